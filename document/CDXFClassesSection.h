@@ -1,0 +1,15 @@
+// The CLASSES section: a fixed list of 24 CLASS records, the same in every file.
+#pragma once
+
+#include "CDXFSection.h"
+
+namespace dxf {
+/// The contact address that ends the application names of the last four classes.
+extern const char* const kExpressToolsContact;
+}
+
+class CDXFClassesSection : public CDXFSection
+{
+public:
+    void Write(CDXFWriter& w) override;
+};

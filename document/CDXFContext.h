@@ -1,0 +1,31 @@
+// The state that belongs to one drawing: the version of the file and the handle counter.
+#pragma once
+
+#include "DXFString.h"
+
+class CDXFContext
+{
+public:
+    explicit CDXFContext(int version) : m_version(version) {}
+
+    /// Returns the version flag: 1 writes release 2000, any other value release 14.
+    int GetVersion() const { return m_version; }
+    bool IsR2000() const { return m_version == 1; }
+
+    /// Sets the handle counter back to 100, so that the first handle is "101".
+    void ResetHandleCounter() { m_handleCounter = 100; }
+    /// Advances the handle counter and returns its new value.
+    long NextHandleNumber() { return ++m_handleCounter; }
+    /// Advances the handle counter and returns its new value as decimal digits.
+    CString NewHandle();
+    /// Returns the last handle number given out.
+    long GetHandleCounter() const { return m_handleCounter; }
+
+    /// Returns true the first time it is asked for a message number, false afterwards.
+    bool FirstTimeShown(int messageNumber);
+
+private:
+    int m_version;
+    long m_handleCounter = 100;
+    unsigned long m_shownMessages = 0;
+};

@@ -1,0 +1,24 @@
+// The ENTITIES section: the entities drawn outside block definitions, in drawing order.
+#pragma once
+
+#include "CDXFSection.h"
+#include "entities/CDXFEntity.h"
+
+#include <vector>
+
+class CDXFEntitiesSection : public CDXFSection
+{
+public:
+    CDXFEntitiesSection() = default;
+    ~CDXFEntitiesSection() override;
+
+    /// Appends an entity and takes ownership.
+    void AddEntity(CDXFEntity* entity) { m_entities.push_back(entity); }
+    int GetEntityCount() const { return static_cast<int>(m_entities.size()); }
+    /// Returns the extents of all entities, (0, 0)-(0, 0) when there is none.
+    CDXFBox GetExtents() const;
+    void Write(CDXFWriter& w) override;
+
+private:
+    std::vector<CDXFEntity*> m_entities;
+};

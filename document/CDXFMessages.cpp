@@ -1,0 +1,43 @@
+#include "CDXFMessages.h"
+
+#include "DXFFile.h"
+
+namespace dxf {
+
+const char* const kFileMessages[7] = {
+    "B\xB3""ad nr 1(Wektorys): Brak dost\xEA""pu do pliku! Plik jest u\xBF""ywany przez inn\xB9"" aplikacj\xEA"".",
+    "B\xB3""ad nr 2(Wektorys): Plik nie zosta\xB3"" znaleziony!",
+    "B\xB3""ad nr 3(Wektorys): Z\xB3""a \x9C""cie\xBF""ka pliku!",
+    "B\xB3""ad nr 4(Wektorys): Za du\xBF""o otwartych plik\xF3""w!",
+    "B\xB3""ad nr 5(Wektorys): Dost\xEA""p do pliku zabroniony!",
+    "B\xB3""ad nr 6(Wektorys): B\xB3""ad sprz\xEA""towy wej\x9C""cia-wyj\x9C""cia!",
+    "B\xB3""ad nr 7(Wektorys): Za ma\xB3""o miejsca na dysku!",
+};
+
+int FileMessageNumberForCause(int cause)
+{
+    switch (cause) {
+    case CFileException::fileNotFound: return 2;
+    case CFileException::badPath: return 3;
+    case CFileException::tooManyOpenFiles: return 4;
+    case CFileException::accessDenied: return 5;
+    case CFileException::hardIO: return 6;
+    case CFileException::diskFull: return 7;
+    default: return 1;
+    }
+}
+
+const char* FileMessageForCause(int cause)
+{
+    return kFileMessages[FileMessageNumberForCause(cause) - 1];
+}
+
+// "Błąd" keeps the spelling of the file messages.
+const char* const kMessageNonFinite =
+    "B\xB3""ad nr 8(Wektorys): Nieprawid\xB3""owa liczba! Obiekt nie zosta\xB3"" narysowany.";
+const char* const kMessageTooManyDiameters =
+    "B\xB3""ad nr 9(Wektorys): Za du\xBF""o \x9C""rednic w wykazie stali! Pomini\xEA""to cz\xEA\x9C\xE6"" pr\xEA""t\xF3""w.";
+const char* const kMessageFourthGrade =
+    "B\xB3""ad nr 10(Wektorys): Za du\xBF""o gatunk\xF3""w stali w wykazie! Pomini\xEA""to pr\xEA""ty czwartego gatunku.";
+
+}  // namespace dxf

@@ -1,0 +1,10 @@
+// The OBJECTS section: the fixed tree of dictionaries, the multiline style and, in release 2000, the layouts.
+#pragma once
+
+#include "CDXFSection.h"
+
+class CDXFObjectsSection : public CDXFSection
+{
+public:
+    void Write(CDXFWriter& w) override;
+};

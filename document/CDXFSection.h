@@ -1,0 +1,8 @@
+// Base of the six sections; the base writes nothing.
+#pragma once
+
+#include "CDXFItem.h"
+
+class CDXFSection : public CDXFItem
+{
+};

@@ -1,0 +1,79 @@
+// CDXFWriter: the only road to the output file. It turns groups (a code line and a value line)
+// into CR LF terminated lines in a buffer of its own and hands full buffers to the file.
+#pragma once
+
+#include "CDXFContext.h"
+#include "DXFFile.h"
+#include "DXFString.h"
+
+#include <cstddef>
+
+class CDXFWriter
+{
+public:
+    explicit CDXFWriter(CDXFContext& context);
+    ~CDXFWriter();
+    CDXFWriter(const CDXFWriter&) = delete;
+    CDXFWriter& operator=(const CDXFWriter&) = delete;
+
+    /// Opens (creates or truncates) the file for exclusive use; shows the message of the cause on failure.
+    int Open(const CString& fileName);
+    /// Returns 1 between a successful Open and Close.
+    int IsOpen() const { return m_open; }
+    /// Writes what is buffered and closes the file; a file whose writing failed is left empty.
+    void Close();
+
+    /// Writes a group code as "%3d".
+    void WriteCode(int code) { PutPadded(code, 3); }
+    /// Writes an integer value as "%6d".
+    void WriteInt(int value) { PutPadded(value, 6); }
+    void WriteInt(long value) { PutPadded(value, 6); }
+    /// Writes a real value as "%10lf"; the bytes never depend on the process locale.
+    void WriteReal(double value);
+    /// Writes a string value; a CR or LF byte inside it becomes a blank so that the pairing of lines holds.
+    void WriteString(const char* text);
+    void WriteString(const CString& text) { WriteString(text.GetString(), text.GetLength()); }
+    void WriteString(const char* text, int length);
+
+    /// Writes a point as three groups: code, code + 10, code + 20 (x, y, z).
+    void WritePoint(int code, double x, double y, double z = 0.0)
+    {
+        WriteCode(code);
+        WriteReal(x);
+        WriteCode(code + 10);
+        WriteReal(y);
+        WriteCode(code + 20);
+        WriteReal(z);
+    }
+
+    /// Writes group 5 (or another code) with a new counter handle.
+    void WriteNewHandle(int code = 5);
+
+    /// The drawing's own state: version flag and handle counter.
+    CDXFContext& Context() { return m_context; }
+    int GetVersion() const { return m_context.GetVersion(); }
+    bool IsR2000() const { return m_context.IsR2000(); }
+
+    /// Returns true once a write to the file has failed.
+    bool HasFailed() const { return m_failed; }
+
+    static constexpr std::size_t kBufferSize = 1u << 20;
+
+private:
+    void PutPadded(long value, int width);
+    void Reserve(std::size_t bytes)
+    {
+        if (m_used + bytes > kBufferSize)
+            Flush();
+    }
+    void Flush();
+    void Fail(int osError);
+
+    CDXFContext& m_context;
+    CString m_fileName;
+    CStdioFile m_file;
+    int m_open = 0;
+    bool m_failed = false;
+    char* m_buffer = nullptr;
+    std::size_t m_used = 0;
+};

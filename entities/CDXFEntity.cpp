@@ -1,0 +1,31 @@
+#include "CDXFEntity.h"
+
+#include "document/CDXFWriter.h"
+#include "tables/CDXFLineTypeLibrary.h"
+
+void CDXFEntity::SetLineType(long number)
+{
+    m_lineType = DXFLineTypeName(number);
+}
+
+void CDXFEntity::WriteHead(CDXFWriter& w, const char* type, LineTypeGroup lineType, const char* subclass) const
+{
+    w.WriteCode(0);
+    w.WriteString(type);
+    w.WriteNewHandle(5);
+    w.WriteCode(100);
+    w.WriteString("AcDbEntity");
+    w.WriteCode(8);
+    w.WriteString(m_layer);
+    if (lineType == LineTypeGroup::Name) {
+        w.WriteCode(6);
+        w.WriteString(m_lineType);
+    } else if (lineType == LineTypeGroup::ByBlock) {
+        w.WriteCode(6);
+        w.WriteString("ByBlock");
+    }
+    w.WriteCode(62);
+    w.WriteInt(m_color);
+    w.WriteCode(100);
+    w.WriteString(subclass);
+}

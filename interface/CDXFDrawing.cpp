@@ -1,0 +1,109 @@
+#include "CDXFDrawing.h"
+
+#include "CDXFUtils.h"
+#include "document/CDXFContext.h"
+#include "document/CDXFDocument.h"
+#include "document/CDXFWriter.h"
+#include "entities/CDXFBlock.h"
+
+CDXFDrawing::CDXFDrawing() = default;
+
+CDXFDrawing::CDXFDrawing(CString fileName, CString layerName, long layerColor, int version)
+{
+    m_context = new CDXFContext(version);
+    m_context->ResetHandleCounter();
+    m_writer = new CDXFWriter(*m_context);
+    m_writer->Open(fileName);
+    m_document = new CDXFDocument(*m_context, layerName, layerColor);
+    m_openBlock = nullptr;
+    m_memberLayer = CString();
+    m_minX = m_minY = 1.7e308;
+    m_dimCenterX = m_dimCenterY = m_dimAngle = 0;
+    m_document->AddLineType(2, 1.0);
+    m_document->AddLineType(1, 1.0);
+    m_document->AddLineType(0, 1.0);
+    m_currentLineType = 0;
+    m_currentHatch = 0;
+    m_currentStyle = "STANDARD";
+    m_hatchScale = 1.0;
+    m_currentColor = 7;
+    m_hatchColor = 7;
+    m_utils = new CDXFUtils(this);
+    AddStyle("Symbol", 16);
+    m_writeFlag = 1;
+}
+
+CDXFDrawing::~CDXFDrawing()
+{
+    if (m_writer && m_document && m_writer->IsOpen() && m_writeFlag)
+        m_document->Write(*m_writer);
+    if (m_writer)
+        m_writer->Close();
+    delete m_writer;
+    delete m_openBlock;  // a definition still open is not written
+    delete m_document;
+    delete m_utils;
+    delete m_context;
+}
+
+void CDXFDrawing::AddLayer(CString name, long color)
+{
+    if (Ready() && !m_document->HasLayer(name))
+        m_document->AddLayer(name, color);
+}
+
+void CDXFDrawing::SetCurrentLayer(CString name)
+{
+    if (Ready())
+        m_document->SetCurrentLayer(name);
+}
+
+CString CDXFDrawing::GetCurrentLayer()
+{
+    return Ready() ? m_document->GetCurrentLayer() : CString();
+}
+
+void CDXFDrawing::AddLineType(long number, double scale)
+{
+    if (Ready() && !m_document->HasLineType(number))
+        m_document->AddLineType(number, scale);
+}
+
+void CDXFDrawing::SetCurrentLineType(long number)
+{
+    if (Ready() && m_document->HasLineType(number))
+        m_currentLineType = number;
+}
+
+long CDXFDrawing::GetCurrentLineType() { return m_currentLineType; }
+
+void CDXFDrawing::AddStyle(CString name, long font)
+{
+    if (Ready())
+        m_document->AddStyle(name, font);
+}
+
+void CDXFDrawing::SetCurrentStyle(CString name) { m_currentStyle = name; }
+CString CDXFDrawing::GetCurrentStyle() { return m_currentStyle; }
+void CDXFDrawing::SetCurrentColor(long color) { m_currentColor = color; }
+long CDXFDrawing::GetCurrentColor() { return m_currentColor; }
+
+void CDXFDrawing::SetCurrentHatch(long number, double scale)
+{
+    m_currentHatch = number;
+    m_hatchScale = scale;
+}
+
+long CDXFDrawing::GetCurrentHatch() { return m_currentHatch; }
+void CDXFDrawing::SetCurrentHatchColor(long color) { m_hatchColor = color; }
+long CDXFDrawing::GetCurrentHatchColor() { return m_hatchColor; }
+
+void CDXFDrawing::SetTextHeight(double height)
+{
+    if (Ready())
+        m_document->SetTextHeight(height);
+}
+
+double CDXFDrawing::GetTextHeight() { return Ready() ? m_document->GetTextHeight() : 0.0; }
+
+void CDXFDrawing::DXFWillBeDrawn(int flag) { m_writeFlag = flag; }

@@ -1,0 +1,183 @@
+// CDXFDrawing: builds one DXF drawing in memory and writes it when destroyed.
+#pragma once
+
+#include "CDXFDoublePoint.h"
+#include "DXFArray.h"
+#include "DXFString.h"
+
+#include <initializer_list>
+
+class CDXFContext;
+class CDXFDocument;
+class CDXFWriter;
+class CDXFBlock;
+class CDXFEntity;
+class CDXFHatch;
+class CDXFUtils;
+
+/// One drawing. The file is created (or emptied) by the constructor and written whole by the destructor.
+///
+/// Angles are in degrees, coordinates in drawing units, text in code page 1250. The version argument
+/// selects release 2000 ("AC1015") when it is 1 and release 14 ("AC1014") otherwise. Each drawing keeps
+/// its own handle counter and version, so several drawings may live at once, also on different threads.
+/// A CR or LF byte inside a name or text is written as a blank, so that it cannot break the file.
+/// Errors are never thrown: a file that cannot be opened or written is reported through AfxMessageBox
+/// (see DXFSetMessageBoxHandler), and a file whose writing failed is left empty.
+class CDXFDrawing
+{
+public:
+    /// Creates the drawing and its file, with a first layer (also the current layer) and the version.
+    CDXFDrawing(CString fileName, CString layerName, long layerColor, int version);
+    /// Creates an empty object that accepts no drawing operation and writes nothing.
+    CDXFDrawing();
+    /// Writes the file (unless switched off by DXFWillBeDrawn) and closes it.
+    virtual ~CDXFDrawing();
+    // A drawing owns its file and document: it is not copied.
+    CDXFDrawing(const CDXFDrawing&) = delete;
+    CDXFDrawing& operator=(const CDXFDrawing&) = delete;
+
+    // --- Layers, line types, styles -------------------------------------------------------------
+    /// Adds a layer unless one of that name (compared byte for byte) exists.
+    void AddLayer(CString name, long color);
+    /// Sets the layer of entities drawn outside block definitions; any name is accepted.
+    void SetCurrentLayer(CString name);
+    /// Returns the current layer name.
+    CString GetCurrentLayer();
+    /// Adds a line type of the built-in library (0 to 31) with a scale, unless it was added before.
+    void AddLineType(long number, double scale);
+    /// Sets the line type of later entities, when that number was added.
+    void SetCurrentLineType(long number);
+    /// Returns the current line type number.
+    long GetCurrentLineType();
+    /// Adds a text style with a font number of the built-in list (6 to 22); names may repeat.
+    void AddStyle(CString name, long font);
+    /// Sets the text style of later texts; any name is accepted.
+    void SetCurrentStyle(CString name);
+    /// Returns the current text style name.
+    CString GetCurrentStyle();
+
+    // --- Colours, hatching, text height, writing ---------------------------------------------------
+    /// Sets the colour index of later entities (7 default, 256 by layer).
+    void SetCurrentColor(long color);
+    /// Returns the current colour index.
+    long GetCurrentColor();
+    /// Sets the hatch pattern (1 to 98, 0 none) and its scale for later closed shapes.
+    void SetCurrentHatch(long number, double scale);
+    /// Returns the current hatch pattern number.
+    long GetCurrentHatch();
+    /// Sets the colour of later hatches.
+    void SetCurrentHatchColor(long color);
+    /// Returns the hatch colour.
+    long GetCurrentHatchColor();
+    /// Sets the default height of later texts.
+    void SetTextHeight(double height);
+    /// Returns the default text height (0.18 for a new drawing).
+    double GetTextHeight();
+    /// Switches writing at destruction off (0) or on (non-zero).
+    void DXFWillBeDrawn(int flag);
+
+    // --- Drawing operations ------------------------------------------------------------------------
+    /// Draws a line from (x1, y1) to (x2, y2).
+    void Line(double x1, double y1, double x2, double y2);
+    /// Draws a point at (x, y).
+    void Point(double x, double y);
+    /// Draws a filled area with four corners, in the order given.
+    void Solid(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
+    /// Draws a circle with centre (x, y) and radius r, hatched when a hatch pattern is set.
+    void Circle(double x, double y, double r);
+    /// Draws an arc inside the box (x1, y1)-(x2, y2) from start to end angle (degrees, counter-clockwise).
+    void Arc(double x1, double y1, double x2, double y2, double start, double end);
+    /// Draws an ellipse inside the box with top-left (x1, y1) and bottom-right (x2, y2), hatched when set.
+    void Ellipse(double x1, double y1, double x2, double y2);
+    /// Draws a polyline through the x, y pairs of the array; flag 1 closes it.
+    void Polyline(CArray<double, double>& points, long flag);
+    /// Draws a closed polyline through the x, y pairs, hatched when a hatch pattern is set.
+    void Polygon(CArray<double, double>& points);
+    /// Draws a closed rectangle with corners (x1, y1) and (x2, y2), hatched when set.
+    void Rectangle(double x1, double y1, double x2, double y2);
+    /// Draws a text of the default height; horizontal 0 left, 1 centre, 2 right; vertical 1 middle,
+    /// 3 top, 4 baseline; rotation in degrees.
+    void Text(double x, double y, CString text, long horizontal, long vertical, double rotation);
+    /// Draws a text of the given height (otherwise as the other overload).
+    void Text(double x, double y, double height, CString text, long horizontal, long vertical, double rotation);
+    /// Opens a block definition; a definition still open is dropped.
+    void BeginBlock(CString name);
+    /// Closes the open block definition, its base point the lowest corner drawn into it.
+    void EndBlock();
+    /// Inserts a block by name at (x, y), always outside any open definition.
+    void InsertBlock(CString name, double x, double y);
+    /// Hatches the area inside the x, y pairs with the current hatch pattern (nothing when none is set).
+    void HatchPolyline(CArray<double, double>& points);
+    /// Draws a linear dimension from (x1, y1) to (x2, y2) with its measurement text.
+    void DimensionLine(CString text, double x1, double y1, double x2, double y2, long side, double offset,
+                       double textHeight, double extension, double arrowSize, long textColor, int placement);
+
+    // --- Sheet tables (forwarded to the drawing's CDXFUtils) ---------------------------------------
+    /// Draws the title block at (x, y), the top-left corner, with scale s; returns its size.
+    CDXFDoublePoint RysujTabeleGlowna(double x, double y, double s);
+    /// Stores the eighteen texts of the title block.
+    void WprowadzDaneDoTabeliGlownej(CString t1, CString t2, CString t3, CString t4, CString t5, CString t6,
+                                     CString t7, CString t8, CString t9, CString t10, CString t11, CString t12,
+                                     CString t13, CString t14, CString t15, CString t16, CString t17, CString t18);
+    /// Adds a row to the steel-profile schedule: count, profile, length (mm), unit weight (kg/m), material, remarks.
+    void DodajWierszDoTabeliStaliProfilowej(int count, CString profile, double length, double unitWeight,
+                                            CString material, CString remarks);
+    /// Removes every row of the steel-profile schedule.
+    void UsunWierszeZTabeliStaliProfilowej();
+    /// Draws the steel-profile schedule at (x, y) with scale s and the structure class; returns its size.
+    CDXFDoublePoint RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s);
+    /// Adds a row to the reinforcement schedule: diameter (mm), length (cm), count, grade.
+    void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade);
+    /// Removes every row of the reinforcement schedule.
+    void UsunWierszeZTabeliStaliZbrojeniowej();
+    /// Draws the reinforcement schedule at (x, y) with the concrete class, scale s, element count and
+    /// mode; returns its size.
+    CDXFDoublePoint RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b);
+
+protected:
+    /// Returns the direction from (x1, y1) to (x2, y2) in degrees.
+    double CalcRotAngle(double x1, double y1, double x2, double y2);
+    /// Returns x of (x, y) turned about the dimension centre by the dimension angle.
+    double RX(double x, double y);
+    /// Returns y of (x, y) turned about the dimension centre by the dimension angle.
+    double RY(double x, double y);
+
+private:
+    friend class CDXFDrawingAccess;
+
+    // The placement path every drawing operation follows.
+    bool Ready() const { return m_document != nullptr; }
+    bool InBlock() const { return m_openBlock != nullptr; }
+    /// Gives the entity its layer and puts it into the open block or the ENTITIES section.
+    void Place(CDXFEntity* entity);
+    /// Lowers the block minimum with one value of x and one of y (only while a block is open).
+    void LowerMinX(double x);
+    void LowerMinY(double y);
+    /// Follows a closed shape with its automatic hatch when a hatch pattern is set.
+    void HatchAfterCircle(double x, double y, double r);
+    void HatchAfterEllipse(double x1, double y1, double x2, double y2);
+    void HatchAfterPolygon(const CArray<double, double>& points);
+    void HatchAfterRectangle(double x1, double y1, double x2, double y2);
+    void PlaceHatch(CDXFHatch* hatch);
+    /// Reports a number that is not finite, once per drawing; returns true when all are finite.
+    bool Finite(std::initializer_list<double> values);
+
+    CDXFContext* m_context = nullptr;
+    CDXFDocument* m_document = nullptr;
+    CDXFWriter* m_writer = nullptr;
+    CDXFBlock* m_openBlock = nullptr;
+    CString m_memberLayer;
+    double m_minX = 1.7e308;
+    double m_minY = 1.7e308;
+    double m_dimCenterX = 0;
+    double m_dimCenterY = 0;
+    double m_dimAngle = 0;
+    long m_currentLineType = 0;
+    long m_currentHatch = 0;
+    CString m_currentStyle;
+    double m_hatchScale = 1.0;
+    long m_currentColor = 7;
+    long m_hatchColor = 7;
+    CDXFUtils* m_utils = nullptr;
+    int m_writeFlag = 1;
+};

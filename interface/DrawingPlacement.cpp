@@ -1,0 +1,44 @@
+#include "CDXFDrawing.h"
+
+#include "document/CDXFContext.h"
+#include "document/CDXFDocument.h"
+#include "document/CDXFMessages.h"
+#include "entities/CDXFBlock.h"
+#include "DXFMessageBox.h"
+
+#include <cmath>
+
+void CDXFDrawing::Place(CDXFEntity* entity)
+{
+    if (m_openBlock) {
+        entity->SetLayer(m_memberLayer);
+        m_openBlock->AddEntity(entity);
+    } else {
+        entity->SetLayer(m_document->CurrentLayer());
+        m_document->AddEntity(entity);
+    }
+}
+
+void CDXFDrawing::LowerMinX(double x)
+{
+    if (m_openBlock && x <= m_minX)
+        m_minX = x;
+}
+
+void CDXFDrawing::LowerMinY(double y)
+{
+    if (m_openBlock && y <= m_minY)
+        m_minY = y;
+}
+
+bool CDXFDrawing::Finite(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            if (m_context && m_context->FirstTimeShown(8))
+                AfxMessageBox(dxf::kMessageNonFinite);
+            return false;
+        }
+    }
+    return true;
+}

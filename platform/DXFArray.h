@@ -1,0 +1,74 @@
+// CArray: the growable array a host passes coordinate lists in (x, y pairs, x first).
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+template <class TYPE, class ARG_TYPE = const TYPE&>
+class CArray
+{
+public:
+    CArray() = default;
+
+    /// Returns the number of elements.
+    int GetSize() const noexcept { return static_cast<int>(m_items.size()); }
+    int GetCount() const noexcept { return GetSize(); }
+    /// Returns the last valid index, -1 when empty.
+    int GetUpperBound() const noexcept { return GetSize() - 1; }
+    /// Returns true when the array holds no element.
+    bool IsEmpty() const noexcept { return m_items.empty(); }
+    /// Sets the number of elements; new ones are value-initialised. growBy is accepted and ignored.
+    void SetSize(int newSize, int growBy = -1)
+    {
+        (void)growBy;
+        m_items.resize(newSize > 0 ? static_cast<size_t>(newSize) : 0);
+    }
+    /// Returns the element at an index.
+    const TYPE& GetAt(int index) const { return m_items[static_cast<size_t>(index)]; }
+    /// Replaces the element at an index.
+    void SetAt(int index, ARG_TYPE value) { m_items[static_cast<size_t>(index)] = value; }
+    /// Returns a reference to the element at an index.
+    TYPE& ElementAt(int index) { return m_items[static_cast<size_t>(index)]; }
+    const TYPE& operator[](int index) const { return m_items[static_cast<size_t>(index)]; }
+    TYPE& operator[](int index) { return m_items[static_cast<size_t>(index)]; }
+    /// Appends an element and returns its index.
+    int Add(ARG_TYPE value)
+    {
+        m_items.push_back(value);
+        return GetSize() - 1;
+    }
+    /// Sets the element at an index, growing the array when needed.
+    void SetAtGrow(int index, ARG_TYPE value)
+    {
+        if (index >= GetSize())
+            SetSize(index + 1);
+        m_items[static_cast<size_t>(index)] = value;
+    }
+    /// Inserts count copies of a value at an index.
+    void InsertAt(int index, ARG_TYPE value, int count = 1)
+    {
+        m_items.insert(m_items.begin() + index, static_cast<size_t>(count), value);
+    }
+    /// Removes count elements from an index.
+    void RemoveAt(int index, int count = 1)
+    {
+        m_items.erase(m_items.begin() + index, m_items.begin() + index + count);
+    }
+    /// Removes every element.
+    void RemoveAll() noexcept { m_items.clear(); }
+    /// Appends the elements of another array and returns the index of the first.
+    int Append(const CArray& other)
+    {
+        int first = GetSize();
+        m_items.insert(m_items.end(), other.m_items.begin(), other.m_items.end());
+        return first;
+    }
+    /// Makes this array a copy of another.
+    void Copy(const CArray& other) { m_items = other.m_items; }
+    /// Returns a pointer to the first element (null when empty).
+    const TYPE* GetData() const noexcept { return m_items.empty() ? nullptr : m_items.data(); }
+    TYPE* GetData() noexcept { return m_items.empty() ? nullptr : m_items.data(); }
+
+private:
+    std::vector<TYPE> m_items;
+};

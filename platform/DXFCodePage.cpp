@@ -1,0 +1,108 @@
+#include "DXFCodePage.h"
+
+#include <cstring>
+
+namespace {
+// Unicode code points of the bytes 0x80 to 0xFF of code page 1250; 0 marks an undefined byte.
+const unsigned short kHighHalf[128] = {
+    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0000, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+void AppendUtf8(std::string& out, unsigned cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+}
+
+std::string DXFCp1250ToUtf8(const char* cp1250)
+{
+    std::string out;
+    if (!cp1250)
+        return out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(cp1250); *p; ++p) {
+        if (*p < 0x80)
+            out += static_cast<char>(*p);
+        else
+            AppendUtf8(out, kHighHalf[*p - 0x80] ? kHighHalf[*p - 0x80] : 0xFFFD);
+    }
+    return out;
+}
+
+CString DXFUtf8ToCp1250(const char* utf8, bool* ok, size_t* badOffset)
+{
+    if (ok)
+        *ok = true;
+    std::string out;
+    if (!utf8)
+        return CString();
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(utf8);
+    size_t n = std::strlen(utf8);
+    bool failed = false;
+    for (size_t i = 0; i < n;) {
+        unsigned cp = 0;
+        size_t len = 0;
+        unsigned char c = s[i];
+        if (c < 0x80) { cp = c; len = 1; }
+        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
+        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
+        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
+        bool valid = len != 0 && i + len <= n;
+        for (size_t k = 1; valid && k < len; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80)
+                valid = false;
+            else
+                cp = (cp << 6) | (s[i + k] & 0x3F);
+        }
+        char byte = 0;
+        if (valid) {
+            if (cp < 0x80) {
+                byte = static_cast<char>(cp);
+            } else {
+                for (int b = 0; b < 128; ++b)
+                    if (kHighHalf[b] == cp) {
+                        byte = static_cast<char>(0x80 + b);
+                        break;
+                    }
+            }
+        }
+        if (!valid || (byte == 0 && cp != 0)) {
+            if (!failed) {
+                failed = true;
+                if (ok)
+                    *ok = false;
+                if (badOffset)
+                    *badOffset = i;
+            }
+            byte = '?';
+            if (!valid)
+                len = 1;
+        }
+        out += byte;
+        i += len;
+    }
+    return CString(out.c_str(), static_cast<int>(out.size()));
+}

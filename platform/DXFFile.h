@@ -1,0 +1,55 @@
+// The output file under the writer: an exclusive, truncating open over POSIX with error causes.
+#pragma once
+
+/// Why a file operation failed; the numbers are the causes the messages are chosen by.
+class CFileException
+{
+public:
+    enum
+    {
+        none = 0,
+        genericException = 1,
+        fileNotFound = 2,
+        badPath = 3,
+        tooManyOpenFiles = 4,
+        accessDenied = 5,
+        invalidFile = 6,
+        removeCurrentDir = 7,
+        directoryFull = 8,
+        badSeek = 9,
+        hardIO = 10,
+        sharingViolation = 11,
+        lockViolation = 12,
+        diskFull = 13,
+        endOfFile = 14
+    };
+
+    int m_cause = none;
+    int m_osError = 0;
+
+    /// Returns the cause for an operating-system error number.
+    static int OsErrorToCause(int osError);
+};
+
+/// A file opened for writing only, created or truncated, held under an exclusive lock while open.
+class CStdioFile
+{
+public:
+    CStdioFile() = default;
+    ~CStdioFile();
+    CStdioFile(const CStdioFile&) = delete;
+    CStdioFile& operator=(const CStdioFile&) = delete;
+
+    /// Opens the file; returns false and fills error on failure. A file locked by another writer is left untouched.
+    bool Open(const char* path, CFileException* error);
+    /// Writes all bytes; returns 0 or the operating-system error number.
+    int Write(const char* bytes, unsigned long count);
+    /// Cuts the file to zero bytes; returns 0 or the operating-system error number.
+    int TruncateToEmpty();
+    /// Closes the file; returns 0 or the operating-system error number. Harmless when closed.
+    int Close();
+    bool IsOpen() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};

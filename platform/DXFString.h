@@ -1,0 +1,115 @@
+// CString: a byte string of code page 1250 text with a shared, reference-counted
+// buffer, so that copying a name into a million entities copies one pointer.
+#pragma once
+
+#include <cstddef>
+
+class CString
+{
+public:
+    CString() noexcept : m_data(nullptr) {}
+    CString(const char* text);
+    CString(const char* text, int length);
+    CString(char ch, int repeat = 1);
+    CString(const CString& other) noexcept;
+    CString(CString&& other) noexcept : m_data(other.m_data) { other.m_data = nullptr; }
+    ~CString();
+
+    CString& operator=(const CString& other) noexcept;
+    CString& operator=(CString&& other) noexcept;
+    CString& operator=(const char* text);
+
+    /// Returns the bytes, always terminated by a zero byte ("" when empty).
+    operator const char*() const noexcept { return m_data ? m_data->chars() : ""; }
+    /// Returns the bytes, always terminated by a zero byte ("" when empty).
+    const char* GetString() const noexcept { return *this; }
+    /// Returns the number of bytes.
+    int GetLength() const noexcept { return m_data ? m_data->length : 0; }
+    /// Returns true when the string holds no byte.
+    bool IsEmpty() const noexcept { return GetLength() == 0; }
+    /// Makes the string empty.
+    void Empty() noexcept;
+    /// Returns the byte at a position (no range check, as on the Windows class library).
+    char GetAt(int index) const noexcept { return GetString()[index]; }
+    char operator[](int index) const noexcept { return GetAt(index); }
+    /// Replaces the byte at a position.
+    void SetAt(int index, char ch);
+
+    /// Replaces the contents by printf-style formatting (the process locale applies, as with printf).
+    void Format(const char* format, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 2, 3)))
+#endif
+        ;
+
+    CString& operator+=(const CString& other);
+    CString& operator+=(const char* text);
+    CString& operator+=(char ch);
+    friend CString operator+(const CString& a, const CString& b);
+    friend CString operator+(const CString& a, const char* b);
+    friend CString operator+(const char* a, const CString& b);
+    friend CString operator+(const CString& a, char b);
+
+    /// Compares byte for byte: <0, 0 or >0.
+    int Compare(const char* other) const noexcept;
+    /// Compares ignoring the case of ASCII letters: <0, 0 or >0.
+    int CompareNoCase(const char* other) const noexcept;
+
+    /// Returns the first count bytes.
+    CString Left(int count) const;
+    /// Returns the last count bytes.
+    CString Right(int count) const;
+    /// Returns the bytes from first on (to the end, or count of them).
+    CString Mid(int first) const;
+    CString Mid(int first, int count) const;
+
+    /// Removes trailing white space, or trailing bytes that are in the given set.
+    CString& TrimRight();
+    CString& TrimRight(char ch);
+    CString& TrimRight(const char* set);
+    /// Removes leading white space, or leading bytes that are in the given set.
+    CString& TrimLeft();
+    CString& TrimLeft(char ch);
+    CString& TrimLeft(const char* set);
+
+    /// Returns the position of the first match at or after start, or -1.
+    int Find(char ch, int start = 0) const noexcept;
+    int Find(const char* sub, int start = 0) const noexcept;
+    /// Returns the position of the last occurrence of the byte, or -1.
+    int ReverseFind(char ch) const noexcept;
+    /// Changes ASCII letters to upper or lower case.
+    CString& MakeUpper();
+    CString& MakeLower();
+
+    /// Returns a writable buffer of at least minLength bytes; ReleaseBuffer ends the edit.
+    char* GetBuffer(int minLength);
+    /// Ends a GetBuffer edit; -1 takes the length up to the first zero byte.
+    void ReleaseBuffer(int newLength = -1);
+
+private:
+    struct Buffer
+    {
+        int refs;        // accessed atomically
+        int length;
+        int capacity;
+        char* chars() noexcept { return reinterpret_cast<char*>(this + 1); }
+    };
+    Buffer* m_data;
+
+    static Buffer* Allocate(int capacity);
+    static void Release(Buffer* b) noexcept;
+    void Assign(const char* text, int length);
+    void MakeUnique(int capacity);
+};
+
+inline bool operator==(const CString& a, const CString& b) noexcept { return a.GetLength() == b.GetLength() && a.Compare(b) == 0; }
+inline bool operator==(const CString& a, const char* b) noexcept { return a.Compare(b) == 0; }
+inline bool operator==(const char* a, const CString& b) noexcept { return b.Compare(a) == 0; }
+inline bool operator!=(const CString& a, const CString& b) noexcept { return !(a == b); }
+inline bool operator!=(const CString& a, const char* b) noexcept { return !(a == b); }
+inline bool operator!=(const char* a, const CString& b) noexcept { return !(b == a); }
+inline bool operator<(const CString& a, const CString& b) noexcept { return a.Compare(b) < 0; }
+inline bool operator<(const CString& a, const char* b) noexcept { return a.Compare(b) < 0; }
+inline bool operator>(const CString& a, const CString& b) noexcept { return a.Compare(b) > 0; }
+inline bool operator<=(const CString& a, const CString& b) noexcept { return a.Compare(b) <= 0; }
+inline bool operator>=(const CString& a, const CString& b) noexcept { return a.Compare(b) >= 0; }

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds the library with warnings as errors and runs every test.
+set -e
+cd "$(dirname "$0")/.."
+sh scripts/install-deps.sh
+JOBS=$(nproc)
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDXF_WERROR=ON
+cmake --build build/release -j"$JOBS"
+ctest --test-dir build/release -j"$JOBS" --output-on-failure

@@ -1,0 +1,144 @@
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dxftest {
+
+std::string TempPath(const std::string& name)
+{
+    static std::atomic<int> counter{0};
+    std::string dir = DXF_TEST_OUT_DIR;
+    mkdir(dir.c_str(), 0777);
+    return dir + "/" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" + name;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> Lines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t lf = bytes.find('\n', start);
+        if (lf == std::string::npos) {
+            ADD_FAILURE() << "file does not end in CR LF";
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        if (lf == start || bytes[lf - 1] != '\r') {
+            ADD_FAILURE() << "line feed without carriage return at byte " << lf;
+            lines.push_back(bytes.substr(start, lf - start));
+        } else {
+            lines.push_back(bytes.substr(start, lf - 1 - start));
+        }
+        start = lf + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> FileLines(const std::string& path) { return Lines(ReadFile(path)); }
+
+std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& name)
+{
+    for (size_t i = 0; i + 3 < lines.size(); i += 2) {
+        if (lines[i] == "  0" && lines[i + 1] == "SECTION" && lines[i + 2] == "  2" && lines[i + 3] == name) {
+            for (size_t j = i + 4; j + 1 < lines.size(); j += 2)
+                if (lines[j] == "  0" && lines[j + 1] == "ENDSEC")
+                    return std::vector<std::string>(lines.begin() + static_cast<long>(i),
+                                                    lines.begin() + static_cast<long>(j + 2));
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> SectionBody(const std::vector<std::string>& lines, const std::string& name)
+{
+    std::vector<std::string> s = Section(lines, name);
+    if (s.size() < 6)
+        return {};
+    return std::vector<std::string>(s.begin() + 4, s.end() - 2);
+}
+
+std::vector<std::vector<std::string>> Records(const std::vector<std::string>& lines, const std::string& type)
+{
+    std::vector<std::vector<std::string>> out;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        if (lines[i] == "  0" && lines[i + 1] == type) {
+            size_t j = i + 2;
+            while (j + 1 < lines.size() && lines[j] != "  0")
+                j += 2;
+            out.emplace_back(lines.begin() + static_cast<long>(i), lines.begin() + static_cast<long>(j));
+        }
+    }
+    return out;
+}
+
+std::vector<std::vector<std::string>> EntityRecords(const std::string& path, const std::string& type)
+{
+    return Records(SectionBody(FileLines(path), "ENTITIES"), type);
+}
+
+std::string Show(const std::vector<std::string>& lines)
+{
+    std::string s;
+    for (const std::string& l : lines)
+        s += "[" + l + "]\n";
+    return s;
+}
+
+MessageCapture::MessageCapture()
+{
+    m_previous = DXFSetMessageBoxHandler([this](const char* text) { m_messages.emplace_back(text); });
+}
+
+MessageCapture::~MessageCapture() { DXFSetMessageBoxHandler(m_previous); }
+
+namespace {
+ReaderResult RunCommand(const std::string& command)
+{
+    ReaderResult r;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) {
+        r.output = "cannot run: " + command;
+        return r;
+    }
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        r.output.append(buf, n);
+    int status = pclose(p);
+    r.ok = status == 0;
+    return r;
+}
+}
+
+ReaderResult EzdxfAudit(const std::string& path)
+{
+    return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-audit' '" + path + "'");
+}
+
+ReaderResult LibreCadRender(const std::string& path)
+{
+    std::string pdf = path + ".pdf";
+    std::remove(pdf.c_str());
+    ReaderResult r = RunCommand("cd \"$(dirname '" + path + "')\" && QT_QPA_PLATFORM=offscreen timeout 120 librecad dxf2pdf -o '" +
+                                pdf + "' '" + path + "'");
+    struct stat st;
+    r.ok = stat(pdf.c_str(), &st) == 0 && st.st_size > 0;
+    return r;
+}
+
+}  // namespace dxftest

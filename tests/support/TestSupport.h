@@ -1,0 +1,65 @@
+// Helpers for tests: temporary paths, reading files back as lines and records, capturing messages,
+// and loading written files in ezdxf.
+#pragma once
+
+#include "dxfdrawing.h"
+
+#include <string>
+#include <vector>
+
+namespace dxftest {
+
+/// Returns a fresh path in the test output folder (the folder is created).
+std::string TempPath(const std::string& name);
+
+/// Returns the bytes of a file ("" when it cannot be read).
+std::string ReadFile(const std::string& path);
+
+/// Splits a file's text at CR LF; fails the test when a line ends in LF alone or a CR stands alone.
+std::vector<std::string> Lines(const std::string& bytes);
+
+/// Returns the lines of a file.
+std::vector<std::string> FileLines(const std::string& path);
+
+/// Returns the lines of one section, from the "  0"/"SECTION" pair to the "  0"/"ENDSEC" pair, both included.
+std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& name);
+
+/// Returns every record (from a group 0 to the next group 0) of the given type within the lines.
+std::vector<std::vector<std::string>> Records(const std::vector<std::string>& lines, const std::string& type);
+
+/// Returns the records of a type inside the ENTITIES section.
+std::vector<std::vector<std::string>> EntityRecords(const std::string& path, const std::string& type);
+
+/// Returns the lines between two group-0 records: all records of a section except SECTION/ENDSEC.
+std::vector<std::string> SectionBody(const std::vector<std::string>& lines, const std::string& name);
+
+/// Formats lines for a readable failure message.
+std::string Show(const std::vector<std::string>& lines);
+
+/// Collects every message the library shows while it lives.
+class MessageCapture
+{
+public:
+    MessageCapture();
+    ~MessageCapture();
+    const std::vector<std::string>& Messages() const { return m_messages; }
+
+private:
+    std::vector<std::string> m_messages;
+    DXFMessageBoxHandler m_previous;
+};
+
+/// Result of loading a file in ezdxf with its audit.
+struct ReaderResult
+{
+    bool ok = false;
+    std::string output;
+};
+
+/// Loads a DXF in ezdxf and runs its audit; ok when it loads and the audit finds no error.
+ReaderResult EzdxfAudit(const std::string& path);
+
+/// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced.
+ReaderResult LibreCadRender(const std::string& path);
+
+}  // namespace dxftest
