@@ -4,7 +4,8 @@
 #include "CDXFSection.h"
 
 namespace dxf {
-/// The contact address that ends the application names of the last four classes.
+/// The contact address that ends the application names of the four Express Tools classes
+/// (WIPEOUT, WIPEOUTVARIABLES, RTEXT, ARCALIGNEDTEXT); one setting for all four.
 extern const char* const kExpressToolsContact;
 }
 

@@ -21,10 +21,12 @@ CDXFDocument::CDXFDocument(CDXFContext& context, const CString& layerName, long 
     m_layerColors.push_back(layerColor);
     m_layerIndex.insert(std::string(layerName.GetString(), static_cast<size_t>(layerName.GetLength())));
 
-    // Default records: the constructor's layer straight into the table, STANDARD styles, then layer "0".
-    m_tables->AddLayer(layerName, layerColor);
+    // Default records: the active viewport, the constructor's layer straight into the table,
+    // the STANDARD styles, then layer "0".
+    m_tables->Viewports().AddViewport(0.0, 0.0);
+    m_tables->Layers().AddLayer(layerName, layerColor);
     AddStyle("STANDARD", 22);
-    m_tables->AddDimStyle(GetStyleHandle("STANDARD"));
+    m_tables->DimStyles().AddDimStyle("STANDARD", GetStyleHandle("STANDARD"));
     AddLayer("0", 7);
 }
 
@@ -36,14 +38,14 @@ CDXFDocument::~CDXFDocument()
 
 void CDXFDocument::AddEntity(CDXFEntity* entity) { m_entities->AddEntity(entity); }
 void CDXFDocument::AddBlock(CDXFBlock* block) { m_blocks->AddBlock(block); }
-void CDXFDocument::AddBlockRecord(const CString& name) { m_tables->AddBlockRecord(name); }
+void CDXFDocument::AddBlockRecord(const CString& name) { m_tables->BlockRecords().AddBlockRecord(name); }
 
 void CDXFDocument::AddLayer(const CString& name, long color)
 {
     m_layerNames.push_back(name);
     m_layerColors.push_back(color);
     m_layerIndex.insert(std::string(name.GetString(), static_cast<size_t>(name.GetLength())));
-    m_tables->AddLayer(name, color);
+    m_tables->Layers().AddLayer(name, color);
 }
 
 int CDXFDocument::HasLayer(const CString& name) const
@@ -51,10 +53,10 @@ int CDXFDocument::HasLayer(const CString& name) const
     return m_layerIndex.count(std::string(name.GetString(), static_cast<size_t>(name.GetLength()))) ? 1 : 0;
 }
 
-void CDXFDocument::AddLineType(long number, double scale) { m_tables->AddLineType(number, scale); }
-int CDXFDocument::HasLineType(long number) const { return m_tables->HasLineType(number); }
-void CDXFDocument::AddStyle(const CString& name, long font) { m_tables->AddStyle(m_context, name, font); }
-CString CDXFDocument::GetStyleHandle(const CString& name) const { return m_tables->GetStyleHandle(name); }
+void CDXFDocument::AddLineType(long number, double scale) { m_tables->LineTypes().AddLineType(number, scale); }
+int CDXFDocument::HasLineType(long number) const { return m_tables->LineTypes().HasLineType(number); }
+void CDXFDocument::AddStyle(const CString& name, long font) { m_tables->Styles().AddStyle(m_context, name, font); }
+CString CDXFDocument::GetStyleHandle(const CString& name) const { return m_tables->Styles().GetStyleHandle(name); }
 
 long CDXFDocument::ComputeHandleSeed() const
 {
@@ -65,13 +67,13 @@ void CDXFDocument::Write(CDXFWriter& w)
 {
     CDXFBox ext = m_entities->GetExtents();
     m_header->SetExtents(ext.minX, ext.minY, ext.maxX, ext.maxY);
-    m_tables->SetViewCenter(ext.minX + (ext.maxX - ext.minX) / 2, ext.minY + (ext.maxY - ext.minY) / 2);
+    m_tables->Viewports().SetViewCenter(ext.minX + (ext.maxX - ext.minX) / 2, ext.minY + (ext.maxY - ext.minY) / 2);
     double size = ext.maxX - ext.minX;
     if (ext.maxY - ext.minY > size)
         size = ext.maxY - ext.minY;
     if (size == 0)
         size = 1.0;
-    m_tables->SetViewHeight(size);
+    m_tables->Viewports().SetViewHeight(size);
     m_header->SetHandleSeed(ComputeHandleSeed());
 
     for (CDXFSection* s : m_sections)

@@ -41,6 +41,10 @@ void CDXFWriter::Close()
     int err = m_file.Close();
     if (err && !m_failed)
         Fail(err);
+    // Without a buffer the write operations drop their lines until the next open.
+    delete[] m_buffer;
+    m_buffer = nullptr;
+    m_used = 0;
 }
 
 // A failed write shows its message once, stops the file and leaves it empty, so that no reader
@@ -147,10 +151,12 @@ void CDXFWriter::WriteString(const char* text, int length)
 void CDXFWriter::WriteNewHandle(int code)
 {
     WriteCode(code);
+    // The handle is taken even when the line goes nowhere, so that numbering follows the write order.
+    long handle = m_context.NextHandleNumber();
     if (!m_buffer)
         return;
     Reserve(32);
-    auto r = std::to_chars(m_buffer + m_used, m_buffer + m_used + 24, m_context.NextHandleNumber());
+    auto r = std::to_chars(m_buffer + m_used, m_buffer + m_used + 24, handle);
     m_used = static_cast<std::size_t>(r.ptr - m_buffer);
     m_buffer[m_used++] = '\r';
     m_buffer[m_used++] = '\n';

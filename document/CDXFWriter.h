@@ -1,5 +1,9 @@
 // CDXFWriter: the only road to the output file. It turns groups (a code line and a value line)
 // into CR LF terminated lines in a buffer of its own and hands full buffers to the file.
+// Numbers are written as printf writes them in the "C" locale, non-finite ones too ("inf", "-nan").
+// A CR or LF byte inside a string value is written as a blank, so that every value stays one line.
+// The first failed write shows its message (7 for a full disk, 6 otherwise), stops the file and
+// leaves it empty; writes while no file is open go nowhere.
 #pragma once
 
 #include "CDXFContext.h"
@@ -21,6 +25,7 @@ public:
     /// Returns 1 between a successful Open and Close.
     int IsOpen() const { return m_open; }
     /// Writes what is buffered and closes the file; a file whose writing failed is left empty.
+    /// Harmless when nothing is open.
     void Close();
 
     /// Writes a group code as "%3d".

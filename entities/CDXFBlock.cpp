@@ -1,6 +1,19 @@
 #include "CDXFBlock.h"
 
-#include "document/CDXFWriter.h"
+#include "document/CDXFGroupTable.h"
+
+namespace {
+using namespace dxf;
+
+// Slots: strings 0 layer, 1 name; reals 0 base x, 1 base y.
+const Group kBlockBegin[] = {
+    Str(0, "BLOCK"), Handle(), Str(100, "AcDbEntity"), StrSlot(8, 0), Str(100, "AcDbBlockBegin"),
+    StrSlot(2, 1), Int(70, 64), RealSlot(10, 0), RealSlot(20, 1), Real(30, 0.0), StrSlot(3, 1), Str(1, ""),
+};
+const Group kBlockEnd[] = {
+    Str(0, "ENDBLK"), Handle(), Str(100, "AcDbEntity"), StrSlot(8, 0), Str(100, "AcDbBlockEnd"),
+};
+}
 
 CDXFBlock::~CDXFBlock()
 {
@@ -10,33 +23,11 @@ CDXFBlock::~CDXFBlock()
 
 void CDXFBlock::Write(CDXFWriter& w)
 {
-    w.WriteCode(0);
-    w.WriteString("BLOCK");
-    w.WriteNewHandle(5);
-    w.WriteCode(100);
-    w.WriteString("AcDbEntity");
-    w.WriteCode(8);
-    w.WriteString(m_layer);
-    w.WriteCode(100);
-    w.WriteString("AcDbBlockBegin");
-    w.WriteCode(2);
-    w.WriteString(m_name);
-    w.WriteCode(70);
-    w.WriteInt(64);
-    w.WritePoint(10, m_baseX, m_baseY, 0.0);
-    w.WriteCode(3);
-    w.WriteString(m_name);
-    w.WriteCode(1);
-    w.WriteString("");
+    const CString strings[] = {m_layer, m_name};
+    const double base[] = {m_baseX, m_baseY};
+    // BLOCK takes its handle before the members and ENDBLK after them.
+    WriteGroups(w, kBlockBegin, base, strings);
     for (CDXFEntity* e : m_members)
         e->Write(w);
-    w.WriteCode(0);
-    w.WriteString("ENDBLK");
-    w.WriteNewHandle(5);
-    w.WriteCode(100);
-    w.WriteString("AcDbEntity");
-    w.WriteCode(8);
-    w.WriteString(m_layer);
-    w.WriteCode(100);
-    w.WriteString("AcDbBlockEnd");
+    WriteGroups(w, kBlockEnd, base, strings);
 }

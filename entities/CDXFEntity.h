@@ -12,6 +12,12 @@ struct CDXFBox
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
+/// Returns the box spanned by two corners given in any order.
+inline CDXFBox CornerBox(double x1, double y1, double x2, double y2)
+{
+    return {x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, x1 < x2 ? x2 : x1, y1 < y2 ? y2 : y1};
+}
+
 class CDXFEntity : public CDXFItem
 {
 public:

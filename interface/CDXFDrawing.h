@@ -21,6 +21,8 @@ class CDXFUtils;
 /// selects release 2000 ("AC1015") when it is 1 and release 14 ("AC1014") otherwise. Each drawing keeps
 /// its own handle counter and version, so several drawings may live at once, also on different threads.
 /// A CR or LF byte inside a name or text is written as a blank, so that it cannot break the file.
+/// A drawing call given a number that is not finite, or whose geometry would overflow, draws nothing and
+/// reports it once per drawing, so that no file ever holds "nan" or "inf".
 /// Errors are never thrown: a file that cannot be opened or written is reported through AfxMessageBox
 /// (see DXFSetMessageBoxHandler), and a file whose writing failed is left empty.
 class CDXFDrawing
@@ -85,18 +87,22 @@ public:
     void Solid(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
     /// Draws a circle with centre (x, y) and radius r, hatched when a hatch pattern is set.
     void Circle(double x, double y, double r);
-    /// Draws an arc inside the box (x1, y1)-(x2, y2) from start to end angle (degrees, counter-clockwise).
+    /// Draws an arc inside the box (x1, y1)-(x2, y2) from start to end angle (degrees, counter-clockwise):
+    /// a circular arc when the box is exactly square, else an elliptic one (none for a box without width).
     void Arc(double x1, double y1, double x2, double y2, double start, double end);
-    /// Draws an ellipse inside the box with top-left (x1, y1) and bottom-right (x2, y2), hatched when set.
+    /// Draws an ellipse inside the box with top-left (x1, y1) and bottom-right (x2, y2), hatched when set;
+    /// a box without width draws nothing.
     void Ellipse(double x1, double y1, double x2, double y2);
-    /// Draws a polyline through the x, y pairs of the array; flag 1 closes it.
+    /// Draws a polyline through the x, y pairs of the array; flag 1 closes it. Fewer than two elements
+    /// draw nothing.
     void Polyline(CArray<double, double>& points, long flag);
-    /// Draws a closed polyline through the x, y pairs, hatched when a hatch pattern is set.
+    /// Draws a closed polyline through the x, y pairs, hatched when a hatch pattern is set. Fewer than two
+    /// elements draw nothing.
     void Polygon(CArray<double, double>& points);
     /// Draws a closed rectangle with corners (x1, y1) and (x2, y2), hatched when set.
     void Rectangle(double x1, double y1, double x2, double y2);
     /// Draws a text of the default height; horizontal 0 left, 1 centre, 2 right; vertical 1 middle,
-    /// 3 top, 4 baseline; rotation in degrees.
+    /// 3 top, 4 baseline (other codes leave the text on its baseline at the point); rotation in degrees.
     void Text(double x, double y, CString text, long horizontal, long vertical, double rotation);
     /// Draws a text of the given height (otherwise as the other overload).
     void Text(double x, double y, double height, CString text, long horizontal, long vertical, double rotation);
@@ -161,6 +167,7 @@ private:
     void PlaceHatch(CDXFHatch* hatch);
     /// Reports a number that is not finite, once per drawing; returns true when all are finite.
     bool Finite(std::initializer_list<double> values);
+    bool Finite(const CArray<double, double>& values);
 
     CDXFContext* m_context = nullptr;
     CDXFDocument* m_document = nullptr;

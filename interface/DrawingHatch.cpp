@@ -1,9 +1,66 @@
 #include "CDXFDrawing.h"
 
-// Placeholder until hatching lands.
-void CDXFDrawing::HatchPolyline(CArray<double, double>&) {}
-void CDXFDrawing::HatchAfterCircle(double, double, double) {}
-void CDXFDrawing::HatchAfterEllipse(double, double, double, double) {}
-void CDXFDrawing::HatchAfterPolygon(const CArray<double, double>&) {}
-void CDXFDrawing::HatchAfterRectangle(double, double, double, double) {}
-void CDXFDrawing::PlaceHatch(CDXFHatch*) {}
+#include "entities/CDXFHatch.h"
+#include "entities/CDXFHatchPattern.h"
+
+void CDXFDrawing::HatchPolyline(CArray<double, double>& points)
+{
+    if (!Ready() || m_currentHatch == 0)
+        return;
+    // Only whole x, y pairs are written, so a stray last value cannot spoil the hatch.
+    int used = points.GetSize() / 2 * 2;
+    for (int i = 0; i < used; ++i)
+        if (!Finite({points[i]}))
+            return;
+    PlaceHatch(new CDXFHatch(m_currentHatch, points.GetData(), used, m_hatchScale, CDXFHatch::kPolygon));
+}
+
+void CDXFDrawing::HatchAfterCircle(double x, double y, double r)
+{
+    if (!Ready() || m_currentHatch == 0)
+        return;
+    const double boundary[] = {x + r, y, x - r, y};
+    if (Finite({boundary[0], boundary[1], boundary[2], boundary[3]}))
+        PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 4, m_hatchScale, CDXFHatch::kCircle));
+}
+
+void CDXFDrawing::HatchAfterEllipse(double x1, double y1, double x2, double y2)
+{
+    if (!Ready() || m_currentHatch == 0)
+        return;
+    // The same centre, axis and ratio as the ELLIPSE itself; the major axis lies along x.
+    const double boundary[] = {x1 + (x2 - x1) / 2, y2 + (y1 - y2) / 2, (x2 - x1) / 2, 0.0, (y1 - y2) / (x2 - x1)};
+    if (Finite({boundary[0], boundary[1], boundary[2], boundary[4]}))
+        PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 5, m_hatchScale, CDXFHatch::kEllipse));
+}
+
+void CDXFDrawing::HatchAfterPolygon(const CArray<double, double>& points)
+{
+    if (!Ready() || m_currentHatch == 0)
+        return;
+    int used = points.GetSize() / 2 * 2;
+    for (int i = 0; i < used; ++i)
+        if (!Finite({points[i]}))
+            return;
+    PlaceHatch(new CDXFHatch(m_currentHatch, points.GetData(), used, m_hatchScale, CDXFHatch::kPolygon));
+}
+
+void CDXFDrawing::HatchAfterRectangle(double x1, double y1, double x2, double y2)
+{
+    if (!Ready() || m_currentHatch == 0)
+        return;
+    const double boundary[] = {x1, y1, x2, y1, x2, y2, x1, y2};
+    if (Finite({x1, y1, x2, y2}))
+        PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 8, m_hatchScale, CDXFHatch::kPolygon));
+}
+
+void CDXFDrawing::PlaceHatch(CDXFHatch* hatch)
+{
+    // A non-finite scale would print every pattern length as "nan"; solid fill writes no lengths.
+    if (hatch->GetPattern() != CDXFHatchPattern::kSolid && !Finite({m_hatchScale})) {
+        delete hatch;
+        return;
+    }
+    hatch->SetColor(m_hatchColor);
+    Place(hatch);
+}

@@ -42,3 +42,12 @@ bool CDXFDrawing::Finite(std::initializer_list<double> values)
     }
     return true;
 }
+
+bool CDXFDrawing::Finite(const CArray<double, double>& values)
+{
+    for (int i = 0; i < values.GetSize(); ++i) {
+        if (!Finite({values[i]}))
+            return false;
+    }
+    return true;
+}

@@ -3,6 +3,7 @@
 
 #include "DXFArray.h"
 #include "DXFCodePage.h"
+#include "DXFMap.h"
 #include "DXFMessageBox.h"
 #include "DXFString.h"
 #include "CDXFDoublePoint.h"

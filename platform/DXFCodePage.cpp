@@ -77,6 +77,11 @@ CString DXFUtf8ToCp1250(const char* utf8, bool* ok, size_t* badOffset)
             else
                 cp = (cp << 6) | (s[i + k] & 0x3F);
         }
+        // An overlong form would smuggle in bytes such as a zero or a line feed; surrogates and
+        // values past U+10FFFF are no characters at all.
+        static const unsigned kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (cp < kShortest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
+            valid = false;
         char byte = 0;
         if (valid) {
             if (cp < 0x80) {

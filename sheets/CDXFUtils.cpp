@@ -1,15 +1,23 @@
+// The sheet-tables object: its life and the texts of the title block.
 #include "interface/CDXFUtils.h"
 
-// Placeholder until the sheet tables land.
+#include "CDXFProfileSteelRow.h"
+#include "CDXFReinforcingSteelRow.h"
+
 CDXFUtils::CDXFUtils(CDXFDrawing* drawing) : m_drawing(drawing) {}
-CDXFUtils::~CDXFUtils() {}
-CDXFDoublePoint CDXFUtils::RysujTabeleGlowna(double, double, double) { return CDXFDoublePoint(); }
-void CDXFUtils::WprowadzDaneDoTabeliGlownej(CString, CString, CString, CString, CString, CString, CString, CString,
-                                            CString, CString, CString, CString, CString, CString, CString, CString,
-                                            CString, CString) {}
-void CDXFUtils::DodajWierszDoTabeliStaliProfilowej(int, CString, double, double, CString, CString) {}
-void CDXFUtils::UsunWierszeZTabeliStaliProfilowej() {}
-CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double, double, CString, double) { return CDXFDoublePoint(); }
-void CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double, double, int, CString) {}
-void CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej() {}
-CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double, double, CString, double, int, int) { return CDXFDoublePoint(); }
+
+CDXFUtils::~CDXFUtils()
+{
+    UsunWierszeZTabeliStaliProfilowej();
+    UsunWierszeZTabeliStaliZbrojeniowej();
+}
+
+void CDXFUtils::WprowadzDaneDoTabeliGlownej(CString t1, CString t2, CString t3, CString t4, CString t5, CString t6,
+                                            CString t7, CString t8, CString t9, CString t10, CString t11,
+                                            CString t12, CString t13, CString t14, CString t15, CString t16,
+                                            CString t17, CString t18)
+{
+    const CString texts[18] = {t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14, t15, t16, t17, t18};
+    for (int i = 0; i < 18; ++i)
+        m_titleTexts[i] = texts[i];
+}

@@ -1,37 +1,58 @@
 // The TABLES section: the nine symbol tables in their fixed order.
 #pragma once
 
+#include "CDXFAppIdTable.h"
+#include "CDXFBlockRecordTable.h"
+#include "CDXFDimStyleTable.h"
+#include "CDXFEmptyTables.h"
+#include "CDXFLayerTable.h"
+#include "CDXFLineTypeTable.h"
+#include "CDXFStyleTable.h"
+#include "CDXFViewportTable.h"
 #include "document/CDXFSection.h"
-#include "DXFString.h"
 
-class CDXFContext;
+#include <memory>
+#include <vector>
 
 class CDXFTablesSection : public CDXFSection
 {
 public:
-    CDXFTablesSection();
-    ~CDXFTablesSection() override;
+    /// Positions of the tables, which is also the order they are written in.
+    enum Position
+    {
+        kViewportTable,
+        kLineTypeTable,
+        kLayerTable,
+        kStyleTable,
+        kViewTable,
+        kUcsTable,
+        kAppIdTable,
+        kDimStyleTable,
+        kBlockRecordTable,
+        kTableCount
+    };
 
-    /// Adds a LAYER record.
-    void AddLayer(const CString& name, long color);
-    /// Adds a line type from the library with a scale; HasLineType tells whether a number was added.
-    void AddLineType(long number, double scale);
-    int HasLineType(long number) const;
-    /// Adds a text style, taking its handle now; returns the handle.
-    CString AddStyle(CDXFContext& context, const CString& name, long font);
-    /// Returns the handle of the first style of that name ("" when none).
-    CString GetStyleHandle(const CString& name) const;
-    /// Adds the dimension style "STANDARD" quoting a text style handle.
-    void AddDimStyle(const CString& textStyleHandle);
-    /// Adds a BLOCK_RECORD entry.
-    void AddBlockRecord(const CString& name);
-    /// Sets the view of the active viewport.
-    void SetViewCenter(double x, double y);
-    void SetViewHeight(double height);
+    /// Creates the nine tables, empty.
+    CDXFTablesSection();
+    CDXFTablesSection(const CDXFTablesSection&) = delete;
+    CDXFTablesSection& operator=(const CDXFTablesSection&) = delete;
+
+    /// Returns the table at a position (0 to 8).
+    CDXFTable& GetTable(int position) { return *m_tables[static_cast<std::size_t>(position)]; }
+
+    CDXFViewportTable& Viewports() { return static_cast<CDXFViewportTable&>(GetTable(kViewportTable)); }
+    CDXFLineTypeTable& LineTypes() { return static_cast<CDXFLineTypeTable&>(GetTable(kLineTypeTable)); }
+    CDXFLayerTable& Layers() { return static_cast<CDXFLayerTable&>(GetTable(kLayerTable)); }
+    CDXFStyleTable& Styles() { return static_cast<CDXFStyleTable&>(GetTable(kStyleTable)); }
+    CDXFDimStyleTable& DimStyles() { return static_cast<CDXFDimStyleTable&>(GetTable(kDimStyleTable)); }
+    CDXFBlockRecordTable& BlockRecords() { return static_cast<CDXFBlockRecordTable&>(GetTable(kBlockRecordTable)); }
+    const CDXFLineTypeTable& LineTypes() const { return static_cast<const CDXFLineTypeTable&>(*m_tables[kLineTypeTable]); }
+    const CDXFStyleTable& Styles() const { return static_cast<const CDXFStyleTable&>(*m_tables[kStyleTable]); }
 
     void Write(CDXFWriter& w) override;
 
 private:
-    struct Impl;
-    Impl* m_impl;
+    void AddTable(CDXFTable* table) { m_tables.emplace_back(table); }
+
+    std::vector<std::unique_ptr<CDXFTable>> m_tables;  // in Position order
 };

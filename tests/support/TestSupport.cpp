@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include "document/CDXFContext.h"
+#include "document/CDXFWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -86,6 +89,28 @@ std::vector<std::vector<std::string>> Records(const std::vector<std::string>& li
     return out;
 }
 
+std::vector<std::vector<std::string>> AllRecords(const std::vector<std::string>& lines)
+{
+    std::vector<std::vector<std::string>> out;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        if (lines[i] == "  0")
+            out.emplace_back();
+        if (!out.empty()) {
+            out.back().push_back(lines[i]);
+            out.back().push_back(lines[i + 1]);
+        }
+    }
+    return out;
+}
+
+std::string HandleOf(const std::vector<std::string>& record)
+{
+    for (size_t i = 0; i + 1 < record.size(); i += 2)
+        if (record[i] == "  5")
+            return record[i + 1];
+    return "";
+}
+
 std::vector<std::vector<std::string>> EntityRecords(const std::string& path, const std::string& type)
 {
     return Records(SectionBody(FileLines(path), "ENTITIES"), type);
@@ -132,13 +157,77 @@ ReaderResult EzdxfAudit(const std::string& path)
 
 ReaderResult LibreCadRender(const std::string& path)
 {
-    std::string pdf = path + ".pdf";
+    // dxf2pdf takes no output name: it writes the PDF beside the DXF, under the same stem.
+    std::string pdf = path;
+    if (pdf.size() > 4 && pdf.compare(pdf.size() - 4, 4, ".dxf") == 0)
+        pdf.resize(pdf.size() - 4);
+    pdf += ".pdf";
     std::remove(pdf.c_str());
-    ReaderResult r = RunCommand("cd \"$(dirname '" + path + "')\" && QT_QPA_PLATFORM=offscreen timeout 120 librecad dxf2pdf -o '" +
-                                pdf + "' '" + path + "'");
+    ReaderResult r = RunCommand("cd \"$(dirname '" + path + "')\" && QT_QPA_PLATFORM=offscreen timeout 120 librecad dxf2pdf '" +
+                                path + "'");
     struct stat st;
     r.ok = stat(pdf.c_str(), &st) == 0 && st.st_size > 0;
     return r;
+}
+
+std::vector<std::string> DataLines(const std::string& name)
+{
+    std::string bytes = ReadFile(DXF_SOURCE_DIR "/tests/data/" + name);
+    if (bytes.empty())
+        ADD_FAILURE() << "missing or empty data file " << name;
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t lf = bytes.find('\n', start);
+        if (lf == std::string::npos)
+            lf = bytes.size();
+        lines.push_back(bytes.substr(start, lf - start));
+        start = lf + 1;
+    }
+    return lines;
+}
+
+::testing::AssertionResult SameLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected)
+{
+    size_t n = actual.size() < expected.size() ? actual.size() : expected.size();
+    size_t i = 0;
+    while (i < n && actual[i] == expected[i])
+        ++i;
+    if (i == n && actual.size() == expected.size())
+        return ::testing::AssertionSuccess();
+    auto line = [](const std::vector<std::string>& v, size_t k) {
+        return k < v.size() ? "[" + v[k] + "]" : std::string("(none)");
+    };
+    ::testing::AssertionResult r = ::testing::AssertionFailure();
+    r << "first difference at line " << i + 1 << " (" << actual.size() << " lines written, " << expected.size()
+      << " expected)\n";
+    for (size_t k = i >= 3 ? i - 3 : 0; k < i + 3 && (k < actual.size() || k < expected.size()); ++k)
+        r << (k == i ? "> " : "  ") << k + 1 << ": written " << line(actual, k) << "  expected " << line(expected, k)
+          << "\n";
+    return r;
+}
+
+std::vector<std::string> WriterLines(int version, const std::function<void(CDXFWriter&)>& write)
+{
+    std::string path = TempPath("writer.dxf");
+    {
+        CDXFContext context(version);
+        context.ResetHandleCounter();
+        CDXFWriter w(context);
+        if (!w.Open(path.c_str()))
+            ADD_FAILURE() << "cannot open " << path;
+        write(w);
+    }
+    return FileLines(path);
+}
+
+std::vector<std::string> EmptyDrawingLines(int version)
+{
+    std::string path = TempPath("empty.dxf");
+    {
+        CDXFDrawing drawing(path.c_str(), "RYSUNEK", 7, version);
+    }
+    return FileLines(path);
 }
 
 }  // namespace dxftest

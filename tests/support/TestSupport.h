@@ -4,8 +4,13 @@
 
 #include "dxfdrawing.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
+
+class CDXFWriter;
 
 namespace dxftest {
 
@@ -29,6 +34,12 @@ std::vector<std::vector<std::string>> Records(const std::vector<std::string>& li
 
 /// Returns the records of a type inside the ENTITIES section.
 std::vector<std::vector<std::string>> EntityRecords(const std::string& path, const std::string& type);
+
+/// Splits lines into records, each from a group 0 to the next group 0.
+std::vector<std::vector<std::string>> AllRecords(const std::vector<std::string>& lines);
+
+/// Returns the record's group 5 value, "" when it has none.
+std::string HandleOf(const std::vector<std::string>& record);
 
 /// Returns the lines between two group-0 records: all records of a section except SECTION/ENDSEC.
 std::vector<std::string> SectionBody(const std::vector<std::string>& lines, const std::string& name);
@@ -61,5 +72,18 @@ ReaderResult EzdxfAudit(const std::string& path);
 
 /// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced.
 ReaderResult LibreCadRender(const std::string& path);
+
+/// Returns the lines of a file in tests/data: one line of a written file per text line, without CR LF.
+std::vector<std::string> DataLines(const std::string& name);
+
+/// Passes when both lists are equal; otherwise names the first differing line with some context.
+::testing::AssertionResult SameLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected);
+
+/// Writes through a writer of its own (version flag as given, first handle "101") to a fresh file
+/// and returns the lines written.
+std::vector<std::string> WriterLines(int version, const std::function<void(CDXFWriter&)>& write);
+
+/// Returns the lines of a file written by an empty drawing of the given version.
+std::vector<std::string> EmptyDrawingLines(int version);
 
 }  // namespace dxftest

@@ -1,0 +1,99 @@
+# Install rules: the library, the headers a host includes, a CMake package and a pkg-config file.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(DXF_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/dxfdrawing"
+  CACHE STRING "Where dxfdrawingConfig.cmake is installed, relative to the prefix")
+set(DXF_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/dxfdrawing")
+
+# Programs installed outside the system folders find the library beside them; in /usr they need nothing.
+list(FIND CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES "${CMAKE_INSTALL_FULL_LIBDIR}" DXF_LIBDIR_IS_SYSTEM)
+if(DXF_LIBDIR_IS_SYSTEM EQUAL -1 AND NOT DEFINED CMAKE_INSTALL_RPATH)
+  file(RELATIVE_PATH DXF_BIN_TO_LIB "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}")
+  set(CMAKE_INSTALL_RPATH "$ORIGIN/${DXF_BIN_TO_LIB}")
+endif()
+
+# The exported target tells a host which language level the headers are written for.
+target_compile_features(dxfdrawing PUBLIC cxx_std_17)
+
+# The public headers are dxfdrawing.h and every project header it reaches, so a new include there
+# is installed without touching this file; they go side by side into one folder.
+function(dxf_public_headers out)
+  set(pending "${PROJECT_SOURCE_DIR}/interface/dxfdrawing.h")
+  set(found "")
+  while(pending)
+    list(POP_FRONT pending header)
+    if(header IN_LIST found)
+      continue()
+    endif()
+    list(APPEND found "${header}")
+    get_filename_component(here "${header}" DIRECTORY)
+    file(STRINGS "${header}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" name "${line}")
+      set(resolved "")
+      foreach(dir "${here}" "${PROJECT_SOURCE_DIR}/interface" "${PROJECT_SOURCE_DIR}/platform")
+        if(EXISTS "${dir}/${name}" AND NOT name MATCHES "/")
+          set(resolved "${dir}/${name}")
+          break()
+        endif()
+      endforeach()
+      if(resolved)
+        list(APPEND pending "${resolved}")
+      else()
+        message(WARNING "${header} includes \"${name}\", which is not a header of interface/ or platform/: "
+                        "an installed dxfdrawing.h would not compile")
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+dxf_public_headers(DXF_PUBLIC_HEADERS)
+# Reconfigure when an include line changes, so the installed set follows the headers.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DXF_PUBLIC_HEADERS})
+
+# runtime: what a program needs to run (the shared library); development: what building against it needs.
+install(TARGETS dxfdrawing EXPORT dxfdrawingTargets
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+  INCLUDES DESTINATION ${DXF_INSTALL_INCLUDEDIR})
+install(FILES ${DXF_PUBLIC_HEADERS} DESTINATION ${DXF_INSTALL_INCLUDEDIR} COMPONENT development)
+
+install(EXPORT dxfdrawingTargets
+  NAMESPACE dxfdrawing::
+  FILE dxfdrawingTargets.cmake
+  DESTINATION ${DXF_INSTALL_CMAKEDIR}
+  COMPONENT development)
+configure_package_config_file(
+  "${PROJECT_SOURCE_DIR}/cmake/dxfdrawingConfig.cmake.in"
+  "${PROJECT_BINARY_DIR}/dxfdrawingConfig.cmake"
+  INSTALL_DESTINATION ${DXF_INSTALL_CMAKEDIR})
+# The SONAME changes with the major version, and so may the interface.
+write_basic_package_version_file(
+  "${PROJECT_BINARY_DIR}/dxfdrawingConfigVersion.cmake"
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+    "${PROJECT_BINARY_DIR}/dxfdrawingConfig.cmake"
+    "${PROJECT_BINARY_DIR}/dxfdrawingConfigVersion.cmake"
+  DESTINATION ${DXF_INSTALL_CMAKEDIR}
+  COMPONENT development)
+
+# The .pc file finds its prefix from its own folder, so it stays right under
+# `cmake --install --prefix`, DESTDIR and the package staging tree alike.
+set(DXF_PC_INSTALLDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(DXF_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+  set(DXF_PC_LIBDIR "${CMAKE_INSTALL_FULL_LIBDIR}")
+  set(DXF_PC_INCLUDEDIR "${CMAKE_INSTALL_FULL_INCLUDEDIR}/dxfdrawing")
+else()
+  file(RELATIVE_PATH DXF_PC_UP "/${DXF_PC_INSTALLDIR}" "/")
+  string(REGEX REPLACE "/$" "" DXF_PC_UP "${DXF_PC_UP}")
+  set(DXF_PC_PREFIX "\${pcfiledir}/${DXF_PC_UP}")
+  set(DXF_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+  set(DXF_PC_INCLUDEDIR "\${prefix}/${DXF_INSTALL_INCLUDEDIR}")
+endif()
+configure_file("${PROJECT_SOURCE_DIR}/cmake/dxfdrawing.pc.in" "${PROJECT_BINARY_DIR}/dxfdrawing.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/dxfdrawing.pc" DESTINATION ${DXF_PC_INSTALLDIR} COMPONENT development)

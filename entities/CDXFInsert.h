@@ -1,0 +1,17 @@
+// CDXFInsert: a reference to a block definition at a point, written as an INSERT record.
+#pragma once
+
+#include "CDXFEntity.h"
+
+class CDXFInsert : public CDXFEntity
+{
+public:
+    CDXFInsert(const CString& blockName, double x, double y) : m_name(blockName), m_x(x), m_y(y) {}
+
+    CDXFBox GetBox() const override { return {m_x, m_y, m_x, m_y}; }
+    void Write(CDXFWriter& w) override;
+
+private:
+    CString m_name;
+    double m_x, m_y;
+};

@@ -1,0 +1,21 @@
+// CDXFMText: a multi-line text centred on its insertion point, written as an MTEXT record.
+#pragma once
+
+#include "CDXFEntity.h"
+
+class CDXFMText : public CDXFEntity
+{
+public:
+    /// Takes the rotation in degrees; the colour starts at 232 until the caller stamps its own.
+    CDXFMText(const CString& text, double x, double y, double height, double rotation, const CString& style);
+
+    CDXFBox GetBox() const override { return {m_x, m_y, m_x, m_y}; }
+    void Write(CDXFWriter& w) override;
+
+private:
+    double m_x, m_y;
+    double m_height;
+    double m_rotation; // radians
+    CString m_text;
+    CString m_style;
+};

@@ -1,0 +1,9 @@
+#include "CDXFPoint.h"
+
+#include "document/CDXFWriter.h"
+
+void CDXFPoint::Write(CDXFWriter& w)
+{
+    WriteHead(w, "POINT", LineTypeGroup::None, "AcDbPoint");
+    w.WritePoint(10, m_x, m_y);
+}

@@ -1,0 +1,49 @@
+// CMapStringToString: a map from byte strings to byte strings that a host and the sheet tables use.
+// It walks its entries in the order their keys were first entered, so the same calls give the same file.
+#pragma once
+
+#include "DXFString.h"
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+/// A place in a walk over a map; nullptr before the first and after the last entry.
+struct DXFPositionTag;
+using POSITION = DXFPositionTag*;
+
+class CMapStringToString
+{
+public:
+    /// Creates an empty map; the allocation block size is accepted and ignored.
+    explicit CMapStringToString(int blockSize = 10);
+
+    /// Returns the number of entries.
+    int GetCount() const noexcept { return static_cast<int>(m_entries.size()); }
+    int GetSize() const noexcept { return GetCount(); }
+    /// Returns true when the map holds no entry.
+    bool IsEmpty() const noexcept { return m_entries.empty(); }
+
+    /// Copies the value of a key into value and returns true, or returns false when the key is absent.
+    bool Lookup(const char* key, CString& value) const;
+    /// Enters a key with a value, or replaces the value of a key already present (keeping its place).
+    void SetAt(const char* key, const char* value);
+    /// Returns the value of a key, entering the key with an empty value when it is absent.
+    CString& operator[](const char* key);
+    /// Removes a key; returns false when it was absent.
+    bool RemoveKey(const char* key);
+    /// Removes every entry.
+    void RemoveAll() noexcept;
+
+    /// Returns the place of the first entry, nullptr when the map is empty.
+    POSITION GetStartPosition() const noexcept;
+    /// Copies the entry at a place into key and value and moves the place on (nullptr after the last).
+    void GetNextAssoc(POSITION& position, CString& key, CString& value) const;
+
+private:
+    std::vector<std::pair<CString, CString>> m_entries;  // in the order the keys were entered
+    std::unordered_map<std::string, size_t> m_index;     // key bytes -> place in m_entries
+
+    int Find(const char* key) const;
+};

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Builds the API reference of the public header into build/doxygen/html; fails on any Doxygen warning.
+set -e
+cd "$(dirname "$0")/.."
+mkdir -p build/doxygen
+doxygen docs/Doxyfile
+if [ -s build/doxygen/warnings.log ]; then
+  cat build/doxygen/warnings.log
+  echo "doxygen: warnings in the public header" >&2
+  exit 1
+fi
+echo "API reference: build/doxygen/html/index.html"

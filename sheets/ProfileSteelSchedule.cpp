@@ -1,0 +1,180 @@
+// The steel-profile schedule: one row per rolled section, the total weight with the weld allowance,
+// signature fields, and the structure class and materials under the table.
+#include "interface/CDXFUtils.h"
+
+#include "CDXFProfileSteelRow.h"
+#include "CDXFSheetPen.h"
+#include "DXFFormat.h"
+#include "interface/CDXFDrawing.h"
+
+namespace {
+
+constexpr double kWidth = 10;
+constexpr int kEmptyRows = 5;
+constexpr double kRowHeight = 0.6;
+constexpr double kBodyTop = -2.4;  // under the title and heading bands
+constexpr double kWeldAllowance = 0.018;
+constexpr double kWithAllowance = 1.018;
+
+// Column boundaries that are not plain numbers.
+constexpr double kProfileRight = 19.0 / 6;  // after position, count and profile
+constexpr double kLengthRight = 4;
+constexpr double kMetresRight = 29.0 / 6;
+constexpr double kUnitWeightRight = 17.0 / 3;
+constexpr double kTotalRight = 7;
+constexpr double kMaterialRight = 8;
+
+// Where each column's texts stand (centres, the numbers a little to the right).
+constexpr double kPositionX = 0.25;
+constexpr double kCountX = 0.75;
+constexpr double kProfileX = 25.0 / 12;
+constexpr double kLengthX = 43.0 / 12 + 0.08;
+constexpr double kMetresX = 53.0 / 12 + 0.08;
+constexpr double kUnitWeightX = 5.25 + 0.08;
+constexpr double kTotalX = 19.0 / 3 + 0.08;
+constexpr double kMaterialX = 7.5;
+constexpr double kRemarksX = 9;
+constexpr double kTotalsLabelX = 17.0 / 6;
+constexpr double kTotalsValueX = 19.0 / 3;
+
+constexpr double kRowTextHeight = 0.12;
+constexpr double kHeadingHeight = 0.096;
+
+// Column headings, centred in their cells.
+const DXFSheetLabel kHeadings[] = {
+    {0.3, -1.5, kHeadingHeight, "Poz.", 1, 1},
+    {0.8, -1.5, kHeadingHeight, "Ilo\x9C\xE6", 1, 1},
+    {25.0 / 12, -1.5, kHeadingHeight, "Wyszczeg\xF3""lnienie", 1, 1},
+    {25.0 / 12, -2.1, kHeadingHeight, "Profil", 1, 1},
+    {43.0 / 12, -1.5, kHeadingHeight, "D\xB3""ugo\x9C\xE6", 1, 1},
+    {43.0 / 12, -2.1, kHeadingHeight, "mm", 1, 1},
+    {53.0 / 12, -1.5, kHeadingHeight, "Suma", 1, 1},
+    {53.0 / 12, -2.1, kHeadingHeight, "mb [m2]", 1, 1},
+    {5.25, -1.5, kHeadingHeight, "Ci\xEA\xBF""ar", 1, 1},
+    {5.25, -2.1, kHeadingHeight, "kg/mb", 1, 1},
+    {19.0 / 3, -1.4, kHeadingHeight, "Ci\xEA\xBF""ar", 1, 1},
+    {19.0 / 3, -1.6, kHeadingHeight, "og\xF3""lny", 1, 1},
+    {19.0 / 3, -2.1, kHeadingHeight, "kg", 1, 1},
+    {7.5, -1.5, kHeadingHeight, "Materia\xB3", 1, 1},
+    {9, -1.5, kHeadingHeight, "Uwagi:", 1, 1},
+};
+
+// A vertical rule from the top of the heading (or the signature band) down to a bottom given as an
+// offset from the bottom of the body B.
+struct ColumnRule
+{
+    double dx;
+    bool fromHeading;     // true: from under the title band; false: from the top of the signature band
+    double bottomUnderB;  // how far under B the rule ends
+};
+
+// Wide columns stop at the body, the total-weight columns run through the totals, and two rules
+// split the signature band.
+const ColumnRule kColumnRules[] = {
+    {0.5, true, 0},          {1, true, 0},           {kProfileRight, true, 0},
+    {kLengthRight, true, 0}, {kMetresRight, true, 0}, {kUnitWeightRight, true, 1.8},
+    {1, false, 3},           {kProfileRight, false, 3}, {kTotalRight, true, 1.8},
+    {kMaterialRight, true, 0},
+};
+
+}  // namespace
+
+void CDXFUtils::DodajWierszDoTabeliStaliProfilowej(int count, CString profile, double length, double unitWeight,
+                                                   CString material, CString remarks)
+{
+    m_profileRows.Add(new CDXFProfileSteelRow(count, profile, length, unitWeight, material, remarks));
+}
+
+void CDXFUtils::UsunWierszeZTabeliStaliProfilowej()
+{
+    for (int i = 0; i < m_profileRows.GetSize(); ++i)
+        delete m_profileRows[i];
+    m_profileRows.RemoveAll();
+}
+
+CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s)
+{
+    if (!m_drawing)
+        return CDXFDoublePoint();
+    CDXFDrawing& drawing = *m_drawing;
+    CDXFSheetPen pen(drawing, x, y, s);
+
+    const int n = m_profileRows.GetSize();
+    const int bodyRows = n + kEmptyRows;
+    const double B = kBodyTop - kRowHeight * bodyRows;  // bottom of the body
+    const double F = B - 3;                             // bottom of the frame
+
+    drawing.SetCurrentColor(kSheetByLayer);
+    long c1 = drawing.GetCurrentColor();
+    drawing.SetCurrentColor(kSheetHeavyColor);
+    pen.Rectangle(0, F, kWidth, 0);
+
+    drawing.SetCurrentColor(c1);
+    pen.Line(1, -1.8, kWidth, -1.8);
+
+    long c2 = drawing.GetCurrentColor();
+    drawing.SetCurrentColor(kSheetHeavyColor);
+    for (double dy : {-1.2, kBodyTop, B, B - 1.8})
+        pen.Line(0, dy, kWidth, dy);
+
+    drawing.SetCurrentColor(c2);
+    for (int k = 1; k < bodyRows; ++k)
+        pen.Line(0, kBodyTop - kRowHeight * k, kWidth, kBodyTop - kRowHeight * k);
+    pen.Line(0, B - 0.6, kWidth, B - 0.6);
+    pen.Line(0, B - 1.2, kWidth, B - 1.2);
+    pen.Line(0, B - 2.4, kProfileRight, B - 2.4);
+
+    for (const ColumnRule& rule : kColumnRules)
+        pen.Line(rule.dx, rule.fromHeading ? -1.2 : B - 1.8, rule.dx, B - rule.bottomUnderB);
+
+    double total = 0;
+    CMapStringToString materials(10);
+    for (int i = 1; i <= n; ++i) {
+        const CDXFProfileSteelRow& row = *m_profileRows[i - 1];
+        const double dy = -2.1 - kRowHeight * i;
+        const double rowWeight = row.m_count * row.m_unitWeight * row.m_length / 1000;
+        pen.Text(kPositionX, dy, kRowTextHeight, DXFFormatC("%d", i), 1, 1);
+        pen.Text(kCountX, dy, kRowTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
+        pen.Text(kProfileX, dy, kRowTextHeight, row.m_profile, 1, 1);
+        pen.Text(kLengthX, dy, kRowTextHeight, DXFFormatC("%.2f", row.m_length), 1, 1);
+        pen.Text(kMetresX, dy, kRowTextHeight, DXFFormatC("%.2f", row.m_count * row.m_length / 1000), 1, 1);
+        pen.Text(kUnitWeightX, dy, kRowTextHeight, DXFFormatC("%.2f", row.m_unitWeight), 1, 1);
+        pen.Text(kTotalX, dy, kRowTextHeight, DXFFormatC("%.2f", rowWeight), 1, 1);
+        pen.Text(kMaterialX, dy, kRowTextHeight, row.m_material, 1, 1);
+        pen.Text(kRemarksX, dy, kRowTextHeight, row.m_remarks, 1, 1);
+        total += rowWeight;
+        CString seen;
+        if (!materials.Lookup(row.m_material, seen))
+            materials.SetAt(row.m_material, "1");
+    }
+
+    for (const DXFSheetLabel& label : kHeadings)
+        pen.Text(label);
+    pen.Text(0.05, B - 2.1, kHeadingHeight, "Opracowa\xB3"":", 0, 4);
+    pen.Text(0.05, B - 2.7, kHeadingHeight, "Sprawdzi\xB3"":", 0, 4);
+    // The schedule number is written in by hand.
+    pen.Text(5, -0.6, 0.24, "WYKAZ STALI PROFILOWEJ NR", 1, 1);
+
+    // Allowance and grand total come from the unrounded sum, so the printed three may differ in the last digit.
+    pen.Text(kTotalsValueX, B - 0.3, kRowTextHeight, DXFFormatC("%.2f", total), 1, 1);
+    pen.Text(kTotalsLabelX, B - 0.3, kRowTextHeight, "RAZEM [kg]", 1, 1);
+    pen.Text(kTotalsLabelX, B - 0.9, kRowTextHeight, "DODATEK NA SPOINY 1.8% [kg]", 1, 1);
+    pen.Text(kTotalsLabelX, B - 1.5, kRowTextHeight, "OG\xD3\xA3""EM [kg]", 1, 1);
+    pen.Text(kTotalsValueX, B - 0.9, kRowTextHeight, DXFFormatC("%.2f", total * kWeldAllowance), 1, 1);
+    pen.Text(kTotalsValueX, B - 1.5, kRowTextHeight, DXFFormatC("%.2f", total * kWithAllowance), 1, 1);
+
+    CString materialList;
+    POSITION position = materials.GetStartPosition();
+    while (position) {
+        CString material, seen;
+        materials.GetNextAssoc(position, material, seen);
+        materialList += material;
+        materialList += ", ";
+    }
+    materialList.TrimRight(", ");
+
+    pen.Text(0, F - 0.8, kRowTextHeight, "KLASA KONSTRUKCJI STALOWEJ " + structureClass, 0, 1);
+    pen.Text(0, F - 0.4, kRowTextHeight, "STAL PROFILOWA " + materialList, 0, 1);
+
+    return CDXFDoublePoint(kWidth * s * s, (-F + 1.5) * s * s);
+}

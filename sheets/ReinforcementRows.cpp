@@ -1,0 +1,98 @@
+// The bar rows of the reinforcing-steel schedule and the bookkeeping of their steel grades.
+#include "interface/CDXFUtils.h"
+
+#include "CDXFReinforcingSteelRow.h"
+
+#include <utility>
+
+namespace {
+
+// Smooth (plain round) reinforcing steels; every other grade is ribbed.
+const char* const kSmoothGrades[] = {"St0S", "St3S", "St3SX", "St3SY"};
+
+// The schedule has room for this many grades.
+constexpr int kMaxGrades = 3;
+
+}  // namespace
+
+bool CDXFUtils::TakeGrade(const CString& grade)
+{
+    CString seen;
+    // Each test looks again, so at most one of them takes the grade.
+    if (!m_grades.Lookup(grade, seen) && m_reinforcementRows.IsEmpty()) {
+        m_grades.SetAt(grade, "1");
+        m_gradeNames[0] = grade;
+    }
+    if (!m_grades.Lookup(grade, seen) && m_gradeCount == kMaxGrades)
+        m_gradeCount = kMaxGrades + 1;
+    if (!m_grades.Lookup(grade, seen) && m_gradeCount == 2) {
+        m_grades.SetAt(grade, "1");
+        m_gradeNames[2] = grade;
+        m_gradeCount = 3;
+    }
+    if (!m_grades.Lookup(grade, seen) && m_gradeCount == 1) {
+        m_grades.SetAt(grade, "1");
+        m_gradeNames[1] = grade;
+        m_gradeCount = 2;
+    }
+    if (m_gradeCount <= kMaxGrades)
+        return true;
+    m_gradeCount = kMaxGrades;
+    return false;
+}
+
+void CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade)
+{
+    if (TakeGrade(grade))
+        m_reinforcementRows.Add(new CDXFReinforcingSteelRow(diameter, length, count, grade));
+    else
+        ++m_droppedRows;  // reported when the schedule is drawn
+}
+
+void CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej()
+{
+    for (int i = 0; i < m_reinforcementRows.GetSize(); ++i)
+        delete m_reinforcementRows[i];
+    m_reinforcementRows.RemoveAll();
+    m_grades.RemoveAll();
+    m_gradeCount = 1;
+    m_droppedRows = 0;
+}
+
+int CDXFUtils::StalGladka(CString grade)
+{
+    for (const char* smooth : kSmoothGrades)
+        if (grade.CompareNoCase(smooth) == 0)
+            return 1;
+    return 0;
+}
+
+void CDXFUtils::BubbleSort(double* values, int count)
+{
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int i = 0; i + 1 < count; ++i) {
+            if (values[i + 1] < values[i]) {
+                std::swap(values[i], values[i + 1]);
+                swapped = true;
+            }
+        }
+    }
+}
+
+void CDXFUtils::SmoothGradesFirst()
+{
+    CString* names = m_gradeNames;
+    // Only a ribbed first grade gives way; smooth, ribbed, smooth stays as it is.
+    if (m_gradeCount < 2 || StalGladka(names[0]))
+        return;
+    if (StalGladka(names[1]))
+        std::swap(names[0], names[1]);
+    if (m_gradeCount == 3) {
+        if (StalGladka(names[2]) && StalGladka(names[0]))
+            std::swap(names[1], names[2]);
+        else if (StalGladka(names[2]))
+            std::swap(names[0], names[2]);
+    }
+}

@@ -1,0 +1,344 @@
+// The reinforcing-steel schedule: bar rows on the left, the total bar lengths in one group of diameter
+// columns per steel grade on the right, the masses under them, the concrete and steel under the table.
+#include "interface/CDXFUtils.h"
+
+#include "CDXFReinforcingSteelRow.h"
+#include "CDXFSheetPen.h"
+#include "DXFFormat.h"
+#include "DXFMessageBox.h"
+#include "document/CDXFMessages.h"
+#include "interface/CDXFDrawing.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kRow = 0.7;                 // height of a row
+constexpr double kColumn = 1.7 * kRow;       // width of a diameter column
+constexpr double kGroupsLeft = 4.06;         // where the grade groups begin
+constexpr double kHeading = -1.4;            // bottom of the heading
+constexpr double kGradeBand = -1.4 / 3;      // bottom of "DŁUGOŚĆ CAŁKOWITA [m]"
+constexpr double kDiameterBand = -2.8 / 3;   // bottom of the grade names
+constexpr double kDiameterLabelY = -3.5 / 3;
+constexpr int kEmptyRows = 5;
+constexpr double kTextHeight = 0.15;
+
+// Bar signs: the smooth one is a glyph of the "Symbol" style, a little larger.
+const char* const kSymbolStyle = "Symbol";
+const char* const kStandardStyle = "STANDARD";
+const char* const kSmoothSign = "{";
+const char* const kRibbedSign = "#";
+constexpr double kSmoothSignHeight = 0.195;
+constexpr double kSignY = -1.0;
+
+// Where a grade's diameters stand in the diameter column, and the x of the diameter there.
+const char* const kCentre = "0";
+const char* const kLeft = "1";
+const char* const kRight = "2";
+constexpr double kCentreX = 1.4, kLeftX = 1.05, kRightX = 1.75;
+constexpr double kSignCentreX = 1.45, kSignLeftX = 1.1, kSignRightX = 1.8;
+
+// Fixed headings of the four left columns.
+const DXFSheetLabel kHeadings[] = {
+    {0.35, -0.7, 0.15, "NR", 1, 1},
+    {1.45, -0.7 / 3, 0.12, "\x8C""rednica", 1, 1},
+    {1.45, -1.4 / 3, 0.12, "[mm]", 1, 3},
+    {2.64, -0.7, 0.12, "D\xB3""ugo\x9C\xE6", 1, 4},
+    {2.64, -1.05, 0.12, "[cm]", 1, 4},
+    {3.62, -0.7, 0.12, "Ilo\x9C\xE6", 1, 4},
+    {3.62, -1.05, 0.12, "[szt.]", 1, 4},
+};
+
+// Summary labels, centred at this x, at these distances under the bottom of the bar rows.
+constexpr double kSummaryLabelX = 2.08;
+struct SummaryLabel
+{
+    double underB;
+    const char* text;
+};
+const SummaryLabel kSummaryLabels[] = {
+    {0.35, "D\xA3""UGO\x8C\xC6"" OG\xD3\xA3""EM [m]"},
+    {1.05, "MASA JEDNOSTKOWA [kg/m]"},
+    {1.75, "MASA OG\xD3\xA3""EM [kg]"},
+};
+
+// The geometry of one drawing of the schedule, in table units.
+struct Layout
+{
+    int grades;   // G
+    int columns;  // k: diameter columns per grade
+    int rows;     // n
+    int perElement;
+
+    double GroupLeft(int g) const { return kGroupsLeft + (g - 1) * columns * kColumn; }
+    double ColumnCentre(int g, int j) const { return GroupLeft(g) + (j - 0.5) * kColumn; }
+    double GroupCentre(int g) const { return GroupLeft(g) + columns * kColumn / 2; }
+    double Right() const { return kGroupsLeft + grades * columns * kColumn; }
+    double Rule(int j) const { return kHeading - kRow * j; }
+    double BarsBottom() const { return Rule(rows + kEmptyRows); }
+    double Bottom() const { return Rule(rows + 9 + perElement); }
+};
+
+// The order the diameter labels and totals of a group are drawn in: by the whole millimetres divided
+// by 16 (modulo 17) ascending, and within that by diameter descending. The columns themselves are
+// always ascending.
+double OrderBucket(double d)
+{
+    double bucket = std::fmod(std::trunc(std::trunc(d) / 16), 17);
+    return std::isnan(bucket) ? 0 : bucket;
+}
+
+bool DrawnBefore(double a, double b)
+{
+    double ba = OrderBucket(a), bb = OrderBucket(b);
+    return ba < bb || (ba == bb && a > b);
+}
+
+// Returns the ranks (1-based) of the diameters in drawing order.
+std::vector<int> DrawingOrder(const std::vector<double>& diameters)
+{
+    std::vector<int> order;
+    for (int j = 1; j <= static_cast<int>(diameters.size()); ++j) {
+        auto at = order.begin();
+        while (at != order.end() && !DrawnBefore(diameters[j - 1], diameters[*at - 1]))
+            ++at;
+        order.insert(at, j);
+    }
+    return order;
+}
+
+// Returns the 1-based rank of a diameter in a group's list, 0 when it is not there.
+int RankOf(const std::vector<double>& diameters, double d)
+{
+    for (size_t j = 0; j < diameters.size(); ++j)
+        if (diameters[j] == d)
+            return static_cast<int>(j) + 1;
+    return 0;
+}
+
+}  // namespace
+
+CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b)
+{
+    if (!m_drawing)
+        return CDXFDoublePoint();
+    CDXFDrawing& drawing = *m_drawing;
+    CDXFSheetPen pen(drawing, x, y, s);
+    const int n = m_reinforcementRows.GetSize();
+    CString* names = m_gradeNames;
+
+    // Preparation: the per-element rows, the steel list in the order entered, smooth grades first.
+    if (b == 1)
+        a = 0;
+    CString steelList;
+    if (n > 0) {
+        steelList = names[0];
+        if (m_gradeCount >= 2)
+            steelList += ", " + names[1];
+        if (m_gradeCount == 3)
+            steelList += ", " + names[2];
+    } else {
+        names[0].Empty();
+    }
+    SmoothGradesFirst();
+
+    Layout layout;
+    layout.grades = m_gradeCount;
+    layout.columns = layout.grades == 3 ? 3 : 4;
+    layout.rows = n;
+    layout.perElement = a != 0 ? 1 : 0;
+    const int G = layout.grades, k = layout.columns;
+    const double W = layout.Right(), B = layout.BarsBottom(), Z = layout.Bottom();
+
+    auto groupOf = [&](const CDXFReinforcingSteelRow& row) {
+        if (G == 1 || row.m_grade == names[0])
+            return 1;
+        return G == 2 || row.m_grade == names[1] ? 2 : 3;
+    };
+
+    // Each group's distinct diameters, ascending; the first k of them have a column.
+    std::vector<double> diameters[3];
+    for (int g = 1; g <= G; ++g) {
+        for (int i = 0; i < n; ++i) {
+            const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i];
+            if (row.m_grade.CompareNoCase(names[g - 1]) == 0 && RankOf(diameters[g - 1], row.m_diameter) == 0)
+                diameters[g - 1].push_back(row.m_diameter);
+        }
+        BubbleSort(diameters[g - 1].data(), static_cast<int>(diameters[g - 1].size()));
+    }
+    // The column of each row, 0 when its diameter has none.
+    std::vector<int> columnOf(static_cast<size_t>(n), 0);
+    bool overflow = false;
+    for (int i = 0; i < n; ++i) {
+        const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i];
+        int rank = RankOf(diameters[groupOf(row) - 1], row.m_diameter);
+        overflow = overflow || rank > k;
+        columnOf[static_cast<size_t>(i)] = rank <= k ? rank : 0;
+    }
+    std::vector<int> drawingOrder[3];
+    for (int g = 1; g <= G; ++g) {
+        if (static_cast<int>(diameters[g - 1].size()) > k)
+            diameters[g - 1].resize(static_cast<size_t>(k));
+        drawingOrder[g - 1] = DrawingOrder(diameters[g - 1]);
+    }
+
+    // Rulings.
+    drawing.SetCurrentColor(kSheetByLayer);
+    pen.HeavyLine(0, 0, W, 0);
+    pen.Line(0.7, -0.7, 2.1, -0.7);
+    pen.Line(kGroupsLeft, kGradeBand, W, kGradeBand);
+    pen.Line(kGroupsLeft, kDiameterBand, W, kDiameterBand);
+    pen.HeavyLine(0, kHeading, W, kHeading);
+    for (int j = 1; j <= n + 8; ++j) {
+        // The bottom of the bars and the top of the grade masses are heavy.
+        if (j == n + kEmptyRows || j == n + 8)
+            pen.HeavyLine(0, layout.Rule(j), W, layout.Rule(j));
+        else
+            pen.Line(0, layout.Rule(j), W, layout.Rule(j));
+    }
+    if (layout.perElement)
+        pen.HeavyLine(0, layout.Rule(n + 9), W, layout.Rule(n + 9));
+    pen.HeavyLine(0, Z, W, Z);
+    pen.HeavyLine(0, 0, 0, Z);
+    pen.Line(0.7, 0, 0.7, B);
+    if (G == 1)
+        pen.HeavyLine(W, 0, W, Z);
+    else
+        pen.Line(layout.GroupLeft(2), kGradeBand, layout.GroupLeft(2), Z);
+    pen.Line(2.1, 0, 2.1, B);
+    pen.Line(3.08, 0, 3.08, B);
+    pen.Line(kGroupsLeft, 0, kGroupsLeft, Z);
+    auto columnRules = [&](int g) {
+        for (int j = 1; j <= 3; ++j) {
+            double dx = layout.GroupLeft(g) + j * kColumn;
+            pen.Line(dx, kDiameterBand, dx, layout.Rule(n + 8));
+        }
+    };
+    columnRules(1);
+    if (G >= 2) {
+        columnRules(2);
+        if (G == 2)
+            pen.HeavyLine(W, 0, W, Z);
+    }
+    if (G == 3) {
+        pen.Line(layout.GroupLeft(3), kGradeBand, layout.GroupLeft(3), Z);
+        columnRules(3);
+        pen.HeavyLine(W, 0, W, Z);
+    }
+
+    // Lettering.
+    pen.Text(0, 0.5, drawing.GetTextHeight(), "WYKAZ STALI ZBROJENIOWEJ", 0, 1);
+    for (const DXFSheetLabel& label : kHeadings)
+        pen.Text(label);
+    pen.Text((kGroupsLeft + W) / 2 + 0.05, -0.7 / 3, kTextHeight, "D\xA3""UGO\x8C\xC6"" CA\xA3""KOWITA [m]", 1, 1);
+    for (const SummaryLabel& label : kSummaryLabels)
+        pen.Text(kSummaryLabelX, B - label.underB, kTextHeight, label.text, 1, 1);
+    if (!layout.perElement) {
+        pen.Text(kSummaryLabelX, B - 2.45, kTextHeight, "MASA RAZEM [kg]", 1, 1);
+    } else {
+        pen.Text(kSummaryLabelX, B - 2.45, kTextHeight, "MASA RAZEM DLA 1 szt. [kg]", 1, 1);
+        pen.Text(kSummaryLabelX, B - 3.15, kTextHeight, DXFFormatC("MASA RAZEM DLA %d szt. [kg]", b), 1, 1);
+    }
+    for (int g = 1; g <= G; ++g)
+        pen.Text(layout.GroupCentre(g), -0.7, kTextHeight, names[g - 1], 1, 1);
+    for (int g = 1; g <= G; ++g)
+        for (int j : drawingOrder[g - 1])
+            pen.Text(layout.ColumnCentre(g, j), kDiameterLabelY, kTextHeight,
+                     DXFFormatC("%.f", diameters[g - 1][static_cast<size_t>(j - 1)]), 0, 1);
+
+    // Bar signs: in the diameter column, then before every diameter label.
+    const CString callerStyle = drawing.GetCurrentStyle();
+    drawing.SetCurrentStyle(kSymbolStyle);
+    auto sign = [&](bool smooth, double dx, double dy, long horizontal, int times) {
+        if (smooth) {
+            pen.Text(dx, dy, kSmoothSignHeight, kSmoothSign, horizontal, 1);
+            return;
+        }
+        drawing.SetCurrentStyle(kStandardStyle);
+        for (int t = 0; t < times; ++t)
+            pen.Text(dx, dy, kTextHeight, kRibbedSign, horizontal, 1);
+        drawing.SetCurrentStyle(kSymbolStyle);
+    };
+    bool smooth[3] = {false, false, false};
+    bool anySmooth = false, anyRibbed = false;
+    for (int g = 1; g <= G; ++g) {
+        smooth[g - 1] = StalGladka(names[g - 1]) != 0;
+        anySmooth = anySmooth || smooth[g - 1];
+        anyRibbed = anyRibbed || !smooth[g - 1];
+    }
+    CMapStringToString positions(10);
+    if (anySmooth && anyRibbed) {
+        // Mixed steels split the diameter column: smooth on the left, ribbed on the right.
+        sign(true, kSignLeftX, kSignY, 1, 1);
+        sign(false, kSignRightX, kSignY, 1, 1);
+        pen.Line(1.4, -0.7, 1.4, B);
+        for (int g = 1; g <= G; ++g)
+            positions.SetAt(names[g - 1], smooth[g - 1] ? kLeft : kRight);
+    } else {
+        // Two ribbed grades have always drawn their sign twice, one over the other.
+        sign(smooth[0], kSignCentreX, kSignY, 1, G == 2 ? 2 : 1);
+        for (int g = 1; g <= G; ++g)
+            positions.SetAt(names[g - 1], kCentre);
+    }
+    for (int g = 1; g <= G; ++g)
+        for (int j = 1; j <= static_cast<int>(diameters[g - 1].size()); ++j)
+            sign(smooth[g - 1], layout.ColumnCentre(g, j), kDiameterLabelY + 0.05, 2, 1);
+    drawing.SetCurrentStyle(callerStyle);
+
+    // Bar rows.
+    for (int i = 1; i <= n; ++i) {
+        const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i - 1];
+        const double dy = -1.05 - kRow * i;
+        CString position;
+        positions.Lookup(row.m_grade, position);
+        const double diameterX = position == kLeft ? kLeftX : position == kRight ? kRightX : kCentreX;
+        pen.Text(0.35, dy, kTextHeight, DXFFormatC("%d", i), 1, 1);
+        pen.Text(diameterX, dy, kTextHeight, DXFFormatC("%.f", row.m_diameter), 1, 1);
+        pen.Text(2.67, dy, kTextHeight, DXFFormatC("%.0f", row.m_length), 1, 1);
+        pen.Text(3.57, dy, kTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
+        if (int j = columnOf[static_cast<size_t>(i - 1)])
+            pen.Text(layout.ColumnCentre(groupOf(row), j) + 0.12, dy, kTextHeight,
+                     DXFFormatC("%.2f", row.m_count * row.m_length / 100), 1, 1);
+    }
+
+    // Totals: metres per column, then unit mass and mass per column, then mass per grade.
+    double metres[3][4] = {};
+    for (int i = 0; i < n; ++i) {
+        const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i];
+        int g = groupOf(row), j = columnOf[static_cast<size_t>(i)];
+        if (j == 0 || (G == 3 && g == 3 && row.m_grade != names[2]))
+            continue;
+        metres[g - 1][j - 1] += row.m_count * row.m_length / 100;
+    }
+    double gradeMass[3] = {0, 0, 0};
+    for (int g = 1; g <= G; ++g) {
+        for (int j : drawingOrder[g - 1]) {
+            const double dx = layout.ColumnCentre(g, j) + 0.08;
+            const double length = metres[g - 1][j - 1];
+            const double unitMass = MasaJednostkowa(diameters[g - 1][static_cast<size_t>(j - 1)]);
+            pen.Text(dx, B - 0.35, kTextHeight, DXFFormatC("%.2f", length), 1, 1);
+            pen.Text(dx, B - 1.05, kTextHeight, DXFFormatC("%.3f", unitMass), 1, 1);
+            pen.Text(dx, B - 1.75, kTextHeight, DXFFormatC("%.2f", length * unitMass), 1, 1);
+            gradeMass[g - 1] += length * unitMass;
+        }
+    }
+    for (int g = 1; g <= G; ++g) {
+        pen.Text(layout.GroupCentre(g) + 0.08, B - 2.45, kTextHeight, DXFFormatC("%.2f", gradeMass[g - 1]), 1, 1);
+        if (layout.perElement)
+            pen.Text(layout.GroupCentre(g) + 0.08, B - 3.15, kTextHeight,
+                     DXFFormatC("%.2f", gradeMass[g - 1] * b), 1, 1);
+    }
+
+    // Closing lines. The grade map is kept, so that a row added after this drawing finds its grade again.
+    pen.Text(0, Z - 0.5, drawing.GetTextHeight(), "BETON KONSTRUKCYJNY " + concrete, 0, 1);
+    pen.Text(0, Z - 1.0, drawing.GetTextHeight(), "STAL ZBROJENIOWA " + steelList, 0, 1);
+
+    // A schedule must not pass for complete when it is not.
+    if (overflow)
+        AfxMessageBox(dxf::kMessageTooManyDiameters);
+    if (m_droppedRows > 0)
+        AfxMessageBox(dxf::kMessageFourthGrade);
+
+    return CDXFDoublePoint(W * s * s, (-Z + 2) * s * s);
+}

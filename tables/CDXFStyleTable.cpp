@@ -1,0 +1,41 @@
+#include "CDXFStyleTable.h"
+
+#include "CDXFFontList.h"
+#include "document/CDXFContext.h"
+#include "document/CDXFGroupTable.h"
+
+namespace {
+
+// After the head; strings: 0 the font file (looked up when written, the record keeps the number).
+constexpr dxf::Group kStyleBody[] = {
+    dxf::Int(70, 64),
+    dxf::Real(40, 0.0),
+    dxf::Real(41, 1.0),
+    dxf::Real(50, 0.0),
+    dxf::Int(71, 0),
+    dxf::Real(42, 0.2),
+    dxf::StrSlot(3, 0),
+    dxf::Str(4, ""),
+};
+
+}  // namespace
+
+void CDXFStyle::Write(CDXFWriter& w)
+{
+    dxf::WriteRecordHead(w, "STYLE", m_handle, "AcDbTextStyleTableRecord", m_name);
+    dxf::WriteGroups(w, kStyleBody, nullptr, &DXFFontFile(m_font));
+}
+
+CString CDXFStyleTable::AddStyle(CDXFContext& context, const CString& name, long font)
+{
+    m_records.emplace_back(font, name, context.NewHandle());
+    return m_records.back().GetHandle();
+}
+
+CString CDXFStyleTable::GetStyleHandle(const CString& name) const
+{
+    for (const CDXFStyle& r : m_records)
+        if (r.GetName() == name)
+            return r.GetHandle();
+    return CString();
+}

@@ -1,0 +1,35 @@
+// The STYLE table: text styles by name and font number; each takes its handle when it is added,
+// because the dimension style and the dimensions quote it.
+#pragma once
+
+#include "CDXFTable.h"
+
+class CDXFContext;
+
+class CDXFStyle : public CDXFItem
+{
+public:
+    CDXFStyle(long font, const CString& name, const CString& handle) : m_font(font), m_name(name), m_handle(handle) {}
+
+    long GetFont() const { return m_font; }
+    const CString& GetName() const { return m_name; }
+    const CString& GetHandle() const { return m_handle; }
+
+    void Write(CDXFWriter& w) override;
+
+private:
+    long m_font;
+    CString m_name;
+    CString m_handle;
+};
+
+class CDXFStyleTable : public CDXFRecordTable<CDXFStyle>
+{
+public:
+    /// Takes a new handle now and appends the style; names may repeat. Returns the handle.
+    CString AddStyle(CDXFContext& context, const CString& name, long font);
+    /// Returns the handle of the first style of exactly that name, or an empty string.
+    CString GetStyleHandle(const CString& name) const;
+
+    void Write(CDXFWriter& w) override { WriteTable(w, "STYLE"); }
+};

@@ -1,0 +1,164 @@
+#!/bin/sh
+# Builds the tiny host outside this tree the ways a user links dxfdrawing, runs it, and checks what was installed.
+# Usage: run.sh MODE, with MODE one of
+#   subdirectory  a host that adds the source folder with add_subdirectory
+#   prefix        `cmake --install` of the built tree into a fresh prefix (what the next two use)
+#   find-package  a host using find_package(dxfdrawing CONFIG) against that prefix
+#   pkg-config    a host compiled with the flags of dxfdrawing.pc from that prefix; every header alone
+#   deb           a shared build packed by CPack: package contents, SONAME, Depends, and both hosts
+#                 built against the unpacked packages
+# CTest passes DXF_SOURCE_DIR, DXF_BUILD_DIR, DXF_WORK_DIR, DXF_LIBDIR, DXF_VERSION, CXX and CMAKE_GENERATOR.
+set -eu
+mode=$1
+src=$DXF_SOURCE_DIR
+here=$src/tests/install
+work=$DXF_WORK_DIR
+prefix=$work/prefix
+jobs=$(nproc 2>/dev/null || echo 2)
+: "${CMAKE_BUILD_TYPE:=Release}"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+need() { [ -e "$1" ] || [ -L "$1" ] || fail "missing $1"; }
+
+# Configures and builds the CMake host in $1 into $2, with the extra cache settings that follow.
+build_host() {
+    host_name=$1 host_dir=$2
+    shift 2
+    rm -rf "$host_dir"
+    cmake -S "$here/$host_name" -B "$host_dir" -DCMAKE_CXX_COMPILER="$CXX" -DCMAKE_BUILD_TYPE="$CMAKE_BUILD_TYPE" \
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "$@" >"$host_dir.configure.log" 2>&1 \
+        || { tail -n 60 "$host_dir.configure.log"; fail "configuring the $host_name host"; }
+    cmake --build "$host_dir" -j"$jobs" >"$host_dir.build.log" 2>&1 \
+        || { tail -n 60 "$host_dir.build.log"; fail "building the $host_name host"; }
+}
+
+# Runs a host; it writes a drawing and checks it itself.
+run_host() {
+    "$1" "$2" || fail "$1 did not write a whole drawing"
+}
+
+# Compiles host.cpp with the flags pkg-config gives for the dxfdrawing.pc under $1, into $2.
+pkg_config_host() {
+    pc_dir=$1 pc_exe=$2
+    shift 2
+    flags=$(PKG_CONFIG_PATH=$pc_dir pkg-config "$@" --cflags --libs dxfdrawing) || fail "pkg-config does not know dxfdrawing"
+    version=$(PKG_CONFIG_PATH=$pc_dir pkg-config --modversion dxfdrawing)
+    [ "$version" = "$DXF_VERSION" ] || fail "dxfdrawing.pc says version $version, not $DXF_VERSION"
+    # shellcheck disable=SC2086
+    "$CXX" -std=c++17 -Wall -Wextra -Werror "$here/host/host.cpp" -o "$pc_exe" $flags || fail "compiling with: $flags"
+}
+
+case $mode in
+subdirectory)
+    dir=$work/subdirectory
+    build_host subdirectory "$dir" -DDXF_SOURCE_DIR="$src" -DDXF_WERROR=ON
+    # Added as a subfolder, the library brings neither its tests nor its examples nor install rules.
+    [ ! -e "$dir/dxfdrawing/tests" ] || fail "add_subdirectory configured the library's tests"
+    [ ! -e "$dir/dxfdrawing/examples" ] || fail "add_subdirectory configured the library's examples"
+    run_host "$dir/host" "$dir/host.dxf"
+    ;;
+
+prefix)
+    rm -rf "$prefix"
+    cmake --install "$DXF_BUILD_DIR" --prefix "$prefix" >/dev/null
+    need "$prefix/include/dxfdrawing/dxfdrawing.h"
+    need "$prefix/$DXF_LIBDIR/cmake/dxfdrawing/dxfdrawingConfig.cmake"
+    need "$prefix/$DXF_LIBDIR/cmake/dxfdrawing/dxfdrawingConfigVersion.cmake"
+    need "$prefix/$DXF_LIBDIR/cmake/dxfdrawing/dxfdrawingTargets.cmake"
+    need "$prefix/$DXF_LIBDIR/pkgconfig/dxfdrawing.pc"
+    [ -e "$prefix/$DXF_LIBDIR/libdxfdrawing.a" ] || [ -e "$prefix/$DXF_LIBDIR/libdxfdrawing.so" ] \
+        || fail "no library in $prefix/$DXF_LIBDIR"
+    # Records, sections and the writer stay private.
+    for private in CDXFWriter.h CDXFDocument.h CDXFEntity.h CDXFTablesSection.h DXFFile.h DXFFormat.h; do
+        [ ! -e "$prefix/include/dxfdrawing/$private" ] || fail "private header $private was installed"
+    done
+    ;;
+
+find-package)
+    dir=$work/find-package
+    build_host find-package "$dir" -DCMAKE_PREFIX_PATH="$prefix" -DDXF_VERSION="$DXF_VERSION"
+    grep -q "^dxfdrawing_DIR:PATH=$prefix/" "$dir/CMakeCache.txt" || fail "the package was not found in $prefix"
+    run_host "$dir/host" "$dir/host.dxf"
+    ;;
+
+pkg-config)
+    dir=$work/pkg-config
+    rm -rf "$dir" && mkdir -p "$dir"
+    pkg_config_host "$prefix/$DXF_LIBDIR/pkgconfig" "$dir/host" --static
+    # A shared build's library sits where the loader does not look.
+    env LD_LIBRARY_PATH="$prefix/$DXF_LIBDIR" "$dir/host" "$dir/host.dxf" || fail "the pkg-config host did not write a whole drawing"
+    # Each installed header compiles alone, so nothing reaches a header that was left out.
+    for header in "$prefix"/include/dxfdrawing/*.h; do
+        name=$(basename "$header")
+        printf '#include <%s>\n' "$name" | "$CXX" -std=c++17 -Wall -Wextra -Werror -fsyntax-only \
+            -I"$prefix/include/dxfdrawing" -x c++ - || fail "$name does not compile alone"
+    done
+    ;;
+
+deb)
+    dir=$work/deb
+    rm -rf "$dir" && mkdir -p "$dir"
+    cmake -S "$src" -B "$dir/build" -DCMAKE_CXX_COMPILER="$CXX" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_SHARED_LIBS=ON -DDXF_BUILD_TESTS=OFF -DDXF_BUILD_EXAMPLES=OFF \
+        -DDXF_WERROR=ON >"$dir/configure.log" 2>&1 || { tail -n 60 "$dir/configure.log"; fail "configuring the shared build"; }
+    cmake --build "$dir/build" -j"$jobs" >"$dir/build.log" 2>&1 || { tail -n 60 "$dir/build.log"; fail "building the shared library"; }
+    (cd "$dir/build" && cpack -G DEB >"$dir/cpack.log" 2>&1) || { tail -n 60 "$dir/cpack.log"; fail "cpack"; }
+
+    libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$dir/build/CMakeCache.txt")
+    soversion=${DXF_VERSION%%.*}
+    runtime=$(ls "$dir/build/libdxfdrawing$soversion"_*.deb 2>/dev/null) || fail "no libdxfdrawing$soversion package"
+    dev=$(ls "$dir/build"/libdxfdrawing-dev_*.deb 2>/dev/null) || fail "no libdxfdrawing-dev package"
+
+    # What each package holds and needs.
+    dpkg-deb -c "$runtime" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$dir/runtime.list"
+    dpkg-deb -c "$dev" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$dir/dev.list"
+    grep -qx "/usr/$libdir/libdxfdrawing.so.$DXF_VERSION" "$dir/runtime.list" || fail "runtime package lacks the library"
+    grep -qx "/usr/$libdir/libdxfdrawing.so.$soversion" "$dir/runtime.list" || fail "runtime package lacks the SONAME link"
+    ! grep -q '\.h$\|libdxfdrawing\.so$' "$dir/runtime.list" || fail "runtime package holds development files"
+    for f in "/usr/include/dxfdrawing/dxfdrawing.h" "/usr/$libdir/libdxfdrawing.so" \
+             "/usr/$libdir/cmake/dxfdrawing/dxfdrawingConfig.cmake" \
+             "/usr/$libdir/cmake/dxfdrawing/dxfdrawingConfigVersion.cmake" \
+             "/usr/$libdir/pkgconfig/dxfdrawing.pc"; do
+        grep -qx "$f" "$dir/dev.list" || fail "libdxfdrawing-dev lacks $f"
+    done
+    ! grep -q "libdxfdrawing\.so\.$soversion" "$dir/dev.list" || fail "libdxfdrawing-dev holds the shared library itself"
+    dpkg-deb -f "$dev" Depends | grep -q "libdxfdrawing$soversion (= $DXF_VERSION" \
+        || fail "libdxfdrawing-dev does not depend on libdxfdrawing$soversion at its version"
+    if command -v dpkg-shlibdeps >/dev/null && command -v file >/dev/null; then
+        dpkg-deb -f "$runtime" Depends | grep -q 'libstdc++6' || fail "runtime package does not depend on libstdc++6"
+        mkdir -p "$dir/control" && dpkg-deb -e "$runtime" "$dir/control"
+        grep -q "^libdxfdrawing $soversion libdxfdrawing$soversion" "$dir/control/shlibs" || fail "no shlibs entry"
+        grep -q ldconfig "$dir/control/postinst" || fail "the runtime package does not run ldconfig"
+    else
+        echo "note: dpkg-shlibdeps or file missing, Depends and shlibs not generated" >&2
+    fi
+
+    # Together the packages hold everything `cmake --install` puts down, and nothing else.
+    DESTDIR=$dir/stage cmake --install "$dir/build" >/dev/null
+    (cd "$dir/stage" && find . ! -type d | sed 's|^\.||' | sort) >"$dir/installed.list"
+    for deb in "$dir/build"/*.deb; do
+        dpkg-deb -c "$deb" | grep -v '^d' | awk '{print $6}' | sed 's|^\./|/|'
+    done | sort >"$dir/packaged.list"
+    diff "$dir/installed.list" "$dir/packaged.list" || fail "the packages and the install rules disagree"
+
+    # The shared library names its major version.
+    mkdir -p "$dir/root"
+    for deb in "$dir/build"/*.deb; do dpkg-deb -x "$deb" "$dir/root"; done
+    readelf -d "$dir/root/usr/$libdir/libdxfdrawing.so.$DXF_VERSION" | grep -q "SONAME.*\[libdxfdrawing\.so\.$soversion\]" \
+        || fail "SONAME is not libdxfdrawing.so.$soversion"
+
+    # Both kinds of host build against the unpacked packages, which do not care where they sit.
+    build_host find-package "$dir/find-package" -DCMAKE_PREFIX_PATH="$dir/root/usr" -DDXF_VERSION="$DXF_VERSION"
+    run_host "$dir/find-package/host" "$dir/find-package.dxf"
+    pkg_config_host "$dir/root/usr/$libdir/pkgconfig" "$dir/pkg-config-host"
+    env LD_LIBRARY_PATH="$dir/root/usr/$libdir" "$dir/pkg-config-host" "$dir/pkg-config.dxf" \
+        || fail "the pkg-config host did not write a whole drawing"
+    LD_LIBRARY_PATH=$dir/root/usr/$libdir ldd "$dir/pkg-config-host" | grep -q "libdxfdrawing\.so\.$soversion => $dir/root/" \
+        || fail "the pkg-config host does not load the packaged library"
+    ;;
+
+*)
+    fail "unknown mode $mode"
+    ;;
+esac
+echo "install $mode: ok"
