@@ -1,5 +1,5 @@
 # Debian packages through CPack, one per install component:
-#   runtime     -> libdxfdrawing<SOVERSION>  the shared library (only when BUILD_SHARED_LIBS is on)
+#   runtime     -> libdxfdrawing             the shared library (only when BUILD_SHARED_LIBS is on)
 #   development -> libdxfdrawing-dev         headers, the .so link or the static library, CMake package, .pc
 #   tools       -> dxfsheet                  command-line programs; a program joins it with
 #                  install(TARGETS dxfsheet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
@@ -25,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME "libdxfdrawing${DXF_SOVERSION}")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libdxfdrawing)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 # The first line of each description is the package's summary.
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "C++ library that writes CAD drawings as DXF files

@@ -8,6 +8,24 @@
 #include "CDXFWriter.h"
 #include "tables/CDXFTablesSection.h"
 
+#include <cmath>
+#include <limits>
+
+namespace {
+// Extents near the limits of a double overflow in max - min; the view then falls back to values that stay finite.
+double Middle(double lo, double hi)
+{
+    double m = lo + (hi - lo) / 2;
+    return std::isfinite(m) ? m : lo / 2 + hi / 2;
+}
+
+double Span(double lo, double hi)
+{
+    double d = hi - lo;
+    return std::isfinite(d) ? d : std::numeric_limits<double>::max();
+}
+}  // namespace
+
 CDXFDocument::CDXFDocument(CDXFContext& context, const CString& layerName, long layerColor)
     : m_context(context), m_currentLayer(layerName)
 {
@@ -67,10 +85,10 @@ void CDXFDocument::Write(CDXFWriter& w)
 {
     CDXFBox ext = m_entities->GetExtents();
     m_header->SetExtents(ext.minX, ext.minY, ext.maxX, ext.maxY);
-    m_tables->Viewports().SetViewCenter(ext.minX + (ext.maxX - ext.minX) / 2, ext.minY + (ext.maxY - ext.minY) / 2);
-    double size = ext.maxX - ext.minX;
-    if (ext.maxY - ext.minY > size)
-        size = ext.maxY - ext.minY;
+    m_tables->Viewports().SetViewCenter(Middle(ext.minX, ext.maxX), Middle(ext.minY, ext.maxY));
+    double size = Span(ext.minX, ext.maxX);
+    if (Span(ext.minY, ext.maxY) > size)
+        size = Span(ext.minY, ext.maxY);
     if (size == 0)
         size = 1.0;
     m_tables->Viewports().SetViewHeight(size);

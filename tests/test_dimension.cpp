@@ -56,7 +56,8 @@ std::vector<Record> DimensionBlock(const Lines& file)
 // A written real without its padding and trailing zeros: " -1.200000" gives "-1.2", "  0.000000" gives "0".
 std::string Short(const std::string& written)
 {
-    std::string v = written.substr(written.find_first_not_of(' ') == std::string::npos ? 0 : written.find_first_not_of(' '));
+    size_t first = written.find_first_not_of(' ');
+    std::string v = first == std::string::npos ? "" : written.substr(first);
     if (v.find('.') != std::string::npos) {
         v.erase(v.find_last_not_of('0') + 1);
         if (!v.empty() && v.back() == '.')
@@ -197,8 +198,8 @@ TEST(Dimension, WorkedExampleWritesItsBlockAndDimensionExactly)
 
 TEST(Dimension, Release14LeavesOutTextLayoutGroupsAndTheTextStyleOverride)
 {
+    Lines r2000 = DrawFile([](CDXFDrawing& d) { WorkedExample(d); }, 1);
     for (int version : {0, 2}) {
-        Lines r2000 = DrawFile([](CDXFDrawing& d) { WorkedExample(d); }, 1);
         Lines r14 = DrawFile([](CDXFDrawing& d) { WorkedExample(d); }, version);
         Record dim2000 = dxftest::AllRecords(dxftest::SectionBody(r2000, "ENTITIES")).at(0);
         Record dim14 = dxftest::AllRecords(dxftest::SectionBody(r14, "ENTITIES")).at(0);
@@ -406,13 +407,18 @@ TEST(Dimension, InsideAnOpenBlockDefinitionNothingGoesIntoTheDefinition)
         d.EndBlock();
     });
     std::vector<Record> blocks = dxftest::AllRecords(dxftest::SectionBody(file, "BLOCKS"));
-    // After the fixed definitions: first the dimension's block (added at once), then "B" (added at EndBlock).
+    // The dimension's block is added at once, "B" only at EndBlock.
+    Lines names;
+    for (const Record& r : blocks)
+        if (r[1] == "BLOCK")
+            names.push_back(Value(r, "  2"));
+    EXPECT_EQ(names, (Lines{"*MODEL_SPACE", "*PAPER_SPACE", "*DMBLK103", "B"}));
     std::vector<Record> dimBlock = DimensionBlock(file);
     ASSERT_EQ(dimBlock.size(), 10u);
     for (size_t i = 0; i + 1 < dimBlock.size(); ++i)
         EXPECT_EQ(Value(dimBlock[i], "  8"), "Other") << "record " << i << " takes the current layer";
     std::vector<Record> b;
-    for (size_t i = 0; i < blocks.size(); ++i)
+    for (size_t i = 0; i + 3 <= blocks.size(); ++i)
         if (blocks[i][1] == "BLOCK" && Value(blocks[i], "  2") == "B")
             b.assign(blocks.begin() + static_cast<long>(i), blocks.begin() + static_cast<long>(i + 3));
     ASSERT_EQ(b.size(), 3u);

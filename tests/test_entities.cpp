@@ -4,6 +4,7 @@
 
 #include "document/CDXFContext.h"
 #include "document/CDXFWriter.h"
+#include "entities/CDXFLine.h"
 #include "entities/CDXFMText.h"
 #include "tables/CDXFLineTypeLibrary.h"
 
@@ -172,6 +173,21 @@ TEST(EntityRecords, MTextEndsAfterDirectionInRelease14)
     EXPECT_EQ(WriteAlone(text, 1), r2000);
     EXPECT_EQ(WriteAlone(text, 0), common);
     EXPECT_EQ(WriteAlone(text, 2), common);
+}
+
+TEST(EntityRecords, UnstampedEntityWritesEmptyLayerAndLineType)
+{
+    CDXFLine line(0, 0, 1, 1);
+    Lines lines = WriteAlone(line, 1);
+    ASSERT_GE(lines.size(), 14u);
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 14),
+              (Lines{"  0", "LINE", "  5", "101", "100", "AcDbEntity", "  8", "", "  6", "", " 62", "     7",
+                     "100", "AcDbLine"}));
+    line.SetLineType(99);  // outside the library
+    line.SetColor(-3);
+    lines = WriteAlone(line, 1);
+    EXPECT_EQ(lines[9], "");
+    EXPECT_EQ(lines[11], "    -3");
 }
 
 struct JustifyCase

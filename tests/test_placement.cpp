@@ -249,3 +249,40 @@ TEST(Placement, ExtentsViewAndSeedCountOnlyWhatIsOutsideBlocks)
     }
 }
 }  // namespace
+
+namespace {
+TEST(Placement, AutomaticHatchFollowsEachClosedShapeInItsContainer)
+{
+    Lines file = DrawFile([](CDXFDrawing& d) {
+        d.SetCurrentHatch(98, 1.0);
+        d.SetCurrentHatchColor(2);
+        d.SetCurrentColor(5);
+        CArray<double, double> triangle = Array({0, 0, 4, 0, 4, 3});
+        for (int inBlock = 0; inBlock < 2; ++inBlock) {
+            if (inBlock)
+                d.BeginBlock("B");
+            d.Circle(10, 10, 5);
+            d.Arc(0, 10, 10, 0, 0, 90);  // open shapes are not hatched
+            d.Polyline(triangle, 1);
+            d.Ellipse(0, 4, 10, 0);
+            d.Polygon(triangle);
+            d.Rectangle(0, 10, 20, 0);
+            if (inBlock)
+                d.EndBlock();
+        }
+    });
+    const Lines expected = {"CIRCLE", "HATCH", "ARC", "LWPOLYLINE", "ELLIPSE", "HATCH", "LWPOLYLINE", "HATCH",
+                            "LWPOLYLINE", "HATCH"};
+    std::vector<Record> blocks = dxftest::AllRecords(dxftest::SectionBody(file, "BLOCKS"));
+    ASSERT_EQ(blocks.size(), 4u + 2u + expected.size());
+    std::vector<Record> members(blocks.begin() + 5, blocks.end() - 1);
+    for (const std::vector<Record>& container : {dxftest::AllRecords(dxftest::SectionBody(file, "ENTITIES")), members}) {
+        ASSERT_EQ(container.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(container[i][1], expected[i]);
+            EXPECT_EQ(Value(container[i], "  8"), "L1");
+            EXPECT_EQ(Value(container[i], " 62"), expected[i] == "HATCH" ? "     2" : "     5");
+        }
+    }
+}
+}  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using sheettest::L;
 using sheettest::T;
 
@@ -105,6 +107,8 @@ struct Placement
     double x, y, s;
     double width, height;  // the returned point
 };
+
+void PrintTo(const Placement& p, std::ostream* os) { *os << p.name; }
 
 class TitleBlockPlacement : public ::testing::TestWithParam<Placement> {};
 

@@ -106,7 +106,7 @@ deb)
 
     libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$dir/build/CMakeCache.txt")
     soversion=${DXF_VERSION%%.*}
-    runtime=$(ls "$dir/build/libdxfdrawing$soversion"_*.deb 2>/dev/null) || fail "no libdxfdrawing$soversion package"
+    runtime=$(ls "$dir/build/libdxfdrawing"_*.deb 2>/dev/null) || fail "no libdxfdrawing package"
     dev=$(ls "$dir/build"/libdxfdrawing-dev_*.deb 2>/dev/null) || fail "no libdxfdrawing-dev package"
 
     # What each package holds and needs.
@@ -122,12 +122,12 @@ deb)
         grep -qx "$f" "$dir/dev.list" || fail "libdxfdrawing-dev lacks $f"
     done
     ! grep -q "libdxfdrawing\.so\.$soversion" "$dir/dev.list" || fail "libdxfdrawing-dev holds the shared library itself"
-    dpkg-deb -f "$dev" Depends | grep -q "libdxfdrawing$soversion (= $DXF_VERSION" \
-        || fail "libdxfdrawing-dev does not depend on libdxfdrawing$soversion at its version"
+    dpkg-deb -f "$dev" Depends | grep -q "libdxfdrawing (= $DXF_VERSION" \
+        || fail "libdxfdrawing-dev does not depend on libdxfdrawing at its version"
     if command -v dpkg-shlibdeps >/dev/null && command -v file >/dev/null; then
         dpkg-deb -f "$runtime" Depends | grep -q 'libstdc++6' || fail "runtime package does not depend on libstdc++6"
         mkdir -p "$dir/control" && dpkg-deb -e "$runtime" "$dir/control"
-        grep -q "^libdxfdrawing $soversion libdxfdrawing$soversion" "$dir/control/shlibs" || fail "no shlibs entry"
+        grep -q "^libdxfdrawing $soversion libdxfdrawing" "$dir/control/shlibs" || fail "no shlibs entry"
         grep -q ldconfig "$dir/control/postinst" || fail "the runtime package does not run ldconfig"
     else
         echo "note: dpkg-shlibdeps or file missing, Depends and shlibs not generated" >&2

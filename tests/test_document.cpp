@@ -1,0 +1,53 @@
+// The write pass: view of the active viewport for extents at the limits of a double.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace dxftest;
+
+namespace {
+std::vector<std::string> ViewportRecord(const std::string& path)
+{
+    auto records = Records(Section(FileLines(path), "TABLES"), "VPORT");
+    return records.empty() ? std::vector<std::string>() : records.back();
+}
+
+std::string ValueOf(const std::vector<std::string>& record, const std::string& code)
+{
+    for (size_t i = 0; i + 1 < record.size(); i += 2)
+        if (record[i] == code)
+            return record[i + 1];
+    return "";
+}
+}  // namespace
+
+TEST(WritePass, ExtentsAcrossTheWholeRangeKeepTheViewFinite)
+{
+    std::string path = TempPath("document_huge_extents.dxf");
+    {
+        CDXFDrawing drawing(path.c_str(), "0", 7, 1);
+        drawing.Line(-1e308, -1e308, 1e308, 1e308);
+    }
+    std::vector<std::string> vport = ViewportRecord(path);
+    ASSERT_FALSE(vport.empty());
+    EXPECT_EQ(ValueOf(vport, " 12"), "  0.000000");
+    EXPECT_EQ(ValueOf(vport, " 22"), "  0.000000");
+    std::string height = ValueOf(vport, " 40");
+    EXPECT_EQ(height.find("inf"), std::string::npos) << height;
+    EXPECT_EQ(height.substr(0, 6), "179769");  // the largest double, written out in full
+    ReaderResult r = EzdxfAudit(path);
+    EXPECT_TRUE(r.ok) << r.output;
+}
+
+TEST(WritePass, OrdinaryExtentsGiveTheCentreAndTheLargerSide)
+{
+    std::string path = TempPath("document_view.dxf");
+    {
+        CDXFDrawing drawing(path.c_str(), "0", 7, 1);
+        drawing.Line(2, 1, 12, 5);
+    }
+    std::vector<std::string> vport = ViewportRecord(path);
+    EXPECT_EQ(ValueOf(vport, " 12"), "  7.000000");
+    EXPECT_EQ(ValueOf(vport, " 22"), "  3.000000");
+    EXPECT_EQ(ValueOf(vport, " 40"), " 10.000000");
+}
