@@ -36,7 +36,8 @@ const char* FileMessageForCause(int cause)
 const char* const kMessageNonFinite =
     "B\xB3""ad nr 8(Wektorys): Nieprawid\xB3""owa liczba! Obiekt nie zosta\xB3"" narysowany.";
 const char* const kMessageTooManyDiameters =
-    "B\xB3""ad nr 9(Wektorys): Za du\xBF""o \x9C""rednic w wykazie stali! Pomini\xEA""to cz\xEA\x9C\xE6"" pr\xEA""t\xF3""w.";
+    "B\xB3""ad nr 9(Wektorys): Za du\xBF""o \x9C""rednic jednego gatunku w wykazie stali! Cz\xEA\x9C\xE6"" pr\xEA""t\xF3""w "
+    "pomini\xEA""to w sumach.";
 const char* const kMessageFourthGrade =
     "B\xB3""ad nr 10(Wektorys): Za du\xBF""o gatunk\xF3""w stali w wykazie! Pomini\xEA""to pr\xEA""ty czwartego gatunku.";
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 CDXFWriter::CDXFWriter(CDXFContext& context) : m_context(context) {}
@@ -73,22 +74,139 @@ void CDXFWriter::Flush()
         Fail(err);
 }
 
+namespace {
+
+// The lines of the integers 0 to 999 in a field of 3 (group codes) and of 6 (integer values), each
+// ending in CR LF, so that the common small values are one copy of eight bytes.
+struct SmallIntLines
+{
+    char line[1000][8];
+    constexpr explicit SmallIntLines(int width) : line()
+    {
+        for (int v = 0; v < 1000; ++v) {
+            int digits = v >= 100 ? 3 : v >= 10 ? 2 : 1;
+            int pad = width - digits;
+            for (int k = 0; k < pad; ++k)
+                line[v][k] = ' ';
+            for (int k = digits - 1, u = v; k >= 0; --k, u /= 10)
+                line[v][pad + k] = static_cast<char>('0' + u % 10);
+            line[v][width] = '\r';
+            line[v][width + 1] = '\n';
+        }
+    }
+};
+constexpr SmallIntLines kCodeLines(3);
+constexpr SmallIntLines kIntLines(6);
+
+struct DigitPairs
+{
+    char pair[200];
+    constexpr DigitPairs() : pair()
+    {
+        for (int i = 0; i < 100; ++i) {
+            pair[2 * i] = static_cast<char>('0' + i / 10);
+            pair[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs kPairs;
+
+// Characters of a decimal integer, its minus sign included.
+int DecimalWidth(long value)
+{
+    unsigned long u = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    int n = value < 0 ? 2 : 1;
+    while (u >= 10) {
+        u /= 10;
+        ++n;
+    }
+    return n;
+}
+
+int DecimalWidth(std::uint64_t u)
+{
+    int n = 1;
+    while (u >= 10) {
+        u /= 10;
+        ++n;
+    }
+    return n;
+}
+
+// Writes the fixed form with six decimals, right-aligned in ten characters, of a finite value below
+// 2^43 in magnitude, from its exact binary value: the digits are those of the value times 10^6 rounded
+// to the nearest integer, a tie to the even one, as the C library and std::to_chars round. Returns the
+// end, or nullptr for a value outside that range, which the general path writes.
+char* FixedSix(char* out, double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0x7ff)
+        return nullptr;
+    // value = m * 2^-s with s > 0 below 2^52; from 2^52 up the general path is taken.
+    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int s = biased == 0 ? 1074 : 1075 - biased;
+    if (s <= 0)
+        return nullptr;
+    std::uint64_t q = 0;
+    if (s <= 100) {
+        using u128 = unsigned __int128;
+        const u128 scaled = static_cast<u128>(m) * 1000000u;
+        const u128 whole = scaled >> s;
+        if ((whole >> 63) != 0)
+            return nullptr;
+        const u128 rest = scaled - (whole << s);
+        const u128 half = static_cast<u128>(1) << (s - 1);
+        q = static_cast<std::uint64_t>(whole);
+        if (rest > half || (rest == half && (q & 1) != 0))
+            ++q;
+    }
+    // Beyond s = 100 the value is below 2^-47 and times 10^6 far below one half: q stays 0.
+    const std::uint64_t integer = q / 1000000u;
+    const unsigned decimals = static_cast<unsigned>(q % 1000000u);
+    const int n = (negative ? 1 : 0) + DecimalWidth(integer) + 7;
+    for (int pad = 10 - n; pad > 0; --pad)
+        *out++ = ' ';
+    if (negative)
+        *out++ = '-';
+    out = std::to_chars(out, out + 24, integer).ptr;
+    *out++ = '.';
+    std::memcpy(out, kPairs.pair + 2 * (decimals / 10000), 2);
+    std::memcpy(out + 2, kPairs.pair + 2 * (decimals / 100 % 100), 2);
+    std::memcpy(out + 4, kPairs.pair + 2 * (decimals % 100), 2);
+    return out + 6;
+}
+
+// Copies a value line in one pass; a CR or LF byte becomes a blank, since a line break inside a
+// value would split it into two lines and shift every later group.
+char* CopyLine(char* out, const char* text, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        char c = text[i];
+        out[i] = (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    return out + n;
+}
+
+}  // namespace
+
 void CDXFWriter::PutPadded(long value, int width)
 {
     if (!m_buffer)
         return;
     Reserve(32);
-    char digits[24];
-    auto r = std::to_chars(digits, digits + sizeof digits, value);
-    int n = static_cast<int>(r.ptr - digits);
     char* out = m_buffer + m_used;
-    int pad = width - n;
-    if (pad > 0) {
-        std::memset(out, ' ', static_cast<std::size_t>(pad));
-        out += pad;
+    if (value >= 0 && value < 1000 && (width == 3 || width == 6)) {
+        std::memcpy(out, (width == 3 ? kCodeLines : kIntLines).line[value], 8);
+        m_used += static_cast<std::size_t>(width) + 2;
+        return;
     }
-    std::memcpy(out, digits, static_cast<std::size_t>(n));
-    out += n;
+    for (int pad = width - DecimalWidth(value); pad > 0; --pad)
+        *out++ = ' ';
+    out = std::to_chars(out, out + 24, value).ptr;
     out[0] = '\r';
     out[1] = '\n';
     m_used = static_cast<std::size_t>(out + 2 - m_buffer);
@@ -100,20 +218,24 @@ void CDXFWriter::WriteReal(double value)
         return;
     // The longest fixed form of a double with six decimals is 1 + 309 + 1 + 6 characters.
     Reserve(340);
-    char digits[330];
-    auto r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
-    int n = static_cast<int>(r.ptr - digits);
     char* out = m_buffer + m_used;
-    int pad = 10 - n;
-    if (pad > 0) {
-        std::memset(out, ' ', static_cast<std::size_t>(pad));
-        out += pad;
+    char* end = FixedSix(out, value);
+    if (!end) {
+        end = std::to_chars(out, out + 330, value, std::chars_format::fixed, 6).ptr;
+        int n = static_cast<int>(end - out);
+        if (n < 10) {
+            // Right-aligned in ten characters: move the digits over the padding.
+            int pad = 10 - n;
+            for (int i = n - 1; i >= 0; --i)
+                out[i + pad] = out[i];
+            for (int i = 0; i < pad; ++i)
+                out[i] = ' ';
+            end = out + 10;
+        }
     }
-    std::memcpy(out, digits, static_cast<std::size_t>(n));
-    out += n;
-    out[0] = '\r';
-    out[1] = '\n';
-    m_used = static_cast<std::size_t>(out + 2 - m_buffer);
+    end[0] = '\r';
+    end[1] = '\n';
+    m_used = static_cast<std::size_t>(end + 2 - m_buffer);
 }
 
 void CDXFWriter::WriteString(const char* text)
@@ -132,13 +254,7 @@ void CDXFWriter::WriteString(const char* text, int length)
         std::size_t chunk = kBufferSize - m_used;
         if (chunk > left)
             chunk = left;
-        char* out = m_buffer + m_used;
-        std::memcpy(out, text, chunk);
-        // Line breaks inside a value would split it into two lines and shift every later group.
-        for (char* p = out; (p = static_cast<char*>(std::memchr(p, '\r', static_cast<std::size_t>(out + chunk - p)))) != nullptr;)
-            *p++ = ' ';
-        for (char* p = out; (p = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(out + chunk - p)))) != nullptr;)
-            *p++ = ' ';
+        CopyLine(m_buffer + m_used, text, chunk);
         m_used += chunk;
         text += chunk;
         left -= chunk;

@@ -79,8 +79,8 @@ constexpr PatternRow kRows[] = {
     L(9, 90, 4, 8, 8, 8, 7.625, -8.375),
     L(9, 90, 7.625, 0, 8, 8, 3.625, -0.375, 3.625, -0.375, 7.625, -0.375),
     // 10 2X2BRIKS: bricks laid two by two in basket weave, single-line joints
-    L(10, 0, 0, 0, 8, 8),
-    L(10, 90, 8, 0, 8, 8),
+    L(10, 0, 0, 0, 0, 8),
+    L(10, 90, 8, 0, 0, 8),
     L(10, 0, 0, 4, 8, 8, 8, -8),
     L(10, 90, 12, 0, 8, 8, 8, -8),
     // 11 ANCHORLK: interlocking pavers: arrow-shaped end joints and dovetail keys in the long joints
@@ -190,8 +190,8 @@ constexpr PatternRow kRows[] = {
     L(17, 0, 0, 0, 0, 6),
     L(17, 0, 8, 1.5, 0, 3, 0, -16),
     // 18 CHECKERED: a checkerboard, the dark squares filled with close lines
-    L(18, 0, 0, 0, 1, 1),
-    L(18, 90, 0, 0, 1, 1),
+    L(18, 0, 0, 0, 0, 1),
+    L(18, 90, 0, 0, 0, 1),
     L(18, 0, 0, 0.0625, 1, 1, 1, -1),
     L(18, 0, 0, 0.1875, 1, 1, 1, -1),
     L(18, 0, 0, 0.3125, 1, 1, 1, -1),
@@ -360,7 +360,7 @@ constexpr PatternRow kRows[] = {
     L(34, 90, 11.625, 0, 2.625, 6, 2.25, -3),
     L(34, 90, 8, 0, 2.625, 6, 2.25, -3),
     // 35 FBBRICKS: bricks in Flemish bond (stretcher and header in every course)
-    L(35, 0, 0, 0, 6, 2.625),
+    L(35, 0, 0, 0, 0, 2.625),
     L(35, 90, 8, 0, 2.625, 6, 2.625, -2.625),
     L(35, 90, 0, 0, 2.625, 6, 2.625, -2.625),
     // 36 FINETTA: a fine twill: columns of short slanting strokes, leaning left and right in turn
@@ -370,7 +370,6 @@ constexpr PatternRow kRows[] = {
     L(37, 45, -0.16, -0.16, 0.8485281374, 0.1414213562, 0.45254834, -4.497199128),
     L(37, 45, -0.05, -0.19, 0.8485281374, 0.1414213562, 0.339411255, -4.610336213),
     L(37, 45, 0.06, -0.22, 0.8485281374, 0.1414213562, 0.22627417, -4.723473298),
-    L(37, 45, 0.17, -0.25, 0.8485281374, 0.1414213562, 0.113137085, -4.836610383),
     // 38 GLB: glass blocks: square blocks with double joints, each face with an inner square and corner bevels
     L(38, 0, 0, 0, 0, 8, 7.75, -0.25),
     L(38, 90, 7.75, 0, 0, 8, 7.75, -0.25),
@@ -480,24 +479,24 @@ constexpr PatternRow kRows[] = {
     L(40, 0, 0.0322, 0.2919, 0, 0.5, 0, -0.5),
     L(40, 0, 0.2927, 0.0443, 0, 0.5, 0, -0.5),
     // 41 HLNBSK: Holland pavers in half basket weave: a soldier beside a pair of stretchers
-    L(41, 0, 0, 0, 4, 8),
+    L(41, 0, 0, 0, 0, 8),
     L(41, 90, 4, 0, -8, 4, 16, -8),
     L(41, 0, 4, 4, 4, 8, 8, -4),
     // 42 HLNHER: Holland pavers in 90-degree herringbone
     L(42, 0, -4, 0, 4, 4, 12, -4),
     L(42, 90, 8, -8, -4, 4, 12, -4),
     // 43 HLNIST: Holland pavers, a stretcher course alternating with a soldier course
-    L(43, 0, 0, 0, 4, 12),
+    L(43, 0, 0, 0, 0, 12),
     L(43, 90, 8, 0, 12, 4, 4, -20),
-    L(43, 0, 0, 4, 4, 12),
+    L(43, 0, 0, 4, 0, 12),
     L(43, 90, 6, 4, 12, 4, 8, -4, 8, -4),
     // 44 HLNPARQ: Holland pavers in pairs, the pairs turned in turn, laid on the diagonal as parquet
-    L(44, 45, 0, 0, 8, 8),
-    L(44, 135, 5.656854249, 5.656854249, 8, 8),
+    L(44, 45, 0, 0, 0, 8),
+    L(44, 135, 5.656854249, 5.656854249, 0, 8),
     L(44, 45, -2.828427125, 2.828427125, 8, 8, 8, -8),
     L(44, 135, 8.485281374, 8.485281374, 8, 8, 8, -8),
     // 45 HLNRN: Holland pavers 8 x 4 in running bond
-    L(45, 0, 0, 0, 4, 4),
+    L(45, 0, 0, 0, 0, 4),
     L(45, 90, 8, 0, 4, 4, 4, -4),
     // 46 HLNST: Holland pavers 8 x 4 in stack bond
     L(46, 0, 0, 0, 0, 4),
@@ -514,9 +513,9 @@ constexpr PatternRow kRows[] = {
     L(47, 0, 4, 15.625, 12, 16, 15.625, -0.375, 7.625, -0.375),
     L(47, 90, 20, 8, 16, 12, 7.625, -24.375),
     // 48 MBLOCKS: masonry blocks and half blocks in alternating courses
-    L(48, 0, 0, 0, 12, 16),
+    L(48, 0, 0, 0, 0, 16),
     L(48, 90, 16, -8, 16, 12, 16, -16),
-    L(48, 0, 0, 8, 12, 16),
+    L(48, 0, 0, 8, 0, 16),
     L(48, 90, 0, 0, 16, 12, 8, -24),
     L(48, 90, 20, 8, 16, 12, 8, -24),
     // 49 MRBLOCKC: masonry blocks 16 x 8 in running bond, joints drawn double
@@ -525,7 +524,7 @@ constexpr PatternRow kRows[] = {
     L(49, 0, 0, 7.625, 8, 8, 15.625, -0.375),
     L(49, 90, 0, 0, 8, 8, 7.625, -8.375),
     // 50 MRBLOCKS: masonry blocks 16 x 8 in running bond
-    L(50, 0, 0, 0, 8, 8),
+    L(50, 0, 0, 0, 0, 8),
     L(50, 90, 16, 0, 8, 8, 8, -8),
     // 51 MSBLOCKC: masonry blocks 16 x 8 in stack bond, joints drawn double
     L(51, 0, 0, 0, 0, 8, 15.625, -0.375),
@@ -551,7 +550,7 @@ constexpr PatternRow kRows[] = {
     L(55, 0, 0, 2.25, 4, 2.625, 7.625, -0.375),
     L(55, 90, 0, 0, 2.625, 4, 2.25, -3),
     // 56 RBBRICKS: bricks in running bond
-    L(56, 0, 0, 0, 4, 2.625),
+    L(56, 0, 0, 0, 0, 2.625),
     L(56, 90, 8, 0, 2.625, 4, 2.625, -2.625),
     // 57 SBBRICKC: bricks in stack bond, joints drawn double
     L(57, 0, 0, 0, 0, 2.625, 7.625, -0.375),
@@ -562,8 +561,8 @@ constexpr PatternRow kRows[] = {
     L(58, 0, 0, 0, 0, 2.625),
     L(58, 90, 8, 0, 0, 8),
     // 59 SCREEN: wire screen: a fine diagonal mesh
-    L(59, 45, 0, 0, 0.07071067812, 0.07071067812),
-    L(59, 135, 0.1, 0, 0.07071067812, 0.07071067812),
+    L(59, 45, 0, 0, 0, 0.07071067812),
+    L(59, 135, 0.1, 0, 0, 0.07071067812),
     // 60 SHAKES1: wood shakes: courses of shakes of random widths with streaks of grain
     L(60, 90, 0, 0, 0, 40, 10, -10),
     L(60, 90, 7, 0, 0, 40, 10, -2, 5, -3),
@@ -602,10 +601,11 @@ constexpr PatternRow kRows[] = {
     L(61, 90, 37, 13, 0, 40, 4, -16),
     L(61, 0, 0, 0, 0, 10),
     L(61, 0, 0, 0.75, 0, 10),
-    // 62 SHINGLE1: three-tab roof shingles: courses with a narrow slot between the tabs, staggered
-    L(62, 0, 0, 0, 6, 5),
-    L(62, 90, 0, 0, -5, 6, 5, -5, 5, -5, 5, -5),
-    L(62, 90, 0.375, 0, -5, 6, 5, -5, 5, -5, 5, -5),
+    // 62 SHINGLE1: roof shingles with clipped corners: courses of tabs, a slot between tabs, staggered by half
+    L(62, 135, 1, 0, 7.778174593, 0.7071067812, 1.414213562, -83.43860018),
+    L(62, 0, 1, 0, 6, 5, 10, -2),
+    L(62, 45, 11, 0, -7.778174593, 0.7071067812, 1.414213562, -83.43860018),
+    L(62, 90, 0, 1, 5, 6, 4, -6),
     // 63 SPANTILE: Spanish roof tiles: columns of round caps and pans, each course ending in a curved butt
     L(63, 126.0273734, 0.4, -0.55, 9.99891886, 0.1470429244, 0.6800735254, -325.7552187),
     L(63, 153.4349488, 1, -0.85, 19.6773982, 0.894427191, 0.6708203932, -52.99481107),
@@ -1011,9 +1011,11 @@ constexpr int kRowCount = static_cast<int>(sizeof kRows / sizeof kRows[0]);
 
 constexpr bool InIndexOrder()
 {
-    for (int i = 0; i < kRowCount; ++i)
-        if (kRows[i].pattern < 1 || kRows[i].pattern >= kPatternCount || (i > 0 && kRows[i].pattern < kRows[i - 1].pattern))
+    for (int i = 0; i < kRowCount; ++i) {
+        long pattern = kRows[i].pattern;
+        if (pattern < 1 || pattern >= kPatternCount || (i > 0 && pattern < kRows[i - 1].pattern))
             return false;
+    }
     return true;
 }
 static_assert(InIndexOrder(), "the rows of each entry follow each other, entries in index order");

@@ -15,6 +15,6 @@ if [ -n "$missing" ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
 fi
 BUILD=${DXF_BENCH_BUILD:-build/bench}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DDXF_BUILD_BENCH=ON -DDXF_BUILD_TESTS=OFF -DDXF_BUILD_EXAMPLES=OFF -DDXF_INSTALL=OFF
-cmake --build "$BUILD" -j"$(nproc)" --target bench_dxfdrawing bench_limit bench_dxflib
-exec /usr/bin/python3 bench/run.py --bin "$BUILD/bench" "$@"
+cmake -S bench -B "$BUILD" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$BUILD" -j"$(nproc)"
+exec /usr/bin/python3 bench/run.py --bin "$BUILD" "$@"

@@ -18,7 +18,7 @@ constexpr double kRow = 0.7;                 // height of a row
 constexpr double kColumn = 1.7 * kRow;       // width of a diameter column
 constexpr double kGroupsLeft = 4.06;         // where the grade groups begin
 constexpr double kHeading = -1.4;            // bottom of the heading
-constexpr double kGradeBand = -1.4 / 3;      // bottom of "DŁUGOŚĆ CAŁKOWITA [m]"
+constexpr double kGradeBand = -1.4 / 3;      // bottom of the band over all grade groups
 constexpr double kDiameterBand = -2.8 / 3;   // bottom of the grade names
 constexpr double kDiameterLabelY = -3.5 / 3;
 constexpr int kEmptyRows = 5;
@@ -117,73 +117,26 @@ int RankOf(const std::vector<double>& diameters, double d)
     return 0;
 }
 
-}  // namespace
-
-CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b)
+// What one drawing of the schedule is drawn from, prepared before anything is drawn.
+struct Schedule
 {
-    if (!m_drawing)
-        return CDXFDoublePoint();
-    CDXFDrawing& drawing = *m_drawing;
-    CDXFSheetPen pen(drawing, x, y, s);
-    const int n = m_reinforcementRows.GetSize();
-    CString* names = m_gradeNames;
-
-    // Preparation: the per-element rows, the steel list in the order entered, smooth grades first.
-    if (b == 1)
-        a = 0;
-    CString steelList;
-    if (n > 0) {
-        steelList = names[0];
-        if (m_gradeCount >= 2)
-            steelList += ", " + names[1];
-        if (m_gradeCount == 3)
-            steelList += ", " + names[2];
-    } else {
-        names[0].Empty();
-    }
-    SmoothGradesFirst();
-
     Layout layout;
-    layout.grades = m_gradeCount;
-    layout.columns = layout.grades == 3 ? 3 : 4;
-    layout.rows = n;
-    layout.perElement = a != 0 ? 1 : 0;
-    const int G = layout.grades, k = layout.columns;
+    const CArray<CDXFReinforcingSteelRow*, CDXFReinforcingSteelRow*>* rows;
+    const CString* names;              // grade names 1 ... G, smooth grades first
+    bool smooth[3] = {};               // per group
+    std::vector<double> diameters[3];  // per group, ascending, only those with a column
+    std::vector<int> order[3];         // per group, the ranks in drawing order
+    double unitMass[3][4] = {};        // per group and column
+    std::vector<int> groupOf;          // per row
+    std::vector<int> columnOf;         // per row, 0 when its diameter has no column
+
+    const CDXFReinforcingSteelRow& Row(int i) const { return *(*rows)[i]; }
+};
+
+void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
+{
+    const int n = layout.rows, G = layout.grades;
     const double W = layout.Right(), B = layout.BarsBottom(), Z = layout.Bottom();
-
-    auto groupOf = [&](const CDXFReinforcingSteelRow& row) {
-        if (G == 1 || row.m_grade == names[0])
-            return 1;
-        return G == 2 || row.m_grade == names[1] ? 2 : 3;
-    };
-
-    // Each group's distinct diameters, ascending; the first k of them have a column.
-    std::vector<double> diameters[3];
-    for (int g = 1; g <= G; ++g) {
-        for (int i = 0; i < n; ++i) {
-            const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i];
-            if (row.m_grade.CompareNoCase(names[g - 1]) == 0 && RankOf(diameters[g - 1], row.m_diameter) == 0)
-                diameters[g - 1].push_back(row.m_diameter);
-        }
-        BubbleSort(diameters[g - 1].data(), static_cast<int>(diameters[g - 1].size()));
-    }
-    // The column of each row, 0 when its diameter has none.
-    std::vector<int> columnOf(static_cast<size_t>(n), 0);
-    bool overflow = false;
-    for (int i = 0; i < n; ++i) {
-        const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i];
-        int rank = RankOf(diameters[groupOf(row) - 1], row.m_diameter);
-        overflow = overflow || rank > k;
-        columnOf[static_cast<size_t>(i)] = rank <= k ? rank : 0;
-    }
-    std::vector<int> drawingOrder[3];
-    for (int g = 1; g <= G; ++g) {
-        if (static_cast<int>(diameters[g - 1].size()) > k)
-            diameters[g - 1].resize(static_cast<size_t>(k));
-        drawingOrder[g - 1] = DrawingOrder(diameters[g - 1]);
-    }
-
-    // Rulings.
     drawing.SetCurrentColor(kSheetByLayer);
     pen.HeavyLine(0, 0, W, 0);
     pen.Line(0.7, -0.7, 2.1, -0.7);
@@ -209,6 +162,7 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
     pen.Line(2.1, 0, 2.1, B);
     pen.Line(3.08, 0, 3.08, B);
     pen.Line(kGroupsLeft, 0, kGroupsLeft, Z);
+    // Three rules in every group, also where the third falls on the next group's rule or the edge.
     auto columnRules = [&](int g) {
         for (int j = 1; j <= 3; ++j) {
             double dx = layout.GroupLeft(g) + j * kColumn;
@@ -226,8 +180,12 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
         columnRules(3);
         pen.HeavyLine(W, 0, W, Z);
     }
+}
 
-    // Lettering.
+void DrawLettering(CDXFDrawing& drawing, CDXFSheetPen& pen, const Schedule& schedule, int elements)
+{
+    const Layout& layout = schedule.layout;
+    const double W = layout.Right(), B = layout.BarsBottom();
     pen.Text(0, 0.5, drawing.GetTextHeight(), "WYKAZ STALI ZBROJENIOWEJ", 0, 1);
     for (const DXFSheetLabel& label : kHeadings)
         pen.Text(label);
@@ -238,16 +196,21 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
         pen.Text(kSummaryLabelX, B - 2.45, kTextHeight, "MASA RAZEM [kg]", 1, 1);
     } else {
         pen.Text(kSummaryLabelX, B - 2.45, kTextHeight, "MASA RAZEM DLA 1 szt. [kg]", 1, 1);
-        pen.Text(kSummaryLabelX, B - 3.15, kTextHeight, DXFFormatC("MASA RAZEM DLA %d szt. [kg]", b), 1, 1);
+        pen.Text(kSummaryLabelX, B - 3.15, kTextHeight, DXFFormatC("MASA RAZEM DLA %d szt. [kg]", elements), 1, 1);
     }
-    for (int g = 1; g <= G; ++g)
-        pen.Text(layout.GroupCentre(g), -0.7, kTextHeight, names[g - 1], 1, 1);
-    for (int g = 1; g <= G; ++g)
-        for (int j : drawingOrder[g - 1])
+    for (int g = 1; g <= layout.grades; ++g)
+        pen.Text(layout.GroupCentre(g), -0.7, kTextHeight, schedule.names[g - 1], 1, 1);
+    for (int g = 1; g <= layout.grades; ++g)
+        for (int j : schedule.order[g - 1])
             pen.Text(layout.ColumnCentre(g, j), kDiameterLabelY, kTextHeight,
-                     DXFFormatC("%.f", diameters[g - 1][static_cast<size_t>(j - 1)]), 0, 1);
+                     DXFFormatC("%.f", schedule.diameters[g - 1][static_cast<size_t>(j - 1)]), 0, 1);
+}
 
-    // Bar signs: in the diameter column, then before every diameter label.
+// Draws the bar signs and records where each grade's diameters stand in the diameter column.
+void DrawBarSigns(CDXFDrawing& drawing, CDXFSheetPen& pen, const Schedule& schedule, CMapStringToString& positions)
+{
+    const Layout& layout = schedule.layout;
+    const int G = layout.grades;
     const CString callerStyle = drawing.GetCurrentStyle();
     drawing.SetCurrentStyle(kSymbolStyle);
     auto sign = [&](bool smooth, double dx, double dy, long horizontal, int times) {
@@ -260,35 +223,34 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
             pen.Text(dx, dy, kTextHeight, kRibbedSign, horizontal, 1);
         drawing.SetCurrentStyle(kSymbolStyle);
     };
-    bool smooth[3] = {false, false, false};
     bool anySmooth = false, anyRibbed = false;
     for (int g = 1; g <= G; ++g) {
-        smooth[g - 1] = StalGladka(names[g - 1]) != 0;
-        anySmooth = anySmooth || smooth[g - 1];
-        anyRibbed = anyRibbed || !smooth[g - 1];
+        anySmooth = anySmooth || schedule.smooth[g - 1];
+        anyRibbed = anyRibbed || !schedule.smooth[g - 1];
     }
-    CMapStringToString positions(10);
     if (anySmooth && anyRibbed) {
         // Mixed steels split the diameter column: smooth on the left, ribbed on the right.
         sign(true, kSignLeftX, kSignY, 1, 1);
         sign(false, kSignRightX, kSignY, 1, 1);
-        pen.Line(1.4, -0.7, 1.4, B);
+        pen.Line(1.4, -0.7, 1.4, layout.BarsBottom());
         for (int g = 1; g <= G; ++g)
-            positions.SetAt(names[g - 1], smooth[g - 1] ? kLeft : kRight);
+            positions.SetAt(schedule.names[g - 1], schedule.smooth[g - 1] ? kLeft : kRight);
     } else {
         // Two ribbed grades have always drawn their sign twice, one over the other.
-        sign(smooth[0], kSignCentreX, kSignY, 1, G == 2 ? 2 : 1);
+        sign(schedule.smooth[0], kSignCentreX, kSignY, 1, G == 2 ? 2 : 1);
         for (int g = 1; g <= G; ++g)
-            positions.SetAt(names[g - 1], kCentre);
+            positions.SetAt(schedule.names[g - 1], kCentre);
     }
     for (int g = 1; g <= G; ++g)
-        for (int j = 1; j <= static_cast<int>(diameters[g - 1].size()); ++j)
-            sign(smooth[g - 1], layout.ColumnCentre(g, j), kDiameterLabelY + 0.05, 2, 1);
+        for (int j = 1; j <= static_cast<int>(schedule.diameters[g - 1].size()); ++j)
+            sign(schedule.smooth[g - 1], layout.ColumnCentre(g, j), kDiameterLabelY + 0.05, 2, 1);
     drawing.SetCurrentStyle(callerStyle);
+}
 
-    // Bar rows.
-    for (int i = 1; i <= n; ++i) {
-        const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i - 1];
+void DrawBarRows(CDXFSheetPen& pen, const Schedule& schedule, const CMapStringToString& positions)
+{
+    for (int i = 1; i <= schedule.layout.rows; ++i) {
+        const CDXFReinforcingSteelRow& row = schedule.Row(i - 1);
         const double dy = -1.05 - kRow * i;
         CString position;
         positions.Lookup(row.m_grade, position);
@@ -297,26 +259,32 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
         pen.Text(diameterX, dy, kTextHeight, DXFFormatC("%.f", row.m_diameter), 1, 1);
         pen.Text(2.67, dy, kTextHeight, DXFFormatC("%.0f", row.m_length), 1, 1);
         pen.Text(3.57, dy, kTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
-        if (int j = columnOf[static_cast<size_t>(i - 1)])
-            pen.Text(layout.ColumnCentre(groupOf(row), j) + 0.12, dy, kTextHeight,
-                     DXFFormatC("%.2f", row.m_count * row.m_length / 100), 1, 1);
+        if (int j = schedule.columnOf[static_cast<size_t>(i - 1)])
+            pen.Text(schedule.layout.ColumnCentre(schedule.groupOf[static_cast<size_t>(i - 1)], j) + 0.12, dy,
+                     kTextHeight, DXFFormatC("%.2f", row.m_count * row.m_length / 100), 1, 1);
     }
+}
 
-    // Totals: metres per column, then unit mass and mass per column, then mass per grade.
+// Metres per column, then unit mass and mass per column, then mass per grade (per element and for all).
+void DrawTotals(CDXFSheetPen& pen, const Schedule& schedule, int elements)
+{
+    const Layout& layout = schedule.layout;
+    const int G = layout.grades;
+    const double B = layout.BarsBottom();
     double metres[3][4] = {};
-    for (int i = 0; i < n; ++i) {
-        const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i];
-        int g = groupOf(row), j = columnOf[static_cast<size_t>(i)];
-        if (j == 0 || (G == 3 && g == 3 && row.m_grade != names[2]))
+    for (int i = 0; i < layout.rows; ++i) {
+        const CDXFReinforcingSteelRow& row = schedule.Row(i);
+        int g = schedule.groupOf[static_cast<size_t>(i)], j = schedule.columnOf[static_cast<size_t>(i)];
+        if (j == 0 || (G == 3 && g == 3 && row.m_grade != schedule.names[2]))
             continue;
         metres[g - 1][j - 1] += row.m_count * row.m_length / 100;
     }
     double gradeMass[3] = {0, 0, 0};
     for (int g = 1; g <= G; ++g) {
-        for (int j : drawingOrder[g - 1]) {
+        for (int j : schedule.order[g - 1]) {
             const double dx = layout.ColumnCentre(g, j) + 0.08;
             const double length = metres[g - 1][j - 1];
-            const double unitMass = MasaJednostkowa(diameters[g - 1][static_cast<size_t>(j - 1)]);
+            const double unitMass = schedule.unitMass[g - 1][j - 1];
             pen.Text(dx, B - 0.35, kTextHeight, DXFFormatC("%.2f", length), 1, 1);
             pen.Text(dx, B - 1.05, kTextHeight, DXFFormatC("%.3f", unitMass), 1, 1);
             pen.Text(dx, B - 1.75, kTextHeight, DXFFormatC("%.2f", length * unitMass), 1, 1);
@@ -327,10 +295,86 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
         pen.Text(layout.GroupCentre(g) + 0.08, B - 2.45, kTextHeight, DXFFormatC("%.2f", gradeMass[g - 1]), 1, 1);
         if (layout.perElement)
             pen.Text(layout.GroupCentre(g) + 0.08, B - 3.15, kTextHeight,
-                     DXFFormatC("%.2f", gradeMass[g - 1] * b), 1, 1);
+                     DXFFormatC("%.2f", gradeMass[g - 1] * elements), 1, 1);
+    }
+}
+
+}  // namespace
+
+CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b)
+{
+    if (!m_drawing)
+        return CDXFDoublePoint();
+    CDXFDrawing& drawing = *m_drawing;
+    CDXFSheetPen pen(drawing, x, y, s);
+    const int n = m_reinforcementRows.GetSize();
+    CString* names = m_gradeNames;
+
+    // A single element needs no second mass row.
+    if (b == 1)
+        a = 0;
+    // The lower line lists the grades in the order they were entered.
+    CString steelList;
+    if (n > 0) {
+        steelList = names[0];
+        if (m_gradeCount >= 2)
+            steelList += ", " + names[1];
+        if (m_gradeCount == 3)
+            steelList += ", " + names[2];
+    } else {
+        names[0].Empty();
+    }
+    SmoothGradesFirst();
+
+    Schedule schedule;
+    Layout& layout = schedule.layout;
+    layout.grades = m_gradeCount;
+    layout.columns = layout.grades == 3 ? 3 : 4;
+    layout.rows = n;
+    layout.perElement = a != 0 ? 1 : 0;
+    schedule.rows = &m_reinforcementRows;
+    schedule.names = names;
+    const int G = layout.grades, k = layout.columns;
+
+    // Each group's distinct diameters (its grade matched ignoring case), ascending.
+    for (int g = 1; g <= G; ++g) {
+        std::vector<double>& diameters = schedule.diameters[g - 1];
+        for (int i = 0; i < n; ++i) {
+            const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i];
+            if (row.m_grade.CompareNoCase(names[g - 1]) == 0 && RankOf(diameters, row.m_diameter) == 0)
+                diameters.push_back(row.m_diameter);
+        }
+        BubbleSort(diameters.data(), static_cast<int>(diameters.size()));
+        schedule.smooth[g - 1] = StalGladka(names[g - 1]) != 0;
+    }
+    // The group (grade matched exactly) and column of each row; only the first k diameters have one.
+    bool overflow = false;
+    for (int i = 0; i < n; ++i) {
+        const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i];
+        int g = G == 1 || row.m_grade == names[0] ? 1 : G == 2 || row.m_grade == names[1] ? 2 : 3;
+        int rank = RankOf(schedule.diameters[g - 1], row.m_diameter);
+        overflow = overflow || rank > k;
+        schedule.groupOf.push_back(g);
+        schedule.columnOf.push_back(rank <= k ? rank : 0);
+    }
+    for (int g = 1; g <= G; ++g) {
+        std::vector<double>& diameters = schedule.diameters[g - 1];
+        if (static_cast<int>(diameters.size()) > k)
+            diameters.resize(static_cast<size_t>(k));
+        schedule.order[g - 1] = DrawingOrder(diameters);
+        for (size_t j = 0; j < diameters.size(); ++j)
+            schedule.unitMass[g - 1][j] = MasaJednostkowa(diameters[j]);
     }
 
-    // Closing lines. The grade map is kept, so that a row added after this drawing finds its grade again.
+    DrawRulings(drawing, pen, layout);
+    DrawLettering(drawing, pen, schedule, b);
+    CMapStringToString positions(10);
+    DrawBarSigns(drawing, pen, schedule, positions);
+    DrawBarRows(pen, schedule, positions);
+    DrawTotals(pen, schedule, b);
+
+    // The grade map is kept, so that a row added after this drawing finds its grade again.
+    const double Z = layout.Bottom();
     pen.Text(0, Z - 0.5, drawing.GetTextHeight(), "BETON KONSTRUKCYJNY " + concrete, 0, 1);
     pen.Text(0, Z - 1.0, drawing.GetTextHeight(), "STAL ZBROJENIOWA " + steelList, 0, 1);
 
@@ -340,5 +384,5 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
     if (m_droppedRows > 0)
         AfxMessageBox(dxf::kMessageFourthGrade);
 
-    return CDXFDoublePoint(W * s * s, (-Z + 2) * s * s);
+    return CDXFDoublePoint(layout.Right() * s * s, (-Z + 2) * s * s);
 }

@@ -351,10 +351,11 @@ TEST(ReinforcementSchedule, BarsOfDiametersWithoutAColumnAreListedLeftOutOfTotal
     for (const char* d : {"20", "8", "10", "25", "12", "16"})
         EXPECT_EQ(1u, Containing(first, sheettest::Format("STANDARD 1/2 [%s]", d)).size()) << d;
     // Only the four smallest diameters have columns, labels and totals.
-    EXPECT_EQ((std::vector<std::string>{T(5.845, -3.5 * kThird, 0.15, "10", 0, 1), T(4.655, -3.5 * kThird, 0.15, "8", 0, 1),
-                                        T(8.225, -3.5 * kThird, 0.15, "16", 0, 1), T(7.035, -3.5 * kThird, 0.15, "12", 0, 1)}),
+    EXPECT_EQ((std::vector<std::string>{T(7.035, -3.5 * kThird, 0.15, "12", 0, 1), T(5.845, -3.5 * kThird, 0.15, "10", 0, 1),
+                                        T(4.655, -3.5 * kThird, 0.15, "8", 0, 1), T(8.225, -3.5 * kThird, 0.15, "16", 0, 1)}),
               Containing(first, sheettest::Format(",%f 0.150000 STANDARD 0/2 [", -3.5 * kThird)));
-    EXPECT_EQ(4u, Containing(first, "STANDARD 1/2 [1.00]").size() - 4u);
+    // Four bar rows with a column and four column totals.
+    EXPECT_EQ(8u, Containing(first, "STANDARD 1/2 [1.00]").size());
     // 0.395 + 0.617 + 0.888 + 1.578: the 20 and 25 mm bars are in no column's mass.
     EXPECT_EQ(1u, Containing(first, "6.520000,-11.550000 0.150000 STANDARD 1/2 [3.48]").size());
     EXPECT_EQ((std::vector<std::string>{kTooManyDiameters, kTooManyDiameters}), r.messages);
@@ -372,10 +373,11 @@ TEST(ReinforcementSchedule, ThreeGradesHaveRoomForThreeDiametersEach)
     });
     // Group order after the smooth grade came first: St0S, A-II, A-III (columns from 11.2).
     EXPECT_EQ(1u, Containing(r.entities, T(12.985, -0.7, 0.15, "A-III", 1, 1)).size());
-    EXPECT_EQ(0u, Containing(r.entities, "[16]").size() - 1u);  // the bar row only, no label
-    EXPECT_EQ((std::vector<std::string>{T(12.985 - 1.19, -3.5 * kThird, 0.15, "8", 0, 1),
+    // 16 mm stands in its bar row alone, without a column.
+    EXPECT_EQ(1u, Containing(r.entities, "[16]").size());
+    EXPECT_EQ((std::vector<std::string>{T(12.985 + 1.19, -3.5 * kThird, 0.15, "12", 0, 1),
                                         T(12.985, -3.5 * kThird, 0.15, "10", 0, 1),
-                                        T(12.985 + 1.19, -3.5 * kThird, 0.15, "12", 0, 1)}),
+                                        T(12.985 - 1.19, -3.5 * kThird, 0.15, "8", 0, 1)}),
               Only(Containing(r.entities, sheettest::Format(",%f 0.150000 STANDARD 0/2 [", -3.5 * kThird)), "TEXT 256 1"));
     const std::string fourthGrade = "B\xB3""ad nr 10(Wektorys): Za du\xBF""o gatunk\xF3""w stali w wykazie! "
                                     "Pomini\xEA""to pr\xEA""ty czwartego gatunku.";

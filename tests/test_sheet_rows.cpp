@@ -135,8 +135,11 @@ Schedule DrawSchedules(const std::function<void(CDXFDrawing&, const std::functio
 std::vector<std::string> SteelLines(const Schedule& s)
 {
     std::vector<std::string> out;
-    for (const std::string& e : Containing(s.entities, "[STAL ZBROJENIOWA "))
-        out.push_back(e.substr(e.find("[STAL ZBROJENIOWA ") + 18, e.size() - e.find("[STAL ZBROJENIOWA ") - 19));
+    const std::string marker = "[STAL ZBROJENIOWA ";
+    for (const std::string& e : Containing(s.entities, marker)) {
+        size_t first = e.find(marker) + marker.size();
+        out.push_back(e.substr(first, e.size() - 1 - first));  // without the closing bracket
+    }
     return out;
 }
 

@@ -10,8 +10,11 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -103,6 +106,34 @@ TEST(WriterLine, WritesRealsInFullAsPrintfDoes)
     }
     // 1.7e308 has a 309-digit integer part.
     EXPECT_EQ(309u + 7u + 2u, Bytes([](CDXFWriter& w) { w.WriteReal(1.7e308); }).size());
+}
+
+// The fast path for ordinary reals must round exactly as printf: every exact tie (odd multiples of
+// 1/128), values next to a sixth-decimal boundary, and random values over the whole range.
+TEST(WriterLine, RealsAgreeWithPrintfOverTheWholeRange)
+{
+    std::vector<double> values;
+    for (int j = 0; j < 20000; j += 7) {
+        double tie = (2.0 * j + 1) / 128;
+        values.insert(values.end(), {tie, -tie, tie + 1e9, 4503599627370496.0 / 128 + tie});
+    }
+    std::mt19937_64 random(20240601);
+    for (int i = 0; i < 20000; ++i) {
+        double decimal = static_cast<double>(random() % 2000000000000ull) / 1e6;
+        values.insert(values.end(), {decimal, std::nextafter(decimal, 0.0), std::nextafter(decimal, 1e300)});
+        std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 160) - 140));
+    }
+    std::string expected;
+    for (double v : values)
+        expected += Printf("%10lf\r\n", v);
+    EXPECT_TRUE(Bytes([&](CDXFWriter& w) {
+                    for (double v : values)
+                        w.WriteReal(v);
+                }) == expected);
 }
 
 TEST(WriterLine, HandlesAreNewCounterValues)

@@ -1,0 +1,59 @@
+#!/bin/sh
+# Builds and runs the API-sequence fuzzer (clang-14, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer).
+#
+#   sh scripts/fuzz.sh                      run until stopped (Ctrl-C), one process per core
+#   sh scripts/fuzz.sh -max_total_time=120  any libFuzzer option: a bounded run
+#   DXF_FUZZ_WORKERS=8 sh scripts/fuzz.sh   eight processes side by side
+#   sh scripts/fuzz.sh --replay             run the corpus once, keep the files written, audit them in ezdxf
+#   sh scripts/fuzz.sh --seeds              rewrite the seed corpus tests/fuzz/corpus
+#
+# New inputs go to $BUILD/corpus (the checked-in seeds stay as they are); a finding is saved as
+# $BUILD/crash-* and replays with: $BUILD/tests/fuzz/fuzz_api $BUILD/crash-...
+set -e
+cd "$(dirname "$0")/.."
+BUILD=${DXF_FUZZ_BUILD:-build/fuzz}
+SEEDS=tests/fuzz/corpus
+JOBS=$(nproc)
+WORKERS=${DXF_FUZZ_WORKERS:-$JOBS}
+
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DDXF_BUILD_FUZZ=ON -DDXF_BUILD_TESTS=OFF -DDXF_BUILD_EXAMPLES=OFF -DDXF_BUILD_APPS=OFF -DDXF_INSTALL=OFF \
+  -DDXF_SANITIZE=address,undefined >/dev/null
+cmake --build "$BUILD" -j"$JOBS" --target fuzz_api fuzz_make_seeds
+FUZZ="$BUILD/tests/fuzz/fuzz_api"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+case "$1" in
+--seeds)
+  rm -f "$SEEDS"/*
+  "$BUILD/tests/fuzz/fuzz_make_seeds" "$SEEDS"
+  ls -l "$SEEDS"
+  exit 0
+  ;;
+--replay)
+  # Every input once; the drawings written go to a folder and a sample of them through the ezdxf audit.
+  KEEP="$BUILD/replayed"
+  rm -rf "$KEEP"
+  mkdir -p "$KEEP" "$BUILD/corpus"
+  DXF_FUZZ_KEEP="$KEEP" "$FUZZ" -runs=0 "$SEEDS" "$BUILD/corpus" 2>&1 | tail -n 3
+  SAMPLE=${DXF_FUZZ_AUDIT:-200}
+  find "$KEEP" -name '*.dxf' | sort | awk -v n="$SAMPLE" 'NR <= n' | xargs /usr/bin/python3 tools/ezdxf-audit >"$BUILD/audit.txt" || {
+    grep -v ': ok (' "$BUILD/audit.txt"
+    exit 1
+  }
+  echo "ezdxf audit: $(grep -c ': ok (' "$BUILD/audit.txt") files without errors"
+  exit 0
+  ;;
+esac
+
+ROOT=$(pwd)
+mkdir -p "$BUILD/corpus"
+cd "$BUILD"
+# At most 8 KiB per input; the harness itself bounds the calls and the long strings.
+set -- -max_len=8192 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$(pwd)/" "$@"
+if [ "$WORKERS" -gt 1 ]; then
+  # Each worker logs to fuzz-N.log in the build folder.
+  set -- -jobs="$WORKERS" -workers="$WORKERS" "$@"
+fi
+exec "$ROOT/$FUZZ" "$@" corpus "$ROOT/$SEEDS"

@@ -1,0 +1,714 @@
+// API-sequence fuzzer. The input becomes a sequence of public calls on one or two drawings (and on a
+// CDXFUtils of the host's own); after each drawing is destroyed the file it wrote is checked for the
+// shape every reader relies on, and the same calls replayed on fresh drawings must give the same bytes
+// and the same messages. A finding aborts, so that libFuzzer keeps the input.
+#include "dxfdrawing.h"
+#include "fuzz_ops.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace dxffuzz;
+
+namespace {
+
+// The protected helpers of both classes, reached as a host's subclass would reach them.
+class FuzzDrawing : public CDXFDrawing
+{
+public:
+    using CDXFDrawing::CDXFDrawing;
+    using CDXFDrawing::CalcRotAngle;
+    using CDXFDrawing::RX;
+    using CDXFDrawing::RY;
+};
+
+class FuzzUtils : public CDXFUtils
+{
+public:
+    using CDXFUtils::CDXFUtils;
+    using CDXFUtils::BubbleSort;
+    using CDXFUtils::MasaJednostkowa;
+    using CDXFUtils::StalGladka;
+};
+
+constexpr int kMaxOps = 400;
+
+[[noreturn]] void Finding(const std::string& what)
+{
+    std::fprintf(stderr, "FINDING: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+// ------------------------------------------------------------------------------------------------
+// The checks of a written file.
+
+std::string Trim(const std::string& s)
+{
+    std::size_t a = s.find_first_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a);
+}
+
+bool AllOf(const std::string& s, const char* set) { return !s.empty() && s.find_first_not_of(set) == std::string::npos; }
+
+bool IsRealCode(int c)
+{
+    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469) ||
+           (c >= 1010 && c <= 1059);
+}
+
+bool IsIntCode(int c)
+{
+    return (c >= 60 && c <= 99) || (c >= 170 && c <= 179) || (c >= 270 && c <= 299) || (c >= 370 && c <= 389) ||
+           (c >= 400 && c <= 409) || (c >= 1060 && c <= 1071);
+}
+
+bool IsReferenceCode(int c) { return c == 330 || c == 340 || c == 350 || c == 360 || c == 390; }
+
+// A real as the file writes it: digits, a point and six decimals (a few fixed values write fewer).
+bool IsFiniteRealText(const std::string& v)
+{
+    std::string t = Trim(v);
+    if (!t.empty() && t[0] == '-')
+        t.erase(0, 1);
+    std::size_t dot = t.find('.');
+    if (dot == std::string::npos)
+        return AllOf(t, "0123456789");
+    return AllOf(t.substr(0, dot), "0123456789") && AllOf(t.substr(dot + 1), "0123456789");
+}
+
+unsigned long long Hex(const std::string& h)
+{
+    // Handles of more than 16 digits would not fit a reader's 64-bit handle either.
+    if (h.size() > 16)
+        Finding("handle of more than 16 hexadecimal digits: " + h);
+    return std::strtoull(h.c_str(), nullptr, 16);
+}
+
+void CheckFile(const std::string& bytes, const std::string& name)
+{
+    auto fail = [&](const std::string& what) { Finding(name + ": " + what); };
+    if (bytes.empty())
+        fail("empty file from a drawing that was to be written");
+
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t lf = bytes.find('\n', start);
+        if (lf == std::string::npos)
+            fail("last line without CR LF");
+        if (lf == start || bytes[lf - 1] != '\r')
+            fail("line feed without carriage return at byte " + std::to_string(lf));
+        std::string line = bytes.substr(start, lf - 1 - start);
+        if (line.find('\r') != std::string::npos)
+            fail("carriage return inside a line at byte " + std::to_string(start));
+        lines.push_back(std::move(line));
+        start = lf + 1;
+    }
+    if (lines.size() % 2)
+        fail("odd number of lines: a code without its value");
+
+    static const char* const kOrder[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+    int section = -1;      // index of the open section, -1 between sections
+    int closed = 0;        // sections closed so far
+    bool eof = false;
+    std::string record;    // type of the current record
+    std::set<std::string> handles;
+    std::vector<std::string> references;
+    std::string seed;
+    for (std::size_t i = 0; i < lines.size(); i += 2) {
+        const std::string& codeLine = lines[i];
+        const std::string& value = lines[i + 1];
+        std::string at = " at line " + std::to_string(i + 1);
+        if (eof)
+            fail("groups after EOF" + at);
+        if (codeLine.size() < 3 || !AllOf(Trim(codeLine), "0123456789"))
+            fail("not a group code: [" + codeLine + "]" + at);
+        int code = std::atoi(codeLine.c_str());
+        if (code == 0) {
+            record = value;
+            if (value == "SECTION") {
+                if (section != -1)
+                    fail("SECTION inside a section" + at);
+                if (i + 3 >= lines.size() || Trim(lines[i + 2]) != "2")
+                    fail("SECTION without its name" + at);
+                if (closed >= 6 || lines[i + 3] != kOrder[closed])
+                    fail("section " + lines[i + 3] + " out of order" + at);
+                section = closed;
+            } else if (value == "ENDSEC") {
+                if (section == -1)
+                    fail("ENDSEC outside a section" + at);
+                section = -1;
+                ++closed;
+            } else if (value == "EOF") {
+                if (section != -1 || closed != 6)
+                    fail("EOF before the six sections are closed" + at);
+                eof = true;
+            } else if (section == -1) {
+                fail("record " + value + " outside a section" + at);
+            }
+            continue;
+        }
+        if (section == -1)
+            fail("group outside a section" + at);
+        if (IsRealCode(code) && !IsFiniteRealText(value))
+            fail("real group " + std::to_string(code) + " holds [" + value + "]" + at);
+        if (IsIntCode(code) && !AllOf(Trim(value), "-0123456789"))
+            fail("integer group " + std::to_string(code) + " holds [" + value + "]" + at);
+        if (section == 0) {
+            if (code == 5 && i >= 2 && lines[i - 1] == "$HANDSEED")
+                seed = value;
+            continue;
+        }
+        // In a dimension style group 5 names an arrow block; its handle is in group 105.
+        bool handle = (code == 5 && record != "DIMSTYLE") || (code == 105 && record == "DIMSTYLE");
+        if (handle) {
+            if (!AllOf(value, "0123456789ABCDEF"))
+                fail("handle [" + value + "] is not hexadecimal" + at);
+            if (!handles.insert(value).second)
+                fail("handle " + value + " written twice" + at);
+        }
+        if (IsReferenceCode(code))
+            references.push_back(Trim(value));
+    }
+    if (!eof)
+        fail("no 0/EOF at the end");
+    for (const std::string& r : references)
+        if (r != "0" && !handles.count(r))
+            fail("reference to handle " + r + ", which no record has");
+    std::string s = Trim(seed);
+    if (!AllOf(s, "0123456789ABCDEF"))
+        fail("$HANDSEED [" + seed + "] is not hexadecimal");
+    unsigned long long seedValue = Hex(s);
+    for (const std::string& h : handles)
+        if (Hex(h) >= seedValue)
+            fail("$HANDSEED " + s + " is not above handle " + h);
+}
+
+// ------------------------------------------------------------------------------------------------
+// The messages, each kept with the drawing it belongs to.
+
+struct Shown
+{
+    int owner;
+    std::string text;
+};
+std::vector<Shown>* g_shown = nullptr;
+int g_owner = -1;
+
+int MessageNumber(const std::string& text)
+{
+    static const char kPrefix[] = "B\xB3""ad nr ";
+    if (text.compare(0, sizeof kPrefix - 1, kPrefix) != 0)
+        Finding("message of an unknown form: " + text);
+    return std::atoi(text.c_str() + sizeof kPrefix - 1);
+}
+
+// ------------------------------------------------------------------------------------------------
+// One run of the calls.
+
+std::string WorkDir()
+{
+    static std::string dir = [] {
+        struct stat st;
+        std::string base = stat("/dev/shm", &st) == 0 ? "/dev/shm" : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+        std::string d = base + "/dxf-fuzz-" + std::to_string(getpid());
+        mkdir(d.c_str(), 0777);
+        return d;
+    }();
+    return dir;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::string out;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return out;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    std::fclose(f);
+    return out;
+}
+
+struct Outcome
+{
+    std::vector<std::string> files;  // bytes of each drawing, by instance ("" for none)
+    std::vector<Shown> shown;
+};
+
+class Run
+{
+public:
+    Run(int pass, Outcome& out) : m_pass(pass), m_out(out) {}
+
+    ~Run()
+    {
+        for (int i = 0; i < 2; ++i)
+            Destroy(i);
+    }
+
+    void Execute(Reader& in)
+    {
+        std::uint8_t flags = in.Byte();
+        Create(0, in);
+        if (flags & 1)
+            Create(1, in);
+        for (int ops = 0; ops < kMaxOps && !in.AtEnd(); ++ops) {
+            std::uint8_t b = in.Byte();
+            int slot = (b & 0x80) && m_slots[1].drawing ? 1 : 0;
+            Call(slot, static_cast<Op>((b & 0x7f) % kOpCount), in);
+        }
+    }
+
+private:
+    struct Slot
+    {
+        std::unique_ptr<FuzzDrawing> drawing;
+        std::unique_ptr<FuzzUtils> utils;
+        std::string path;
+        Place place = kPlaceFile;
+        int instance = -1;
+        bool writes = false;  // the drawing opened a fresh file of its own, which is checked
+    };
+
+    void Create(int i, Reader& in)
+    {
+        Slot& s = m_slots[i];
+        s.place = static_cast<Place>(in.Byte() % kPlaceCount);
+        int version = in.Int();
+        CString layer = in.Text();
+        long color = in.Long();
+        s.instance = m_instances++;
+        m_out.files.emplace_back();
+        g_owner = s.instance;
+        const Slot& other = m_slots[1 - i];
+        if (s.place == kPlaceSameFile && !other.drawing)
+            s.place = kPlaceFile;
+        switch (s.place) {
+        case kPlaceFile:
+            s.path = WorkDir() + "/p" + std::to_string(m_pass) + "_" + std::to_string(s.instance) + ".dxf";
+            break;
+        case kPlaceSameFile: s.path = other.path; break;
+        case kPlaceMissingDir: s.path = WorkDir() + "/missing/drawing.dxf"; break;
+        case kPlaceDirectory: s.path = WorkDir(); break;
+        default: s.path.clear(); break;
+        }
+        std::size_t before = g_shown->size();
+        if (s.place == kPlaceDefault)
+            s.drawing.reset(new FuzzDrawing());
+        else
+            s.drawing.reset(new FuzzDrawing(CString(s.path.c_str()), layer, color, version));
+        m_writeFlag[i] = 1;
+        // Only a file the drawing opened itself is checked; the other places must show why not.
+        s.writes = s.place == kPlaceFile;
+        std::size_t shown = g_shown->size() - before;
+        int expected = s.place == kPlaceMissingDir ? 3 : s.place == kPlaceDirectory ? 5 : 0;
+        if (s.place == kPlaceSameFile)
+            expected = other.writes ? 1 : -1;  // a file nobody holds may open, or fail for its own cause
+        if (expected == 0 && shown != 0)
+            Finding("a drawing showed a message at construction: " + g_shown->back().text);
+        if (expected == -1 && shown > 1)
+            Finding("construction showed more than one message");
+        if (expected > 0 && (shown != 1 || MessageNumber(g_shown->back().text) != expected))
+            Finding("construction at place " + std::to_string(s.place) + " did not show message " +
+                    std::to_string(expected) + " once");
+    }
+
+    void Destroy(int i)
+    {
+        Slot& s = m_slots[i];
+        if (!s.drawing)
+            return;
+        g_owner = s.instance;
+        s.utils.reset();
+        bool flagOn = m_writeFlag[i] != 0;
+        s.drawing.reset();
+        if (s.writes) {
+            std::string bytes = ReadAll(s.path);
+            std::string name = "drawing " + std::to_string(s.instance);
+            if (!flagOn) {
+                if (!bytes.empty())
+                    Finding(name + ": writing was switched off but the file holds " + std::to_string(bytes.size()) + " bytes");
+            } else {
+                CheckFile(bytes, name);
+                Keep(bytes);
+            }
+            m_out.files[static_cast<std::size_t>(s.instance)] = std::move(bytes);
+            // The other drawing may still hold this path (and be refused by it): remove it only when free.
+            const Slot& other = m_slots[1 - i];
+            if (!(other.drawing && other.path == s.path))
+                unlink(s.path.c_str());
+        }
+    }
+
+    void Keep(const std::string& bytes)
+    {
+        static const char* dir = std::getenv("DXF_FUZZ_KEEP");
+        static int kept = 0;
+        if (!dir || m_pass != 0)
+            return;
+        std::string path = std::string(dir) + "/" + std::to_string(getpid()) + "_" + std::to_string(kept++) + ".dxf";
+        if (FILE* f = std::fopen(path.c_str(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::fclose(f);
+        }
+    }
+
+    void Call(int i, Op op, Reader& in)
+    {
+        Slot& s = m_slots[i];
+        FuzzDrawing& d = *s.drawing;
+        g_owner = s.instance;
+        CArray<double, double> points;
+        switch (op) {
+        case kAddLayer: {
+            CString name = in.Text();
+            long color = in.Long();
+            d.AddLayer(name, color);
+            break;
+        }
+        case kSetCurrentLayer: d.SetCurrentLayer(in.Text()); break;
+        case kGetCurrentLayer: (void)d.GetCurrentLayer().GetLength(); break;
+        case kAddLineType: {
+            long number = in.Long();
+            double scale = in.Number();
+            d.AddLineType(number, scale);
+            break;
+        }
+        case kSetCurrentLineType: d.SetCurrentLineType(in.Long()); break;
+        case kGetCurrentLineType: (void)d.GetCurrentLineType(); break;
+        case kAddStyle: {
+            CString name = in.Text();
+            long font = in.Long();
+            d.AddStyle(name, font);
+            break;
+        }
+        case kSetCurrentStyle: d.SetCurrentStyle(in.Text()); break;
+        case kGetCurrentStyle: (void)d.GetCurrentStyle().GetLength(); break;
+        case kSetCurrentColor: d.SetCurrentColor(in.Long()); break;
+        case kGetCurrentColor: (void)d.GetCurrentColor(); break;
+        case kSetCurrentHatch: {
+            long number = in.Long();
+            double scale = in.Number();
+            d.SetCurrentHatch(number, scale);
+            break;
+        }
+        case kGetCurrentHatch: (void)d.GetCurrentHatch(); break;
+        case kSetCurrentHatchColor: d.SetCurrentHatchColor(in.Long()); break;
+        case kGetCurrentHatchColor: (void)d.GetCurrentHatchColor(); break;
+        case kSetTextHeight: d.SetTextHeight(in.Number()); break;
+        case kGetTextHeight:
+            if (!std::isfinite(d.GetTextHeight()))
+                Finding("the text height became non-finite");
+            break;
+        case kWillBeDrawn: {
+            int flag = in.Int();
+            d.DXFWillBeDrawn(flag);
+            m_writeFlag[i] = flag;
+            break;
+        }
+        case kLine: {
+            double v[4];
+            for (double& x : v)
+                x = in.Number();
+            d.Line(v[0], v[1], v[2], v[3]);
+            break;
+        }
+        case kPoint: {
+            double x = in.Number(), y = in.Number();
+            d.Point(x, y);
+            break;
+        }
+        case kSolid: {
+            double v[8];
+            for (double& x : v)
+                x = in.Number();
+            d.Solid(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+            break;
+        }
+        case kCircle: {
+            double x = in.Number(), y = in.Number(), r = in.Number();
+            d.Circle(x, y, r);
+            break;
+        }
+        case kArc: {
+            double v[6];
+            for (double& x : v)
+                x = in.Number();
+            d.Arc(v[0], v[1], v[2], v[3], v[4], v[5]);
+            break;
+        }
+        case kEllipse: {
+            double v[4];
+            for (double& x : v)
+                x = in.Number();
+            d.Ellipse(v[0], v[1], v[2], v[3]);
+            break;
+        }
+        case kPolyline: {
+            in.Points(points);
+            long flag = in.Long();
+            d.Polyline(points, flag);
+            break;
+        }
+        case kPolygon: in.Points(points); d.Polygon(points); break;
+        case kRectangle: {
+            double v[4];
+            for (double& x : v)
+                x = in.Number();
+            d.Rectangle(v[0], v[1], v[2], v[3]);
+            break;
+        }
+        case kText: {
+            double x = in.Number(), y = in.Number();
+            CString text = in.Text();
+            long h = in.Long(), v = in.Long();
+            double rotation = in.Number();
+            d.Text(x, y, text, h, v, rotation);
+            break;
+        }
+        case kTextHeight: {
+            double x = in.Number(), y = in.Number(), height = in.Number();
+            CString text = in.Text();
+            long h = in.Long(), v = in.Long();
+            double rotation = in.Number();
+            d.Text(x, y, height, text, h, v, rotation);
+            break;
+        }
+        case kBeginBlock: d.BeginBlock(in.Text()); break;
+        case kEndBlock: d.EndBlock(); break;
+        case kInsertBlock: {
+            CString name = in.Text();
+            double x = in.Number(), y = in.Number();
+            d.InsertBlock(name, x, y);
+            break;
+        }
+        case kHatchPolyline: in.Points(points); d.HatchPolyline(points); break;
+        case kDimensionLine: {
+            CString text = in.Text();
+            double v[4];
+            for (double& x : v)
+                x = in.Number();
+            long side = in.Long();
+            double offset = in.Number(), height = in.Number(), extension = in.Number(), arrow = in.Number();
+            long color = in.Long();
+            int placement = in.Int();
+            d.DimensionLine(text, v[0], v[1], v[2], v[3], side, offset, height, extension, arrow, color, placement);
+            break;
+        }
+        case kTitleBlock: {
+            double x = in.Number(), y = in.Number(), sc = in.Number();
+            (void)d.RysujTabeleGlowna(x, y, sc);
+            break;
+        }
+        case kTitleTexts: {
+            CString t[18];
+            for (CString& x : t)
+                x = in.Text();
+            d.WprowadzDaneDoTabeliGlownej(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11],
+                                          t[12], t[13], t[14], t[15], t[16], t[17]);
+            break;
+        }
+        case kProfileRow: {
+            int count = in.Int();
+            CString profile = in.Text();
+            double length = in.Number(), weight = in.Number();
+            CString material = in.Text(), remarks = in.Text();
+            d.DodajWierszDoTabeliStaliProfilowej(count, profile, length, weight, material, remarks);
+            break;
+        }
+        case kProfileClear: d.UsunWierszeZTabeliStaliProfilowej(); break;
+        case kProfileSchedule: {
+            double x = in.Number(), y = in.Number();
+            CString cls = in.Text();
+            double sc = in.Number();
+            (void)d.RysujWykazStaliProfilowej(x, y, cls, sc);
+            break;
+        }
+        case kBarRow: {
+            double diameter = in.Number(), length = in.Number();
+            int count = in.Int();
+            CString grade = in.Text();
+            d.DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, grade);
+            break;
+        }
+        case kBarClear: d.UsunWierszeZTabeliStaliZbrojeniowej(); break;
+        case kBarSchedule: {
+            double x = in.Number(), y = in.Number();
+            CString concrete = in.Text();
+            double sc = in.Number();
+            int a = in.Int(), b = in.Int();
+            (void)d.RysujWykazStaliZbrojeniowej(x, y, concrete, sc, a, b);
+            break;
+        }
+        case kRotAngle: {
+            double v[4];
+            for (double& x : v)
+                x = in.Number();
+            (void)d.CalcRotAngle(v[0], v[1], v[2], v[3]);
+            break;
+        }
+        case kRotate: {
+            double x = in.Number(), y = in.Number();
+            (void)d.RX(x, y);
+            (void)d.RY(x, y);
+            break;
+        }
+        case kUtils: CallUtils(s, in); break;
+        case kRenew:
+            Destroy(i);
+            Create(i, in);
+            break;
+        case kOpCount: break;
+        }
+    }
+
+    void CallUtils(Slot& s, Reader& in)
+    {
+        if (!s.utils)
+            s.utils.reset(new FuzzUtils(s.drawing.get()));
+        FuzzUtils& u = *s.utils;
+        switch (static_cast<UtilsOp>(in.Byte() % kUtilsOpCount)) {
+        case kUTitleBlock: {
+            double x = in.Number(), y = in.Number(), sc = in.Number();
+            (void)u.RysujTabeleGlowna(x, y, sc);
+            break;
+        }
+        case kUTitleTexts: {
+            CString t[18];
+            for (CString& x : t)
+                x = in.Text();
+            u.WprowadzDaneDoTabeliGlownej(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11],
+                                          t[12], t[13], t[14], t[15], t[16], t[17]);
+            break;
+        }
+        case kUProfileRow: {
+            int count = in.Int();
+            CString profile = in.Text();
+            double length = in.Number(), weight = in.Number();
+            CString material = in.Text(), remarks = in.Text();
+            u.DodajWierszDoTabeliStaliProfilowej(count, profile, length, weight, material, remarks);
+            break;
+        }
+        case kUProfileClear: u.UsunWierszeZTabeliStaliProfilowej(); break;
+        case kUProfileSchedule: {
+            double x = in.Number(), y = in.Number();
+            CString cls = in.Text();
+            double sc = in.Number();
+            (void)u.RysujWykazStaliProfilowej(x, y, cls, sc);
+            break;
+        }
+        case kUBarRow: {
+            double diameter = in.Number(), length = in.Number();
+            int count = in.Int();
+            CString grade = in.Text();
+            u.DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, grade);
+            break;
+        }
+        case kUBarClear: u.UsunWierszeZTabeliStaliZbrojeniowej(); break;
+        case kUBarSchedule: {
+            double x = in.Number(), y = in.Number();
+            CString concrete = in.Text();
+            double sc = in.Number();
+            int a = in.Int(), b = in.Int();
+            (void)u.RysujWykazStaliZbrojeniowej(x, y, concrete, sc, a, b);
+            break;
+        }
+        case kUUnitMass: {
+            double m = u.MasaJednostkowa(in.Number());
+            if (!std::isfinite(m) || m < 0)
+                Finding("unit mass not a finite non-negative number");
+            break;
+        }
+        case kUSmooth: {
+            int r = u.StalGladka(in.Text());
+            if (r != 0 && r != 1)
+                Finding("StalGladka gave neither 0 nor 1");
+            break;
+        }
+        case kUSort: {
+            CArray<double, double> values;
+            in.Points(values);
+            int count = in.Byte();
+            if (count > values.GetSize())
+                count = values.GetSize();
+            bool nan = false;
+            for (int k = 0; k < values.GetSize(); ++k)
+                nan = nan || std::isnan(values[k]);
+            u.BubbleSort(values.GetData(), count);
+            for (int k = 1; k < count && !nan; ++k)
+                if (values[k - 1] > values[k])
+                    Finding("BubbleSort left values out of order");
+            break;
+        }
+        case kUDelete: s.utils.reset(); break;
+        case kUtilsOpCount: break;
+        }
+    }
+
+    int m_pass;
+    Outcome& m_out;
+    Slot m_slots[2];
+    int m_writeFlag[2] = {1, 1};
+    int m_instances = 0;
+};
+
+void CheckMessages(const Outcome& o)
+{
+    std::map<std::pair<int, int>, int> count;  // (drawing, message number) -> times shown
+    for (const Shown& s : o.shown) {
+        int n = MessageNumber(s.text);
+        // Messages 1 to 8 come once per drawing; the schedule messages once per schedule drawn.
+        if (n >= 1 && n <= 8 && ++count[{s.owner, n}] > 1)
+            Finding("message " + std::to_string(n) + " shown twice for drawing " + std::to_string(s.owner));
+    }
+}
+
+Outcome Execute(const std::uint8_t* data, std::size_t size, int pass)
+{
+    Outcome out;
+    g_shown = &out.shown;
+    DXFSetMessageBoxHandler([](const char* text) { g_shown->push_back({g_owner, text}); });
+    {
+        Reader in(data, size);
+        Run run(pass, out);
+        run.Execute(in);
+    }
+    DXFSetMessageBoxHandler(nullptr);
+    g_shown = nullptr;
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Outcome first = Execute(data, size, 0);
+    CheckMessages(first);
+    Outcome again = Execute(data, size, 1);
+    if (first.files.size() != again.files.size())
+        Finding("the replay made a different number of drawings");
+    for (std::size_t i = 0; i < first.files.size(); ++i)
+        if (first.files[i] != again.files[i])
+            Finding("drawing " + std::to_string(i) + " differs when the same calls are replayed");
+    if (first.shown.size() != again.shown.size())
+        Finding("the replay showed a different number of messages");
+    for (std::size_t i = 0; i < first.shown.size(); ++i)
+        if (first.shown[i].text != again.shown[i].text || first.shown[i].owner != again.shown[i].owner)
+            Finding("message " + std::to_string(i) + " differs when the same calls are replayed");
+    return 0;
+}
