@@ -1,4 +1,4 @@
-// The workloads through this library's public interface: prog W1|W2|W3 COUNT FILE.
+// The workloads through this library's public interface: prog W1|W2|W3|KL|KC|KA|KP|KT|KI COUNT FILE.
 #include "workload.h"
 
 #include <dxfdrawing.h>
@@ -51,7 +51,7 @@ int main(int argc, char** argv)
 {
     bench::Args args;
     if (!bench::ParseArgs(argc, argv, args)) {
-        std::fprintf(stderr, "usage: %s W1|W2|W3 COUNT FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s W1|W2|W3|KL|KC|KA|KP|KT|KI COUNT FILE\n", argv[0]);
         return 2;
     }
     CDXFDrawing drawing(args.file, bench::kLayerNames[0], bench::kLayerColors[0], 1);
@@ -61,6 +61,6 @@ int main(int argc, char** argv)
     if (args.workload == '1')
         bench::RunLines(v, args.count);
     else
-        bench::RunMixed(v, args.count);
+        bench::RunMixed(v, args.count, args.Pattern());
     return 0;  // the drawing writes its file as it goes out of scope
 }

@@ -117,11 +117,10 @@ def held_bytes(res, count):
 def table(workload, count, results, w1=None):
     title, _ = WORKLOADS[workload]
     limit = results.get("LIMIT")
-    limit_median = statistics.median(x["wall"] for x in limit["runs"]) if limit else None
     lines = [
         f"### {workload}: {title}",
         "",
-        "| program | median s | min–max s | entities/s | MB/s | peak RSS MiB | bytes/entity held | × LIMIT |",
+        "| program | median s | min–max s | entities/s | MB/s | peak RSS MiB | bytes/entity held | × LIMIT (paired) |",
         "|---|---:|---:|---:|---:|---:|---:|---:|",
     ]
     for name, res in results.items():
@@ -130,7 +129,10 @@ def table(workload, count, results, w1=None):
         size = res["runs"][0]["size"]
         rss = max(x["rss"] for x in res["runs"])
         held = held_bytes(res, count)
-        ratio = f"{med / limit_median:.2f}" if limit_median else "–"
+        # Run k of a program against run k of LIMIT, made in the same round: the median of these
+        # ratios holds when the machine's speed drifts during the run.
+        pairs = [a["wall"] / b["wall"] for a, b in zip(res["runs"], limit["runs"])] if limit else []
+        ratio = f"{statistics.median(pairs):.2f}" if pairs else "–"
         lines.append(
             f"| {name} | {med:.3f} | {min(walls):.3f}–{max(walls):.3f} | {count / med:,.0f} | "
             f"{size / med / 1e6:,.0f} | {rss / 2**20:,.1f} | {held:,.0f} | {ratio} |"
@@ -148,6 +150,30 @@ def table(workload, count, results, w1=None):
                 t = statistics.median(x["wall"] for x in res["runs"]) / statistics.median(x["wall"] for x in w1[name]["runs"])
                 m = (held_bytes(res, count) * count) / max(1.0, held_bytes(w1[name], WORKLOADS["W1"][1]) * WORKLOADS["W1"][1])
                 lines.append(f"{name}: W3 / W1 time {t:.2f} ×, memory held {m:.2f} ×.")
+    lines.append("")
+    return "\n".join(lines)
+
+
+KINDS = (("KL", "line"), ("KC", "circle"), ("KA", "arc"), ("KP", "closed polyline, 8 vertices"),
+         ("KT", "text"), ("KI", "insert"))
+
+
+def kinds_table(progs, reps, out_dir):
+    """Memory and time of each W2 kind alone: 200,000 calls of one kind, through this library."""
+    if "dxfdrawing" not in progs:
+        return ""
+    count = WORKLOADS["W2"][1]
+    sub = {"dxfdrawing": progs["dxfdrawing"]}
+    lines = [
+        f"### W2 by kind: {count:,} calls of one kind, this library",
+        "",
+        "| kind | bytes/entity held | median s | bytes written/entity |",
+        "|---|---:|---:|---:|",
+    ]
+    for workload, title in KINDS:
+        res = measure(workload, count, sub, reps, 0, out_dir, False)["dxfdrawing"]
+        med = statistics.median(x["wall"] for x in res["runs"])
+        lines.append(f"| {title} | {held_bytes(res, count):,.0f} | {med:.3f} | {res['runs'][0]['size'] / count:,.0f} |")
     lines.append("")
     return "\n".join(lines)
 
@@ -208,8 +234,12 @@ def machine():
     except OSError:
         pass
     cxx = subprocess.run(["c++", "--version"], capture_output=True, text=True).stdout.splitlines()
+    peers = []
+    for package in ("libdxflib-dev", "python3-ezdxf"):
+        q = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], capture_output=True, text=True)
+        peers.append(f"{package} {q.stdout.strip() or '?'}")
     return (f"{model}, {cores} CPUs, {mem} memory, Linux {platform.release()}, "
-            f"{cxx[0] if cxx else 'c++ ?'}, Python {platform.python_version()}")
+            f"{cxx[0] if cxx else 'c++ ?'}, Python {platform.python_version()}, " + ", ".join(peers))
 
 
 def main():
@@ -222,6 +252,7 @@ def main():
     ap.add_argument("--only", help="comma-separated programs to run (dxfdrawing,LIMIT,dxflib,ezdxf)")
     ap.add_argument("--workloads", default="W1,W2", help="comma-separated workloads (W1,W2)")
     ap.add_argument("--sha", action="store_true", help="print the sha256 of every output")
+    ap.add_argument("--no-kinds", action="store_true", help="leave out the table of the W2 kinds alone")
     ap.add_argument("--python", default="/usr/bin/python3", help="the Python that has ezdxf")
     ap.add_argument("--markdown", help="also write the tables to this file")
     args = ap.parse_args()
@@ -247,6 +278,11 @@ def main():
         block = table(workload, count, done[workload], done.get("W1") if workload == "W3" else None)
         print(block, flush=True)
         text.append(block)
+    if not args.no_kinds:
+        block = kinds_table(progs, min(args.reps, 3), out_dir)
+        if block:
+            print(block, flush=True)
+            text.append(block)
     if args.markdown:
         with open(args.markdown, "w") as f:
             f.write("\n".join(text) + "\n")

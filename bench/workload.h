@@ -171,17 +171,19 @@ void DefineBlocks(Visitor& v)
     }
 }
 
-/// Runs W2: the blocks, then count mixed calls.
+/// Runs W2: the blocks, then count mixed calls. A pattern of one kind ("C") makes count calls of that
+/// kind alone, with the same kind of numbers, to tell the memory of each kind.
 template <class Visitor>
-void RunMixed(Visitor& v, long count)
+void RunMixed(Visitor& v, long count, const char* pattern = kPattern)
 {
     PyRandom rng(kSeed);
     DefineBlocks(v);
     double xy[2 * kPolylineVertices];
+    const long patternLength = static_cast<long>(std::strlen(pattern));
     for (long i = 0; i < count; ++i) {
         if (i % kLayerRun == 0)
             v.Layer(LayerOfCall(i));
-        switch (kPattern[i % kPatternLength]) {
+        switch (pattern[i % patternLength]) {
         case 'L': {
             double x1 = rng.Scaled(10000.0), y1 = rng.Scaled(10000.0);
             double x2 = rng.Scaled(10000.0), y2 = rng.Scaled(10000.0);
@@ -222,19 +224,31 @@ void RunMixed(Visitor& v, long count)
     }
 }
 
-/// Reads "W1", "W2" or "W3" and a count from the command line: prog WORKLOAD COUNT FILE.
+/// Reads the command line: prog WORKLOAD COUNT FILE, the workload W1, W2, W3 or one W2 kind alone:
+/// KL, KC, KA, KP, KT or KI.
 struct Args
 {
-    char workload = '1';
+    char workload = '1';  // '1' lines (W1 and W3), '2' the W2 mix, 'K' one kind
+    char pattern[2] = {0, 0};
     long count = 0;
     const char* file = nullptr;
+
+    const char* Pattern() const { return workload == 'K' ? pattern : kPattern; }
 };
 
 inline bool ParseArgs(int argc, char** argv, Args& a)
 {
-    if (argc != 4 || std::strlen(argv[1]) != 2 || argv[1][0] != 'W' || argv[1][1] < '1' || argv[1][1] > '3')
+    if (argc != 4 || std::strlen(argv[1]) != 2)
         return false;
-    a.workload = argv[1][1] == '3' ? '1' : argv[1][1];
+    const char* w = argv[1];
+    if (w[0] == 'W' && w[1] >= '1' && w[1] <= '3') {
+        a.workload = w[1] == '3' ? '1' : w[1];
+    } else if (w[0] == 'K' && std::strchr("LCAPTI", w[1]) != nullptr) {
+        a.workload = 'K';
+        a.pattern[0] = w[1];
+    } else {
+        return false;
+    }
     a.count = std::strtol(argv[2], nullptr, 10);
     a.file = argv[3];
     return a.count >= 0;

@@ -41,6 +41,8 @@ a DXF file. This package holds the headers, the library to link against, the
 CMake package (find_package(dxfdrawing CONFIG)) and the pkg-config file.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME dxfsheet)
+# The --png preview needs a renderer; the tool works without it.
+set(CPACK_DEBIAN_TOOLS_PACKAGE_RECOMMENDS "python3-ezdxf, python3-matplotlib")
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION graphics)
 set(CPACK_COMPONENT_TOOLS_DESCRIPTION "command-line programs that write DXF drawings
 Programs that write DXF drawings with the dxfdrawing library.")

@@ -76,9 +76,22 @@ int CDXFDocument::HasLineType(long number) const { return m_tables->LineTypes().
 void CDXFDocument::AddStyle(const CString& name, long font) { m_tables->Styles().AddStyle(m_context, name, font); }
 CString CDXFDocument::GetStyleHandle(const CString& name) const { return m_tables->Styles().GetStyleHandle(name); }
 
-long CDXFDocument::ComputeHandleSeed() const
+long CDXFDocument::ComputeHandleSeed()
 {
-    return 238 + m_entities->GetEntityCount() + 2L * m_blocks->GetMemberCount() + GetLayerCount();
+    long seed = 238 + m_entities->GetEntityCount() + 2L * m_blocks->GetMemberCount() + GetLayerCount();
+    // The count leaves out styles, line types and block definitions, so with enough of them it falls
+    // on a handle in use, and a CAD program would hand that handle out again. The small sections are
+    // written once into a writer with no file, which only counts their handles; a block definition
+    // takes one for BLOCK, one per member and one for ENDBLK, and an entity one, so those are counted.
+    // Decimal digits read as hexadecimal keep their order, so comparing the numbers is enough.
+    CDXFContext counting = m_context;
+    CDXFWriter nowhere(counting);
+    for (CDXFSection* s : m_sections)
+        if (s != m_blocks && s != m_entities)
+            s->Write(nowhere);
+    long last = counting.GetHandleCounter() + 2L * m_blocks->GetBlockCount() + m_blocks->GetMemberCount() +
+                m_entities->GetEntityCount();
+    return seed > last ? seed : last + 1;
 }
 
 void CDXFDocument::Write(CDXFWriter& w)

@@ -54,8 +54,9 @@ public:
     /// Writes the whole file: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES, OBJECTS and EOF.
     void Write(CDXFWriter& w);
 
-    /// Returns the handle seed the write pass gives to the header.
-    long ComputeHandleSeed() const;
+    /// Returns the handle seed the write pass gives to the header: 238 + entities + 2 x block members +
+    /// layers, or the next free handle when that count is not above every handle the file will hold.
+    long ComputeHandleSeed();
 
     CDXFContext& Context() { return m_context; }
     CDXFTablesSection& Tables() { return *m_tables; }

@@ -3,12 +3,20 @@
 #include "CDXFMessages.h"
 #include "DXFMessageBox.h"
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
+namespace {
+std::atomic<unsigned long> g_nonFiniteReals{0};
+}
+
 CDXFWriter::CDXFWriter(CDXFContext& context) : m_context(context) {}
+
+unsigned long CDXFWriter::NonFiniteReals() { return g_nonFiniteReals.load(std::memory_order_relaxed); }
 
 CDXFWriter::~CDXFWriter()
 {
@@ -221,6 +229,11 @@ void CDXFWriter::WriteReal(double value)
     char* out = m_buffer + m_used;
     char* end = FixedSix(out, value);
     if (!end) {
+        // The last guard: readers reject a whole file for one "inf" or "nan".
+        if (!std::isfinite(value)) {
+            g_nonFiniteReals.fetch_add(1, std::memory_order_relaxed);
+            value = 0.0;
+        }
         end = std::to_chars(out, out + 330, value, std::chars_format::fixed, 6).ptr;
         int n = static_cast<int>(end - out);
         if (n < 10) {

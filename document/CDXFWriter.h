@@ -1,6 +1,7 @@
 // CDXFWriter: the only road to the output file. It turns groups (a code line and a value line)
 // into CR LF terminated lines in a buffer of its own and hands full buffers to the file.
-// Numbers are written as printf writes them in the "C" locale, non-finite ones too ("inf", "-nan").
+// Numbers are written as printf writes them in the "C" locale. A real that is not finite, which
+// printf would write as "inf" or "nan", is written as 0 and counted: no drawing call lets one through.
 // A CR or LF byte inside a string value is written as a blank, so that every value stays one line.
 // The first failed write shows its message (7 for a full disk, 6 otherwise), stops the file and
 // leaves it empty; writes while no file is open go nowhere.
@@ -33,7 +34,8 @@ public:
     /// Writes an integer value as "%6d".
     void WriteInt(int value) { PutPadded(value, 6); }
     void WriteInt(long value) { PutPadded(value, 6); }
-    /// Writes a real value as "%10lf"; the bytes never depend on the process locale.
+    /// Writes a real value as "%10lf"; the bytes never depend on the process locale. A value that is not
+    /// finite is written as 0.000000 and counted in NonFiniteReals.
     void WriteReal(double value);
     /// Writes a string value; a CR or LF byte inside it becomes a blank so that the pairing of lines holds.
     void WriteString(const char* text);
@@ -63,6 +65,9 @@ public:
     bool HasFailed() const { return m_failed; }
 
     static constexpr std::size_t kBufferSize = 1u << 20;
+
+    /// Returns how many non-finite reals all writers of the process have written as 0 so far.
+    static unsigned long NonFiniteReals();
 
 private:
     void PutPadded(long value, int width);

@@ -9,20 +9,37 @@
 
 namespace {
 
-// Groups between the subclass marker and the pattern name: elevation point and extrusion direction.
+// The groups of the record in order; a slot row takes its value from the array the writer is given.
+
+// After the subclass marker: elevation point and extrusion direction.
 constexpr dxf::Group kPlacement[] = {
     dxf::Real(10, 0.0), dxf::Real(20, 0.0), dxf::Real(30, 0.0),
     dxf::Real(210, 0.0), dxf::Real(220, 0.0), dxf::Real(230, 1.0),
 };
 
-// Not associative, one boundary path.
-constexpr dxf::Group kPathHead[] = {dxf::Int(71, 0), dxf::Int(91, 1)};
+// After the pattern name: solid or pattern fill, not associative, one boundary path and its flags.
+constexpr dxf::Group kFill[] = {dxf::IntSlot(70, 0), dxf::Int(71, 0), dxf::Int(91, 1), dxf::IntSlot(92, 1)};
+
+// A polyline path: whether its vertices carry bulges, closed, the number of vertices.
+constexpr dxf::Group kPolylinePath[] = {dxf::IntSlot(72, 0), dxf::Int(73, 1), dxf::IntSlot(93, 1)};
+
+// An ellipse path: one full elliptic arc, counter-clockwise; the slots are the five boundary values.
+constexpr dxf::Group kEllipsePath[] = {
+    dxf::Int(93, 1), dxf::Int(72, 3), dxf::RealSlot(10, 0), dxf::RealSlot(20, 1), dxf::RealSlot(11, 2),
+    dxf::RealSlot(21, 3), dxf::RealSlot(40, 4), dxf::Real(50, 360.0), dxf::Real(51, 360.0), dxf::Int(73, 1),
+};
 
 // No source boundary objects, normal style, a predefined pattern.
 constexpr dxf::Group kPathTail[] = {dxf::Int(97, 0), dxf::Int(75, 0), dxf::Int(76, 1)};
 
-// Pattern angle 0 (each line carries its own); the scale follows.
-constexpr dxf::Group kPatternAngle[] = {dxf::Real(52, 0.0)};
+// Pattern angle 0 (each line carries its own), the scale, not doubled, the number of lines.
+constexpr dxf::Group kPatternHead[] = {dxf::Real(52, 0.0), dxf::RealSlot(41, 0), dxf::Int(77, 0), dxf::IntSlot(78, 1)};
+
+// One pattern line: angle, base point, offset, number of dashes; the dashes follow as groups 49.
+constexpr dxf::Group kPatternLine[] = {
+    dxf::RealSlot(53, 0), dxf::RealSlot(43, 1), dxf::RealSlot(44, 2),
+    dxf::RealSlot(45, 3), dxf::RealSlot(46, 4), dxf::IntSlot(79, 5),
+};
 
 // Pixel size and one seed point at the origin.
 constexpr dxf::Group kSeed[] = {dxf::Real(47, 0.001), dxf::Int(98, 1), dxf::Real(10, 0.0), dxf::Real(20, 0.0)};
@@ -46,52 +63,23 @@ CDXFHatch::CDXFHatch(long pattern, const double* coords, int count, double scale
         m_heap.assign(coords, coords + m_count);
 }
 
-CDXFBox CDXFHatch::GetBox() const
-{
-    if (m_kind == kEllipse) {
-        double cx = Coord(0), cy = Coord(1), mx = Coord(2), my = Coord(3), ratio = std::fabs(Coord(4));
-        double hx = std::sqrt(mx * mx + ratio * ratio * my * my);
-        double hy = std::sqrt(my * my + ratio * ratio * mx * mx);
-        return {cx - hx, cy - hy, cx + hx, cy + hy};
-    }
-    int n = GetVertexCount();
-    if (n == 0)
-        return CDXFBox();
-    const double* c = Coords();
-    CDXFBox b{c[0], c[1], c[0], c[1]};
-    for (int i = 1; i < n; ++i) {
-        double x = c[2 * i], y = c[2 * i + 1];
-        if (x < b.minX) b.minX = x;
-        if (x > b.maxX) b.maxX = x;
-        if (y < b.minY) b.minY = y;
-        if (y > b.maxY) b.maxY = y;
-    }
-    if (m_kind == kCircle) {
-        // The two vertices are the ends of a diameter: the circle reaches half of it above and below.
-        double r = 0.5 * std::hypot(b.maxX - b.minX, b.maxY - b.minY);
-        double cx = 0.5 * (b.minX + b.maxX), cy = 0.5 * (b.minY + b.maxY);
-        return {cx - r, cy - r, cx + r, cy + r};
-    }
-    return b;
-}
-
 void CDXFHatch::Write(CDXFWriter& w)
 {
+    bool solid = m_pattern == CDXFHatchPattern::kSolid;
     WriteHead(w, "HATCH", LineTypeGroup::None, "AcDbHatch");
     dxf::WriteGroups(w, kPlacement);
     w.WriteCode(2);
     w.WriteString(m_patternName);
-    w.WriteCode(70);
-    w.WriteInt(m_pattern == CDXFHatchPattern::kSolid ? 1 : 0);
-    dxf::WriteGroups(w, kPathHead);
-    w.WriteCode(92);
-    w.WriteInt(m_kind == kEllipse ? 5 : 7);
-    if (m_kind == kEllipse)
-        WriteEllipseEdge(w);
-    else
+    const double fill[] = {solid ? 1.0 : 0.0, m_kind == kEllipse ? 5.0 : 7.0};
+    dxf::WriteGroups(w, kFill, fill);
+    if (m_kind == kEllipse) {
+        const double edge[] = {Coord(0), Coord(1), Coord(2), Coord(3), Coord(4)};
+        dxf::WriteGroups(w, kEllipsePath, edge);
+    } else {
         WriteVertices(w);
+    }
     dxf::WriteGroups(w, kPathTail);
-    if (m_pattern != CDXFHatchPattern::kSolid)
+    if (!solid)
         WritePatternLines(w);
     dxf::WriteGroups(w, kSeed);
 }
@@ -99,76 +87,34 @@ void CDXFHatch::Write(CDXFWriter& w)
 void CDXFHatch::WriteVertices(CDXFWriter& w) const
 {
     bool bulged = m_kind == kCircle;
-    w.WriteCode(72);
-    w.WriteInt(bulged ? 1 : 0);
-    w.WriteCode(73);
-    w.WriteInt(1);
     int n = GetVertexCount();
-    w.WriteCode(93);
-    w.WriteInt(n);
+    const double path[] = {bulged ? 1.0 : 0.0, static_cast<double>(n)};
+    dxf::WriteGroups(w, kPolylinePath, path);
     const double* c = Coords();
     for (int i = 0; i < n; ++i) {
         w.WriteCode(10);
         w.WriteReal(c[2 * i]);
         w.WriteCode(20);
         w.WriteReal(c[2 * i + 1]);
-        if (bulged) {
+        if (bulged) {  // a half circle to the next vertex
             w.WriteCode(42);
             w.WriteReal(1.0);
         }
     }
 }
 
-void CDXFHatch::WriteEllipseEdge(CDXFWriter& w) const
-{
-    w.WriteCode(93);
-    w.WriteInt(1);
-    w.WriteCode(72);
-    w.WriteInt(3);
-    w.WriteCode(10);
-    w.WriteReal(Coord(0));
-    w.WriteCode(20);
-    w.WriteReal(Coord(1));
-    w.WriteCode(11);
-    w.WriteReal(Coord(2));
-    w.WriteCode(21);
-    w.WriteReal(Coord(3));
-    w.WriteCode(40);
-    w.WriteReal(Coord(4));
-    w.WriteCode(50);
-    w.WriteReal(360.0);
-    w.WriteCode(51);
-    w.WriteReal(360.0);
-    w.WriteCode(73);
-    w.WriteInt(1);
-}
-
 void CDXFHatch::WritePatternLines(CDXFWriter& w) const
 {
-    // The pattern is looked up again here rather than kept, as the record is written once.
+    // The pattern is looked up again here rather than kept: it costs no allocation, and the entity stays small.
     CDXFHatchPattern pattern(m_pattern);
     double s = m_scale;
-    dxf::WriteGroups(w, kPatternAngle);
-    w.WriteCode(41);
-    w.WriteReal(s);
-    w.WriteCode(77);
-    w.WriteInt(0);
-    w.WriteCode(78);
-    w.WriteInt(pattern.GetLineCount());
+    const double head[] = {s, static_cast<double>(pattern.GetLineCount())};
+    dxf::WriteGroups(w, kPatternHead, head);
     for (int i = 0; i < pattern.GetLineCount(); ++i) {
         const CDXFHatchPatternLine& line = pattern.GetLine(i);
-        w.WriteCode(53);
-        w.WriteReal(line.angle);
-        w.WriteCode(43);
-        w.WriteReal(line.baseX * s);
-        w.WriteCode(44);
-        w.WriteReal(line.baseY * s);
-        w.WriteCode(45);
-        w.WriteReal(line.offsetX * s);
-        w.WriteCode(46);
-        w.WriteReal(line.offsetY * s);
-        w.WriteCode(79);
-        w.WriteInt(line.dashCount);
+        const double values[] = {line.angle, line.baseX * s, line.baseY * s, line.offsetX * s, line.offsetY * s,
+                                 static_cast<double>(line.dashCount)};
+        dxf::WriteGroups(w, kPatternLine, values);
         for (int k = 0; k < line.dashCount; ++k) {
             w.WriteCode(49);
             w.WriteReal(line.dashes[k] * s);

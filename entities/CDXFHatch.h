@@ -21,21 +21,16 @@ public:
     CDXFHatch(long pattern, const CArray<double, double>& coords, double scale, long kind);
     CDXFHatch(long pattern, const double* coords, int count, double scale, long kind);
 
-    long GetPattern() const { return m_pattern; }
-    const char* GetPatternName() const { return m_patternName; }
-    long GetBoundaryKind() const { return m_kind; }
     /// Returns the number of whole x, y pairs of the coordinates.
     int GetVertexCount() const { return m_count / 2; }
 
     /// The area the boundary encloses, so that a hatch does not stretch the drawing extents to the origin.
-    CDXFBox GetBox() const override;
     void Write(CDXFWriter& w) override;
 
 private:
     const double* Coords() const { return m_count <= kInline ? m_inline : m_heap.data(); }
     double Coord(int i) const { return i < m_count ? Coords()[i] : 0.0; }
     void WriteVertices(CDXFWriter& w) const;
-    void WriteEllipseEdge(CDXFWriter& w) const;
     void WritePatternLines(CDXFWriter& w) const;
 
     // Circles, ellipses and rectangles fit inline, so they cost no allocation besides the entity.

@@ -157,8 +157,8 @@ void SectionCut(CDXFDrawing& d, double x, double bottom, double top, const char*
     d.SetCurrentColor(kByLayer);
     d.InsertBlock("STRZALKA_PRZEKROJU", x - kArrowLength, top + 0.7 - kArrowHalf);
     d.InsertBlock("STRZALKA_PRZEKROJU", x - kArrowLength, bottom - 0.7 - kArrowHalf);
-    d.Text(x - 0.45, top + 1.0, 0.35, letter, 1, 1, 0);
-    d.Text(x - 0.45, bottom - 1.0, 0.35, letter, 1, 1, 0);
+    d.Text(x - kArrowLength - 0.3, top + 0.7, 0.35, letter, 1, 1, 0);
+    d.Text(x - kArrowLength - 0.3, bottom - 0.7, 0.35, letter, 1, 1, 0);
 }
 
 // --- The beam B-1 (centimetres of the structure) ----------------------------------------------------------
@@ -213,7 +213,7 @@ void SectionConcrete(const View& v)
 void Elevation(CDXFDrawing& d)
 {
     const View v{d, 5.0, 34.0, 1.0 / 20};
-    ViewTitle(d, v.X(kLength / 2), 39.9, "BELKA B-1 (2 szt.)", "1:20");
+    ViewTitle(d, v.X(kLength / 2), 40.2, "BELKA B-1 (2 szt.)", "1:20");
 
     // Concrete and the bearing walls, the walls broken off below.
     d.SetCurrentLayer("BETON");
@@ -232,10 +232,10 @@ void Elevation(CDXFDrawing& d)
     const char* axisNames[2] = {"1", "2"};
     int axis = 0;
     for (double x : {kWall / 2, kLength - kWall / 2}) {
-        v.Line(x, -kWallDepth - 52, x, kHeight + 8);
+        v.Line(x, -81, x, kHeight + 8);
         d.SetCurrentLineType(0);
-        d.Circle(v.X(x), v.Y(-kWallDepth - 52) - 0.35, 0.35);
-        d.Text(v.X(x), v.Y(-kWallDepth - 52) - 0.35, 0.3, axisNames[axis++], 1, 1, 0);
+        d.Circle(v.X(x), v.Y(-81) - 0.35, 0.35);
+        d.Text(v.X(x), v.Y(-81) - 0.35, 0.3, axisNames[axis++], 1, 1, 0);
         d.SetCurrentLineType(6);
     }
     d.SetCurrentLineType(0);
@@ -266,27 +266,26 @@ void Elevation(CDXFDrawing& d)
     v.Polygon({295.9, 17, 304.1, 17, 304.1, 17.74, 300.25, 17.74, 300.25, 32.26, 304.1, 32.26, 304.1, 33, 295.9, 33,
                295.9, 32.26, 299.75, 32.26, 299.75, 17.74, 295.9, 17.74});
     d.SetCurrentHatch(0, 1.0);
-    Note(d, v.X(312.5) + 0.2, v.Y(44), "W-1");
 
     // Where the sections are taken.
     SectionCut(d, v.X(150), v.Y(0), v.Y(kHeight), "A");
-    SectionCut(d, v.X(330), v.Y(0), v.Y(kHeight), "B");
+    SectionCut(d, v.X(300), v.Y(0), v.Y(kHeight), "B");
 
     // Bar marks: under the beam between the walls, over it above the stirrup dimensions.
-    BarMark(d, "1", v.X(70), v.Y(4.8), v.X(70) + 0.6, v.Y(0) - 0.9, "3%%c20 l=594");
+    BarMark(d, "1", v.X(170), v.Y(4.8), v.X(170) + 0.5, v.Y(0) - 0.9, "3%%c20 l=594");
     BarMark(d, "2", v.X(460), v.Y(7.5), v.X(460) - 0.6, v.Y(0) - 0.9, "2%%c16 l=400", true);
-    BarMark(d, "3", v.X(60), v.Y(kHeight - 4.4), v.X(60) + 0.5, v.Y(kHeight) + 2.3, "2%%c12 l=634");
-    BarMark(d, "4", v.X(230), v.Y(40), v.X(230) + 0.4, v.Y(kHeight) + 2.3, "31%%c8 l=156");
-    BarMark(d, "5", v.X(360), v.Y(35), v.X(360) + 0.6, v.Y(kHeight) + 2.3, "4%%c12 l=120");
+    BarMark(d, "3", v.X(60), v.Y(kHeight - 4.4), v.X(60) + 0.5, v.Y(kHeight) + 2.5, "2%%c12 l=634");
+    BarMark(d, "4", v.X(230), v.Y(40), v.X(230) + 0.4, v.Y(kHeight) + 2.5, "31%%c8 l=156");
+    BarMark(d, "5", v.X(360), v.Y(35), v.X(360) + 0.6, v.Y(kHeight) + 2.5, "4%%c12 l=120");
 
     // Dimensions: the stirrup spacing over the beam, the walls, the span and the length under it, the height.
     d.SetCurrentLayer("WYMIARY");
     const double n1 = kStirrupEnd + kStirrupsNear * kStirrupNear, n2 = kLength - n1;
-    v.Dimension("5", 0, kHeight, kStirrupEnd, kHeight, 1, 0.7, 5);  // too short: text beyond the first point
-    v.Dimension("8x15=120", kStirrupEnd, kHeight, n1, kHeight, 1, 0.7);
-    v.Dimension("14x25=350", n1, kHeight, n2, kHeight, 1, 0.7);
-    v.Dimension("8x15=120", n2, kHeight, kLength - kStirrupEnd, kHeight, 1, 0.7);
-    v.Dimension("5", kLength - kStirrupEnd, kHeight, kLength, kHeight, 1, 0.7, 6);  // text beyond the second
+    v.Dimension("5", 0, kHeight, kStirrupEnd, kHeight, 1, 1.1, 5);  // too short: text beyond the first point
+    v.Dimension("8x15=120", kStirrupEnd, kHeight, n1, kHeight, 1, 1.1);
+    v.Dimension("14x25=350", n1, kHeight, n2, kHeight, 1, 1.1);
+    v.Dimension("8x15=120", n2, kHeight, kLength - kStirrupEnd, kHeight, 1, 1.1);
+    v.Dimension("5", kLength - kStirrupEnd, kHeight, kLength, kHeight, 1, 1.1, 6);  // text beyond the second
     const double base = -kWallDepth - 4;
     v.Dimension("25", 0, base, kWall, base, 0, 0.5, 1);  // forced inside
     v.Dimension("550", kWall, base, kLength - kWall, base, 0, 0.5);
@@ -299,7 +298,14 @@ void Elevation(CDXFDrawing& d)
 void BarList(CDXFDrawing& d)
 {
     const View v{d, 5.0, 0, 1.0 / 20};
-    ViewTitle(d, v.X(kLength / 2), 28.4, "WYCI\xA5G PR\xCAT\xD3W", "1:20");
+    ViewTitle(d, v.X(kLength / 2), 28.2, "WYCI\xA5G PR\xCAT\xD3W", "1:20");
+    // A bar's description stands after its end when there is room, else over its start.
+    auto describe = [&](double from, double to, double y, const char* description) {
+        if (v.X(to) < 31)
+            Note(d, v.X(to) + 0.4, y, description);
+        else
+            Note(d, v.X(from) + 0.3, y + 0.3, description);
+    };
     struct Straight
     {
         const char* number;
@@ -307,33 +313,33 @@ void BarList(CDXFDrawing& d)
         double from, to, y;
     };
     const Straight straight[] = {
-        {"1", "3%%c20 RB500W  l=594", kCover, kLength - kCover, 26.9},
-        {"2", "2%%c16 RB500W  l=400", 100, 500, 25.6},
-        {"5", "4%%c12 RB500W  l=120", 240, 360, 22.3},
+        {"1", "3%%c20 RB500W  l=594", kCover, kLength - kCover, 26.7},
+        {"2", "2%%c16 RB500W  l=400", 100, 500, 25.4},
+        {"5", "4%%c12 RB500W  l=120", 240, 360, 22.1},
     };
     for (const Straight& bar : straight) {
         d.SetCurrentLayer("ZBROJENIE");
         d.Line(v.X(bar.from), bar.y, v.X(bar.to), bar.y);
         CString length;
         length.Format("%.0f", bar.to - bar.from);
-        Note(d, (v.X(bar.from) + v.X(bar.to)) / 2, bar.y + 0.25, length, 1);
+        Note(d, (v.X(bar.from) + v.X(bar.to)) / 2, bar.y + 0.3, length, 1);
         BarMark(d, bar.number, v.X(bar.from) - 0.1, bar.y, v.X(bar.from) - 0.6, bar.y, "");
-        Note(d, v.X(bar.to) + 0.4, bar.y, bar.description);
+        describe(bar.from, bar.to, bar.y, bar.description);
     }
 
     // 3: the top bars with a hook of 20 cm down at each end.
-    const double y3 = 24.3, hook = 20 * v.k;
+    const double y3 = 24.1, hook = 20 * v.k;
     d.SetCurrentLayer("ZBROJENIE");
     PagePolyline(d, {v.X(kCover), y3 - hook, v.X(kCover), y3, v.X(kLength - kCover), y3, v.X(kLength - kCover),
                      y3 - hook});
-    Note(d, (v.X(kCover) + v.X(kLength - kCover)) / 2, y3 + 0.25, "594", 1);
-    Note(d, v.X(kCover) + 0.25, y3 - hook / 2, "20", 1, 90);
-    Note(d, v.X(kLength - kCover) - 0.25, y3 - hook / 2, "20", 1, 90);
+    Note(d, (v.X(kCover) + v.X(kLength - kCover)) / 2, y3 + 0.3, "594", 1);
+    Note(d, v.X(kCover) + 0.3, y3 - hook / 2, "20", 1, 90);
+    Note(d, v.X(kLength - kCover) - 0.3, y3 - hook / 2, "20", 1, 90);
     BarMark(d, "3", v.X(kCover) - 0.1, y3, v.X(kCover) - 0.6, y3, "");
-    Note(d, v.X(kLength - kCover) + 0.4, y3, "2%%c12 RB500W  l=634");
+    describe(kCover, kLength - kCover, y3, "2%%c12 RB500W  l=634");
 
     // 4: the stirrup, drawn larger at 1:10, its legs measured along the bar's axis.
-    const double sx = 36.5, sy = 21.6, w = 24 / 10.0, h = 44 / 10.0;
+    const double sx = 37.2, sy = 21.3, w = 24 / 10.0, h = 44 / 10.0;
     d.SetCurrentLayer("ZBROJENIE");
     d.Rectangle(sx, sy, sx + w, sy + h);
     d.Line(sx + 0.05, sy + h - 0.05, sx + 0.75, sy + h - 0.75);
@@ -341,23 +347,24 @@ void BarList(CDXFDrawing& d)
     Note(d, sx + w / 2, sy - 0.3, "24", 1);
     Note(d, sx + w + 0.3, sy + h / 2, "44", 1, 90);
     BarMark(d, "4", sx, sy + h / 2, sx - 0.8, sy + h / 2, "");
-    Note(d, sx - 1.3, sy + h / 2 - 0.6, "31%%c8 St0S", 2);
-    Note(d, sx - 1.3, sy + h / 2 - 1.1, "l=156 (1:10)", 2);
+    Note(d, sx - 0.4, sy + h / 2 - 0.65, "31%%c8 St0S", 2);
+    Note(d, sx - 0.4, sy + h / 2 - 1.15, "l=156", 2);
+    Note(d, sx - 0.4, sy + h / 2 - 1.65, "(1:10)", 2);
 }
 
 // Section A-A of the beam.
 void SectionA(CDXFDrawing& d)
 {
-    const View v{d, 41.0, 12.2, 1.0 / 5};
-    ViewTitle(d, v.X(kWidth / 2) + 0.8, 24.4, "PRZEKR\xD3J A-A", "1:5");
+    const View v{d, 4.4, 6.5, 1.0 / 5};
+    ViewTitle(d, v.X(kWidth / 2), 18.5, "PRZEKR\xD3J A-A", "1:5");
     SectionConcrete(v);
     SectionBars(v, false);
 
-    BarMark(d, "3", v.X(kCover + kStirrup + 0.6), v.Y(kHeight - kCover - 1.4), v.X(0) - 1.0, v.Y(kHeight) + 0.6, "",
-            true);
-    BarMark(d, "4", v.X(kWidth - kCover - 0.4), v.Y(30), v.X(kWidth) + 1.3, v.Y(30), "");
-    BarMark(d, "2", v.X(20.1), v.Y(4.6), v.X(kWidth) + 1.3, v.Y(12), "");
-    BarMark(d, "1", v.X(kWidth - 4.8), v.Y(4.8), v.X(kWidth) + 1.3, v.Y(4.8) - 0.3, "");
+    const double right = v.X(kWidth) + 1.2;
+    BarMark(d, "3", v.X(kWidth - 4.4), v.Y(45.6), right, v.Y(45.6) + 0.5, "");
+    BarMark(d, "4", v.X(kWidth - kCover - 0.4), v.Y(30), right, v.Y(30), "");
+    BarMark(d, "2", v.X(20.1), v.Y(4.6), right, v.Y(12), "");
+    BarMark(d, "1", v.X(kWidth - 4.8), v.Y(4.8), right, v.Y(4.8) - 0.4, "");
 
     d.SetCurrentLayer("WYMIARY");
     v.Dimension("3", 0, 0, kCover, 0, 0, 0.6, 5);
@@ -366,13 +373,12 @@ void SectionA(CDXFDrawing& d)
     v.Dimension("30", 0, 0, kWidth, 0, 0, 1.3);
     v.Dimension("50", 0, 0, 0, kHeight, 1, 0.7);
 }
-
 // Section B-B at the bracket: the beam with the bracket's plate, anchors, cantilever and stiffeners. The
 // steel is dimensioned in millimetres.
 void SectionB(CDXFDrawing& d)
 {
-    const View v{d, 5.0, 5.0, 1.0 / 5};
-    ViewTitle(d, 14.0, 19.4, "PRZEKR\xD3J B-B  WSPORNIK W-1", "1:5");
+    const View v{d, 15.6, 6.5, 1.0 / 5};
+    ViewTitle(d, 24.6, 18.5, "PRZEKR\xD3J B-B  WSPORNIK W-1", "1:5");
     SectionConcrete(v);
     SectionBars(v, true);
 
@@ -387,6 +393,7 @@ void SectionB(CDXFDrawing& d)
     v.Rectangle(x0, 17, x1, 33);
     v.Line(x0, 17.74, x1, 17.74);
     v.Line(x0, 32.26, x1, 32.26);
+    Note(d, v.X(x0 + 36), v.Y(25), "IPE 160  l=600", 1);
     // Stiffeners 10x70x200 under the lower flange.
     v.Polyline({x0, 17, x0 + 20, 17, x0, 10}, true);
     // Anchors M16 bonded 190 mm into the concrete, with washer and nut.
@@ -404,26 +411,33 @@ void SectionB(CDXFDrawing& d)
     }
     // The load the bracket carries, at its end.
     d.SetCurrentLayer("OPISY");
-    d.Line(v.X(x1 - 3), v.Y(33) + 2.2, v.X(x1 - 3), v.Y(33) + 0.35);
-    d.Solid(v.X(x1 - 3), v.Y(33) + 0.05, v.X(x1 - 3) - 0.1, v.Y(33) + 0.4, v.X(x1 - 3) + 0.1, v.Y(33) + 0.4,
-            v.X(x1 - 3) + 0.1, v.Y(33) + 0.4);
-    Note(d, v.X(x1 - 3) + 0.2, v.Y(33) + 1.9, "P = 12 kN");
+    const double px = v.X(x1 - 3), py = v.Y(33);
+    d.Line(px, py + 2.2, px, py + 0.35);
+    d.Solid(px, py + 0.05, px - 0.1, py + 0.4, px + 0.1, py + 0.4, px + 0.1, py + 0.4);
+    Note(d, px - 0.2, py + 1.9, "P = 12 kN", 2);
 
-    // What the steel parts are.
-    Note(d, v.X(x0 + 32), v.Y(33) + 1.2, "IPE 160  l=600");
-    d.Line(v.X(x0 + 30), v.Y(33), v.X(x0 + 31.5), v.Y(33) + 1.0);
-    Note(d, v.X(x0 + 26), v.Y(8) - 0.7, "2x Bl. 10x70  l=200  (\xBF""ebra)");
-    d.Line(v.X(x0 + 6), v.Y(15), v.X(x0 + 25), v.Y(8) - 0.55);
-    Note(d, v.X(x0 + 26), v.Y(8) - 1.25, "Bl. 15x250x300");
-    d.Line(v.X(x0 + 0.75), v.Y(11), v.X(x0 + 25), v.Y(8) - 1.1);
-    Note(d, v.X(x0 + 26), v.Y(8) - 1.8, "4x M16 kl. 8.8, kotwy wklejane l=190");
-    d.Line(v.X(x0 + 2.2), v.Y(14) - 0.15, v.X(x0 + 25), v.Y(8) - 1.65);
-    Note(d, v.X(x0 + 26), v.Y(8) - 2.35, "spoiny pachwinowe a=4");
+    // What the other steel parts are, listed under the bracket with leaders.
+    struct Part
+    {
+        const char* text;
+        double x, y;  // the point the leader points at, in the view
+    };
+    const Part parts[] = {
+        {"2x Bl. 10x70  l=200  (\xBF""ebra)", x0 + 10, 14},
+        {"4x M16 kl. 8.8, kotwy wklejane l=190", x0 + 2.6, 13.6},
+        {"Bl. 15x250x300", x0 - 0.75, 10.5},
+    };
+    double ty = v.Y(8) - 0.8;
+    for (const Part& part : parts) {
+        Note(d, v.X(x0 + 26), ty, part.text);
+        d.Line(v.X(part.x), v.Y(part.y), v.X(x0 + 26) - 0.1, ty);
+        ty -= 0.55;
+    }
+    Note(d, v.X(x0 + 26), ty, "spoiny pachwinowe a=4 mm");
 
     d.SetCurrentLayer("WYMIARY");
     v.Dimension("600", x0, 33, x1, 33, 1, 0.6);
-    v.Dimension("160", x1, 17, x1, 33, 0, 0.6, 2);
-    v.Dimension("200", x0, 10, x0 + 20, 10, 0, 0.6);
+    v.Dimension("160", x1, 17, x1, 33, 0, 0.6);
     v.Dimension("30", 0, 0, kWidth, 0, 0, 0.7);
     v.Dimension("50", 0, 0, 0, kHeight, 1, 0.7);
 }
@@ -431,8 +445,8 @@ void SectionB(CDXFDrawing& d)
 // View C: the plate seen from the front, with the anchors (a block inserted four times).
 void PlateView(CDXFDrawing& d)
 {
-    const View v{d, 30.2, 6.0, 1.0 / 5};
-    ViewTitle(d, v.X(12.5), 19.4, "WIDOK C", "1:5");
+    const View v{d, 37.0, 10.0, 1.0 / 5};
+    ViewTitle(d, v.X(12.5), 18.5, "WIDOK C", "1:5");
     d.SetCurrentLayer("STAL");
     v.Rectangle(0, 0, 25, 30);
     // The IPE 160 seen end on, and the stiffeners under it seen edge on.
@@ -463,18 +477,17 @@ void Notes(CDXFDrawing& d)
     const char* lines[] = {
         "UWAGI:",
         "1. Beton C30/37, klasa ekspozycji XC3.",
-        "2. Stal zbrojeniowa: RB500W (pr\xEAty g\xB3\xF3wne),",
-        "    St0S (strzemiona).",
+        "2. Stal zbrojeniowa RB500W (pr\xEAty g\xB3\xF3wne), St0S (strzemiona).",
         "3. Otulina zbrojenia c = 3 cm (do strzemion).",
-        "4. Wsporniki W-1: stal S235JR, kotwy M16 kl. 8.8",
-        "    wklejane w otwory %%c18 g\xB3. 190 mm.",
+        "4. Wspornik W-1: stal S235JR, kotwy M16 kl. 8.8 wklejane",
+        "    w otwory %%c18 g\xB3. 190 mm.",
         "5. Wymiary betonu w cm, stali w mm.",
         "6. Belk\xEA betonowa\xE6 po osadzeniu kotew.",
     };
-    double y = 23.8;
+    double y = 25.2;
     for (const char* line : lines) {
-        Note(d, 49.3, y, line);
-        y -= 0.6;
+        Note(d, 44.7, y, line);
+        y -= 0.45;
     }
 }
 
@@ -505,14 +518,14 @@ void FrameAndTables(CDXFDrawing& d)
     d.DodajWierszDoTabeliStaliZbrojeniowej(12, 634, 2, "RB500W");
     d.DodajWierszDoTabeliStaliZbrojeniowej(8, 156, 31, "St0S");
     d.DodajWierszDoTabeliStaliZbrojeniowej(12, 120, 4, "RB500W");
-    d.RysujWykazStaliZbrojeniowej(37.6, 38.9, "C30/37", 1.0, 1, 2);
+    d.RysujWykazStaliZbrojeniowej(kPageWidth - 1.0 - 13.58, 38.9, "C30/37", 1.0, 1, 2);
 
     // Steel-profile schedule of one bracket.
     d.DodajWierszDoTabeliStaliProfilowej(1, "IPE 160", 600, 15.8, "S235JR", "wspornik");
     d.DodajWierszDoTabeliStaliProfilowej(1, "Bl. 15x250", 300, 29.44, "S235JR", "blacha czo\xB3owa");
     d.DodajWierszDoTabeliStaliProfilowej(2, "Bl. 10x70", 200, 5.50, "S235JR", "\xBF""ebro");
     d.DodajWierszDoTabeliStaliProfilowej(4, "M16", 190, 1.58, "kl. 8.8", "kotwa wklejana");
-    d.RysujWykazStaliProfilowej(47.9, 38.9, "EXC2", 1.0);
+    d.RysujWykazStaliProfilowej(kPageWidth - 1.0 - 10, 21.0, "EXC2", 1.0);
 }
 
 }  // namespace

@@ -5,6 +5,42 @@
 #include "document/CDXFDocument.h"
 #include "document/CDXFWriter.h"
 #include "entities/CDXFBlock.h"
+#include "entities/CDXFHatchPattern.h"
+#include "tables/CDXFLineTypeLibrary.h"
+
+#include <cmath>
+
+namespace {
+// A scale that would write a dash, a gap or the pattern length as "nan" or "inf" adds nothing.
+bool FinitePattern(long number, double scale)
+{
+    if (!std::isfinite(scale))
+        return false;
+    CDXFLineTypePattern pattern(number, scale);
+    double length = 0;
+    for (int i = 0; i < pattern.GetCount(); ++i)
+        length += std::fabs(pattern.GetElement(i));
+    return std::isfinite(length);
+}
+
+// The same for a hatch pattern, whose offsets and dashes are multiplied by the scale.
+bool FiniteHatch(long number, double scale)
+{
+    if (!std::isfinite(scale))
+        return false;
+    CDXFHatchPattern pattern(number);
+    for (int i = 0; i < pattern.GetLineCount(); ++i) {
+        const CDXFHatchPatternLine& line = pattern.GetLine(i);
+        double largest = std::fmax(std::fmax(std::fabs(line.baseX), std::fabs(line.baseY)),
+                                   std::fmax(std::fabs(line.offsetX), std::fabs(line.offsetY)));
+        for (int k = 0; k < line.dashCount; ++k)
+            largest = std::fmax(largest, std::fabs(line.dashes[k]));
+        if (!std::isfinite(largest * scale))
+            return false;
+    }
+    return true;
+}
+}  // namespace
 
 CDXFDrawing::CDXFDrawing() = default;
 
@@ -65,7 +101,7 @@ CString CDXFDrawing::GetCurrentLayer()
 
 void CDXFDrawing::AddLineType(long number, double scale)
 {
-    if (Ready() && !m_document->HasLineType(number))
+    if (Ready() && !m_document->HasLineType(number) && FinitePattern(number, scale))
         m_document->AddLineType(number, scale);
 }
 
@@ -90,6 +126,10 @@ long CDXFDrawing::GetCurrentColor() { return m_currentColor; }
 
 void CDXFDrawing::SetCurrentHatch(long number, double scale)
 {
+    // A scale that is no number, or that some length of the pattern would not survive, keeps the previous
+    // pattern and scale, which always write finite lengths together.
+    if (!FiniteHatch(number, scale))
+        return;
     m_currentHatch = number;
     m_hatchScale = scale;
 }
@@ -100,7 +140,8 @@ long CDXFDrawing::GetCurrentHatchColor() { return m_hatchColor; }
 
 void CDXFDrawing::SetTextHeight(double height)
 {
-    if (Ready())
+    // A height that is no number keeps the previous one, which later texts go on using.
+    if (Ready() && std::isfinite(height))
         m_document->SetTextHeight(height);
 }
 

@@ -1,7 +1,6 @@
 #include "CDXFDrawing.h"
 
 #include "entities/CDXFHatch.h"
-#include "entities/CDXFHatchPattern.h"
 
 void CDXFDrawing::HatchPolyline(CArray<double, double>& points)
 {
@@ -15,13 +14,14 @@ void CDXFDrawing::HatchPolyline(CArray<double, double>& points)
     PlaceHatch(new CDXFHatch(m_currentHatch, points.GetData(), used, m_hatchScale, CDXFHatch::kPolygon));
 }
 
+// The shapes have checked their values before they ask for their hatch.
+
 void CDXFDrawing::HatchAfterCircle(double x, double y, double r)
 {
     if (!Ready() || m_currentHatch == 0)
         return;
     const double boundary[] = {x + r, y, x - r, y};
-    if (Finite({boundary[0], boundary[1], boundary[2], boundary[3]}))
-        PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 4, m_hatchScale, CDXFHatch::kCircle));
+    PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 4, m_hatchScale, CDXFHatch::kCircle));
 }
 
 void CDXFDrawing::HatchAfterEllipse(double x1, double y1, double x2, double y2)
@@ -30,19 +30,14 @@ void CDXFDrawing::HatchAfterEllipse(double x1, double y1, double x2, double y2)
         return;
     // The same centre, axis and ratio as the ELLIPSE itself; the major axis lies along x.
     const double boundary[] = {x1 + (x2 - x1) / 2, y2 + (y1 - y2) / 2, (x2 - x1) / 2, 0.0, (y1 - y2) / (x2 - x1)};
-    if (Finite({boundary[0], boundary[1], boundary[2], boundary[4]}))
-        PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 5, m_hatchScale, CDXFHatch::kEllipse));
+    PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 5, m_hatchScale, CDXFHatch::kEllipse));
 }
 
 void CDXFDrawing::HatchAfterPolygon(const CArray<double, double>& points)
 {
     if (!Ready() || m_currentHatch == 0)
         return;
-    int used = points.GetSize() / 2 * 2;
-    for (int i = 0; i < used; ++i)
-        if (!Finite({points[i]}))
-            return;
-    PlaceHatch(new CDXFHatch(m_currentHatch, points.GetData(), used, m_hatchScale, CDXFHatch::kPolygon));
+    PlaceHatch(new CDXFHatch(m_currentHatch, points, m_hatchScale, CDXFHatch::kPolygon));
 }
 
 void CDXFDrawing::HatchAfterRectangle(double x1, double y1, double x2, double y2)
@@ -50,17 +45,11 @@ void CDXFDrawing::HatchAfterRectangle(double x1, double y1, double x2, double y2
     if (!Ready() || m_currentHatch == 0)
         return;
     const double boundary[] = {x1, y1, x2, y1, x2, y2, x1, y2};
-    if (Finite({x1, y1, x2, y2}))
-        PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 8, m_hatchScale, CDXFHatch::kPolygon));
+    PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 8, m_hatchScale, CDXFHatch::kPolygon));
 }
 
 void CDXFDrawing::PlaceHatch(CDXFHatch* hatch)
 {
-    // A non-finite scale would print every pattern length as "nan"; solid fill writes no lengths.
-    if (hatch->GetPattern() != CDXFHatchPattern::kSolid && !Finite({m_hatchScale})) {
-        delete hatch;
-        return;
-    }
     hatch->SetColor(m_hatchColor);
     Place(hatch);
 }

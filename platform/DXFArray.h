@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+/// A growable array of TYPE with the members a host of the Windows class library calls; ARG_TYPE is the
+/// type in which values are passed. The drawing reads coordinate lists from a CArray<double, double>.
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray
 {
@@ -12,6 +14,7 @@ public:
 
     /// Returns the number of elements.
     int GetSize() const noexcept { return static_cast<int>(m_items.size()); }
+    /// Returns the number of elements (the same as GetSize).
     int GetCount() const noexcept { return GetSize(); }
     /// Returns the last valid index, -1 when empty.
     int GetUpperBound() const noexcept { return GetSize() - 1; }
@@ -29,7 +32,9 @@ public:
     void SetAt(int index, ARG_TYPE value) { m_items[static_cast<size_t>(index)] = value; }
     /// Returns a reference to the element at an index.
     TYPE& ElementAt(int index) { return m_items[static_cast<size_t>(index)]; }
+    /// Returns the element at an index (no range check).
     const TYPE& operator[](int index) const { return m_items[static_cast<size_t>(index)]; }
+    /// Returns a reference to the element at an index (no range check).
     TYPE& operator[](int index) { return m_items[static_cast<size_t>(index)]; }
     /// Appends an element and returns its index.
     int Add(ARG_TYPE value)
@@ -67,6 +72,7 @@ public:
     void Copy(const CArray& other) { m_items = other.m_items; }
     /// Returns a pointer to the first element (null when empty).
     const TYPE* GetData() const noexcept { return m_items.empty() ? nullptr : m_items.data(); }
+    /// Returns a writable pointer to the first element (null when empty).
     TYPE* GetData() noexcept { return m_items.empty() ? nullptr : m_items.data(); }
 
 private:

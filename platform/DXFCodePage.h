@@ -1,4 +1,5 @@
-// Conversion between code page 1250 (the file's text) and UTF-8 (terminals, most modern hosts).
+/// @file
+/// Conversion between code page 1250 (the file's text) and UTF-8 (terminals, most modern hosts).
 #pragma once
 
 #include "DXFString.h"

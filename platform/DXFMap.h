@@ -13,6 +13,8 @@
 struct DXFPositionTag;
 using POSITION = DXFPositionTag*;
 
+/// A map from byte strings to byte strings with the members a host of the Windows class library calls;
+/// a walk with GetStartPosition and GetNextAssoc visits the keys in the order they were first entered.
 class CMapStringToString
 {
 public:
@@ -21,6 +23,7 @@ public:
 
     /// Returns the number of entries.
     int GetCount() const noexcept { return static_cast<int>(m_entries.size()); }
+    /// Returns the number of entries (the same as GetCount).
     int GetSize() const noexcept { return GetCount(); }
     /// Returns true when the map holds no entry.
     bool IsEmpty() const noexcept { return m_entries.empty(); }

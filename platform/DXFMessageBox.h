@@ -1,4 +1,5 @@
-// The message box: every message the library shows goes through one replaceable handler.
+/// @file
+/// The message box: every message the library shows goes through one replaceable handler.
 #pragma once
 
 #include <functional>

@@ -4,19 +4,30 @@
 
 #include <cstddef>
 
+/// A byte string of code page 1250 text, with the members a host of the Windows class library calls.
+/// Copies share one reference-counted buffer until one of them is changed.
 class CString
 {
 public:
+    /// Creates an empty string.
     CString() noexcept : m_data(nullptr) {}
+    /// Creates a copy of a zero-terminated text (empty for a null pointer).
     CString(const char* text);
+    /// Creates a copy of the first length bytes of a text.
     CString(const char* text, int length);
+    /// Creates a string of one byte repeated.
     CString(char ch, int repeat = 1);
+    /// Creates a copy that shares the other string's buffer.
     CString(const CString& other) noexcept;
+    /// Takes the other string's buffer, leaving it empty.
     CString(CString&& other) noexcept : m_data(other.m_data) { other.m_data = nullptr; }
     ~CString();
 
+    /// Makes this string a copy of another (sharing its buffer).
     CString& operator=(const CString& other) noexcept;
+    /// Takes the other string's buffer, leaving it empty.
     CString& operator=(CString&& other) noexcept;
+    /// Replaces the contents by a copy of a zero-terminated text.
     CString& operator=(const char* text);
 
     /// Returns the bytes, always terminated by a zero byte ("" when empty).
@@ -31,6 +42,7 @@ public:
     void Empty() noexcept;
     /// Returns the byte at a position (no range check, as on the Windows class library).
     char GetAt(int index) const noexcept { return GetString()[index]; }
+    /// Returns the byte at a position (no range check).
     char operator[](int index) const noexcept { return GetAt(index); }
     /// Replaces the byte at a position.
     void SetAt(int index, char ch);
@@ -42,12 +54,19 @@ public:
 #endif
         ;
 
+    /// Appends another string.
     CString& operator+=(const CString& other);
+    /// Appends a zero-terminated text.
     CString& operator+=(const char* text);
+    /// Appends one byte.
     CString& operator+=(char ch);
+    /// Returns the two strings one after the other.
     friend CString operator+(const CString& a, const CString& b);
+    /// Returns the string followed by the text.
     friend CString operator+(const CString& a, const char* b);
+    /// Returns the text followed by the string.
     friend CString operator+(const char* a, const CString& b);
+    /// Returns the string followed by one byte.
     friend CString operator+(const CString& a, char b);
 
     /// Compares byte for byte: <0, 0 or >0.
@@ -61,24 +80,31 @@ public:
     CString Right(int count) const;
     /// Returns the bytes from first on (to the end, or count of them).
     CString Mid(int first) const;
+    /// Returns count bytes from first on (fewer at the end of the string).
     CString Mid(int first, int count) const;
 
     /// Removes trailing white space, or trailing bytes that are in the given set.
     CString& TrimRight();
+    /// Removes trailing bytes equal to ch.
     CString& TrimRight(char ch);
+    /// Removes trailing bytes that are in the set.
     CString& TrimRight(const char* set);
     /// Removes leading white space, or leading bytes that are in the given set.
     CString& TrimLeft();
+    /// Removes leading bytes equal to ch.
     CString& TrimLeft(char ch);
+    /// Removes leading bytes that are in the set.
     CString& TrimLeft(const char* set);
 
     /// Returns the position of the first match at or after start, or -1.
     int Find(char ch, int start = 0) const noexcept;
+    /// Returns the position of the first occurrence of sub at or after start, or -1.
     int Find(const char* sub, int start = 0) const noexcept;
     /// Returns the position of the last occurrence of the byte, or -1.
     int ReverseFind(char ch) const noexcept;
-    /// Changes ASCII letters to upper or lower case.
+    /// Changes ASCII letters to upper case.
     CString& MakeUpper();
+    /// Changes ASCII letters to lower case.
     CString& MakeLower();
 
     /// Returns a writable buffer of at least minLength bytes; ReleaseBuffer ends the edit.

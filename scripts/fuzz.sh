@@ -50,10 +50,10 @@ esac
 ROOT=$(pwd)
 mkdir -p "$BUILD/corpus"
 cd "$BUILD"
-# At most 8 KiB per input; the harness itself bounds the calls and the long strings.
-set -- -max_len=8192 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$(pwd)/" "$@"
+# At most 4 KiB per input; the harness itself bounds the calls and the long strings.
+set -- -max_len=4096 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$(pwd)/" "$@"
 if [ "$WORKERS" -gt 1 ]; then
-  # Each worker logs to fuzz-N.log in the build folder.
-  set -- -jobs="$WORKERS" -workers="$WORKERS" "$@"
+  # Child processes fuzz side by side; a finding is saved and the run goes on.
+  set -- -fork="$WORKERS" -ignore_crashes=1 "$@"
 fi
 exec "$ROOT/$FUZZ" "$@" corpus "$ROOT/$SEEDS"

@@ -14,30 +14,35 @@ constexpr double kPitchX = 12.5;    // squares side by side
 constexpr double kPitchY = 14.0;    // rows of squares, room for the label
 constexpr int kColumns = 10;
 
-// A scale at which the square holds about five repeats of the pattern, without making its closest
-// lines so sparse that the square shows only a handful of them.
+// A scale at which the square shows about five repeats of the pattern and eight of its closest lines,
+// or, for patterns whose lines crowd at that scale (long grain, wide boards), one at which its lines lie
+// as close as twenty lines across the square would, as long as most of one repeat still fits.
 double GalleryScale(long index)
 {
     CDXFHatchPattern pattern(index);
-    double closest = 0, widest = 0, cellArea = 0;
+    double ink = 0, closest = 0, cellArea = 0;  // ink: length of line drawn per unit of area
     for (int i = 0; i < pattern.GetLineCount(); ++i) {
         const CDXFHatchPatternLine& line = pattern.GetLine(i);
         double a = line.angle * 3.141592653589793 / 180.0;
         double spacing = std::fabs(std::cos(a) * line.offsetY - std::sin(a) * line.offsetX);
-        double period = 0;
-        for (int k = 0; k < line.dashCount; ++k)
+        double period = 0, drawn = 0;
+        for (int k = 0; k < line.dashCount; ++k) {
             period += std::fabs(line.dashes[k]);
-        if (spacing > 0 && (closest == 0 || spacing < closest))
-            closest = spacing;
-        widest = std::max(widest, spacing);
+            drawn += std::max(line.dashes[k], 0.0);
+        }
+        if (spacing <= 0)
+            continue;
+        closest = closest == 0 ? spacing : std::min(closest, spacing);
+        ink += line.dashCount == 0 ? 1.0 / spacing : drawn / (period * spacing);
         // A dashed family repeats on a cell of its spacing times its period.
         cellArea = std::max(cellArea, spacing * period);
     }
     if (closest == 0)
         return 1.0;
-    double across = cellArea > 0 ? std::max(5.0 * std::sqrt(cellArea), 8.0 * closest)
-                                 : std::max(4.0 * widest, 12.0 * closest);
-    return kSide / across;
+    double repeat = cellArea > 0 ? std::sqrt(cellArea) : closest;
+    double repeats = kSide / std::max(5.0 * repeat, 8.0 * closest);
+    double even = std::min(ink * kSide / 20.0, kSide / (1.25 * repeat));
+    return std::max(repeats, even);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // shape every reader relies on, and the same calls replayed on fresh drawings must give the same bytes
 // and the same messages. A finding aborts, so that libFuzzer keeps the input.
 #include "dxfdrawing.h"
+#include "document/CDXFWriter.h"
+#include "fuzz_check.h"
 #include "fuzz_ops.h"
 
 #include <cerrno>
@@ -10,10 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,158 +46,6 @@ public:
 
 constexpr int kMaxOps = 400;
 
-[[noreturn]] void Finding(const std::string& what)
-{
-    std::fprintf(stderr, "FINDING: %s\n", what.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
-
-// ------------------------------------------------------------------------------------------------
-// The checks of a written file.
-
-std::string Trim(const std::string& s)
-{
-    std::size_t a = s.find_first_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a);
-}
-
-bool AllOf(const std::string& s, const char* set) { return !s.empty() && s.find_first_not_of(set) == std::string::npos; }
-
-bool IsRealCode(int c)
-{
-    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469) ||
-           (c >= 1010 && c <= 1059);
-}
-
-bool IsIntCode(int c)
-{
-    return (c >= 60 && c <= 99) || (c >= 170 && c <= 179) || (c >= 270 && c <= 299) || (c >= 370 && c <= 389) ||
-           (c >= 400 && c <= 409) || (c >= 1060 && c <= 1071);
-}
-
-bool IsReferenceCode(int c) { return c == 330 || c == 340 || c == 350 || c == 360 || c == 390; }
-
-// A real as the file writes it: digits, a point and six decimals (a few fixed values write fewer).
-bool IsFiniteRealText(const std::string& v)
-{
-    std::string t = Trim(v);
-    if (!t.empty() && t[0] == '-')
-        t.erase(0, 1);
-    std::size_t dot = t.find('.');
-    if (dot == std::string::npos)
-        return AllOf(t, "0123456789");
-    return AllOf(t.substr(0, dot), "0123456789") && AllOf(t.substr(dot + 1), "0123456789");
-}
-
-unsigned long long Hex(const std::string& h)
-{
-    // Handles of more than 16 digits would not fit a reader's 64-bit handle either.
-    if (h.size() > 16)
-        Finding("handle of more than 16 hexadecimal digits: " + h);
-    return std::strtoull(h.c_str(), nullptr, 16);
-}
-
-void CheckFile(const std::string& bytes, const std::string& name)
-{
-    auto fail = [&](const std::string& what) { Finding(name + ": " + what); };
-    if (bytes.empty())
-        fail("empty file from a drawing that was to be written");
-
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t lf = bytes.find('\n', start);
-        if (lf == std::string::npos)
-            fail("last line without CR LF");
-        if (lf == start || bytes[lf - 1] != '\r')
-            fail("line feed without carriage return at byte " + std::to_string(lf));
-        std::string line = bytes.substr(start, lf - 1 - start);
-        if (line.find('\r') != std::string::npos)
-            fail("carriage return inside a line at byte " + std::to_string(start));
-        lines.push_back(std::move(line));
-        start = lf + 1;
-    }
-    if (lines.size() % 2)
-        fail("odd number of lines: a code without its value");
-
-    static const char* const kOrder[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
-    int section = -1;      // index of the open section, -1 between sections
-    int closed = 0;        // sections closed so far
-    bool eof = false;
-    std::string record;    // type of the current record
-    std::set<std::string> handles;
-    std::vector<std::string> references;
-    std::string seed;
-    for (std::size_t i = 0; i < lines.size(); i += 2) {
-        const std::string& codeLine = lines[i];
-        const std::string& value = lines[i + 1];
-        std::string at = " at line " + std::to_string(i + 1);
-        if (eof)
-            fail("groups after EOF" + at);
-        if (codeLine.size() < 3 || !AllOf(Trim(codeLine), "0123456789"))
-            fail("not a group code: [" + codeLine + "]" + at);
-        int code = std::atoi(codeLine.c_str());
-        if (code == 0) {
-            record = value;
-            if (value == "SECTION") {
-                if (section != -1)
-                    fail("SECTION inside a section" + at);
-                if (i + 3 >= lines.size() || Trim(lines[i + 2]) != "2")
-                    fail("SECTION without its name" + at);
-                if (closed >= 6 || lines[i + 3] != kOrder[closed])
-                    fail("section " + lines[i + 3] + " out of order" + at);
-                section = closed;
-            } else if (value == "ENDSEC") {
-                if (section == -1)
-                    fail("ENDSEC outside a section" + at);
-                section = -1;
-                ++closed;
-            } else if (value == "EOF") {
-                if (section != -1 || closed != 6)
-                    fail("EOF before the six sections are closed" + at);
-                eof = true;
-            } else if (section == -1) {
-                fail("record " + value + " outside a section" + at);
-            }
-            continue;
-        }
-        if (section == -1)
-            fail("group outside a section" + at);
-        if (IsRealCode(code) && !IsFiniteRealText(value))
-            fail("real group " + std::to_string(code) + " holds [" + value + "]" + at);
-        if (IsIntCode(code) && !AllOf(Trim(value), "-0123456789"))
-            fail("integer group " + std::to_string(code) + " holds [" + value + "]" + at);
-        if (section == 0) {
-            if (code == 5 && i >= 2 && lines[i - 1] == "$HANDSEED")
-                seed = value;
-            continue;
-        }
-        // In a dimension style group 5 names an arrow block; its handle is in group 105.
-        bool handle = (code == 5 && record != "DIMSTYLE") || (code == 105 && record == "DIMSTYLE");
-        if (handle) {
-            if (!AllOf(value, "0123456789ABCDEF"))
-                fail("handle [" + value + "] is not hexadecimal" + at);
-            if (!handles.insert(value).second)
-                fail("handle " + value + " written twice" + at);
-        }
-        if (IsReferenceCode(code))
-            references.push_back(Trim(value));
-    }
-    if (!eof)
-        fail("no 0/EOF at the end");
-    for (const std::string& r : references)
-        if (r != "0" && !handles.count(r))
-            fail("reference to handle " + r + ", which no record has");
-    std::string s = Trim(seed);
-    if (!AllOf(s, "0123456789ABCDEF"))
-        fail("$HANDSEED [" + seed + "] is not hexadecimal");
-    unsigned long long seedValue = Hex(s);
-    for (const std::string& h : handles)
-        if (Hex(h) >= seedValue)
-            fail("$HANDSEED " + s + " is not above handle " + h);
-}
-
 // ------------------------------------------------------------------------------------------------
 // The messages, each kept with the drawing it belongs to.
 
@@ -218,42 +68,65 @@ int MessageNumber(const std::string& text)
 // ------------------------------------------------------------------------------------------------
 // One run of the calls.
 
-std::string WorkDir()
+std::string g_workDir;
+
+void RemoveWorkDir()
 {
-    static std::string dir = [] {
+    if (DIR* d = opendir(g_workDir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.')
+                unlink((g_workDir + "/" + e->d_name).c_str());
+        closedir(d);
+    }
+    rmdir(g_workDir.c_str());
+}
+
+// A folder of this process for the drawings, in memory when the system has one; removed at exit.
+const std::string& WorkDir()
+{
+    if (g_workDir.empty()) {
         struct stat st;
-        std::string base = stat("/dev/shm", &st) == 0 ? "/dev/shm" : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-        std::string d = base + "/dxf-fuzz-" + std::to_string(getpid());
-        mkdir(d.c_str(), 0777);
-        return d;
-    }();
-    return dir;
+        const char* tmp = std::getenv("TMPDIR");
+        std::string base = stat("/dev/shm", &st) == 0 ? "/dev/shm" : tmp ? tmp : "/tmp";
+        g_workDir = base + "/dxf-fuzz-" + std::to_string(getpid());
+        mkdir(g_workDir.c_str(), 0777);
+        std::atexit(RemoveWorkDir);
+    }
+    return g_workDir;
 }
 
 std::string ReadAll(const std::string& path)
 {
     std::string out;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0)
         return out;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    std::fclose(f);
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+        out.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t got = 0;
+        while (got < out.size()) {
+            ssize_t n = read(fd, &out[got], out.size() - got);
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        out.resize(got);
+    }
+    close(fd);
     return out;
 }
 
 struct Outcome
 {
-    std::vector<std::string> files;  // bytes of each drawing, by instance ("" for none)
+    std::vector<std::uint64_t> files;  // digest of each drawing's file, by instance (0 for none)
     std::vector<Shown> shown;
 };
 
 class Run
 {
 public:
-    Run(int pass, Outcome& out) : m_pass(pass), m_out(out) {}
+    Run(int pass, Outcome& out) : m_pass(pass), m_out(out), m_trace(pass == 0 && std::getenv("DXF_FUZZ_TRACE")) {}
 
     ~Run()
     {
@@ -270,8 +143,13 @@ public:
         for (int ops = 0; ops < kMaxOps && !in.AtEnd(); ++ops) {
             std::uint8_t b = in.Byte();
             int slot = (b & 0x80) && m_slots[1].drawing ? 1 : 0;
-            Call(slot, static_cast<Op>((b & 0x7f) % kOpCount), in);
+            Op op = static_cast<Op>((b & 0x7f) % kOpCount);
+            if (m_trace)
+                std::fprintf(stderr, "\n%c op %d:", "AB"[slot], op);
+            Call(slot, op, in);
         }
+        if (m_trace)
+            std::fprintf(stderr, "\n");
     }
 
 private:
@@ -336,22 +214,23 @@ private:
         g_owner = s.instance;
         s.utils.reset();
         bool flagOn = m_writeFlag[i] != 0;
+        unsigned long guarded = CDXFWriter::NonFiniteReals();
         s.drawing.reset();
+        // The writer's last guard writes such a value as 0; no drawing call may let one get that far.
+        if (CDXFWriter::NonFiniteReals() != guarded)
+            Finding("drawing " + std::to_string(s.instance) + ": a non-finite real reached the writer");
         if (s.writes) {
+            // The file stays for the next input to truncate; the replay compares digests.
             std::string bytes = ReadAll(s.path);
             std::string name = "drawing " + std::to_string(s.instance);
             if (!flagOn) {
                 if (!bytes.empty())
                     Finding(name + ": writing was switched off but the file holds " + std::to_string(bytes.size()) + " bytes");
-            } else {
+            } else if (m_pass == 0) {
                 CheckFile(bytes, name);
                 Keep(bytes);
             }
-            m_out.files[static_cast<std::size_t>(s.instance)] = std::move(bytes);
-            // The other drawing may still hold this path (and be refused by it): remove it only when free.
-            const Slot& other = m_slots[1 - i];
-            if (!(other.drawing && other.path == s.path))
-                unlink(s.path.c_str());
+            m_out.files[static_cast<std::size_t>(s.instance)] = Digest(bytes);
         }
     }
 
@@ -665,6 +544,7 @@ private:
     Slot m_slots[2];
     int m_writeFlag[2] = {1, 1};
     int m_instances = 0;
+    bool m_trace;
 };
 
 void CheckMessages(const Outcome& o)
@@ -686,6 +566,7 @@ Outcome Execute(const std::uint8_t* data, std::size_t size, int pass)
     {
         Reader in(data, size);
         Run run(pass, out);
+        in.Trace(pass == 0 && std::getenv("DXF_FUZZ_TRACE"));
         run.Execute(in);
     }
     DXFSetMessageBoxHandler(nullptr);

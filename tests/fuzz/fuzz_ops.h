@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -125,6 +126,8 @@ public:
     Reader(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
 
     bool AtEnd() const { return m_pos >= m_size; }
+    /// Prints every value read on standard error, to show what an input does.
+    void Trace(bool on) { m_trace = on; }
     std::uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
 
     template <class T>
@@ -140,6 +143,43 @@ public:
 
     double Number()
     {
+        double v = ReadNumber();
+        if (m_trace)
+            std::fprintf(stderr, " %.17g", v);
+        return v;
+    }
+
+    long Long()
+    {
+        long v = ReadLong();
+        if (m_trace)
+            std::fprintf(stderr, " %ldL", v);
+        return v;
+    }
+
+    int Int()
+    {
+        long v = Long();
+        return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+    }
+
+    CString Text()
+    {
+        CString v = ReadText();
+        if (m_trace) {
+            std::fprintf(stderr, " \"");
+            for (int i = 0; i < v.GetLength() && i < 40; ++i) {
+                unsigned char c = static_cast<unsigned char>(v[i]);
+                std::fprintf(stderr, c >= 32 && c < 127 && c != '"' ? "%c" : "\\x%02X", c);
+            }
+            std::fprintf(stderr, v.GetLength() > 40 ? "...\"(%d bytes)" : "\"", v.GetLength());
+        }
+        return v;
+    }
+
+private:
+    double ReadNumber()
+    {
         std::uint8_t sel = Byte();
         if (sel == kNumInt8)
             return static_cast<std::int8_t>(Byte());
@@ -150,7 +190,7 @@ public:
         return SpecialNumbers()[sel % SpecialNumbers().size()];
     }
 
-    long Long()
+    long ReadLong()
     {
         std::uint8_t sel = Byte();
         if (sel == kLongInt8)
@@ -162,13 +202,7 @@ public:
         return SpecialLongs()[sel % SpecialLongs().size()];
     }
 
-    int Int()
-    {
-        long v = Long();
-        return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
-    }
-
-    CString Text()
+    CString ReadText()
     {
         switch (Byte() % kStrCount) {
         case kStrEmpty: return CString();
@@ -179,7 +213,7 @@ public:
             char fill = static_cast<char>(Byte());
             bool breaks = Byte() & 1;
             // Only a few per input, so that an input stays quick to run.
-            if (++m_huge > 6)
+            if (++m_huge > 2)
                 return CString(fill, 3);
             std::string s(65536, fill);
             if (breaks)
@@ -192,13 +226,18 @@ public:
         }
     }
 
+public:
     /// Fills an array with a count byte's worth of numbers.
     void Points(CArray<double, double>& points)
     {
         int n = Byte();
         points.RemoveAll();
+        if (m_trace)
+            std::fprintf(stderr, " [");
         for (int i = 0; i < n; ++i)
             points.Add(Number());
+        if (m_trace)
+            std::fprintf(stderr, " ]");
     }
 
 private:
@@ -220,6 +259,7 @@ private:
     std::size_t m_size;
     std::size_t m_pos = 0;
     int m_huge = 0;
+    bool m_trace = false;
 };
 
 // Encodes calls for the seed generator, in the order the harness reads their arguments.

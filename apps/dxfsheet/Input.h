@@ -1,0 +1,79 @@
+// Where a value came from, the error that names it, and the checks every text and number of the input
+// goes through before it reaches a drawing.
+#pragma once
+
+#include "dxfdrawing.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace dxfsheet {
+
+/// A place in an input file: the file, a line and a column (0 when not known), and what is there.
+struct Location
+{
+    std::string file;
+    int line = 0;
+    int column = 0;
+    std::string what;  // a column's name, a JSON member's path, or an option
+};
+
+/// Returns "file, line L, column C (what)", leaving out what is not known.
+std::string Describe(const Location& where);
+
+/// Bad input: the message names the place and what was expected; nothing is written.
+class InputError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws an InputError with the place, a colon and the message.
+[[noreturn]] void Fail(const Location& where, const std::string& message);
+
+/// Returns the text with every byte that is not UTF-8 shown as U+FFFD, so that no message carries such
+/// bytes to the terminal.
+std::string Printable(const std::string& text);
+
+/// Returns the text in double quotes, shortened when it is long.
+std::string Quoted(const std::string& text);
+
+/// Reads a whole file; throws an InputError naming the file when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+
+/// Decodes one UTF-8 character at text[i] and moves i past it; false (i unchanged) when it is not UTF-8.
+bool NextCodePoint(const std::string& text, size_t& i, char32_t& codePoint);
+
+/// Returns the byte offset of the first byte that is not UTF-8, or std::string::npos.
+size_t FirstNonUtf8(const std::string& text);
+
+/// Returns a name as it is compared: ASCII letters in small case, Polish letters without their marks,
+/// blanks, hyphens and underscores as one '_', nothing at either end.
+std::string FoldName(const std::string& utf8);
+
+/// Returns the code page 1250 form of a UTF-8 text for the drawing; fails on a control character, on
+/// bytes that are not UTF-8 and on a character the code page does not hold.
+CString ToCp1250(const std::string& utf8, const Location& where);
+
+/// What a number may be.
+struct NumberRule
+{
+    const char* expected;    // "a bar length in cm greater than 0", said when the value does not fit
+    bool whole = false;      // digits only
+    bool zeroAllowed = false;
+    bool negativeAllowed = false;
+};
+
+/// The largest magnitude accepted anywhere: far beyond any real bar or profile, and small enough that
+/// every product and total the tables print stays a plain finite number.
+constexpr double kLargest = 1e9;
+
+/// Parses a number written in a CSV cell or an option: digits with one decimal point, or one decimal
+/// comma when decimalComma is true; no exponent, no thousands separator. Fails with the rule's text.
+double ParseNumber(const std::string& text, bool decimalComma, const NumberRule& rule, const Location& where);
+
+/// Checks a number given as a number (JSON): whole when asked, in range.
+double CheckNumber(double value, bool integral, const std::string& asWritten, const NumberRule& rule,
+                   const Location& where);
+
+}  // namespace dxfsheet

@@ -1,0 +1,271 @@
+#include "Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <iterator>
+
+namespace dxfsheet {
+
+namespace {
+
+// Deep enough for any sheet; the limit keeps a hostile file from exhausting the stack.
+constexpr size_t kDeepest = 64;
+
+// Walks the text for the parser and tells how far it has read, which places each event in the file.
+class CountingIterator
+{
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    CountingIterator(const char* at, const char** reached) : m_at(at), m_reached(reached) {}
+    reference operator*() const { return *m_at; }
+    CountingIterator& operator++()
+    {
+        *m_reached = ++m_at;
+        return *this;
+    }
+    CountingIterator operator++(int)
+    {
+        CountingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const CountingIterator& other) const { return m_at == other.m_at; }
+    bool operator!=(const CountingIterator& other) const { return m_at != other.m_at; }
+
+private:
+    const char* m_at;
+    const char** m_reached;
+};
+
+bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+class TreeBuilder
+{
+public:
+    using json = nlohmann::json;
+
+    TreeBuilder(const JsonDocument& document, const char* const* reached)
+        : m_document(document), m_begin(document.text.data()), m_reached(reached)
+    {
+    }
+
+    JsonNode root;
+    std::string error;  // set when the parse stopped for a reason of ours or a syntax error
+
+    bool null() { return Add(Scalar(JsonNode::Kind::Null, 4)); }
+    bool boolean(bool value)
+    {
+        JsonNode node = Scalar(JsonNode::Kind::Boolean, value ? 4 : 5);
+        node.boolean = value;
+        return Add(std::move(node));
+    }
+    bool number_integer(json::number_integer_t value) { return Number(static_cast<double>(value)); }
+    bool number_unsigned(json::number_unsigned_t value) { return Number(static_cast<double>(value)); }
+    bool number_float(json::number_float_t value, const json::string_t&) { return Number(value); }
+    bool string(json::string_t& value)
+    {
+        JsonNode node;
+        node.kind = JsonNode::Kind::String;
+        node.offset = StringStart();
+        node.text = std::move(value);
+        return Add(std::move(node));
+    }
+    bool binary(json::binary_t&) { return false; }  // never produced by the text parser
+
+    bool start_object(std::size_t) { return Open(JsonNode::Kind::Object); }
+    bool start_array(std::size_t) { return Open(JsonNode::Kind::Array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(json::string_t& name)
+    {
+        JsonNode& object = *m_open.back();
+        const size_t at = StringStart();
+        for (const auto& member : object.members) {
+            if (member.first == name) {
+                error = Describe(m_document.At(at, "")) + ": the key " + Quoted(name) + " is given twice";
+                return false;
+            }
+        }
+        m_pendingKey = std::move(name);
+        m_pendingKeyOffset = at;
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex)
+    {
+        // The parser's own text says what it expected; its place is given in our way.
+        std::string what = ex.what();
+        size_t column = what.find("column ");
+        size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
+        if (colon != std::string::npos)
+            what = what.substr(colon + 2);
+        size_t offset = position > 0 ? position - 1 : 0;
+        error = Describe(m_document.At(offset, "")) + ": not valid JSON: " + Printable(what);
+        return false;
+    }
+
+private:
+    size_t Reached() const { return static_cast<size_t>(*m_reached - m_begin); }
+
+    // A string event comes right after its closing quote: back to the opening one.
+    size_t StringStart() const
+    {
+        const std::string& text = m_document.text;
+        size_t at = Reached() - 1;  // the closing quote
+        while (at > 0) {
+            --at;
+            if (text[at] != '"')
+                continue;
+            size_t backslashes = 0;
+            while (at >= backslashes + 1 && text[at - backslashes - 1] == '\\')
+                ++backslashes;
+            if (backslashes % 2 == 0)
+                return at;
+        }
+        return 0;
+    }
+
+    JsonNode Scalar(JsonNode::Kind kind, size_t length) const
+    {
+        JsonNode node;
+        node.kind = kind;
+        node.offset = Reached() - length;
+        return node;
+    }
+
+    // A number event comes after the character that ends the number has been read.
+    bool Number(double value)
+    {
+        const std::string& text = m_document.text;
+        size_t end = Reached();
+        while (end > 0 && !IsNumberChar(text[end - 1]))
+            --end;
+        size_t start = end;
+        while (start > 0 && IsNumberChar(text[start - 1]))
+            --start;
+        JsonNode node;
+        node.kind = JsonNode::Kind::Number;
+        node.offset = start;
+        node.number = value;
+        node.text = text.substr(start, end - start);
+        node.integral = node.text.find_first_of(".eE") == std::string::npos;
+        return Add(std::move(node));
+    }
+
+    bool Open(JsonNode::Kind kind)
+    {
+        if (m_open.size() >= kDeepest) {
+            error = Describe(m_document.At(Reached() - 1, "")) + ": nested more than " + std::to_string(kDeepest) +
+                    " levels deep";
+            return false;
+        }
+        JsonNode node;
+        node.kind = kind;
+        node.offset = Reached() - 1;
+        JsonNode* placed = Place(std::move(node));
+        m_open.push_back(placed);
+        return true;
+    }
+
+    bool Close()
+    {
+        m_open.pop_back();
+        return true;
+    }
+
+    bool Add(JsonNode node)
+    {
+        Place(std::move(node));
+        return true;
+    }
+
+    // Only the innermost open container grows, so the pointers to the outer ones stay valid.
+    JsonNode* Place(JsonNode node)
+    {
+        if (m_open.empty()) {
+            root = std::move(node);
+            return &root;
+        }
+        JsonNode& parent = *m_open.back();
+        if (parent.kind == JsonNode::Kind::Array) {
+            parent.items.push_back(std::move(node));
+            return &parent.items.back();
+        }
+        parent.members.emplace_back(std::move(m_pendingKey), std::move(node));
+        parent.keyOffsets.push_back(m_pendingKeyOffset);
+        return &parent.members.back().second;
+    }
+
+    const JsonDocument& m_document;
+    const char* m_begin;
+    const char* const* m_reached;
+    std::vector<JsonNode*> m_open;
+    std::string m_pendingKey;
+    size_t m_pendingKeyOffset = 0;
+};
+
+}  // namespace
+
+const JsonNode* JsonNode::Find(const std::string& key) const
+{
+    for (const auto& member : members)
+        if (member.first == key)
+            return &member.second;
+    return nullptr;
+}
+
+std::string JsonNode::KindName() const
+{
+    switch (kind) {
+    case Kind::Null: return "null";
+    case Kind::Boolean: return boolean ? "true" : "false";
+    case Kind::Number: return "the number " + text;
+    case Kind::String: return "a string";
+    case Kind::Array: return "an array";
+    case Kind::Object: return "an object";
+    }
+    return "";
+}
+
+Location JsonDocument::At(size_t offset, const std::string& what) const
+{
+    if (offset > text.size())
+        offset = text.size();
+    int line = 1, column = 1;
+    for (size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;  // continuation bytes belong to the character before
+        }
+    }
+    return Location{path, line, column, what};
+}
+
+JsonDocument ParseJson(const std::string& path, const std::string& text)
+{
+    JsonDocument document;
+    document.path = path;
+    document.text = text;
+    const char* begin = document.text.data();
+    const char* end = begin + document.text.size();
+    const char* reached = begin;
+    TreeBuilder builder(document, &reached);
+    bool ok = nlohmann::json::sax_parse(CountingIterator(begin, &reached), CountingIterator(end, &reached), &builder);
+    if (!ok)
+        throw InputError(builder.error);
+    document.root = std::move(builder.root);
+    return document;
+}
+
+JsonDocument ReadJson(const std::string& path) { return ParseJson(path, ReadWholeFile(path)); }
+
+}  // namespace dxfsheet

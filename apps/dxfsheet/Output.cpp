@@ -1,0 +1,144 @@
+#include "Output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dxfsheet {
+
+const char* const kTableLayer = "TABELE";
+
+namespace {
+
+// Where the next table goes when it has no place of its own.
+class Layout
+{
+public:
+    void Place(const Placement& at, double& x, double& y) const
+    {
+        x = at.given ? at.x : m_nextX;
+        y = at.given ? at.y : 0;
+    }
+    // The tables return their size multiplied by the scale twice; one factor is taken off again.
+    void Drawn(double x, const CDXFDoublePoint& size, double scale) { m_nextX = x + size.x / scale + kTableGap * scale; }
+
+private:
+    double m_nextX = 0;
+};
+
+std::string SystemError(const std::string& what, const std::string& path)
+{
+    return "cannot " + what + " " + path + ": " + std::strerror(errno);
+}
+
+// New files get the usual permissions; a replaced file keeps its own.
+mode_t ModeFor(const std::string& path)
+{
+    struct stat existing;
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        return existing.st_mode & 07777;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Collects the library's messages instead of printing them: each means the file is not whole.
+class MessageCollector
+{
+public:
+    MessageCollector()
+    {
+        m_previous = DXFSetMessageBoxHandler([this](const char* text) { m_messages.push_back(text); });
+    }
+    ~MessageCollector() { DXFSetMessageBoxHandler(m_previous); }
+    MessageCollector(const MessageCollector&) = delete;
+    MessageCollector& operator=(const MessageCollector&) = delete;
+    const std::vector<std::string>& Messages() const { return m_messages; }
+
+private:
+    std::vector<std::string> m_messages;
+    DXFMessageBoxHandler m_previous;
+};
+
+}  // namespace
+
+void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
+{
+    Layout layout;
+    double x, y;
+    if (sheet.rebar) {
+        const RebarSchedule& rebar = *sheet.rebar;
+        for (const BarRow& row : rebar.rows)
+            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.diameter, row.length, row.count, row.grade);
+        layout.Place(rebar.at, x, y);
+        // Masses for all the elements come as a second row, and only for more than one.
+        const int perElement = rebar.elements > 1 ? 1 : 0;
+        const double s = rebar.at.scale;
+        layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements), s);
+    }
+    if (sheet.profiles) {
+        const ProfileSchedule& profiles = *sheet.profiles;
+        for (const ProfileRow& row : profiles.rows)
+            drawing.DodajWierszDoTabeliStaliProfilowej(row.count, row.profile, row.length, row.unitWeight, row.material,
+                                                       row.remarks);
+        layout.Place(profiles.at, x, y);
+        layout.Drawn(x, drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale),
+                     profiles.at.scale);
+    }
+    if (sheet.title) {
+        const CString* t = sheet.title->texts;
+        drawing.WprowadzDaneDoTabeliGlownej(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11],
+                                            t[12], t[13], t[14], t[15], t[16], t[17]);
+        layout.Place(sheet.title->at, x, y);
+        layout.Drawn(x, drawing.RysujTabeleGlowna(x, y, sheet.title->at.scale), sheet.title->at.scale);
+    }
+}
+
+void WriteSheet(const Sheet& sheet, const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const mode_t mode = ModeFor(path);
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        throw OutputError(SystemError("write", path));
+    ::fchmod(fd, mode);
+    ::close(fd);
+
+    std::vector<std::string> messages;
+    {
+        MessageCollector collector;
+        {
+            CDXFDrawing drawing(temporary.c_str(), kTableLayer, 7, sheet.version);
+            DrawSheet(drawing, sheet);
+        }  // written here
+        messages = collector.Messages();
+    }
+    auto discard = [&](const std::string& message) {
+        ::unlink(temporary.c_str());
+        throw OutputError(message);
+    };
+    if (!messages.empty())
+        discard("cannot write " + path + ": " + DXFCp1250ToUtf8(messages.front().c_str()));
+    // The bytes reach the disk before the name does, so a crash leaves the old file or the new one.
+    int written = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    if (written < 0 || ::fsync(written) != 0) {
+        std::string message = SystemError("write", path);
+        if (written >= 0)
+            ::close(written);
+        discard(message);
+    }
+    ::close(written);
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        discard(SystemError("write", path));
+}
+
+}  // namespace dxfsheet

@@ -1,0 +1,96 @@
+// What dxfsheet draws: the rows of both schedules and the title block, read from CSV tables or JSON
+// and checked against the schedules' own limits before anything is drawn.
+#pragma once
+
+#include "Csv.h"
+#include "Input.h"
+#include "Json.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dxfsheet {
+
+/// Where a table goes: its top-left corner and its scale.
+struct Placement
+{
+    double x = 0;
+    double y = 0;
+    double scale = 1;
+    bool given = false;  // false: placed beside the table before it
+};
+
+struct BarRow
+{
+    double diameter = 0;  // mm
+    double length = 0;    // cm
+    int count = 0;
+    CString grade;
+    std::string gradeText;  // as written, for messages
+    Location diameterAt;
+    Location gradeAt;
+};
+
+struct ProfileRow
+{
+    int count = 0;
+    CString profile;
+    double length = 0;      // mm
+    double unitWeight = 0;  // kg/m
+    CString material;
+    CString remarks;
+};
+
+struct RebarSchedule
+{
+    std::vector<BarRow> rows;
+    CString concrete;
+    int elements = 1;  // identical elements; above 1 the masses are also given for all of them
+    Placement at;
+};
+
+struct ProfileSchedule
+{
+    std::vector<ProfileRow> rows;
+    CString structureClass;
+    Placement at;
+};
+
+/// The names of the title block's eighteen texts, in the order the drawing takes them.
+extern const char* const kTitleFields[18];
+
+struct TitleBlock
+{
+    CString texts[18];
+    Placement at;
+};
+
+struct Sheet
+{
+    int version = 1;  // 1: release 2000; 0: release 14
+    std::optional<RebarSchedule> rebar;
+    std::optional<ProfileSchedule> profiles;
+    std::optional<TitleBlock> title;
+    std::vector<std::string> sources;  // the files it was read from
+};
+
+/// Reads the bar rows of a CSV table: diameter (mm), length (cm), count, grade, in any order.
+std::vector<BarRow> BarsFromCsv(const CsvTable& table);
+/// Reads the profile rows of a CSV table: count, profile, length (mm), unit weight (kg/m), material,
+/// remarks (the last may be left out).
+std::vector<ProfileRow> ProfilesFromCsv(const CsvTable& table);
+
+/// Reads bar rows from a JSON array of objects; path names the array in messages ("rebar.rows").
+std::vector<BarRow> BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path);
+/// Reads profile rows from a JSON array of objects.
+std::vector<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path);
+
+/// Refuses bar rows the schedule cannot show whole: a fourth steel grade, two grades that differ only in
+/// letter case, or more diameters in a grade than the schedule has columns for it.
+void CheckBarSchedule(const std::vector<BarRow>& rows);
+
+/// Returns the diameters (mm) the schedule knows a unit mass for, in ascending order.
+const std::vector<double>& KnownDiameters();
+
+}  // namespace dxfsheet

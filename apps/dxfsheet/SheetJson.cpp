@@ -1,0 +1,203 @@
+#include "SheetJson.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace dxfsheet {
+
+namespace {
+
+const NumberRule kCoordinate{"a coordinate in drawing units", false, true, true};
+const NumberRule kScale{"a scale greater than 0"};
+const NumberRule kElements{"a whole number of identical elements, 1 or more", true};
+
+class SheetReader
+{
+public:
+    explicit SheetReader(const std::string& path) : m_document(ReadJson(path)) {}
+
+    Sheet Read()
+    {
+        const JsonNode& root = m_document.root;
+        Object(root, "", "the sheet");
+        Sheet sheet;
+        sheet.sources.push_back(m_document.path);
+        Keys(root, "", {"version", "title_block", "rebar", "profiles"});
+        if (const JsonNode* version = root.Find("version")) {
+            const std::string text = String(*version, "version", "\"R2000\" or \"R14\"");
+            if (text != "R2000" && text != "R14")
+                Fail(At(*version, "version"), "expected \"R2000\" or \"R14\", got " + Quoted(text));
+            sheet.version = text == "R2000" ? 1 : 0;
+        }
+        if (const JsonNode* node = root.Find("rebar"))
+            sheet.rebar = Rebar(*node);
+        if (const JsonNode* node = root.Find("profiles"))
+            sheet.profiles = Profiles(*node);
+        if (const JsonNode* node = root.Find("title_block"))
+            sheet.title = Title(*node);
+        sheet.sources.insert(sheet.sources.end(), m_csvFiles.begin(), m_csvFiles.end());
+        if (!sheet.rebar && !sheet.profiles && !sheet.title)
+            Fail(At(root, ""), "nothing to draw; give \"rebar\", \"profiles\" or \"title_block\"");
+        return sheet;
+    }
+
+private:
+    Location At(const JsonNode& node, const std::string& path) const { return m_document.At(node.offset, path); }
+
+    void Object(const JsonNode& node, const std::string& path, const char* expected) const
+    {
+        if (node.kind != JsonNode::Kind::Object)
+            Fail(At(node, path), std::string("expected ") + expected + " as an object, got " + node.KindName());
+    }
+
+    // Refuses a key the object cannot have, so that a misspelt one is not silently left out.
+    void Keys(const JsonNode& object, const std::string& path, std::initializer_list<const char*> allowed) const
+    {
+        const std::vector<std::string> names(allowed.begin(), allowed.end());
+        for (size_t m = 0; m < object.members.size(); ++m) {
+            const std::string& key = object.members[m].first;
+            if (std::find(names.begin(), names.end(), key) != names.end())
+                continue;
+            std::string list;
+            for (size_t i = 0; i < names.size(); ++i)
+                list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + ("\"" + names[i] + "\"");
+            Fail(m_document.At(object.keyOffsets[m], Join(path, key)), "unknown key; expected " + list);
+        }
+    }
+
+    static std::string Join(const std::string& path, const std::string& key)
+    {
+        return path.empty() ? key : path + "." + key;
+    }
+
+    std::string String(const JsonNode& node, const std::string& path, const char* expected) const
+    {
+        if (node.kind != JsonNode::Kind::String)
+            Fail(At(node, path), std::string("expected ") + expected + ", got " + node.KindName());
+        return node.text;
+    }
+
+    double Number(const JsonNode& node, const std::string& path, const NumberRule& rule) const
+    {
+        if (node.kind != JsonNode::Kind::Number)
+            Fail(At(node, path), std::string("expected ") + rule.expected + ", got " + node.KindName());
+        return CheckNumber(node.number, node.integral, node.text, rule, At(node, path));
+    }
+
+    Placement Place(const JsonNode& table, const std::string& path) const
+    {
+        Placement placement;
+        if (const JsonNode* at = table.Find("at")) {
+            const std::string atPath = path + ".at";
+            if (at->kind != JsonNode::Kind::Array || at->items.size() != 2)
+                Fail(At(*at, atPath), "expected the top-left corner as [x, y], got " +
+                                          (at->kind == JsonNode::Kind::Array
+                                               ? "an array of " + std::to_string(at->items.size())
+                                               : at->KindName()));
+            placement.x = Number(at->items[0], atPath + "[0]", kCoordinate);
+            placement.y = Number(at->items[1], atPath + "[1]", kCoordinate);
+            placement.given = true;
+        }
+        if (const JsonNode* scale = table.Find("scale"))
+            placement.scale = Number(*scale, path + ".scale", kScale);
+        return placement;
+    }
+
+    CString Text(const JsonNode& node, const std::string& path, const char* expected) const
+    {
+        return ToCp1250(String(node, path, expected), At(node, path));
+    }
+
+    // Rows given inline or in a CSV file beside the JSON; exactly one of the two.
+    template <typename Rows, typename FromJson, typename FromCsv>
+    Rows RowsOf(const JsonNode& table, const std::string& path, FromJson fromJson, FromCsv fromCsv) const
+    {
+        const JsonNode* rows = table.Find("rows");
+        const JsonNode* csv = table.Find("csv");
+        if (rows && csv)
+            Fail(At(*csv, path + ".csv"), "give the rows either inline (\"rows\") or in a CSV file (\"csv\"), not both");
+        if (rows)
+            return fromJson(m_document, *rows, path + ".rows");
+        if (!csv)
+            Fail(At(table, path), "no rows; give \"rows\" (an array of rows) or \"csv\" (a CSV file)");
+        const std::string name = String(*csv, path + ".csv", "the path of a CSV file");
+        if (name.empty())
+            Fail(At(*csv, path + ".csv"), "expected the path of a CSV file, got an empty string");
+        std::filesystem::path file(name);
+        if (file.is_relative())
+            file = std::filesystem::path(m_document.path).parent_path() / file;
+        std::string text;
+        try {
+            text = ReadWholeFile(file.string());
+        } catch (const InputError& e) {
+            Fail(At(*csv, path + ".csv"), e.what());
+        }
+        m_csvFiles.push_back(file.string());
+        return fromCsv(ParseCsv(file.string(), text));
+    }
+
+    RebarSchedule Rebar(const JsonNode& node) const
+    {
+        Object(node, "rebar", "the reinforcement schedule");
+        Keys(node, "rebar", {"at", "scale", "concrete", "elements", "rows", "csv"});
+        RebarSchedule schedule;
+        schedule.at = Place(node, "rebar");
+        if (const JsonNode* concrete = node.Find("concrete"))
+            schedule.concrete = Text(*concrete, "rebar.concrete", "a concrete class, such as C30/37");
+        if (const JsonNode* elements = node.Find("elements"))
+            schedule.elements = static_cast<int>(Number(*elements, "rebar.elements", kElements));
+        schedule.rows = RowsOf<std::vector<BarRow>>(node, "rebar", BarsFromJson, BarsFromCsv);
+        CheckBarSchedule(schedule.rows);
+        return schedule;
+    }
+
+    ProfileSchedule Profiles(const JsonNode& node) const
+    {
+        Object(node, "profiles", "the steel-profile schedule");
+        Keys(node, "profiles", {"at", "scale", "class", "rows", "csv"});
+        ProfileSchedule schedule;
+        schedule.at = Place(node, "profiles");
+        if (const JsonNode* structureClass = node.Find("class"))
+            schedule.structureClass = Text(*structureClass, "profiles.class", "a structure class, such as EXC2");
+        schedule.rows = RowsOf<std::vector<ProfileRow>>(node, "profiles", ProfilesFromJson, ProfilesFromCsv);
+        return schedule;
+    }
+
+    TitleBlock Title(const JsonNode& node) const
+    {
+        Object(node, "title_block", "the title block");
+        Keys(node, "title_block", {"at", "scale", "fields"});
+        TitleBlock title;
+        title.at = Place(node, "title_block");
+        const JsonNode* fields = node.Find("fields");
+        if (!fields)
+            return title;
+        Object(*fields, "title_block.fields", "the title block's texts");
+        for (size_t m = 0; m < fields->members.size(); ++m) {
+            const std::string& key = fields->members[m].first;
+            const std::string path = "title_block.fields." + key;
+            int index = -1;
+            for (int i = 0; i < 18; ++i)
+                if (key == kTitleFields[i])
+                    index = i;
+            if (index < 0) {
+                std::string list;
+                for (int i = 0; i < 18; ++i)
+                    list += std::string(i == 0 ? "" : i == 17 ? " or " : ", ") + kTitleFields[i];
+                Fail(m_document.At(fields->keyOffsets[m], path), "unknown text; expected " + list);
+            }
+            title.texts[index] = Text(fields->members[m].second, path, "a text");
+        }
+        return title;
+    }
+
+    JsonDocument m_document;
+    mutable std::vector<std::string> m_csvFiles;  // read while the tables are
+};
+
+}  // namespace
+
+Sheet ReadSheetJson(const std::string& path) { return SheetReader(path).Read(); }
+
+}  // namespace dxfsheet

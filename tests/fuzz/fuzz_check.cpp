@@ -1,0 +1,188 @@
+#include "fuzz_check.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace dxffuzz {
+
+void Finding(const std::string& what)
+{
+    std::fprintf(stderr, "FINDING: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+namespace {
+
+using View = std::string_view;
+
+View Trim(View s)
+{
+    std::size_t a = s.find_first_not_of(' ');
+    return a == View::npos ? View() : s.substr(a);
+}
+
+bool AllOf(View s, const char* set) { return !s.empty() && s.find_first_not_of(set) == View::npos; }
+
+bool IsRealCode(int c)
+{
+    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469) ||
+           (c >= 1010 && c <= 1059);
+}
+
+bool IsIntCode(int c)
+{
+    return (c >= 60 && c <= 99) || (c >= 170 && c <= 179) || (c >= 270 && c <= 299) || (c >= 370 && c <= 389) ||
+           (c >= 400 && c <= 409) || (c >= 1060 && c <= 1071);
+}
+
+bool IsReferenceCode(int c) { return c == 330 || c == 340 || c == 350 || c == 360 || c == 390; }
+
+// A real as the file writes it: digits, a point and the decimals (a few fixed values have fewer than six).
+bool IsFiniteRealText(View v)
+{
+    View t = Trim(v);
+    if (!t.empty() && t[0] == '-')
+        t.remove_prefix(1);
+    std::size_t dot = t.find('.');
+    if (dot == View::npos)
+        return AllOf(t, "0123456789");
+    return AllOf(t.substr(0, dot), "0123456789") && AllOf(t.substr(dot + 1), "0123456789");
+}
+
+unsigned long long Hex(View h)
+{
+    // A handle of more than 16 digits would not fit a reader's 64-bit handle.
+    if (h.size() > 16)
+        Finding("handle of more than 16 hexadecimal digits: " + std::string(h));
+    return std::strtoull(std::string(h).c_str(), nullptr, 16);
+}
+
+int Code(View line)
+{
+    int v = 0;
+    for (char c : Trim(line))
+        v = v * 10 + (c - '0');
+    return v;
+}
+
+}  // namespace
+
+void CheckFile(const std::string& bytes, const std::string& name)
+{
+    auto fail = [&](const std::string& what) { Finding(name + ": " + what); };
+    if (bytes.empty())
+        fail("empty file from a drawing that was to be written");
+
+    std::vector<View> lines;
+    lines.reserve(bytes.size() / 8);
+    View all(bytes);
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t lf = all.find('\n', start);
+        if (lf == View::npos)
+            fail("last line without CR LF");
+        if (lf == start || all[lf - 1] != '\r')
+            fail("line feed without carriage return at byte " + std::to_string(lf));
+        View line = all.substr(start, lf - 1 - start);
+        if (line.find('\r') != View::npos)
+            fail("carriage return inside a line at byte " + std::to_string(start));
+        lines.push_back(line);
+        start = lf + 1;
+    }
+    if (lines.size() % 2)
+        fail("odd number of lines: a code without its value");
+
+    static const char* const kOrder[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+    int section = -1;  // index of the open section, -1 between sections
+    int closed = 0;    // sections closed so far
+    bool eof = false;
+    View record;       // type of the current record
+    std::unordered_set<View> handles;
+    std::vector<View> references;
+    View seed, version;
+    for (std::size_t i = 0; i < lines.size(); i += 2) {
+        View codeLine = lines[i];
+        View value = lines[i + 1];
+        auto at = [&] { return " at line " + std::to_string(i + 1); };
+        if (eof)
+            fail("groups after EOF" + at());
+        if (codeLine.size() < 3 || !AllOf(Trim(codeLine), "0123456789"))
+            fail("not a group code: [" + std::string(codeLine) + "]" + at());
+        int code = Code(codeLine);
+        if (code == 0) {
+            record = value;
+            if (value == "SECTION") {
+                if (section != -1)
+                    fail("SECTION inside a section" + at());
+                if (i + 3 >= lines.size() || Trim(lines[i + 2]) != "2")
+                    fail("SECTION without its name" + at());
+                if (closed >= 6 || lines[i + 3] != kOrder[closed])
+                    fail("section " + std::string(lines[i + 3]) + " out of order" + at());
+                section = closed;
+            } else if (value == "ENDSEC") {
+                if (section == -1)
+                    fail("ENDSEC outside a section" + at());
+                section = -1;
+                ++closed;
+            } else if (value == "EOF") {
+                if (section != -1 || closed != 6)
+                    fail("EOF before the six sections are closed" + at());
+                eof = true;
+            } else if (section == -1) {
+                fail("record " + std::string(value) + " outside a section" + at());
+            }
+            continue;
+        }
+        if (section == -1)
+            fail("group outside a section" + at());
+        if (IsRealCode(code) && !IsFiniteRealText(value))
+            fail("real group " + std::to_string(code) + " holds [" + std::string(value) + "]" + at());
+        if (IsIntCode(code) && !AllOf(Trim(value), "-0123456789"))
+            fail("integer group " + std::to_string(code) + " holds [" + std::string(value) + "]" + at());
+        if (section == 0) {
+            if (code == 5 && lines[i - 1] == "$HANDSEED")
+                seed = value;
+            if (code == 1 && lines[i - 1] == "$ACADVER")
+                version = value;
+            continue;
+        }
+        // In a dimension style group 5 names an arrow block; its handle is in group 105.
+        bool handle = (code == 5 && record != "DIMSTYLE") || (code == 105 && record == "DIMSTYLE");
+        if (handle) {
+            if (!AllOf(value, "0123456789ABCDEF"))
+                fail("handle [" + std::string(value) + "] is not hexadecimal" + at());
+            if (!handles.insert(value).second)
+                fail("handle " + std::string(value) + " written twice" + at());
+        }
+        if (IsReferenceCode(code))
+            references.push_back(Trim(value));
+    }
+    if (!eof)
+        fail("no 0/EOF at the end");
+    // A release 14 file still names the two layouts of a release 2000 file, which it does not hold.
+    bool r14 = version == "AC1014";
+    for (View r : references)
+        if (r != "0" && !handles.count(r) && !(r14 && (r == "29" || r == "2A")))
+            fail("reference to handle " + std::string(r) + ", which no record has");
+    View s = Trim(seed);
+    if (!AllOf(s, "0123456789ABCDEF"))
+        fail("$HANDSEED [" + std::string(seed) + "] is not hexadecimal");
+    unsigned long long seedValue = Hex(s);
+    for (View h : handles)
+        if (Hex(h) >= seedValue)
+            fail("$HANDSEED " + std::string(s) + " is not above handle " + std::string(h));
+}
+
+std::uint64_t Digest(const std::string& bytes)
+{
+    std::uint64_t h = 14695981039346656037ull ^ bytes.size();
+    for (unsigned char c : bytes)
+        h = (h ^ c) * 1099511628211ull;
+    return h ? h : 1;
+}
+
+}  // namespace dxffuzz

@@ -1,0 +1,333 @@
+// Bad input given to dxfsheet: one line per fault, each with its exact message (the file, line and
+// column, and what was expected), exit code 1, and nothing written: the output file that was there
+// keeps its bytes and no other file appears beside it.
+#include "test_dxfsheet_support.h"
+
+#include "document/CDXFMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace dxfsheettest;
+
+namespace {
+
+const std::string kOld = "the drawing that was here\r\n";
+const char* const kBarsHeader = "diameter,length,count,grade\n";
+const char* const kProfilesHeader = "count,profile,length,unit_weight,material,remarks\n";
+
+struct BadInput
+{
+    const char* fault;
+    const char* command;              // rebar, profiles or sheet
+    std::string input;                // the bytes of bars.csv, profiles.csv or sheet.json
+    std::vector<std::string> options;  // after the input and "-o out.dxf"
+    std::string message;              // what follows "dxfsheet: " on standard error
+    std::string other = "";           // the bytes of a bars.csv beside a sheet.json, when not empty
+};
+
+std::string InputName(const std::string& command)
+{
+    return command == "rebar" ? "bars.csv" : command == "profiles" ? "profiles.csv" : "sheet.json";
+}
+
+std::string Bars(const std::string& rows) { return kBarsHeader + rows; }
+
+// A sheet.json holding one bar row, whose members are given.
+std::string JsonBar(const std::string& members) { return "{\"rebar\": {\"rows\": [{" + members + "}]}}"; }
+
+void ExpectNothingWritten(const BadInput& c)
+{
+    SCOPED_TRACE(c.fault);
+    const std::string folder = Folder("bad");
+    const std::string input = InputName(c.command);
+    WriteFile(folder + "/" + input, c.input);
+    if (!c.other.empty())
+        WriteFile(folder + "/bars.csv", c.other);
+    WriteFile(folder + "/out.dxf", kOld);
+    const std::vector<std::string> before = Entries(folder);
+
+    std::vector<std::string> args = {c.command, input, "-o", "out.dxf"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    RunResult run = RunDxfsheet(args, folder);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "dxfsheet: " + c.message + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(dxftest::ReadFile(folder + "/out.dxf"), kOld);
+    EXPECT_EQ(Entries(folder), before);
+}
+
+}  // namespace
+
+TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
+{
+    DXFSHEET_OR_SKIP();
+    const BadInput cases[] = {
+        {"unknown column", "rebar", "diameter,length,count,kolor\n12,100,2,B500SP\n", {},
+         "bars.csv, line 1, column 4 (kolor): unknown column; expected diameter (\xC5\x9Brednica, fi), length "
+         "(d\xC5\x82ugo\xC5\x9B\xC4\x87), count (ilo\xC5\x9B\xC4\x87, szt) or grade (gatunek, stal)"},
+        {"missing column", "rebar", "diameter,length,count\n12,100,2\n", {},
+         "bars.csv, line 1: the column grade (gatunek, stal) is missing"},
+        {"one column twice", "rebar", "fi,length,count,grade,\xC5\x9Arednica\n", {},
+         "bars.csv, line 1, column 5 (\xC5\x9Arednica): a second diameter column; the first is column 1"},
+        {"wrong unit", "rebar", "diameter,length [mm],count,grade\n", {},
+         "bars.csv, line 1, column 2 (length [mm]): the length is given in cm, not in mm"},
+        {"column without a name", "rebar", "diameter,,count,grade\n", {},
+         "bars.csv, line 1, column 2: a column without a name; expected diameter (\xC5\x9Brednica, fi), length "
+         "(d\xC5\x82ugo\xC5\x9B\xC4\x87), count (ilo\xC5\x9B\xC4\x87, szt) or grade (gatunek, stal)"},
+        {"empty file", "rebar", "", {},
+         "bars.csv: no header row; expected the columns diameter (\xC5\x9Brednica, fi), length "
+         "(d\xC5\x82ugo\xC5\x9B\xC4\x87), count (ilo\xC5\x9B\xC4\x87, szt) and grade (gatunek, stal)"},
+        {"file saved in code page 1250", "rebar", "\x8Crednica;d\xB3ugo\x9C\xE6;ilo\x9C\xE6;gatunek\n", {},
+         "bars.csv, line 1, column 1 (\xEF\xBF\xBDrednica): not UTF-8 text (byte 1 of the value); save the file as UTF-8"},
+        {"not a number", "rebar", Bars("12,abc,2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"abc\""},
+        {"missing value", "rebar", Bars("12,100,2,B500SP\n12,,2,B500SP\n"), {},
+         "bars.csv, line 3, column 2 (length): no value; expected a bar length in cm greater than 0"},
+        {"missing grade", "rebar", Bars("12,100,2, \n"), {},
+         "bars.csv, line 2, column 4 (grade): no value; expected a steel grade, such as B500SP"},
+        {"negative count", "rebar", Bars("12,100,-3,B500SP\n"), {},
+         "bars.csv, line 2, column 3 (count): expected a whole number of bars, 1 or more, got \"-3\""},
+        {"count with a fraction", "rebar", Bars("12,100,2.5,B500SP\n"), {},
+         "bars.csv, line 2, column 3 (count): expected a whole number of bars, 1 or more, got \"2.5\""},
+        {"zero length", "rebar", Bars("12,0,2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"0\""},
+        {"diameter without a unit mass", "rebar", Bars("9,100,2,B500SP\n"), {},
+         "bars.csv, line 2, column 1 (diameter): no unit mass is known for a bar of 9 mm; expected one of 3, 3.5, 4, "
+         "4.5, 5, 5.5, 6, 7, 8, 10, 12, 14, 15, 16, 18, 20, 22, 24, 25, 26, 28, 30, 32, 35, 36, 40, 45, 50"},
+        {"number too large", "rebar", Bars("12,10000000000,2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): the value 10000000000 is too large; at most 1000000000"},
+        {"exponent", "rebar", Bars("12,1e3,2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1e3\""},
+        {"quoted decimal comma in a file separated by commas", "rebar", Bars("12,\"12,5\",2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): a decimal comma in a file separated by commas is ambiguous, got "
+         "\"12,5\"; write a decimal point, or separate the columns with ;"},
+        {"decimal comma splitting a row", "rebar", Bars("12,12,5,2,B500SP\n"), {},
+         "bars.csv, line 2, column 5: 5 fields, but the header has 4 columns; a decimal comma splits a number in a "
+         "file separated by commas: separate the columns with ; instead"},
+        {"thousands separator", "rebar", "diameter;length;count;grade\n12;1.234,5;2;B500SP\n", {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1.234,5\"; write it "
+         "without a thousands separator"},
+        {"too few fields", "rebar", Bars("12,100,2,B500SP\n12,100\n"), {},
+         "bars.csv, line 3: 2 fields, but the header has 4 columns"},
+        {"character outside code page 1250", "rebar", Bars("12,100,2,B500\xD0\xB6\n"), {},
+         "bars.csv, line 2, column 4 (grade): the character \"\xD0\xB6\" (U+0436) cannot be written in code page 1250"},
+        {"control character", "rebar", Bars("12,100,2,B5\t00\n"), {},
+         "bars.csv, line 2, column 4 (grade): a control character (U+0009) cannot be drawn in a one-line text"},
+        {"quote never closed", "rebar", Bars("12,100,2,\"B500SP\n8,100,2,St0S\n"), {},
+         "bars.csv, line 2, column 4: the quote that opens this field is never closed"},
+        {"text after the closing quote", "rebar", Bars("12,100,2,\"B500\"SP\n"), {},
+         "bars.csv, line 2, column 4: text after the closing quote; expected ',' or the end of the line"},
+        {"quote inside a field", "rebar", Bars("12,100,2,B5\"00\n"), {},
+         "bars.csv, line 2, column 4: a quote inside a field that does not begin with one; quote the whole field "
+         "and double the quote inside"},
+        {"quoted line break", "rebar", Bars("12,100,2,\"B500\nSP\"\n"), {},
+         "bars.csv, line 2, column 4 (grade): a control character (U+000A) cannot be drawn in a one-line text"},
+        {"fourth steel grade", "rebar", Bars("12,100,2,A\n12,100,2,B\n12,100,2,A\n12,100,2,C\n12,100,2,D\n"), {},
+         "bars.csv, line 6, column 4 (grade): a fourth steel grade, \"D\"; a schedule holds three: A, B and C"},
+        {"grades differing in letter case", "rebar", Bars("12,100,2,B500SP\n12,100,2,b500sp\n"), {},
+         "bars.csv, line 3, column 4 (grade): the grade \"b500sp\" differs from \"B500SP\" (line 2) only in letter "
+         "case; write both alike"},
+        {"fifth diameter of a grade", "rebar",
+         Bars("8,1,1,A\n10,1,1,A\n8,1,1,A\n12,1,1,A\n14,1,1,A\n16,1,1,A\n"), {},
+         "bars.csv, line 7, column 1 (diameter): a fifth diameter (16 mm) for the grade A; the schedule has 4 "
+         "diameter columns per grade"},
+        {"fourth diameter when three grades", "rebar",
+         Bars("8,1,1,A\n10,1,1,A\n12,1,1,A\n14,1,1,A\n16,1,1,B\n8,1,1,C\n"), {},
+         "bars.csv, line 5, column 1 (diameter): a fourth diameter (14 mm) for the grade A; the schedule has 3 "
+         "diameter columns per grade when it holds three grades"},
+        {"scale zero", "rebar", Bars("12,100,2,B500SP\n"), {"--scale", "0"},
+         "option --scale: expected a scale greater than 0, got \"0\""},
+        {"corner without y", "rebar", Bars("12,100,2,B500SP\n"), {"--at", "1"},
+         "option --at: expected X,Y with decimal points, such as 10,-5.5, got \"1\""},
+        {"corner not a number", "rebar", Bars("12,100,2,B500SP\n"), {"--at", "1,y"},
+         "option --at: expected a coordinate in drawing units, got \"y\""},
+        {"no elements", "rebar", Bars("12,100,2,B500SP\n"), {"--elements", "0"},
+         "option --elements: expected a whole number of identical elements, 1 or more, got \"0\""},
+        {"concrete outside code page 1250", "rebar", Bars("12,100,2,B500SP\n"), {"--concrete", "C30/37 \xE2\x9C\x93"},
+         "option --concrete: the character \"\xE2\x9C\x93\" (U+2713) cannot be written in code page 1250"},
+    };
+    for (const BadInput& c : cases)
+        ExpectNothingWritten(c);
+}
+
+TEST(DxfsheetErrors, ProfileListsNameTheCellAndWriteNothing)
+{
+    DXFSHEET_OR_SKIP();
+    const BadInput cases[] = {
+        {"unknown column", "profiles", "count,profile,length,weight,material\n", {},
+         "profiles.csv, line 1, column 4 (weight): unknown column; expected count (ilo\xC5\x9B\xC4\x87), profile "
+         "(profil), length (d\xC5\x82ugo\xC5\x9B\xC4\x87), unit_weight (ci\xC4\x99\xC5\xBC""ar, masa), material "
+         "(materia\xC5\x82) or remarks (uwagi)"},
+        {"missing column", "profiles", "count,profile,length,material\n", {},
+         "profiles.csv, line 1: the column unit_weight (ci\xC4\x99\xC5\xBC""ar, masa) is missing"},
+        {"wrong unit", "profiles", "count,profile,length [cm],unit_weight,material\n", {},
+         "profiles.csv, line 1, column 3 (length [cm]): the length is given in mm, not in cm"},
+        {"unit on a text column", "profiles", "count,profile [mm],length,unit_weight,material\n", {},
+         "profiles.csv, line 1, column 2 (profile [mm]): the profile takes no unit"},
+        {"missing profile", "profiles", std::string(kProfilesHeader) + "4,,3500,61.3,S235JR,\n", {},
+         "profiles.csv, line 2, column 2 (profile): no value; expected a profile, such as HEB 200"},
+        {"negative unit weight", "profiles", std::string(kProfilesHeader) + "4,HEB 200,3500,-61.3,S235JR,\n", {},
+         "profiles.csv, line 2, column 4 (unit_weight): expected a weight in kg/m greater than 0, got \"-61.3\""},
+        {"negative count", "profiles", std::string(kProfilesHeader) + "-4,HEB 200,3500,61.3,S235JR,\n", {},
+         "profiles.csv, line 2, column 1 (count): expected a whole number of pieces, 1 or more, got \"-4\""},
+        {"remark outside code page 1250", "profiles",
+         std::string(kProfilesHeader) + "4,HEB 200,3500,61.3,S235JR,\xE2\x86\x92 s\xC5\x82upy\n", {},
+         "profiles.csv, line 2, column 6 (remarks): the character \"\xE2\x86\x92\" (U+2192) cannot be written in code "
+         "page 1250"},
+        {"class outside code page 1250", "profiles", std::string(kProfilesHeader), {"--class", "\xCE\xA9"},
+         "option --class: the character \"\xCE\xA9\" (U+03A9) cannot be written in code page 1250"},
+    };
+    for (const BadInput& c : cases)
+        ExpectNothingWritten(c);
+}
+
+TEST(DxfsheetErrors, SheetDescriptionsNameLineAndColumnAndWriteNothing)
+{
+    DXFSHEET_OR_SKIP();
+    const std::string bar = "\"diameter\": 12, \"length\": 100, \"count\": 2, \"grade\": \"B500SP\"";
+    const BadInput cases[] = {
+        {"syntax error", "sheet", "{\n  \"rebar\": {\"rows\": [],}\n}\n", {},
+         "sheet.json, line 2, column 24: not valid JSON: syntax error while parsing object key - unexpected '}'; "
+         "expected string literal"},
+        {"empty file", "sheet", "", {},
+         "sheet.json, line 1, column 1: not valid JSON: syntax error while parsing value - unexpected end of input; "
+         "expected '[', '{', or a literal"},
+        {"key given twice", "sheet", "{\"title_block\": {}, \"title_block\": {}}", {},
+         "sheet.json, line 1, column 21: the key \"title_block\" is given twice"},
+        {"nested too deep", "sheet", "{\"rebar\": " + std::string(70, '[') + std::string(70, ']') + "}", {},
+         "sheet.json, line 1, column 74: nested more than 64 levels deep"},
+        {"not an object", "sheet", "[]", {}, "sheet.json, line 1, column 1: expected the sheet as an object, got an array"},
+        {"nothing to draw", "sheet", "{\"version\": \"R14\"}", {},
+         "sheet.json, line 1, column 1: nothing to draw; give \"rebar\", \"profiles\" or \"title_block\""},
+        {"unknown key", "sheet", "{\"titleblock\": {}}", {},
+         "sheet.json, line 1, column 2 (titleblock): unknown key; expected \"version\", \"title_block\", \"rebar\" or "
+         "\"profiles\""},
+        {"unknown version", "sheet", "{\"version\": \"R13\", \"title_block\": {}}", {},
+         "sheet.json, line 1, column 13 (version): expected \"R2000\" or \"R14\", got \"R13\""},
+        {"unknown title text", "sheet", "{\"title_block\": {\"fields\": {\"subjekt\": \"x\"}}}", {},
+         "sheet.json, line 1, column 29 (title_block.fields.subjekt): unknown text; expected design_unit_1, "
+         "design_unit_2, subject, object, address, drawing_title, designer_title, designer_first_name, "
+         "designer_surname, checker_title, checker_first_name, checker_surname, order_number, phase, date, issue, "
+         "drawing_number or scale"},
+        {"title text not a string", "sheet", "{\"title_block\": {\"fields\": {\"issue\": 1}}}", {},
+         "sheet.json, line 1, column 38 (title_block.fields.issue): expected a text, got the number 1"},
+        {"title text with a line break", "sheet",
+         "{\"title_block\": {\"fields\": {\"subject\": \"Hala\\nmagazynowa\"}}}", {},
+         "sheet.json, line 1, column 40 (title_block.fields.subject): a control character (U+000A) cannot be drawn "
+         "in a one-line text"},
+        {"title text outside code page 1250", "sheet",
+         "{\n  \"title_block\": {\n    \"fields\": {\"address\": \"\xC5\x81\xC3\xB3""d\xC5\xBA \xE2\x82\xBD\"}\n  }\n}", {},
+         "sheet.json, line 3, column 27 (title_block.fields.address): the character \"\xE2\x82\xBD\" (U+20BD) cannot "
+         "be written in code page 1250"},
+        {"corner of one number", "sheet", "{\"title_block\": {\"at\": [1]}}", {},
+         "sheet.json, line 1, column 24 (title_block.at): expected the top-left corner as [x, y], got an array of 1"},
+        {"scale below zero", "sheet", "{\"profiles\": {\"rows\": [], \"scale\": -1}}", {},
+         "sheet.json, line 1, column 36 (profiles.scale): expected a scale greater than 0, got -1"},
+        {"elements with a fraction", "sheet", "{\"rebar\": {\"rows\": [], \"elements\": 2.5}}", {},
+         "sheet.json, line 1, column 36 (rebar.elements): expected a whole number of identical elements, 1 or more, "
+         "got 2.5"},
+        {"no rows", "sheet", "{\"rebar\": {\"concrete\": \"C30/37\"}}", {},
+         "sheet.json, line 1, column 11 (rebar): no rows; give \"rows\" (an array of rows) or \"csv\" (a CSV file)"},
+        {"rows twice", "sheet", "{\"rebar\": {\"rows\": [], \"csv\": \"bars.csv\"}}", {},
+         "sheet.json, line 1, column 31 (rebar.csv): give the rows either inline (\"rows\") or in a CSV file "
+         "(\"csv\"), not both"},
+        {"CSV file missing", "sheet", "{\"rebar\": {\"csv\": \"prety.csv\"}}", {},
+         "sheet.json, line 1, column 19 (rebar.csv): cannot read prety.csv: No such file or directory"},
+        {"bad cell in the CSV file", "sheet", "{\"rebar\": {\"csv\": \"bars.csv\"}}", {},
+         "bars.csv, line 3, column 1 (diameter): expected a bar diameter in mm, got \"fi 12\"",
+         Bars("12,100,2,B500SP\nfi 12,100,2,B500SP\n")},
+        {"row not an object", "sheet", "{\"rebar\": {\"rows\": [12]}}", {},
+         "sheet.json, line 1, column 21 (rebar.rows[0]): expected a row object, got the number 12"},
+        {"unknown key in a row", "sheet", JsonBar(bar + ", \"kolor\": 1"), {},
+         "sheet.json, line 1, column 84 (rebar.rows[0].kolor): unknown key; expected diameter (\xC5\x9Brednica, fi), "
+         "length (d\xC5\x82ugo\xC5\x9B\xC4\x87), count (ilo\xC5\x9B\xC4\x87, szt) or grade (gatunek, stal)"},
+        {"one value twice in a row", "sheet", JsonBar(bar + ", \"Fi\": 16"), {},
+         "sheet.json, line 1, column 84 (rebar.rows[0].Fi): a second diameter; the first is \"diameter\""},
+        {"value missing from a row", "sheet", JsonBar("\"diameter\": 12, \"length\": 100, \"count\": 2"), {},
+         "sheet.json, line 1, column 21 (rebar.rows[0]): the grade (gatunek, stal) is missing"},
+        {"number given as a string", "sheet", JsonBar("\"diameter\": \"12\", \"length\": 100, \"count\": 2, \"grade\": \"A\""), {},
+         "sheet.json, line 1, column 34 (rebar.rows[0].diameter): expected a bar diameter in mm, got a string"},
+        {"negative count in a row", "sheet", JsonBar("\"diameter\": 12, \"length\": 100, \"count\": -3, \"grade\": \"A\""), {},
+         "sheet.json, line 1, column 62 (rebar.rows[0].count): expected a whole number of bars, 1 or more, got -3"},
+        {"fourth grade in rows", "sheet",
+         "{\"rebar\": {\"rows\": [\n" + std::string("{\"fi\": 12, \"length\": 1, \"count\": 1, \"grade\": \"A\"},\n") +
+             "{\"fi\": 12, \"length\": 1, \"count\": 1, \"grade\": \"B\"},\n" +
+             "{\"fi\": 12, \"length\": 1, \"count\": 1, \"grade\": \"C\"},\n" +
+             "{\"fi\": 12, \"length\": 1, \"count\": 1, \"grade\": \"D\"}]}}",
+         {},
+         "sheet.json, line 5, column 46 (rebar.rows[3].grade): a fourth steel grade, \"D\"; a schedule holds three: "
+         "A, B and C"},
+    };
+    for (const BadInput& c : cases)
+        ExpectNothingWritten(c);
+}
+
+TEST(DxfsheetErrors, AFileThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile)
+{
+    DXFSHEET_OR_SKIP();
+    struct Case
+    {
+        const char* fault;
+        std::vector<std::string> args;
+        long fileSizeLimit;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"folder missing", {"rebar", "bars.csv", "-o", "missing/out.dxf"}, -1,
+         "cannot write missing/out.dxf: No such file or directory"},
+        {"output is a folder", {"rebar", "bars.csv", "-o", "folder"}, -1, "cannot write folder: Is a directory"},
+        {"output over the input", {"rebar", "bars.csv", "-o", "bars.csv"}, -1,
+         "the output bars.csv is the input file bars.csv; give another name with -o"},
+        {"output over a CSV file of the sheet", {"sheet", "sheet.json", "-o", "./bars.csv"}, -1,
+         "the output ./bars.csv is the input file bars.csv; give another name with -o"},
+        {"preview over the drawing", {"rebar", "bars.csv", "-o", "out.png", "--png"}, -1,
+         "the preview of out.png would replace it; give the output the extension .dxf"},
+        // The library says why the write failed; dxfsheet passes it on and keeps the old file.
+        {"disk full mid-way", {"rebar", "bars.csv", "-o", "out.dxf"}, 4096,
+         "cannot write out.dxf: " + DXFCp1250ToUtf8(dxf::kFileMessages[6])},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::string folder = Folder("unwritable");
+        const std::string bars = Bars("12,100,2,B500SP\n");
+        WriteFile(folder + "/bars.csv", bars);
+        WriteFile(folder + "/sheet.json", "{\"rebar\": {\"csv\": \"bars.csv\"}}");
+        WriteFile(folder + "/out.dxf", kOld);
+        mkdir((folder + "/folder").c_str(), 0777);
+        const std::vector<std::string> before = Entries(folder);
+        RunOptions options;
+        options.fileSizeLimit = c.fileSizeLimit;
+        RunResult run = RunDxfsheet(c.args, folder, options);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, "dxfsheet: " + c.message + "\n");
+        EXPECT_EQ(dxftest::ReadFile(folder + "/out.dxf"), kOld);
+        EXPECT_EQ(dxftest::ReadFile(folder + "/bars.csv"), bars);
+        EXPECT_EQ(Entries(folder), before);
+        EXPECT_EQ(Entries(folder + "/folder"), std::vector<std::string>{});
+    }
+}
+
+TEST(DxfsheetErrors, ABadCommandLineExitsWithTwoAndPointsToTheHelp)
+{
+    DXFSHEET_OR_SKIP();
+    const std::vector<std::string> cases[] = {
+        {},
+        {"rebar"},
+        {"rebar", "bars.csv"},
+        {"rebar", "bars.csv", "-o", "out.dxf", "--colour", "3"},
+        {"plan", "bars.csv"},
+    };
+    const std::string folder = Folder("usage");
+    for (const std::vector<std::string>& args : cases) {
+        RunResult run = RunDxfsheet(args, folder);
+        EXPECT_EQ(run.code, 2) << run.err;
+        EXPECT_EQ(run.err.rfind("dxfsheet: ", 0), 0u) << run.err;
+        const std::string hint = "\nRun dxfsheet --help for the commands and their options.\n";
+        EXPECT_TRUE(run.err.size() > hint.size() && run.err.compare(run.err.size() - hint.size(), hint.size(), hint) == 0)
+            << run.err;
+    }
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{});
+}
