@@ -81,31 +81,38 @@ def sha256(path):
     return h.hexdigest()
 
 
-def measure(workload, count, progs, reps, slow_reps, out_dir, want_sha):
-    """Returns per program: the runs, the baseline RSS, and the sha256 of its output when asked."""
+def measure(workload, count, progs, reps, slow_reps, out_dir, want_sha, also=None):
+    """Returns per program: the runs, the baseline RSS, and the sha256 of its output when asked.
+
+    also: another workload (name, count) run by the same programs in the same rounds, its results
+    under "NAME@WORKLOAD", so that a ratio between the two holds when the machine's speed drifts.
+    """
+    jobs = [(name, cmd, workload, count) for name, cmd in progs.items()]
+    if also:
+        jobs += [(f"{name}@{also[0]}", cmd, also[0], also[1]) for name, cmd in progs.items()]
     results = {}
-    for name, cmd in progs.items():
-        out_file = os.path.join(out_dir, f"{name}-{workload}-empty.dxf")
+    for label, cmd, work, _ in jobs:
+        out_file = os.path.join(out_dir, f"{label}-{work}-empty.dxf")
         # The empty process: the same program, the same set-up, no entity.
-        base = [run_once(cmd + [workload, "0", out_file], out_file)["rss"] for _ in range(3)]
+        base = [run_once(cmd + [work, "0", out_file], out_file)["rss"] for _ in range(3)]
         os.remove(out_file)
-        results[name] = {"runs": [], "baseline": statistics.median(base), "sha": None}
+        results[label] = {"runs": [], "baseline": statistics.median(base), "sha": None}
     # Turns: one run of each program per round, after a warm-up round for the fast ones (a slow
     # program's first run of a minute is warm after its baseline runs).
     rounds = max(reps, slow_reps)
     for r in range(-1, rounds):
-        for name, cmd in progs.items():
-            limit = slow_reps if name in SLOW else reps
-            if r >= limit or (r < 0 and name in SLOW):
+        for label, cmd, work, n in jobs:
+            slow = label.split("@")[0] in SLOW
+            if r >= (slow_reps if slow else reps) or (r < 0 and slow):
                 continue
-            out_file = os.path.join(out_dir, f"{name}-{workload}.dxf")
-            run = run_once(cmd + [workload, str(count), out_file], out_file)
+            out_file = os.path.join(out_dir, f"{label}-{work}.dxf")
+            run = run_once(cmd + [work, str(n), out_file], out_file)
             if r >= 0:
-                results[name]["runs"].append(run)
+                results[label]["runs"].append(run)
             if want_sha and r == 0:
-                results[name]["sha"] = sha256(out_file)
+                results[label]["sha"] = sha256(out_file)
             os.remove(out_file)
-            print(f"  {workload} {name:<10} run {r + 1 if r >= 0 else 'warm-up'}: {run['wall']:.3f} s", file=sys.stderr)
+            print(f"  {work} {label:<14} run {r + 1 if r >= 0 else 'warm-up'}: {run['wall']:.3f} s", file=sys.stderr)
     return results
 
 
@@ -114,7 +121,7 @@ def held_bytes(res, count):
     return max(0.0, (rss - res["baseline"]) / count) if count else 0.0
 
 
-def table(workload, count, results, w1=None):
+def table(workload, count, results):
     title, _ = WORKLOADS[workload]
     limit = results.get("LIMIT")
     lines = [
@@ -123,6 +130,8 @@ def table(workload, count, results, w1=None):
         "| program | median s | min–max s | entities/s | MB/s | peak RSS MiB | bytes/entity held | × LIMIT (paired) |",
         "|---|---:|---:|---:|---:|---:|---:|---:|",
     ]
+    paired = {k: v for k, v in results.items() if "@" in k}
+    results = {k: v for k, v in results.items() if "@" not in k}
     for name, res in results.items():
         walls = [x["wall"] for x in res["runs"]]
         med = statistics.median(walls)
@@ -143,13 +152,13 @@ def table(workload, count, results, w1=None):
     shas = [f"{n} `{r['sha']}`" for n, r in results.items() if r["sha"]]
     if shas:
         lines.append("sha256: " + ", ".join(shas) + ".")
-    if w1:
-        # Growth from W1 to ten times as many lines: 10 is linear.
-        for name, res in results.items():
-            if name in w1:
-                t = statistics.median(x["wall"] for x in res["runs"]) / statistics.median(x["wall"] for x in w1[name]["runs"])
-                m = (held_bytes(res, count) * count) / max(1.0, held_bytes(w1[name], WORKLOADS["W1"][1]) * WORKLOADS["W1"][1])
-                lines.append(f"{name}: W3 / W1 time {t:.2f} ×, memory held {m:.2f} ×.")
+    # Growth from W1 to ten times as many lines, W1 run in the same rounds: 10 is linear.
+    for name, res in results.items():
+        w1 = paired.get(f"{name}@W1")
+        if w1:
+            t = statistics.median(a["wall"] / b["wall"] for a, b in zip(res["runs"], w1["runs"]))
+            m = held_bytes(res, count) * count / max(1.0, held_bytes(w1, WORKLOADS["W1"][1]) * WORKLOADS["W1"][1])
+            lines.append(f"{name}: W3 / W1 (W1 run in the same rounds): time {t:.2f} ×, memory held {m:.2f} ×.")
     lines.append("")
     return "\n".join(lines)
 
@@ -270,12 +279,12 @@ def main():
     text = [f"Machine: {machine()}.", f"Date: {time.strftime('%Y-%m-%d %H:%M %Z')}.", ""]
     text += [f"Check: {n}." for n in check_limit(progs, out_dir)] + [""]
     print("\n".join(text), flush=True)
-    done = {}
     for workload in workloads:
         count = WORKLOADS[workload][1]
         chosen = {k: v for k, v in progs.items() if workload in PEER_WORKLOADS or k not in SLOW}
-        done[workload] = measure(workload, count, chosen, args.reps, args.slow_reps, out_dir, args.sha)
-        block = table(workload, count, done[workload], done.get("W1") if workload == "W3" else None)
+        also = ("W1", WORKLOADS["W1"][1]) if workload == "W3" else None
+        results = measure(workload, count, chosen, args.reps, args.slow_reps, out_dir, args.sha, also)
+        block = table(workload, count, results)
         print(block, flush=True)
         text.append(block)
     if not args.no_kinds:

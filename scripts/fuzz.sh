@@ -53,7 +53,8 @@ cd "$BUILD"
 # At most 4 KiB per input; the harness itself bounds the calls and the long strings.
 set -- -max_len=4096 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$(pwd)/" "$@"
 if [ "$WORKERS" -gt 1 ]; then
-  # Child processes fuzz side by side; a finding is saved and the run goes on.
-  set -- -fork="$WORKERS" -ignore_crashes=1 "$@"
+  # Independent processes share the corpus folder; each logs to fuzz-N.log here and stops at its
+  # first finding (or its own -runs / -max_total_time).
+  set -- -jobs="$WORKERS" -workers="$WORKERS" "$@"
 fi
 exec "$ROOT/$FUZZ" "$@" corpus "$ROOT/$SEEDS"

@@ -11,23 +11,8 @@ using Lines = std::vector<std::string>;
 using Record = std::vector<std::string>;
 using Draw = std::function<void(CDXFDrawing&)>;
 
-Lines DrawFile(const Draw& draw, int version = 1)
-{
-    std::string path = dxftest::TempPath("blocks.dxf");
-    {
-        CDXFDrawing d(path.c_str(), "L1", 7, version);
-        draw(d);
-    }
-    return dxftest::FileLines(path);
-}
-
-std::string Value(const Record& r, const std::string& code)
-{
-    for (size_t i = 0; i + 1 < r.size(); i += 2)
-        if (r[i] == code)
-            return r[i + 1];
-    return "";
-}
+Lines DrawFile(const Draw& draw, int version = 1) { return dxftest::DrawnLines("blocks.dxf", draw, version); }
+std::string Value(const Record& r, const std::string& code) { return dxftest::GroupValue(r, code); }
 
 // The two fixed definitions every file starts its BLOCKS section with.
 const Lines kFixedBlocks = {

@@ -11,14 +11,6 @@ std::vector<std::string> ViewportRecord(const std::string& path)
     auto records = Records(Section(FileLines(path), "TABLES"), "VPORT");
     return records.empty() ? std::vector<std::string>() : records.back();
 }
-
-std::string ValueOf(const std::vector<std::string>& record, const std::string& code)
-{
-    for (size_t i = 0; i + 1 < record.size(); i += 2)
-        if (record[i] == code)
-            return record[i + 1];
-    return "";
-}
 }  // namespace
 
 TEST(WritePass, ExtentsAcrossTheWholeRangeKeepTheViewFinite)
@@ -30,9 +22,9 @@ TEST(WritePass, ExtentsAcrossTheWholeRangeKeepTheViewFinite)
     }
     std::vector<std::string> vport = ViewportRecord(path);
     ASSERT_FALSE(vport.empty());
-    EXPECT_EQ(ValueOf(vport, " 12"), "  0.000000");
-    EXPECT_EQ(ValueOf(vport, " 22"), "  0.000000");
-    std::string height = ValueOf(vport, " 40");
+    EXPECT_EQ(GroupValue(vport, " 12"), "  0.000000");
+    EXPECT_EQ(GroupValue(vport, " 22"), "  0.000000");
+    std::string height = GroupValue(vport, " 40");
     EXPECT_EQ(height.find("inf"), std::string::npos) << height;
     EXPECT_EQ(height.substr(0, 6), "179769");  // the largest double, written out in full
     ReaderResult r = EzdxfAudit(path);
@@ -47,7 +39,7 @@ TEST(WritePass, OrdinaryExtentsGiveTheCentreAndTheLargerSide)
         drawing.Line(2, 1, 12, 5);
     }
     std::vector<std::string> vport = ViewportRecord(path);
-    EXPECT_EQ(ValueOf(vport, " 12"), "  7.000000");
-    EXPECT_EQ(ValueOf(vport, " 22"), "  3.000000");
-    EXPECT_EQ(ValueOf(vport, " 40"), " 10.000000");
+    EXPECT_EQ(GroupValue(vport, " 12"), "  7.000000");
+    EXPECT_EQ(GroupValue(vport, " 22"), "  3.000000");
+    EXPECT_EQ(GroupValue(vport, " 40"), " 10.000000");
 }

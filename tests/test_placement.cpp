@@ -11,23 +11,8 @@ using Lines = std::vector<std::string>;
 using Record = std::vector<std::string>;
 using Draw = std::function<void(CDXFDrawing&)>;
 
-Lines DrawFile(const Draw& draw, int version = 1)
-{
-    std::string path = dxftest::TempPath("placement.dxf");
-    {
-        CDXFDrawing d(path.c_str(), "L1", 7, version);
-        draw(d);
-    }
-    return dxftest::FileLines(path);
-}
-
-std::string Value(const Record& r, const std::string& code)
-{
-    for (size_t i = 0; i + 1 < r.size(); i += 2)
-        if (r[i] == code)
-            return r[i + 1];
-    return "";
-}
+Lines DrawFile(const Draw& draw, int version = 1) { return dxftest::DrawnLines("placement.dxf", draw, version); }
+std::string Value(const Record& r, const std::string& code) { return dxftest::GroupValue(r, code); }
 
 // Returns the BLOCK records of the BLOCKS section named so, in file order.
 std::vector<Record> BlockRecords(const Lines& file, const std::string& name)

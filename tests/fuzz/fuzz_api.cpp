@@ -44,7 +44,7 @@ public:
     using CDXFUtils::StalGladka;
 };
 
-constexpr int kMaxOps = 400;
+constexpr int kMaxOps = 256;
 
 // ------------------------------------------------------------------------------------------------
 // The messages, each kept with the drawing it belongs to.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -179,9 +180,7 @@ void CheckFile(const std::string& bytes, const std::string& name)
 
 std::uint64_t Digest(const std::string& bytes)
 {
-    std::uint64_t h = 14695981039346656037ull ^ bytes.size();
-    for (unsigned char c : bytes)
-        h = (h ^ c) * 1099511628211ull;
+    std::uint64_t h = std::hash<std::string_view>()(std::string_view(bytes)) ^ (bytes.size() * 0x9E3779B97F4A7C15ull);
     return h ? h : 1;
 }
 

@@ -15,7 +15,7 @@ namespace dxffuzz {
 /// seed above every handle. Calls Finding on the first fault, naming the drawing by name.
 void CheckFile(const std::string& bytes, const std::string& name);
 
-/// Returns a 64-bit digest of the bytes (FNV-1a with the length), never 0.
+/// Returns a 64-bit digest of the bytes and their length, never 0.
 std::uint64_t Digest(const std::string& bytes);
 
 }  // namespace dxffuzz

@@ -86,7 +86,7 @@ enum StrForm : std::uint8_t
     kStrName,    // one of NamePool(), by the next byte
     kStrShort,   // a length byte and that many bytes of the input
     kStrLong,    // a two-byte length and that many bytes of the input
-    kStrHuge,    // 64 KiB of the next byte, with a line break every 4 KiB when the byte after is odd
+    kStrHuge,    // 64 KiB of the next byte, a line break every 4 KiB when the byte after is odd (once per input)
     kStrNumber,  // one of NumberTexts(), by the next byte
     kStrPolish,  // one of PolishTexts(), by the next byte
     kStrCount
@@ -210,16 +210,12 @@ private:
         case kStrShort: return Bytes(Byte());
         case kStrLong: return Bytes(Raw<std::uint16_t>());
         case kStrHuge: {
-            char fill = static_cast<char>(Byte());
+            std::uint8_t fill = Byte();
             bool breaks = Byte() & 1;
-            // Only a few per input, so that an input stays quick to run.
-            if (++m_huge > 2)
-                return CString(fill, 3);
-            std::string s(65536, fill);
-            if (breaks)
-                for (std::size_t i = 4095; i < s.size(); i += 4096)
-                    s[i] = (i / 4096) % 2 ? '\n' : '\r';
-            return CString(s.data(), static_cast<int>(s.size()));
+            // One per input: a long name is copied into every entity, and an input should stay quick to run.
+            if (++m_huge > 1)
+                return CString(static_cast<char>(fill), 3);
+            return Huge(fill, breaks);
         }
         case kStrNumber: return FromPool(NumberTexts());
         default: return FromPool(PolishTexts());
@@ -241,6 +237,21 @@ public:
     }
 
 private:
+    // The 64 KiB strings are made once; copies of a CString share the bytes.
+    static CString Huge(std::uint8_t fill, bool breaks)
+    {
+        static CString made[256][2];
+        CString& s = made[fill][breaks];
+        if (s.IsEmpty()) {
+            std::string bytes(65536, static_cast<char>(fill));
+            if (breaks)
+                for (std::size_t i = 4095; i < bytes.size(); i += 4096)
+                    bytes[i] = (i / 4096) % 2 ? '\n' : '\r';
+            s = CString(bytes.data(), static_cast<int>(bytes.size()));
+        }
+        return s;
+    }
+
     CString FromPool(const std::vector<std::string>& pool)
     {
         const std::string& s = pool[Byte() % pool.size()];

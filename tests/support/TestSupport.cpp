@@ -230,4 +230,22 @@ std::vector<std::string> EmptyDrawingLines(int version)
     return FileLines(path);
 }
 
+std::vector<std::string> DrawnLines(const std::string& name, const std::function<void(CDXFDrawing&)>& draw, int version)
+{
+    std::string path = TempPath(name);
+    {
+        CDXFDrawing d(path.c_str(), "L1", 7, version);
+        draw(d);
+    }
+    return FileLines(path);
+}
+
+std::string GroupValue(const std::vector<std::string>& record, const std::string& code)
+{
+    for (size_t i = 0; i + 1 < record.size(); i += 2)
+        if (record[i] == code)
+            return record[i + 1];
+    return "";
+}
+
 }  // namespace dxftest

@@ -83,6 +83,13 @@ std::vector<std::string> DataLines(const std::string& name);
 /// and returns the lines written.
 std::vector<std::string> WriterLines(int version, const std::function<void(CDXFWriter&)>& write);
 
+/// Returns the lines of a file drawn by the calls, on a drawing of the version whose first layer is "L1".
+std::vector<std::string> DrawnLines(const std::string& name, const std::function<void(CDXFDrawing&)>& draw,
+                                    int version = 1);
+
+/// Returns the value line of the first group of a record with that code line ("" when there is none).
+std::string GroupValue(const std::vector<std::string>& record, const std::string& code);
+
 /// Returns the lines of a file written by an empty drawing of the given version.
 std::vector<std::string> EmptyDrawingLines(int version);
 
