@@ -9,6 +9,7 @@
 // W2: five blocks B0..B4 are defined first (a square of side 10 + 5 b from the origin as four lines
 // and a circle in it); then count calls follow kPattern, twenty calls a cycle (8 lines, 3 circles,
 // 3 arcs, 2 closed polylines of 8 vertices, 2 texts, 2 inserts), with the same layer rule as W1.
+// KL, KC, KA, KP, KT, KI: the blocks, then count W2 calls of that one kind, to tell its memory.
 #pragma once
 
 #include <cmath>

@@ -19,7 +19,10 @@ WORKERS=${DXF_FUZZ_WORKERS:-$JOBS}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DDXF_BUILD_FUZZ=ON -DDXF_BUILD_TESTS=OFF -DDXF_BUILD_EXAMPLES=OFF -DDXF_BUILD_APPS=OFF -DDXF_INSTALL=OFF \
   -DDXF_SANITIZE=address,undefined >/dev/null
-cmake --build "$BUILD" -j"$JOBS" --target fuzz_api fuzz_make_seeds
+cmake --build "$BUILD" -j"$JOBS" --target fuzz_api fuzz_make_seeds >"$BUILD/build.log" 2>&1 || {
+  tail -n 40 "$BUILD/build.log"
+  exit 1
+}
 FUZZ="$BUILD/tests/fuzz/fuzz_api"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -96,9 +96,13 @@ TEST(WriterLine, FormatsEachValueAsItsCFormat)
 
 TEST(WriterLine, WritesRealsInFullAsPrintfDoes)
 {
-    const double values[] = {1.7e308,  -1.7e308,  DBL_MAX, 1.7e300, 1e22,  123456.789, -99999.9999995, 0.5e-6,
-                             1.5e-6,   DBL_MIN,   4.9e-324, 1e15,   0.1,   2.675,       1e-7,           -2.5e-7,
-                             -0.0};
+    const double values[] = {1.7e308,  -1.7e308,  DBL_MAX, -DBL_MAX, 1.7e300, 1e22,  123456.789, -99999.9999995,
+                             0.5e-6,   1.5e-6,    DBL_MIN, 4.9e-324, 1e15,    0.1,   2.675,      1e-7,
+                             -2.5e-7,  -0.0000001, -0.0,   2.5e-7,
+                             // just below and above a half in the sixth decimal
+                             std::nextafter(0.0000005, 0.0), std::nextafter(0.0000005, 1.0),
+                             std::nextafter(1.0000005, 0.0), std::nextafter(1.0000005, 2.0),
+                             std::nextafter(-0.0000025, 0.0), std::nextafter(-0.0000025, -1.0)};
     for (double v : values) {
         std::string line = Bytes([&](CDXFWriter& w) { w.WriteReal(v); });
         EXPECT_EQ(Printf("%10lf\r\n", v), line) << v;
@@ -109,7 +113,7 @@ TEST(WriterLine, WritesRealsInFullAsPrintfDoes)
 }
 
 // The fast path for ordinary reals must round exactly as printf: every exact tie (odd multiples of
-// 1/128), values next to a sixth-decimal boundary, and random values over the whole range.
+// 1/128), values next to a sixth-decimal boundary, and some three million random values of every magnitude.
 TEST(WriterLine, RealsAgreeWithPrintfOverTheWholeRange)
 {
     std::vector<double> values;
@@ -118,7 +122,7 @@ TEST(WriterLine, RealsAgreeWithPrintfOverTheWholeRange)
         values.insert(values.end(), {tie, -tie, tie + 1e9, 4503599627370496.0 / 128 + tie});
     }
     std::mt19937_64 random(20240601);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 600000; ++i) {
         double decimal = static_cast<double>(random() % 2000000000000ull) / 1e6;
         values.insert(values.end(), {decimal, std::nextafter(decimal, 0.0), std::nextafter(decimal, 1e300)});
         std::uint64_t bits = random();

@@ -184,6 +184,22 @@ const std::vector<std::pair<const char*, Build>>& Seeds()
              w.Op(kUtils).Byte(kUDelete);
              w.Op(kRotAngle).Number(0).Number(0).Number(1).Number(1).Op(kRotate).Number(2).Number(3);
          }},
+        // Findings of the fuzzer, kept as seeds so that every run replays them.
+        {"finding_hatch_box_overflow", [](Writer& w) {
+             // The box of a hatch around a huge ellipse or circle squared its axes and overflowed.
+             w.Byte(0).Drawing(kPlaceFile, 1, "RYSUNEK", 7);
+             w.Op(kSetCurrentHatch).Long(1).Number(1.0);
+             w.Op(kEllipse).Number(-1e308).Number(1e308).Number(0).Number(0);
+             w.Op(kCircle).Number(0).Number(0).Number(1e308);
+             w.Op(kCircle).Number(1e308).Number(0).Number(5e307);
+         }},
+        {"finding_hatch_scale_of_another_pattern", [](Writer& w) {
+             // A scale accepted for one pattern stayed when a refused scale changed the pattern.
+             w.Byte(0).Drawing(kPlaceFile, 0, "RYSUNEK", 7);
+             w.Op(kSetCurrentHatch).Long(1).Number(1e308);
+             w.Op(kSetCurrentHatch).Long(37).Number(-DBL_MAX);
+             w.Op(kRectangle).Number(0).Number(0).Number(2).Number(2);
+         }},
         {"faults", [](Writer& w) {
              w.Byte(1).Drawing(kPlaceFile, 1, "RYSUNEK", 7).Drawing(kPlaceSameFile, 1, "RYSUNEK", 7);
              Line(w, 0, 0, 1, 1);

@@ -1,0 +1,273 @@
+// The faults of the file system a host meets, each made real rather than mocked, in one table.
+// Every case runs in a child process of its own, so that a lowered limit, an ignored signal or a
+// dropped user stays there. In each the drawing goes on taking the host's calls after the fault,
+// shows the message of the cause exactly once, does not crash, leaks nothing, and leaves the disk as
+// the table says; a drawing made afterwards in the same process is written whole and shows nothing.
+#include "TestSupport.h"
+
+#include "document/CDXFMessages.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Present when the tests are built with AddressSanitizer: checks for leaks without ending the process.
+extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The host's calls: layers, entities of most kinds, a block, a hatch, a dimension and a sheet table;
+// extraLines more lines make the file as large as a case needs.
+void HostCalls(CDXFDrawing& d, int extraLines)
+{
+    d.AddLayer("SCIANY", 1);
+    d.AddLineType(5, 1.0);
+    d.AddStyle("OPIS", 6);
+    d.SetCurrentLayer("SCIANY");
+    d.SetCurrentHatch(31, 0.5);
+    d.Rectangle(0, 0, 12, 8);
+    d.Circle(3, 3, 1);
+    d.SetCurrentHatch(0, 1.0);
+    d.BeginBlock("SLUP");
+    d.Line(-0.2, -0.2, 0.2, 0.2);
+    d.EndBlock();
+    d.InsertBlock("SLUP", 5, 5);
+    d.Text(1, 9, "Rzut \xA3\xF3""d\x9F", 0, 4, 0);
+    d.DimensionLine("1200", 0, 0, 12, 0, 0, 1, 0.25, 0.2, 0.3, 3, 0);
+    d.RysujTabeleGlowna(20, 10, 1);
+    for (int i = 0; i < extraLines; ++i)
+        d.Line(i, 0, i, 10);
+}
+
+// The drawing every case builds, written where nothing goes wrong.
+std::string ReferenceBytes(int extraLines)
+{
+    std::string path = dxftest::TempPath("fault_reference.dxf");
+    {
+        CDXFDrawing d(path.c_str(), "RYSUNEK", 7, 1);
+        HostCalls(d, extraLines);
+    }
+    return dxftest::ReadFile(path);
+}
+
+// What a child reports through its pipe.
+struct ChildReport
+{
+    bool exitedCleanly = false;
+    Lines messages;       // while the faulty drawing lived and was destroyed
+    Lines laterMessages;  // while the drawing made afterwards lived
+    bool leaked = false;
+};
+
+void PutString(int fd, const std::string& s)
+{
+    unsigned n = static_cast<unsigned>(s.size());
+    if (write(fd, &n, sizeof n) != static_cast<ssize_t>(sizeof n) ||
+        write(fd, s.data(), s.size()) != static_cast<ssize_t>(s.size()))
+        _exit(3);
+}
+
+bool GetString(FILE* in, std::string& s)
+{
+    unsigned n;
+    if (std::fread(&n, sizeof n, 1, in) != 1)
+        return false;
+    s.assign(n, '\0');
+    return n == 0 || std::fread(&s[0], 1, n, in) == n;
+}
+
+struct FaultCase
+{
+    const char* name;
+    int message;                                   // the one message shown
+    std::function<std::string()> prepare;          // in the parent: returns the path the drawing writes to
+    std::function<void()> restrict;                // in the child, before the drawing
+    std::function<void()> lift;                    // in the child, after it: what can be undone
+    int extraLines;
+    std::function<void(const std::string&)> disk;  // in the parent, afterwards: the disk as it must be
+    std::string laterPath;                         // where the drawing made afterwards writes ("" a fresh file)
+};
+
+ChildReport RunInChild(const FaultCase& c, const std::string& path, const std::string& laterPath)
+{
+    int fds[2];
+    EXPECT_EQ(0, pipe(fds));
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (c.restrict)
+            c.restrict();
+        Lines messages, later;
+        {
+            dxftest::MessageCapture capture;
+            {
+                CDXFDrawing d(path.c_str(), "RYSUNEK", 7, 1);
+                HostCalls(d, c.extraLines);
+            }
+            messages = capture.Messages();
+        }
+        if (c.lift)
+            c.lift();
+        {
+            dxftest::MessageCapture capture;
+            {
+                CDXFDrawing d(laterPath.c_str(), "RYSUNEK", 7, 1);
+                HostCalls(d, c.extraLines);
+            }
+            later = capture.Messages();
+        }
+        bool leaked = __lsan_do_recoverable_leak_check && __lsan_do_recoverable_leak_check() != 0;
+        PutString(fds[1], std::to_string(messages.size()));
+        for (const std::string& m : messages)
+            PutString(fds[1], m);
+        PutString(fds[1], std::to_string(later.size()));
+        for (const std::string& m : later)
+            PutString(fds[1], m);
+        PutString(fds[1], leaked ? "leak" : "clean");
+        _exit(0);
+    }
+    close(fds[1]);
+    ChildReport r;
+    FILE* in = fdopen(fds[0], "rb");
+    std::string s;
+    auto list = [&](Lines& out) {
+        if (!GetString(in, s))
+            return false;
+        for (int n = std::stoi(s); n > 0; --n) {
+            if (!GetString(in, s))
+                return false;
+            out.push_back(s);
+        }
+        return true;
+    };
+    bool complete = list(r.messages) && list(r.laterMessages) && GetString(in, s);
+    r.leaked = s != "clean";
+    std::fclose(in);
+    int status = 0;
+    EXPECT_EQ(pid, waitpid(pid, &status, 0));
+    r.exitedCleanly = complete && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return r;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+std::string WriteFile(const std::string& path, const std::string& bytes)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fputs(bytes.c_str(), f);
+    std::fclose(f);
+    return path;
+}
+
+// Makes the child a user without rights to what root made: nobody, as the tests run as root in CI.
+// A user who is not root is refused by the permission bits alone.
+void DropRoot()
+{
+    if (geteuid() != 0)
+        return;
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+        _exit(4);
+    prctl(PR_SET_DUMPABLE, 1);  // the leak check traces the process, which a changed user forbids
+}
+
+rlimit g_savedLimit;
+
+void LowerLimit(int resource, rlim_t value)
+{
+    getrlimit(resource, &g_savedLimit);
+    rlimit lower = g_savedLimit;
+    lower.rlim_cur = value;
+    if (setrlimit(resource, &lower) != 0)
+        _exit(5);
+}
+
+const char* const kHeld = "a drawing another writer holds\n";
+int g_heldFd = -1;
+
+TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
+{
+    const FaultCase cases[] = {
+        {"missing directory", 3,
+         [] { return dxftest::TempPath("missing") + "/drawing.dxf"; }, nullptr, nullptr, 0,
+         [](const std::string& p) { EXPECT_FALSE(Exists(p.substr(0, p.rfind('/')))) << "no directory is made"; }, ""},
+        {"directory that cannot be written by this user", 5,
+         [] {
+             std::string dir = dxftest::TempPath("closed_dir");
+             mkdir(dir.c_str(), 0700);
+             chmod(dir.c_str(), geteuid() == 0 ? 0700 : 0500);
+             return dir + "/drawing.dxf";
+         },
+         DropRoot, nullptr, 0, [](const std::string& p) { EXPECT_FALSE(Exists(p)); }, "/tmp"},
+        {"file that cannot be written by this user", 5,
+         [] {
+             std::string path = WriteFile(dxftest::TempPath("closed_file.dxf"), "a drawing of someone else\n");
+             chmod(path.c_str(), geteuid() == 0 ? 0644 : 0444);
+             return path;
+         },
+         DropRoot, nullptr, 0,
+         [](const std::string& p) { EXPECT_EQ("a drawing of someone else\n", dxftest::ReadFile(p)) << "left as it was"; },
+         "/tmp"},
+        {"too many open files", 4, [] { return dxftest::TempPath("nofile.dxf"); },
+         [] { LowerLimit(RLIMIT_NOFILE, 0); }, [] { setrlimit(RLIMIT_NOFILE, &g_savedLimit); }, 0,
+         [](const std::string& p) { EXPECT_FALSE(Exists(p)); }, ""},
+        {"file held by another writer", 1,
+         [] {
+             std::string path = WriteFile(dxftest::TempPath("held.dxf"), kHeld);
+             g_heldFd = open(path.c_str(), O_RDONLY);
+             EXPECT_EQ(0, flock(g_heldFd, LOCK_EX | LOCK_NB));
+             return path;
+         },
+         nullptr, nullptr, 0,
+         [](const std::string& p) {
+             EXPECT_EQ(kHeld, dxftest::ReadFile(p)) << "not emptied";
+             close(g_heldFd);
+         },
+         ""},
+        {"full device", 7, [] { return std::string("/dev/full"); }, nullptr, nullptr, 0, nullptr, ""},
+        {"file-size limit in the middle of a large drawing", 7, [] { return dxftest::TempPath("limit.dxf"); },
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             LowerLimit(RLIMIT_FSIZE, 1536 * 1024);  // past the first buffer, before the end
+         },
+         [] { setrlimit(RLIMIT_FSIZE, &g_savedLimit); }, 20000,
+         [](const std::string& p) {
+             EXPECT_TRUE(Exists(p));
+             EXPECT_EQ("", dxftest::ReadFile(p)) << "a partly written file is cut to zero bytes";
+         },
+         ""},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reference = ReferenceBytes(c.extraLines);
+        std::string path = c.prepare();
+        std::string later = c.laterPath.empty() ? dxftest::TempPath("later.dxf")
+                                                : c.laterPath + "/dxf-faults-" + std::to_string(getpid()) + ".dxf";
+        ChildReport r = RunInChild(c, path, later);
+        EXPECT_TRUE(r.exitedCleanly) << "the child crashed or stopped early";
+        EXPECT_EQ((Lines{dxf::kFileMessages[c.message - 1]}), r.messages);
+        EXPECT_FALSE(r.leaked);
+        if (c.disk)
+            c.disk(path);
+        EXPECT_EQ(Lines(), r.laterMessages);
+        EXPECT_TRUE(dxftest::ReadFile(later) == reference) << "the next drawing is written whole";
+        std::remove(later.c_str());
+    }
+}
+
+}  // namespace
