@@ -45,7 +45,8 @@ public:
     void SetCurrentLayer(CString name);
     /// Returns the current layer name.
     CString GetCurrentLayer();
-    /// Adds a line type of the built-in library (0 to 31) with a scale, unless it was added before.
+    /// Adds a line type of the built-in library (0 to 31) with a scale, unless it was added before;
+    /// a scale that is not finite, or that would overflow a dash of the pattern, adds nothing.
     void AddLineType(long number, double scale);
     /// Sets the line type of later entities, when that number was added.
     void SetCurrentLineType(long number);
@@ -63,7 +64,8 @@ public:
     void SetCurrentColor(long color);
     /// Returns the current colour index.
     long GetCurrentColor();
-    /// Sets the hatch pattern (1 to 98, 0 none) and its scale for later closed shapes.
+    /// Sets the hatch pattern (1 to 98, 0 none) and its scale for later closed shapes; a scale that is
+    /// not finite, or that would overflow a length of the pattern, keeps the previous pattern and scale.
     void SetCurrentHatch(long number, double scale);
     /// Returns the current hatch pattern number.
     long GetCurrentHatch();
@@ -71,7 +73,7 @@ public:
     void SetCurrentHatchColor(long color);
     /// Returns the hatch colour.
     long GetCurrentHatchColor();
-    /// Sets the default height of later texts.
+    /// Sets the default height of later texts; a height that is not finite keeps the previous one.
     void SetTextHeight(double height);
     /// Returns the default text height (0.18 for a new drawing).
     double GetTextHeight();

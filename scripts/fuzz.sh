@@ -35,17 +35,33 @@ case "$1" in
   exit 0
   ;;
 --replay)
-  # Every input once; the drawings written go to a folder and a sample of them through the ezdxf audit.
+  # Every input once, keeping the drawings written. Those of the seeds, realistic drawings, must pass
+  # the ezdxf audit without an error; of the others a sample goes through it.
   KEEP="$BUILD/replayed"
   rm -rf "$KEEP"
-  mkdir -p "$KEEP" "$BUILD/corpus"
-  DXF_FUZZ_KEEP="$KEEP" "$FUZZ" -runs=0 "$SEEDS" "$BUILD/corpus" 2>&1 | tail -n 3
-  SAMPLE=${DXF_FUZZ_AUDIT:-200}
-  find "$KEEP" -name '*.dxf' | sort | awk -v n="$SAMPLE" 'NR <= n' | xargs /usr/bin/python3 tools/ezdxf-audit >"$BUILD/audit.txt" || {
-    grep -v ': ok (' "$BUILD/audit.txt"
+  mkdir -p "$KEEP/seeds" "$KEEP/corpus" "$BUILD/corpus"
+  DXF_FUZZ_KEEP="$KEEP/seeds" "$FUZZ" -runs=0 "$SEEDS" 2>&1 | tail -n 1
+  DXF_FUZZ_KEEP="$KEEP/corpus" "$FUZZ" -runs=0 "$BUILD/corpus" 2>&1 | tail -n 1
+  /usr/bin/python3 tools/ezdxf-audit "$KEEP"/seeds/*.dxf >"$BUILD/audit-seeds.txt" 2>&1 || {
+    grep -a -v ': ok (' "$BUILD/audit-seeds.txt" | head -n 40
     exit 1
   }
-  echo "ezdxf audit: $(grep -c ': ok (' "$BUILD/audit.txt") files without errors"
+  SAMPLE=${DXF_FUZZ_AUDIT:-200}
+  find "$KEEP/corpus" -name '*.dxf' | sort -V >"$BUILD/audit-files.txt"
+  TOTAL=$(wc -l <"$BUILD/audit-files.txt")
+  awk -v n="$SAMPLE" -v t="$TOTAL" 'NR % int(t / n + 1) == 0' "$BUILD/audit-files.txt" |
+    xargs -r /usr/bin/python3 tools/ezdxf-audit >"$BUILD/audit.txt" 2>&1 || true
+  # Names are the host's to choose and the library takes any; ezdxf reports a layer name a CAD
+  # program would refuse as error 203, or refuses the file when an INSERT is on such a layer. Any
+  # other error, or a file that does not load for another reason, is a finding.
+  if grep -a -E '^  [0-9]+:' "$BUILD/audit.txt" | grep -a -v -E '^  203:' | grep -a -m 20 . ||
+     grep -a -E 'cannot load|Traceback' "$BUILD/audit.txt" | grep -a -v 'Invalid value .* for attribute "layer"'; then
+    echo "ezdxf audit: errors above (all in $BUILD/audit.txt)"
+    exit 1
+  fi
+  echo "ezdxf audit: $(grep -a -c ': ok (' "$BUILD/audit-seeds.txt") seed drawings without errors;" \
+    "$(grep -a -c ': ok (' "$BUILD/audit.txt") of the others without errors," \
+    "$(grep -a -c -E 'audit errors$|for attribute "layer"' "$BUILD/audit.txt") only with layer names a CAD program refuses"
   exit 0
   ;;
 esac
