@@ -6,6 +6,7 @@
 #   DXF_FUZZ_WORKERS=8 sh scripts/fuzz.sh   eight processes side by side
 #   sh scripts/fuzz.sh --replay             run the corpus once, keep the files written, audit them in ezdxf
 #   sh scripts/fuzz.sh --seeds              rewrite the seed corpus tests/fuzz/corpus
+#   sh scripts/fuzz.sh --count              executions so far of the processes logging in $BUILD, and any findings
 #
 # New inputs go to $BUILD/corpus (the checked-in seeds stay as they are); a finding is saved as
 # $BUILD/crash-* and replays with: $BUILD/tests/fuzz/fuzz_api $BUILD/crash-...
@@ -15,6 +16,17 @@ BUILD=${DXF_FUZZ_BUILD:-build/fuzz}
 SEEDS=tests/fuzz/corpus
 JOBS=$(nproc)
 WORKERS=${DXF_FUZZ_WORKERS:-$JOBS}
+
+if [ "$1" = --count ]; then
+  # A process that has stopped printed its exact total; a running one its last pulse or new input.
+  for LOG in "$BUILD"/fuzz-*.log; do
+    [ -f "$LOG" ] || continue
+    grep -a -o -E '^stat::number_of_executed_units: [0-9]+' "$LOG" | tail -n 1 | grep . ||
+      grep -a -o -E '^#[0-9]+' "$LOG" | tail -n 1
+  done | tr -d '#' | awk '{ s += $NF; n++ } END { printf "%d processes, %d executions\n", n, s }'
+  ls "$BUILD"/crash-* "$BUILD"/leak-* "$BUILD"/timeout-* "$BUILD"/oom-* 2>/dev/null || echo "no findings"
+  exit 0
+fi
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DDXF_BUILD_FUZZ=ON -DDXF_BUILD_TESTS=OFF -DDXF_BUILD_EXAMPLES=OFF -DDXF_BUILD_APPS=OFF -DDXF_INSTALL=OFF \
