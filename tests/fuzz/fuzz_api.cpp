@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -70,15 +71,41 @@ int MessageNumber(const std::string& text)
 
 std::string g_workDir;
 
-void RemoveWorkDir()
+void RemoveDir(const std::string& dir)
 {
-    if (DIR* d = opendir(g_workDir.c_str())) {
+    if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d))
             if (e->d_name[0] != '.')
-                unlink((g_workDir + "/" + e->d_name).c_str());
+                unlink((dir + "/" + e->d_name).c_str());
         closedir(d);
     }
-    rmdir(g_workDir.c_str());
+    rmdir(dir.c_str());
+}
+
+void RemoveWorkDir()
+{
+    RemoveDir(g_workDir);
+}
+
+// An interrupted libFuzzer leaves without running atexit, so the folders of processes that are gone
+// would fill the memory disk run after run.
+void RemoveFoldersOfDeadProcesses(const std::string& base)
+{
+    static const char kPrefix[] = "dxf-fuzz-";
+    std::vector<std::string> stale;
+    if (DIR* d = opendir(base.c_str())) {
+        while (dirent* e = readdir(d)) {
+            if (std::strncmp(e->d_name, kPrefix, sizeof kPrefix - 1) != 0)
+                continue;
+            char* end = nullptr;
+            long pid = std::strtol(e->d_name + sizeof kPrefix - 1, &end, 10);
+            if (pid > 0 && *end == '\0' && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                stale.push_back(base + "/" + e->d_name);
+        }
+        closedir(d);
+    }
+    for (const std::string& dir : stale)
+        RemoveDir(dir);
 }
 
 // A folder of this process for the drawings, in memory when the system has one; removed at exit.
@@ -88,6 +115,7 @@ const std::string& WorkDir()
         struct stat st;
         const char* tmp = std::getenv("TMPDIR");
         std::string base = stat("/dev/shm", &st) == 0 ? "/dev/shm" : tmp ? tmp : "/tmp";
+        RemoveFoldersOfDeadProcesses(base);
         g_workDir = base + "/dxf-fuzz-" + std::to_string(getpid());
         mkdir(g_workDir.c_str(), 0777);
         std::atexit(RemoveWorkDir);
