@@ -151,7 +151,7 @@ protected:
     double RY(double x, double y);
 
 private:
-    friend class CDXFDrawingAccess;
+    friend class CDXFDrawingInternals;
 
     // The placement path every drawing operation follows.
     bool Ready() const { return m_document != nullptr; }

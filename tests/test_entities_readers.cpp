@@ -2,15 +2,9 @@
 #include "TestSupport.h"
 
 #include "entities/CDXFMText.h"
+#include "interface/CDXFDrawingInternals.h"
 
 #include <gtest/gtest.h>
-
-// Reaches the placement path for the one kind no public operation makes by itself.
-class CDXFDrawingAccess
-{
-public:
-    static void Place(CDXFDrawing& d, CDXFEntity* e) { d.Place(e); }
-};
 
 namespace {
 
@@ -48,7 +42,7 @@ void DrawEveryKind(CDXFDrawing& d)
         d.Text(30, 40, 1, "odd codes", 5, 2, 0);
         CDXFMText* mtext = new CDXFMText("12.5", 50, 20, 0.25, 30, "STANDARD");
         mtext->SetColor(2);
-        CDXFDrawingAccess::Place(d, mtext);
+        CDXFDrawingInternals::Place(d, mtext);
         if (inBlock)
             d.EndBlock();
     }
