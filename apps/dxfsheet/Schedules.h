@@ -2,9 +2,9 @@
 // and checked against the schedules' own limits before anything is drawn.
 #pragma once
 
-#include "Csv.h"
 #include "Input.h"
 #include "Json.h"
+#include "Table.h"
 
 #include <optional>
 #include <string>
@@ -75,20 +75,29 @@ struct Sheet
     std::vector<std::string> sources;  // the files it was read from
 };
 
-/// Reads the bar rows of a CSV table: diameter (mm), length (cm), count, grade, in any order.
-std::vector<BarRow> BarsFromCsv(const CsvTable& table);
-/// Reads the profile rows of a CSV table: count, profile, length (mm), unit weight (kg/m), material,
-/// remarks (the last may be left out).
-std::vector<ProfileRow> ProfilesFromCsv(const CsvTable& table);
+/// Reads the bar rows of a table: diameter (mm), length (cm), count, grade, in any order, under a header
+/// that names them; a position, mass, unit mass and total length column are checked against what the
+/// schedule computes, and any other column is left out, each with a warning.
+std::vector<BarRow> BarsFromTable(const InputTable& table, Warnings& warnings);
+/// Reads the profile rows of a table: count, profile, length (mm), unit weight (kg/m), material, remarks
+/// (the last may be left out); a position, running metres and total weight column are checked.
+std::vector<ProfileRow> ProfilesFromTable(const InputTable& table, Warnings& warnings);
 
 /// Reads bar rows from a JSON array of objects; path names the array in messages ("rebar.rows").
-std::vector<BarRow> BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path);
+std::vector<BarRow> BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
+                                 Warnings& warnings);
 /// Reads profile rows from a JSON array of objects.
-std::vector<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path);
+std::vector<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
+                                         Warnings& warnings);
 
 /// Refuses bar rows the schedule cannot show whole: a fourth steel grade, two grades that differ only in
-/// letter case, or more diameters in a grade than the schedule has columns for it.
-void CheckBarSchedule(const std::vector<BarRow>& rows);
+/// letter case, or more diameters in a grade than the schedule has columns for it. Warns of a grade that
+/// is drawn as ribbed steel though it may not be.
+void CheckBarSchedule(const std::vector<BarRow>& rows, Warnings& warnings);
+
+/// Returns what a warning says of a grade, or "" for a grade the schedule knows: a smooth grade written
+/// in another way names the smooth grade to write; a grade known as neither is drawn as ribbed.
+std::string GradeWarning(const std::string& grade);
 
 /// Returns the diameters (mm) the schedule knows a unit mass for, in ascending order.
 const std::vector<double>& KnownDiameters();

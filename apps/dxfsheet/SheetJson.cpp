@@ -15,7 +15,10 @@ const NumberRule kElements{"a whole number of identical elements, 1 or more", tr
 class SheetReader
 {
 public:
-    explicit SheetReader(const std::string& path) : m_document(ReadJson(path)) {}
+    SheetReader(const std::string& path, const TableOptions& options, Warnings& warnings)
+        : m_document(ReadJson(path)), m_options(options), m_warnings(warnings)
+    {
+    }
 
     Sheet Read()
     {
@@ -118,7 +121,7 @@ private:
         if (rows && csv)
             Fail(At(*csv, path + ".csv"), "give the rows either inline (\"rows\") or in a CSV file (\"csv\"), not both");
         if (rows)
-            return fromJson(m_document, *rows, path + ".rows");
+            return fromJson(m_document, *rows, path + ".rows", m_warnings);
         if (!csv)
             Fail(At(table, path), "no rows; give \"rows\" (an array of rows) or \"csv\" (a CSV file)");
         const std::string name = String(*csv, path + ".csv", "the path of a CSV file");
@@ -134,7 +137,7 @@ private:
             Fail(At(*csv, path + ".csv"), e.what());
         }
         m_csvFiles.push_back(file.string());
-        return fromCsv(ParseCsv(file.string(), text));
+        return fromCsv(TableOfBytes(file.string(), text, m_options), m_warnings);
     }
 
     RebarSchedule Rebar(const JsonNode& node) const
@@ -147,8 +150,8 @@ private:
             schedule.concrete = Text(*concrete, "rebar.concrete", "a concrete class, such as C30/37");
         if (const JsonNode* elements = node.Find("elements"))
             schedule.elements = static_cast<int>(Number(*elements, "rebar.elements", kElements));
-        schedule.rows = RowsOf<std::vector<BarRow>>(node, "rebar", BarsFromJson, BarsFromCsv);
-        CheckBarSchedule(schedule.rows);
+        schedule.rows = RowsOf<std::vector<BarRow>>(node, "rebar", BarsFromJson, BarsFromTable);
+        CheckBarSchedule(schedule.rows, m_warnings);
         return schedule;
     }
 
@@ -160,7 +163,7 @@ private:
         schedule.at = Place(node, "profiles");
         if (const JsonNode* structureClass = node.Find("class"))
             schedule.structureClass = Text(*structureClass, "profiles.class", "a structure class, such as EXC2");
-        schedule.rows = RowsOf<std::vector<ProfileRow>>(node, "profiles", ProfilesFromJson, ProfilesFromCsv);
+        schedule.rows = RowsOf<std::vector<ProfileRow>>(node, "profiles", ProfilesFromJson, ProfilesFromTable);
         return schedule;
     }
 
@@ -193,11 +196,16 @@ private:
     }
 
     JsonDocument m_document;
+    TableOptions m_options;
+    Warnings& m_warnings;
     mutable std::vector<std::string> m_csvFiles;  // read while the tables are
 };
 
 }  // namespace
 
-Sheet ReadSheetJson(const std::string& path) { return SheetReader(path).Read(); }
+Sheet ReadSheetJson(const std::string& path, const TableOptions& options, Warnings& warnings)
+{
+    return SheetReader(path, options, warnings).Read();
+}
 
 }  // namespace dxfsheet
