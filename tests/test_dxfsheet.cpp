@@ -227,3 +227,37 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
     EXPECT_EQ(made.st_mode & 07777, 0666u & ~mask);
     EXPECT_EQ(dxftest::ReadFile(folder + "/old.dxf"), dxftest::ReadFile(folder + "/new.dxf"));
 }
+
+// The end of cmake --install says where dxfsheet and dxfdrawing.pc went, and how to reach a prefix that
+// is not searched; a package build (DESTDIR) is told nothing.
+TEST(DxfsheetInstall, SaysWhereTheProgramIsAndHowToReachIt)
+{
+    DXFSHEET_OR_SKIP();
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> environment;
+        std::string said;
+    };
+    const std::string where = "-- dxfsheet is /opt/dxf/bin/dxfsheet\n";
+    const std::string pc = "-- dxfdrawing.pc is in /opt/dxf/lib/pkgconfig\n";
+    const Case cases[] = {
+        {"a prefix nothing searches", {"PATH=/usr/bin:/bin", "PKG_CONFIG_PATH="},
+         where + "--   /opt/dxf/bin is not on PATH; to run dxfsheet by its name: export PATH=\"/opt/dxf/bin:$PATH\"\n" + pc +
+             "--   /opt/dxf/lib/pkgconfig is not where pkg-config looks; to find dxfdrawing: "
+             "export PKG_CONFIG_PATH=\"/opt/dxf/lib/pkgconfig:$PKG_CONFIG_PATH\"\n"},
+        {"a prefix on both paths", {"PATH=/usr/bin:/opt/dxf/bin/", "PKG_CONFIG_PATH=/opt/dxf/lib/pkgconfig"}, where + pc},
+        {"a package being built", {"DESTDIR=/tmp/package"}, ""},
+    };
+    const std::string folder = Folder("install-note");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOptions options;
+        options.environment = c.environment;
+        RunResult run = RunProgram(DXFSHEET_CMAKE, {"-DCMAKE_INSTALL_PREFIX=/opt/dxf", "-DDXFSHEET_BINDIR=bin",
+                                                     "-DDXFSHEET_PCDIR=lib/pkgconfig", "-P", DXFSHEET_INSTALL_NOTE},
+                                   folder, options);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.out, c.said);
+    }
+}
