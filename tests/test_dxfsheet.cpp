@@ -138,6 +138,10 @@ TEST(DxfsheetRebar, TheEngineersFilesGiveTheSameSchedule)
         {"code page 1250 named", "rebar", "wykaz.csv", {"--encoding", "cp1250"}, 1, DefaultRebar, "", excelCsv},
         {"UTF-8 with a byte order mark", "rebar", "wykaz.csv", {"--encoding", "UTF-8"}, 1, DefaultRebar, "",
          "\xEF\xBB\xBF" + utf8Csv},
+        {"other names an engineer writes", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "",
+         "No.,\xC3\x98 [mm],l (cm),Liczba,Klasa stali,Ci\xC4\x99\xC5\xBC""ar [kg],D\xC5\x82ugo\xC5\x9B\xC4\x87 og\xC3\xB3\xC5\x82""em [m]\n"
+         "1,12,350,8,B500SP,24.86,28.00\n2,8,120.5,20,St0S,9.5,24.1\n3,16,600,4,B500SP,37.87,24\n"
+         "4,12,180,12,B500SP,19.18,21.60\n"},
         {"UTF-16, little end first", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "", Utf16(utf8Csv, false)},
         {"UTF-16, big end first", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "", Utf16(utf8Csv, true)},
         {".xlsx from openpyxl", "rebar", "bars_pl.xlsx", {}, 1, DefaultRebar, workbook(Fixture("bars_pl.xlsx").c_str())},

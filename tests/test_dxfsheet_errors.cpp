@@ -107,8 +107,7 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
         {"no such sheet", "rebar", Workbook("bars_pl.ods"), {"--sheet", "Arkusz1"},
          "bars.ods: no sheet \"Arkusz1\"; the sheets are Pr\xC4\x99ty and Profile", "", 1, "bars.ods"},
         {"a sheet of a CSV file", "rebar", Bars("12,100,2,B500SP\n"), {"--sheet", "Pr\xC4\x99ty"},
-         "bars.csv: --sheet \"Pr\xC4\x99ty\" names a sheet, but this is a text (CSV) file without sheets; leave "
-         "--sheet out"},
+         "bars.csv: the sheet \"Pr\xC4\x99ty\" is asked for, but this is a text (CSV) file without sheets"},
         {"formula without its result", "rebar", Workbook("bars_formula_count.xlsx"), {},
          "bars.xlsx, sheet Pr\xC4\x99ty, cell D7 (Ilo\xC5\x9B\xC4\x87 [szt]): a formula whose result the file does "
          "not hold; open the file in a spreadsheet program and save it, so that the results are stored",
@@ -255,6 +254,9 @@ TEST(DxfsheetErrors, SheetDescriptionsNameLineAndColumnAndWriteNothing)
         {"unknown key", "sheet", "{\"titleblock\": {}}", {},
          "sheet.json, line 1, column 2 (titleblock): unknown key; expected \"version\", \"title_block\", \"rebar\" or "
          "\"profiles\""},
+        {"a sheet of a workbook that has none of that name", "sheet",
+         "{\"profiles\": {\"csv\": \"bars.csv\", \"sheet\": \"Profil\"}}", {},
+         "bars.csv: no sheet \"Profil\"; the sheets are Pr\xC4\x99ty and Profile", Workbook("bars_pl.xlsx")},
         {"unknown version", "sheet", "{\"version\": \"R13\", \"title_block\": {}}", {},
          "sheet.json, line 1, column 13 (version): expected \"R2000\" or \"R14\", got \"R13\""},
         {"unknown title text", "sheet", "{\"title_block\": {\"fields\": {\"subjekt\": \"x\"}}}", {},

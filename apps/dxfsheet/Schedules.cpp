@@ -315,7 +315,6 @@ std::vector<Row> RowsOfTable(const InputTable& table, const std::vector<InputCol
         Location where = table.At(header, static_cast<int>(f) + 1, name);
         if (name.empty())
             continue;
-        ToCp1250(name, where);  // a header that cannot be drawn says so before it is called unknown
         const Match match = FindColumn(name, columns);
         if (match.column < 0 && match.wrongUnit < 0) {
             warnings.Add(where, std::string("not read: no column of a ") + rowsName + " list has this name");
@@ -410,7 +409,6 @@ std::vector<Row> RowsOfJson(const JsonDocument& document, const JsonNode& array,
         for (size_t m = 0; m < item.members.size(); ++m) {
             const std::string& key = item.members[m].first;
             Location where = document.At(item.keyOffsets[m], rowPath + "." + key);
-            ToCp1250(key, where);
             const size_t c = static_cast<size_t>(MatchColumn(key, columns, where, "key"));
             if (row[c].json)
                 Fail(where, "a second " + KeyOf(columns[c]) + "; the first is " + Quoted(keyOf[c]));

@@ -137,13 +137,16 @@ private:
             Fail(At(*csv, path + ".csv"), e.what());
         }
         m_csvFiles.push_back(file.string());
-        return fromCsv(TableOfBytes(file.string(), text, m_options), m_warnings);
+        TableOptions options = m_options;
+        if (const JsonNode* sheet = table.Find("sheet"))
+            options.sheet = String(*sheet, path + ".sheet", "the name of a sheet of the workbook");
+        return fromCsv(TableOfBytes(file.string(), text, options), m_warnings);
     }
 
     RebarSchedule Rebar(const JsonNode& node) const
     {
         Object(node, "rebar", "the reinforcement schedule");
-        Keys(node, "rebar", {"at", "scale", "concrete", "elements", "rows", "csv"});
+        Keys(node, "rebar", {"at", "scale", "concrete", "elements", "rows", "csv", "sheet"});
         RebarSchedule schedule;
         schedule.at = Place(node, "rebar");
         if (const JsonNode* concrete = node.Find("concrete"))
@@ -158,7 +161,7 @@ private:
     ProfileSchedule Profiles(const JsonNode& node) const
     {
         Object(node, "profiles", "the steel-profile schedule");
-        Keys(node, "profiles", {"at", "scale", "class", "rows", "csv"});
+        Keys(node, "profiles", {"at", "scale", "class", "rows", "csv", "sheet"});
         ProfileSchedule schedule;
         schedule.at = Place(node, "profiles");
         if (const JsonNode* structureClass = node.Find("class"))

@@ -13,8 +13,8 @@ InputTable TableOfBytes(const std::string& path, const std::string& bytes, const
         throw InputError(path + ": a spreadsheet of the old binary kind (.xls), which is not read; save it as "
                                 ".xlsx or .ods, or as CSV");
     if (!options.sheet.empty())
-        throw InputError(path + ": --sheet " + Quoted(options.sheet) + " names a sheet, but this is a text (CSV) "
-                                "file without sheets; leave --sheet out");
+        throw InputError(path + ": the sheet " + Quoted(options.sheet) + " is asked for, but this is a text (CSV) "
+                                "file without sheets");
     const CsvTable csv = ParseCsv(path, DecodeText(bytes, options.encoding, path));
     InputTable table;
     table.path = path;
