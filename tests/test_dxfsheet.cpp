@@ -222,6 +222,14 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
     RunResult run = RunDxfsheet({"rebar", Fixture("bars.csv"), "-o", "new"}, folder);
     ASSERT_EQ(run.code, 0);
     EXPECT_EQ(run.out, "dxfsheet: wrote new.dxf: 4 bars read from " + Fixture("bars.csv") + "; no warnings\n");
+    // A file with the set-user-ID, set-group-ID and sticky bits gives its replacement none of them.
+    WriteFile(folder + "/special.dxf", "old drawing\r\n");
+    chmod((folder + "/special.dxf").c_str(), 07750);
+    ASSERT_EQ(RunDxfsheet({"rebar", Fixture("bars.csv"), "-o", "special.dxf"}, folder).code, 0);
+    struct stat special;
+    ASSERT_EQ(stat((folder + "/special.dxf").c_str(), &special), 0);
+    EXPECT_EQ(special.st_mode & 07777, 0750u);
+
     mode_t mask = umask(0);
     umask(mask);
     struct stat old, made;

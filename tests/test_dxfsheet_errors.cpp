@@ -127,6 +127,9 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
         {"diameter without a unit mass", "rebar", Bars("9,100,2,B500SP\n"), {},
          "bars.csv, line 2, column 1 (diameter): no unit mass is known for a bar of 9 mm; expected one of 3, 3.5, 4, "
          "4.5, 5, 5.5, 6, 7, 8, 10, 12, 14, 15, 16, 18, 20, 22, 24, 25, 26, 28, 30, 32, 35, 36, 40, 45, 50"},
+        {"number too close to 0", "rebar", Bars("12,0." + std::string(400, '0') + "1,2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got "
+         "\"0.00000000000000000000000000000000000000...\""},
         {"number too large", "rebar", Bars("12,10000000000,2,B500SP\n"), {},
          "bars.csv, line 2, column 2 (length): the value 10000000000 is too large; at most 1000000000"},
         {"exponent", "rebar", Bars("12,1e3,2,B500SP\n"), {},
@@ -249,6 +252,8 @@ TEST(DxfsheetErrors, SheetDescriptionsNameLineAndColumnAndWriteNothing)
         {"nested too deep", "sheet", "{\"rebar\": " + std::string(70, '[') + std::string(70, ']') + "}", {},
          "sheet.json, line 1, column 74: nested more than 64 levels deep"},
         {"not an object", "sheet", "[]", {}, "sheet.json, line 1, column 1: expected the sheet as an object, got an array"},
+        {"NUL character", "sheet", std::string("{\"rebar\":\0}", 11), {},
+         "sheet.json, line 1, column 10: a NUL character; this is not a JSON text"},
         {"nothing to draw", "sheet", "{\"version\": \"R14\"}", {},
          "sheet.json, line 1, column 1: nothing to draw; give \"rebar\", \"profiles\" or \"title_block\""},
         {"unknown key", "sheet", "{\"titleblock\": {}}", {},
@@ -394,4 +399,45 @@ TEST(DxfsheetErrors, ABadCommandLineExitsWithTwoAndSaysWhatWasMeant)
         EXPECT_EQ(run.err, "dxfsheet: " + c.message + "\n" + kHelpHint);
     }
     EXPECT_EQ(Entries(folder), std::vector<std::string>{});
+}
+
+// SIGINT or SIGTERM while the drawing is being written: the program ends by that signal, the old output
+// keeps its bytes and the temporary file is gone.
+TEST(DxfsheetErrors, AnInterruptedWriteLeavesNoTemporaryFile)
+{
+    DXFSHEET_OR_SKIP();
+    std::string bars = "diameter,length [cm],count,grade\n";
+    for (int i = 0; i < 60000; ++i)
+        bars += "12," + std::to_string(100 + i % 50) + ",2,B500SP\n";
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const std::string folder = Folder("interrupted");
+        WriteFile(folder + "/bars.csv", bars);
+        WriteFile(folder + "/out.dxf", kOld);
+        const std::vector<std::string> before = Entries(folder);
+        pid_t child = fork();
+        if (child == 0) {
+            int null = open("/dev/null", O_WRONLY);
+            if (null < 0 || dup2(null, 1) < 0 || dup2(null, 2) < 0 || chdir(folder.c_str()) != 0)
+                _exit(126);
+            execl(kDxfsheet, kDxfsheet, "rebar", "bars.csv", "-o", "out.dxf", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Wait for the temporary file, then interrupt.
+        bool writing = false;
+        for (int tries = 0; tries < 20000 && !writing; ++tries) {
+            for (const std::string& name : Entries(folder))
+                writing = writing || name.rfind(".out.dxf.", 0) == 0;
+            if (!writing)
+                usleep(1000);
+        }
+        EXPECT_TRUE(writing) << "no temporary file appeared";
+        kill(child, signal);
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0) {
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(Entries(folder), before);
+        EXPECT_EQ(dxftest::ReadFile(folder + "/out.dxf"), kOld);
+    }
 }

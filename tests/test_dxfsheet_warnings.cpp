@@ -134,21 +134,21 @@ TEST(DxfsheetWarnings, WorkbooksNameTheCell)
     const Warned cases[] = {
         {"a mass with a typing error, a note right of the table", "rebar", Workbook("bars_typo.xlsx"),
          around(typo, {typo + "cell I5: not read: a value right of the last column with a name in the header",
-                       typo + "row 9: not read: a row without diameter, length and count (a total, or a note?)",
                        typo + "cell F5 (Masa [kg]): the mass 92.5 kg differs from 9.52 kg, which the schedule computes "
-                              "for bar 2 (8 mm, 120.5 cm, count 20) at 0.395 kg/m"}),
+                              "for bar 2 (8 mm, 120.5 cm, count 20) at 0.395 kg/m",
+                       typo + "row 9: not read: a row without diameter, length and count (a total, or a note?)"}),
          "bars.xlsx"},
         {"masses as formulas without their results", "rebar", Workbook("bars_formulas.xlsx"),
          around(formulas,
-                {formulas + "row 9: not read: a row without diameter, length and count (a total, or a note?)",
-                 formulas + "cell F4 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
+                {formulas + "cell F4 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
                             "not checked; open the file in a spreadsheet program and save it",
                  formulas + "cell F5 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
                             "not checked; open the file in a spreadsheet program and save it",
                  formulas + "cell F6 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
                             "not checked; open the file in a spreadsheet program and save it",
                  formulas + "cell F7 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
-                            "not checked; open the file in a spreadsheet program and save it"}),
+                            "not checked; open the file in a spreadsheet program and save it",
+                 formulas + "row 9: not read: a row without diameter, length and count (a total, or a note?)"}),
          "bars.xlsx"},
     };
     for (const Warned& c : cases)

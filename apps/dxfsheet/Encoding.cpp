@@ -100,7 +100,7 @@ bool EncodingByName(const std::string& name, Encoding& encoding)
     return true;
 }
 
-std::string DecodeText(const std::string& bytes, Encoding encoding, const std::string& path)
+std::string DecodeText(std::string bytes, Encoding encoding, const std::string& path)
 {
     if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0) {
         std::string text = FromUtf16(bytes, bytes[0] == '\xFE', path);
@@ -109,7 +109,9 @@ std::string DecodeText(const std::string& bytes, Encoding encoding, const std::s
     }
     RefuseNul(bytes, path);
     const bool bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    std::string text = bom ? bytes.substr(3) : bytes;
+    std::string text = std::move(bytes);
+    if (bom)
+        text.erase(0, 3);
     if (encoding == Encoding::Cp1250)
         return DXFCp1250ToUtf8(text.c_str());
     const size_t bad = FirstNonUtf8(text);

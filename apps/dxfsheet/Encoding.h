@@ -16,6 +16,6 @@ bool EncodingByName(const std::string& name, Encoding& encoding);
 /// mark; otherwise Detect takes valid UTF-8 as UTF-8 and anything else as code page 1250. Throws an
 /// InputError naming the line of a NUL character, of bytes that are not the forced or declared
 /// encoding, or of a broken UTF-16 surrogate pair.
-std::string DecodeText(const std::string& bytes, Encoding encoding, const std::string& path);
+std::string DecodeText(std::string bytes, Encoding encoding, const std::string& path);
 
 }  // namespace dxfsheet

@@ -1,5 +1,6 @@
 #include "Schedules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -185,10 +186,21 @@ int MatchColumn(const std::string& header, const std::vector<InputColumn>& colum
 // One value of one row, from a table's cell or a JSON member (neither when the value is left out).
 struct Cell
 {
-    Location where;
+    Location where;                    // a JSON value's place
+    const Location* column = nullptr;  // a table cell's column, whose row is line
+    int line = 0;
     const TableCell* table = nullptr;
     bool decimalComma = false;
     const JsonNode* json = nullptr;
+
+    Location Where() const
+    {
+        if (!column)
+            return where;
+        Location at = *column;
+        at.line = line;
+        return at;
+    }
 
     bool Given() const
     {
@@ -203,7 +215,7 @@ struct Cell
 void RefuseMissingResult(const Cell& cell)
 {
     if (cell.table && cell.table->noResult)
-        Fail(cell.where, "a formula whose result the file does not hold; open the file in a spreadsheet program "
+        Fail(cell.Where(), "a formula whose result the file does not hold; open the file in a spreadsheet program "
                          "and save it, so that the results are stored");
 }
 
@@ -211,14 +223,14 @@ double NumberOf(const Cell& cell, const NumberRule& rule)
 {
     if (cell.json) {
         if (cell.json->kind != JsonNode::Kind::Number)
-            Fail(cell.where, std::string("expected ") + rule.expected + ", got " + cell.json->KindName());
-        return CheckNumber(cell.json->number, cell.json->integral, cell.json->text, rule, cell.where);
+            Fail(cell.Where(), std::string("expected ") + rule.expected + ", got " + cell.json->KindName());
+        return CheckNumber(cell.json->number, cell.json->integral, cell.json->text, rule, cell.Where());
     }
     RefuseMissingResult(cell);
     if (cell.table && cell.table->isNumber)
         return CheckNumber(cell.table->number, std::floor(cell.table->number) == cell.table->number, cell.table->text,
-                           rule, cell.where);
-    return ParseNumber(cell.table ? cell.table->text : "", cell.decimalComma, rule, cell.where);
+                           rule, cell.Where());
+    return ParseNumber(cell.table ? cell.table->text : "", cell.decimalComma, rule, cell.Where());
 }
 
 // A number of a checked column, or false (with a warning) when it is none.
@@ -226,7 +238,7 @@ bool CheckedNumber(const Cell& cell, const char* what, Warnings& warnings, doubl
 {
     static const NumberRule kAny{"a number", false, true, true};
     if (cell.table && cell.table->noResult) {
-        warnings.Add(cell.where, "the " + std::string(what) + " is a formula whose result the file does not hold, so "
+        warnings.Add(cell.Where(), "the " + std::string(what) + " is a formula whose result the file does not hold, so "
                                  "it is not checked; open the file in a spreadsheet program and save it");
         return false;
     }
@@ -234,7 +246,7 @@ bool CheckedNumber(const Cell& cell, const char* what, Warnings& warnings, doubl
         value = NumberOf(cell, kAny);
         return true;
     } catch (const InputError&) {
-        warnings.Add(cell.where, "the " + std::string(what) + " " + Quoted(cell.Written()) +
+        warnings.Add(cell.Where(), "the " + std::string(what) + " " + Quoted(cell.Written()) +
                                      " is not a number, so it is not checked");
         return false;
     }
@@ -246,15 +258,15 @@ std::string TextOf(const Cell& cell, bool required, const char* expected, CStrin
     std::string text;
     if (cell.json) {
         if (cell.json->kind != JsonNode::Kind::String)
-            Fail(cell.where, std::string("expected ") + expected + ", got " + cell.json->KindName());
+            Fail(cell.Where(), std::string("expected ") + expected + ", got " + cell.json->KindName());
         text = TrimmedText(cell.json->text);
     } else if (cell.table) {
         RefuseMissingResult(cell);
         text = TrimmedText(cell.table->text);
     }
     if (required && text.empty())
-        Fail(cell.where, std::string("no value; expected ") + expected);
-    converted = ToCp1250(text, cell.where);
+        Fail(cell.Where(), std::string("no value; expected ") + expected);
+    converted = ToCp1250(text, cell.Where());
     return text;
 }
 
@@ -271,11 +283,11 @@ using Row = std::vector<Cell>;
 constexpr size_t kRowsAboveHeader = 20;
 
 // The header is the first row that names every column a schedule cannot go without.
-size_t FindHeader(const InputTable& table, const std::vector<InputColumn>& columns)
+size_t FindHeader(const std::vector<TableRow>& head, const std::vector<InputColumn>& columns)
 {
-    for (size_t r = 0; r < table.rows.size() && r < kRowsAboveHeader; ++r) {
+    for (size_t r = 0; r < head.size(); ++r) {
         std::vector<bool> found(columns.size(), false);
-        for (const TableCell& cell : table.rows[r].cells) {
+        for (const TableCell& cell : head[r].cells) {
             const Match match = FindColumn(cell.text, columns);
             const int c = match.column >= 0 ? match.column : match.wrongUnit;
             if (c >= 0)
@@ -292,16 +304,24 @@ size_t FindHeader(const InputTable& table, const std::vector<InputColumn>& colum
 
 std::string RowName(const InputTable& table) { return table.sheet.empty() ? "line" : "row"; }
 
-std::vector<Row> RowsOfTable(const InputTable& table, const std::vector<InputColumn>& columns, const int (&numbers)[3],
-                             const char* rowsName, const char* lengthUnit, Warnings& warnings)
+bool HasValue(const TableCell& cell) { return cell.isNumber || cell.noResult || !TrimmedText(cell.text).empty(); }
+
+// Reads the rows under the header one at a time and gives each, as the cells of the input columns, to
+// onRow; rows are not kept, so a large list is held only as its text and what onRow keeps of it.
+template <typename OnRow>
+void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns, const int (&numbers)[3],
+                     const char* rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow)
 {
     const Location file{table.path, 0, 0, "", table.sheet};
-    if (table.rows.empty())
+    std::vector<TableRow> head;  // the rows the header is looked for in
+    for (TableRow row; head.size() < kRowsAboveHeader && table.Next(row);)
+        head.push_back(row);
+    if (head.empty())
         Fail(file, "no header row; expected the columns " + Listed(columns, " and "));
-    const size_t headerIndex = FindHeader(table, columns);
-    const TableRow& header = table.rows[headerIndex];
+    const size_t headerIndex = FindHeader(head, columns);
+    const TableRow header = head[headerIndex];
     if (headerIndex > 0)
-        warnings.Add(table.At(table.rows.front(), 0, ""),
+        warnings.Add(table.At(head.front().line, 0, ""),
                      "not read: what stands above the header (" + RowName(table) + " " + std::to_string(header.line) + ")");
 
     // Empty cells at the end of the header, as a trailing separator leaves, are no columns.
@@ -309,10 +329,11 @@ std::vector<Row> RowsOfTable(const InputTable& table, const std::vector<InputCol
     while (width > 0 && TrimmedText(header.cells[width - 1].text).empty())
         --width;
     std::vector<int> columnOf(columns.size(), -1);  // the header cell of each input column
+    std::vector<Location> columnAt(columns.size());
     std::vector<bool> read(width, false);
     for (size_t f = 0; f < width; ++f) {
         const std::string name = TrimmedText(header.cells[f].text);
-        Location where = table.At(header, static_cast<int>(f) + 1, name);
+        Location where = table.At(header.line, static_cast<int>(f) + 1, name);
         if (name.empty())
             continue;
         const Match match = FindColumn(name, columns);
@@ -320,27 +341,27 @@ std::vector<Row> RowsOfTable(const InputTable& table, const std::vector<InputCol
             warnings.Add(where, std::string("not read: no column of a ") + rowsName + " list has this name");
             continue;
         }
-        int c = MatchColumn(name, columns, where, "column");
-        if (columnOf[static_cast<size_t>(c)] >= 0)
-            Fail(where, "a second " + KeyOf(columns[static_cast<size_t>(c)]) + " column; the first is column " +
-                            (table.sheet.empty() ? std::to_string(columnOf[static_cast<size_t>(c)] + 1)
-                                                 : ColumnLetters(columnOf[static_cast<size_t>(c)] + 1)));
-        columnOf[static_cast<size_t>(c)] = static_cast<int>(f);
+        const size_t c = static_cast<size_t>(MatchColumn(name, columns, where, "column"));
+        if (columnOf[c] >= 0)
+            Fail(where, "a second " + KeyOf(columns[c]) + " column; the first is column " +
+                            (table.sheet.empty() ? std::to_string(columnOf[c] + 1) : ColumnLetters(columnOf[c] + 1)));
+        columnOf[c] = static_cast<int>(f);
+        columnAt[c] = where;
         read[f] = true;
-        if (c == numbers[1] && !match.unitGiven)
+        if (static_cast<int>(c) == numbers[1] && !match.unitGiven)
             warnings.Add(where, std::string("no unit given; the lengths are read as ") + lengthUnit);
     }
     for (size_t s = 0; s < columns.size(); ++s)
         if (columnOf[s] < 0 && !columns[s].optional)
-            Fail(table.At(header, 0, ""), "the column " + std::string(columns[s].shown) + " is missing");
+            Fail(table.At(header.line, 0, ""), "the column " + std::string(columns[s].shown) + " is missing");
 
-    std::vector<Row> rows;
     std::vector<bool> toldUnread(width + 1, false);  // the last for values right of the header
-    for (size_t r = headerIndex + 1; r < table.rows.size(); ++r) {
-        const TableRow& record = table.rows[r];
+    size_t found = 0;
+    Row row(columns.size());
+    static const TableCell kEmpty;
+    auto take = [&](const TableRow& record) {
         size_t used = record.cells.size();
-        while (used > 0 && TrimmedText(record.cells[used - 1].text).empty() && !record.cells[used - 1].isNumber &&
-               !record.cells[used - 1].noResult)
+        while (used > 0 && !HasValue(record.cells[used - 1]))
             --used;
         if (used > width) {
             if (table.sheet.empty()) {
@@ -349,30 +370,28 @@ std::vector<Row> RowsOfTable(const InputTable& table, const std::vector<InputCol
                 if (table.commaSeparated)
                     message += "; a decimal comma splits a number in a file separated by commas: "
                                "separate the columns with ; instead";
-                Fail(table.At(record, static_cast<int>(width) + 1, ""), message);
+                Fail(table.At(record.line, static_cast<int>(width) + 1, ""), message);
             }
             if (!toldUnread[width]) {
                 toldUnread[width] = true;
-                warnings.Add(table.At(record, static_cast<int>(used), ""), "not read: a value right of the last "
-                                                                             "column with a name in the header");
+                warnings.Add(table.At(record.line, static_cast<int>(used), ""),
+                             "not read: a value right of the last column with a name in the header");
             }
         }
         for (size_t f = 0; f < width && f < used; ++f) {
-            const TableCell& cell = record.cells[f];
-            const bool value = cell.isNumber || !TrimmedText(cell.text).empty();
-            if (!read[f] && value && TrimmedText(header.cells[f].text).empty() && !toldUnread[f]) {
+            if (!read[f] && !toldUnread[f] && HasValue(record.cells[f]) && TrimmedText(header.cells[f].text).empty()) {
                 toldUnread[f] = true;
-                warnings.Add(table.At(record, static_cast<int>(f) + 1, ""), "not read: a value in a column "
-                                                                              "without a name in the header");
+                warnings.Add(table.At(record.line, static_cast<int>(f) + 1, ""),
+                             "not read: a value in a column without a name in the header");
             }
         }
-        Row row(columns.size());
-        static const TableCell kEmpty;
         for (size_t s = 0; s < columns.size(); ++s) {
+            row[s] = Cell();
             if (columnOf[s] < 0)
                 continue;
             const size_t f = static_cast<size_t>(columnOf[s]);
-            row[s].where = table.At(record, static_cast<int>(f) + 1, TrimmedText(header.cells[f].text));
+            row[s].column = &columnAt[s];
+            row[s].line = record.line;
             row[s].table = f < record.cells.size() ? &record.cells[f] : &kEmpty;
             row[s].decimalComma = table.decimalComma;
         }
@@ -380,25 +399,33 @@ std::vector<Row> RowsOfTable(const InputTable& table, const std::vector<InputCol
         for (int n : numbers)
             numbered = numbered || row[static_cast<size_t>(n)].Given();
         if (!numbered) {
-            warnings.Add(table.At(record, 0, ""), std::string("not read: a row without ") + KeyOf(columns[numbers[0]]) +
-                                                      ", " + KeyOf(columns[numbers[1]]) + " and " +
-                                                      KeyOf(columns[numbers[2]]) + " (a total, or a note?)");
-            continue;
+            warnings.Add(table.At(record.line, 0, ""), std::string("not read: a row without ") +
+                                                           KeyOf(columns[numbers[0]]) + ", " + KeyOf(columns[numbers[1]]) +
+                                                           " and " + KeyOf(columns[numbers[2]]) + " (a total, or a note?)");
+            return;
         }
-        rows.push_back(std::move(row));
-    }
-    if (rows.empty())
+        ++found;
+        onRow(row);
+    };
+    for (size_t r = headerIndex + 1; r < head.size(); ++r)
+        take(head[r]);
+    head.clear();
+    head.shrink_to_fit();
+    for (TableRow record; table.Next(record);)
+        take(record);
+    if (found == 0)
         Fail(file, std::string("no ") + rowsName + "s found; the rows under the header (" + RowName(table) + " " +
                        std::to_string(header.line) + ") are empty");
-    return rows;
 }
 
-std::vector<Row> RowsOfJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
-                            const std::vector<InputColumn>& columns, const char* rowsName)
+template <typename OnRow>
+void ForEachJsonRow(const JsonDocument& document, const JsonNode& array, const std::string& path,
+                    const std::vector<InputColumn>& columns, const char* rowsName, OnRow onRow)
 {
     if (array.kind != JsonNode::Kind::Array)
         Fail(document.At(array.offset, path), "expected an array of rows, got " + array.KindName());
-    std::vector<Row> rows;
+    if (array.items.empty())
+        Fail(document.At(array.offset, path), std::string("no ") + rowsName + "s found; give at least one row");
     for (size_t r = 0; r < array.items.size(); ++r) {
         const JsonNode& item = array.items[r];
         const std::string rowPath = path + "[" + std::to_string(r) + "]";
@@ -419,11 +446,8 @@ std::vector<Row> RowsOfJson(const JsonDocument& document, const JsonNode& array,
         for (size_t s = 0; s < columns.size(); ++s)
             if (!row[s].json && !columns[s].optional)
                 Fail(document.At(item.offset, rowPath), "the " + std::string(columns[s].shown) + " is missing");
-        rows.push_back(std::move(row));
+        onRow(row);
     }
-    if (rows.empty())
-        Fail(document.At(array.offset, path), std::string("no ") + rowsName + "s found; give at least one row");
-    return rows;
 }
 
 const NumberRule kBarDiameterRule{"a bar diameter in mm"};
@@ -495,7 +519,7 @@ public:
         if (same)
             return;
         m_told = true;
-        warnings.Add(cell.where, "the position " + Quoted(text) + " is number " + std::to_string(number) +
+        warnings.Add(cell.Where(), "the position " + Quoted(text) + " is number " + std::to_string(number) +
                                      " in the schedule, which numbers its rows 1, 2, 3 ... in the order they come");
     }
 
@@ -503,11 +527,19 @@ private:
     bool m_told = false;
 };
 
-BarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
+// One bar as read, before the schedule takes it.
+struct ReadBarRow
 {
-    BarRow bar;
-    bar.diameterAt = row[kBarDiameter].where;
-    bar.gradeAt = row[kBarGrade].where;
+    double diameter = 0;
+    double length = 0;
+    int count = 0;
+    CString grade;
+    std::string gradeText;  // as written, for messages
+};
+
+ReadBarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
+{
+    ReadBarRow bar;
     bar.diameter = NumberOf(row[kBarDiameter], kBarDiameterRule);
     bool known = false;
     for (double d : KnownDiameters())
@@ -516,33 +548,37 @@ BarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warnings
         std::string list;
         for (double d : KnownDiameters())
             list += (list.empty() ? "" : ", ") + Millimetres(d);
-        Fail(bar.diameterAt, "no unit mass is known for a bar of " + Millimetres(bar.diameter) +
-                                 " mm; expected one of " + list);
+        Fail(row[kBarDiameter].Where(), "no unit mass is known for a bar of " + Millimetres(bar.diameter) +
+                                            " mm; expected one of " + list);
     }
     bar.length = NumberOf(row[kBarLength], kBarLengthRule);
     bar.count = static_cast<int>(NumberOf(row[kBarCount], kBarCountRule));
     bar.gradeText = TextOf(row[kBarGrade], true, "a steel grade, such as B500SP", bar.grade);
 
     positions.Check(row[kBarPosition], number, warnings);
-    const std::string theBar = "bar " + std::to_string(number) + " (" + Millimetres(bar.diameter) + " mm, " +
-                               Millimetres(bar.length) + " cm, " + "count " + std::to_string(bar.count) + ")";
+    auto theBar = [&] {
+        return "bar " + std::to_string(number) + " (" + Millimetres(bar.diameter) + " mm, " + Millimetres(bar.length) +
+               " cm, count " + std::to_string(bar.count) + ")";
+    };
     const double totalLength = bar.count * bar.length / 100;
     const double unitMass = UnitMass(bar.diameter);
     double given;
     if (row[kBarTotalLength].Given() && CheckedNumber(row[kBarTotalLength], "total length", warnings, given) &&
         !Agrees(row[kBarTotalLength], given, totalLength, 2))
-        warnings.Add(row[kBarTotalLength].where, "the total length " + row[kBarTotalLength].Written() +
-                                                     " m differs from " + Fixed(totalLength, 2) +
-                                                     " m, which the schedule computes for " + theBar);
+        warnings.Add(row[kBarTotalLength].Where(), "the total length " + row[kBarTotalLength].Written() +
+                                                       " m differs from " + Fixed(totalLength, 2) +
+                                                       " m, which the schedule computes for " + theBar());
     if (row[kBarMass].Given() && CheckedNumber(row[kBarMass], "mass", warnings, given) &&
         !Agrees(row[kBarMass], given, totalLength * unitMass, 2))
-        warnings.Add(row[kBarMass].where, "the mass " + row[kBarMass].Written() + " kg differs from " +
-                                              Fixed(totalLength * unitMass, 2) + " kg, which the schedule computes for " +
-                                              theBar + " at " + Fixed(unitMass, 3) + " kg/m");
+        warnings.Add(row[kBarMass].Where(), "the mass " + row[kBarMass].Written() + " kg differs from " +
+                                                Fixed(totalLength * unitMass, 2) +
+                                                " kg, which the schedule computes for " + theBar() + " at " +
+                                                Fixed(unitMass, 3) + " kg/m");
     if (row[kBarUnitMass].Given() && CheckedNumber(row[kBarUnitMass], "unit mass", warnings, given) &&
         !Agrees(row[kBarUnitMass], given, unitMass, 3))
-        warnings.Add(row[kBarUnitMass].where, "the unit mass " + row[kBarUnitMass].Written() + " kg/m differs from " +
-                                                  Fixed(unitMass, 3) + " kg/m, which the schedule takes for " + theBar);
+        warnings.Add(row[kBarUnitMass].Where(), "the unit mass " + row[kBarUnitMass].Written() +
+                                                    " kg/m differs from " + Fixed(unitMass, 3) +
+                                                    " kg/m, which the schedule takes for " + theBar());
     return bar;
 }
 
@@ -550,28 +586,30 @@ ProfileRow ReadProfile(const Row& row, size_t number, PositionCheck& positions, 
 {
     ProfileRow profile;
     profile.count = static_cast<int>(NumberOf(row[kProfileCount], kProfileCountRule));
-    std::string name = TextOf(row[kProfileName], true, "a profile, such as HEB 200", profile.profile);
+    const std::string name = TextOf(row[kProfileName], true, "a profile, such as HEB 200", profile.profile);
     profile.length = NumberOf(row[kProfileLength], kProfileLengthRule);
     profile.unitWeight = NumberOf(row[kProfileUnitWeight], kProfileUnitWeightRule);
     profile.material = TextOf(row[kProfileMaterial], true, "a steel grade, such as S235JR");
     profile.remarks = TextOf(row[kProfileRemarks], false, "a remark");
 
     positions.Check(row[kProfilePosition], number, warnings);
-    const std::string theRow = "row " + std::to_string(number) + " (" + std::to_string(profile.count) + " x " + name +
-                               ", " + Millimetres(profile.length) + " mm)";
+    auto theRow = [&] {
+        return "row " + std::to_string(number) + " (" + std::to_string(profile.count) + " x " + name + ", " +
+               Millimetres(profile.length) + " mm)";
+    };
     const double metres = profile.count * profile.length / 1000;
     const double weight = profile.count * profile.unitWeight * profile.length / 1000;
     double given;
     if (row[kProfileTotalLength].Given() && CheckedNumber(row[kProfileTotalLength], "total length", warnings, given) &&
         !Agrees(row[kProfileTotalLength], given, metres, 2))
-        warnings.Add(row[kProfileTotalLength].where, "the total length " + row[kProfileTotalLength].Written() +
+        warnings.Add(row[kProfileTotalLength].Where(), "the total length " + row[kProfileTotalLength].Written() +
                                                          " m differs from " + Fixed(metres, 2) +
-                                                         " m, which the schedule computes for " + theRow);
+                                                         " m, which the schedule computes for " + theRow());
     if (row[kProfileTotalWeight].Given() && CheckedNumber(row[kProfileTotalWeight], "weight", warnings, given) &&
         !Agrees(row[kProfileTotalWeight], given, weight, 2))
-        warnings.Add(row[kProfileTotalWeight].where, "the weight " + row[kProfileTotalWeight].Written() +
+        warnings.Add(row[kProfileTotalWeight].Where(), "the weight " + row[kProfileTotalWeight].Written() +
                                                          " kg differs from " + Fixed(weight, 2) +
-                                                         " kg, which the schedule computes for " + theRow);
+                                                         " kg, which the schedule computes for " + theRow());
     return profile;
 }
 
@@ -588,16 +626,6 @@ std::string Where(const Location& where)
     return where.line > 0 ? "line " + std::to_string(where.line) : where.what;
 }
 
-template <typename Out, typename Read>
-std::vector<Out> ReadRows(const std::vector<Row>& rows, Warnings& warnings, Read read)
-{
-    std::vector<Out> out;
-    PositionCheck positions;
-    for (const Row& row : rows)
-        out.push_back(read(row, out.size() + 1, positions, warnings));
-    return out;
-}
-
 // Grades are compared without letter case, blanks, hyphens and dots.
 std::string GradeKey(const std::string& grade)
 {
@@ -607,6 +635,83 @@ std::string GradeKey(const std::string& grade)
             key += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     return key;
 }
+
+// Takes the bars into the schedule one by one, refusing what it cannot show whole: a fourth steel grade,
+// two grades that differ only in letter case, more diameters in a grade than it has columns for; grades
+// compare exactly, as the schedule keeps them. Only the first place of each grade is kept.
+class BarCheck
+{
+public:
+    BarCheck(RebarSchedule& schedule, Warnings& warnings) : m_schedule(schedule), m_warnings(warnings) {}
+
+    void Add(const ReadBarRow& bar, const Cell& gradeCell, const Cell& diameterCell)
+    {
+        size_t g = 0;
+        while (g < m_grades.size() && !(m_grades[g].name == bar.grade))
+            ++g;
+        if (g == m_grades.size())
+            NewGrade(bar, gradeCell);
+        Grade& grade = m_grades[g];
+        if (std::find(grade.diameters.begin(), grade.diameters.end(), bar.diameter) == grade.diameters.end()) {
+            grade.diameters.push_back(bar.diameter);
+            const size_t n = grade.diameters.size();
+            if (n > Columns())
+                TooMany(grade, n, bar.diameter, diameterCell.Where());
+            if (n == 4) {
+                grade.fourthAt = diameterCell.Where();
+                grade.fourth = bar.diameter;
+            }
+        }
+        m_schedule.rows.push_back(BarRow{bar.diameter, bar.length, bar.count, static_cast<int>(g)});
+    }
+
+private:
+    struct Grade
+    {
+        CString name;
+        std::string text;
+        Location at;
+        std::vector<double> diameters;
+        Location fourthAt;  // where its fourth diameter came, which three grades leave no room for
+        double fourth = 0;
+    };
+
+    size_t Columns() const { return m_grades.size() == 3 ? 3 : 4; }
+
+    [[noreturn]] void TooMany(const Grade& grade, size_t n, double diameter, const Location& where) const
+    {
+        Fail(where, "a " + Ordinal(n) + " diameter (" + Millimetres(diameter) + " mm) for the grade " + grade.text +
+                        "; the schedule has " +
+                        (Columns() == 3 ? "3 diameter columns per grade when it holds three grades"
+                                        : "4 diameter columns per grade"));
+    }
+
+    void NewGrade(const ReadBarRow& bar, const Cell& gradeCell)
+    {
+        const Location at = gradeCell.Where();
+        for (const Grade& first : m_grades)
+            if (first.name.CompareNoCase(bar.grade) == 0)
+                Fail(at, "the grade " + Quoted(bar.gradeText) + " differs from " + Quoted(first.text) + " (" +
+                             Where(first.at) + ") only in letter case; write both alike");
+        if (m_grades.size() == 3)
+            Fail(at, "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three: " + m_grades[0].text +
+                         ", " + m_grades[1].text + " and " + m_grades[2].text);
+        m_grades.push_back(Grade{bar.grade, bar.gradeText, at, {}, {}, 0});
+        m_schedule.grades.push_back(bar.grade);
+        // A third grade leaves three diameter columns to each.
+        if (m_grades.size() == 3)
+            for (const Grade& earlier : m_grades)
+                if (earlier.diameters.size() > 3)
+                    TooMany(earlier, 4, earlier.fourth, earlier.fourthAt);
+        const std::string warning = GradeWarning(bar.gradeText);
+        if (!warning.empty())
+            m_warnings.Add(at, warning);
+    }
+
+    RebarSchedule& m_schedule;
+    Warnings& m_warnings;
+    std::vector<Grade> m_grades;
+};
 
 }  // namespace
 
@@ -623,29 +728,44 @@ const std::vector<double>& KnownDiameters()
     return diameters;
 }
 
-std::vector<BarRow> BarsFromTable(const InputTable& table, Warnings& warnings)
+void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule)
 {
-    return ReadRows<BarRow>(RowsOfTable(table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings), warnings,
-                            ReadBar);
+    BarCheck check(schedule, warnings);
+    PositionCheck positions;
+    ForEachTableRow(table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings, [&](const Row& row) {
+        check.Add(ReadBar(row, schedule.rows.size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+    });
 }
 
-std::vector<ProfileRow> ProfilesFromTable(const InputTable& table, Warnings& warnings)
+std::vector<ProfileRow> ProfilesFromTable(InputTable& table, Warnings& warnings)
 {
-    return ReadRows<ProfileRow>(
-        RowsOfTable(table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings), warnings, ReadProfile);
+    std::vector<ProfileRow> profiles;
+    PositionCheck positions;
+    ForEachTableRow(table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings, [&](const Row& row) {
+        profiles.push_back(ReadProfile(row, profiles.size() + 1, positions, warnings));
+    });
+    return profiles;
 }
 
-std::vector<BarRow> BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
-                                 Warnings& warnings)
+void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path, Warnings& warnings,
+                  RebarSchedule& schedule)
 {
-    return ReadRows<BarRow>(RowsOfJson(document, array, path, AsList(kBarColumns), "bar"), warnings, ReadBar);
+    BarCheck check(schedule, warnings);
+    PositionCheck positions;
+    ForEachJsonRow(document, array, path, AsList(kBarColumns), "bar", [&](const Row& row) {
+        check.Add(ReadBar(row, schedule.rows.size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+    });
 }
 
 std::vector<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
                                          Warnings& warnings)
 {
-    return ReadRows<ProfileRow>(RowsOfJson(document, array, path, AsList(kProfileColumns), "profile"), warnings,
-                                ReadProfile);
+    std::vector<ProfileRow> profiles;
+    PositionCheck positions;
+    ForEachJsonRow(document, array, path, AsList(kProfileColumns), "profile", [&](const Row& row) {
+        profiles.push_back(ReadProfile(row, profiles.size() + 1, positions, warnings));
+    });
+    return profiles;
 }
 
 std::string GradeWarning(const std::string& grade)
@@ -676,56 +796,6 @@ std::string GradeWarning(const std::string& grade)
         return "";
     return "the grade " + Quoted(grade) + " is neither a smooth grade (St0S, St3S, St3SX, St3SY) nor a known "
            "ribbed one; it is drawn as ribbed steel";
-}
-
-void CheckBarSchedule(const std::vector<BarRow>& rows, Warnings& warnings)
-{
-    // Grades compare exactly, as the schedule keeps them; a grade differing only in letter case would
-    // be a second grade that shares the first one's diameters.
-    std::vector<const BarRow*> grades;  // the first row of each grade
-    for (const BarRow& row : rows) {
-        bool known = false;
-        for (const BarRow* first : grades) {
-            if (first->grade == row.grade) {
-                known = true;
-                break;
-            }
-            if (first->grade.CompareNoCase(row.grade) == 0)
-                Fail(row.gradeAt, "the grade " + Quoted(row.gradeText) + " differs from " + Quoted(first->gradeText) +
-                                      " (" + Where(first->gradeAt) + ") only in letter case; write both alike");
-        }
-        if (known)
-            continue;
-        if (grades.size() == 3)
-            Fail(row.gradeAt, "a fourth steel grade, " + Quoted(row.gradeText) + "; a schedule holds three: " +
-                                  grades[0]->gradeText + ", " + grades[1]->gradeText + " and " + grades[2]->gradeText);
-        grades.push_back(&row);
-    }
-
-    const size_t columns = grades.size() == 3 ? 3 : 4;
-    for (const BarRow* grade : grades) {
-        std::vector<double> diameters;
-        for (const BarRow& row : rows) {
-            if (row.grade != grade->grade)
-                continue;
-            bool seen = false;
-            for (double d : diameters)
-                seen = seen || d == row.diameter;
-            if (seen)
-                continue;
-            diameters.push_back(row.diameter);
-            if (diameters.size() > columns)
-                Fail(row.diameterAt, "a " + Ordinal(diameters.size()) + " diameter (" + Millimetres(row.diameter) +
-                                         " mm) for the grade " + grade->gradeText + "; the schedule has " +
-                                         (columns == 3 ? "3 diameter columns per grade when it holds three grades"
-                                                       : "4 diameter columns per grade"));
-        }
-    }
-    for (const BarRow* grade : grades) {
-        const std::string warning = GradeWarning(grade->gradeText);
-        if (!warning.empty())
-            warnings.Add(grade->gradeAt, warning);
-    }
 }
 
 }  // namespace dxfsheet

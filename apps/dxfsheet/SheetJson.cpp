@@ -112,16 +112,17 @@ private:
         return ToCp1250(String(node, path, expected), At(node, path));
     }
 
-    // Rows given inline or in a CSV file beside the JSON; exactly one of the two.
-    template <typename Rows, typename FromJson, typename FromCsv>
-    Rows RowsOf(const JsonNode& table, const std::string& path, FromJson fromJson, FromCsv fromCsv) const
+    // Rows given inline or in a list file beside the JSON; exactly one of the two. fromJson gets the
+    // array, fromTable the opened list.
+    template <typename FromJson, typename FromTable>
+    void RowsOf(const JsonNode& table, const std::string& path, FromJson fromJson, FromTable fromTable) const
     {
         const JsonNode* rows = table.Find("rows");
         const JsonNode* csv = table.Find("csv");
         if (rows && csv)
             Fail(At(*csv, path + ".csv"), "give the rows either inline (\"rows\") or in a CSV file (\"csv\"), not both");
         if (rows)
-            return fromJson(m_document, *rows, path + ".rows", m_warnings);
+            return fromJson(*rows, path + ".rows");
         if (!csv)
             Fail(At(table, path), "no rows; give \"rows\" (an array of rows) or \"csv\" (a CSV file)");
         const std::string name = String(*csv, path + ".csv", "the path of a CSV file");
@@ -140,7 +141,8 @@ private:
         TableOptions options = m_options;
         if (const JsonNode* sheet = table.Find("sheet"))
             options.sheet = String(*sheet, path + ".sheet", "the name of a sheet of the workbook");
-        return fromCsv(TableOfBytes(file.string(), text, options), m_warnings);
+        InputTable list = TableOfBytes(file.string(), std::move(text), options);
+        fromTable(list);
     }
 
     RebarSchedule Rebar(const JsonNode& node) const
@@ -153,8 +155,12 @@ private:
             schedule.concrete = Text(*concrete, "rebar.concrete", "a concrete class, such as C30/37");
         if (const JsonNode* elements = node.Find("elements"))
             schedule.elements = static_cast<int>(Number(*elements, "rebar.elements", kElements));
-        schedule.rows = RowsOf<std::vector<BarRow>>(node, "rebar", BarsFromJson, BarsFromTable);
-        CheckBarSchedule(schedule.rows, m_warnings);
+        RowsOf(
+            node, "rebar",
+            [&](const JsonNode& rows, const std::string& path) {
+                BarsFromJson(m_document, rows, path, m_warnings, schedule);
+            },
+            [&](InputTable& list) { BarsFromTable(list, m_warnings, schedule); });
         return schedule;
     }
 
@@ -166,7 +172,12 @@ private:
         schedule.at = Place(node, "profiles");
         if (const JsonNode* structureClass = node.Find("class"))
             schedule.structureClass = Text(*structureClass, "profiles.class", "a structure class, such as EXC2");
-        schedule.rows = RowsOf<std::vector<ProfileRow>>(node, "profiles", ProfilesFromJson, ProfilesFromTable);
+        RowsOf(
+            node, "profiles",
+            [&](const JsonNode& rows, const std::string& path) {
+                schedule.rows = ProfilesFromJson(m_document, rows, path, m_warnings);
+            },
+            [&](InputTable& list) { schedule.rows = ProfilesFromTable(list, m_warnings); });
         return schedule;
     }
 

@@ -5,7 +5,41 @@
 
 namespace dxfsheet {
 
-InputTable TableOfBytes(const std::string& path, const std::string& bytes, const TableOptions& options)
+InputTable::InputTable() = default;
+InputTable::~InputTable() = default;
+InputTable::InputTable(InputTable&&) noexcept = default;
+InputTable& InputTable::operator=(InputTable&&) noexcept = default;
+
+void InputTable::ReadCsv(std::string text)
+{
+    m_csv = std::make_unique<CsvReader>(path, std::move(text));
+    decimalComma = m_csv->Separator() == ';';
+    commaSeparated = m_csv->Separator() == ',';
+}
+
+bool InputTable::Next(TableRow& row)
+{
+    if (!m_csv) {
+        if (m_next >= rows.size())
+            return false;
+        row = rows[m_next++];
+        return true;
+    }
+    // One record's strings serve every row, so that reading allocates only for longer fields.
+    CsvRecord& record = m_record;
+    if (!m_csv->Next(record))
+        return false;
+    row.line = record.line;
+    row.cells.resize(record.fields.size());
+    for (size_t f = 0; f < record.fields.size(); ++f) {
+        row.cells[f].text.swap(record.fields[f].text);
+        row.cells[f].isNumber = false;
+        row.cells[f].noResult = false;
+    }
+    return true;
+}
+
+InputTable TableOfBytes(const std::string& path, std::string bytes, const TableOptions& options)
 {
     if (IsZipArchive(bytes))
         return ReadSpreadsheet(path, bytes, options.sheet);
@@ -15,20 +49,9 @@ InputTable TableOfBytes(const std::string& path, const std::string& bytes, const
     if (!options.sheet.empty())
         throw InputError(path + ": the sheet " + Quoted(options.sheet) + " is asked for, but this is a text (CSV) "
                                 "file without sheets");
-    const CsvTable csv = ParseCsv(path, DecodeText(bytes, options.encoding, path));
     InputTable table;
     table.path = path;
-    table.decimalComma = csv.separator == ';';
-    table.commaSeparated = csv.separator == ',';
-    table.rows.reserve(csv.records.size());
-    for (const CsvRecord& record : csv.records) {
-        TableRow row;
-        row.line = record.line;
-        row.cells.resize(record.fields.size());
-        for (size_t f = 0; f < record.fields.size(); ++f)
-            row.cells[f].text = record.fields[f].text;
-        table.rows.push_back(std::move(row));
-    }
+    table.ReadCsv(DecodeText(std::move(bytes), options.encoding, path));
     return table;
 }
 

@@ -426,8 +426,8 @@ int main(int argc, char** argv)
             schedule.concrete = OptionText(concrete, "--concrete");
             const TableOptions read = ReadOptions(rebarOptions.encoding, rebarOptions.sheet);
             Warnings warnings(rebarOptions.strict);
-            schedule.rows = BarsFromTable(ReadTable(rebarOptions.input, read), warnings);
-            CheckBarSchedule(schedule.rows, warnings);
+            InputTable list = ReadTable(rebarOptions.input, read);
+            BarsFromTable(list, warnings, schedule);
             drawing.rebar = std::move(schedule);
             return Write(drawing, rebarOptions.output, rebarOptions.png, warnings);
         }
@@ -440,7 +440,8 @@ int main(int argc, char** argv)
             schedule.structureClass = OptionText(structureClass, "--class");
             const TableOptions read = ReadOptions(profileOptions.encoding, profileOptions.sheet);
             Warnings warnings(profileOptions.strict);
-            schedule.rows = ProfilesFromTable(ReadTable(profileOptions.input, read), warnings);
+            InputTable list = ReadTable(profileOptions.input, read);
+            schedule.rows = ProfilesFromTable(list, warnings);
             drawing.profiles = std::move(schedule);
             return Write(drawing, profileOptions.output, profileOptions.png, warnings);
         }
