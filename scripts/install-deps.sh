@@ -1,8 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the tools use; skips what is present.
+# --fixtures adds the spreadsheet programs that make dxfsheet's .xlsx and .ods test files
+# (tests/data/dxfsheet/make-spreadsheets.sh); the tests themselves read the committed files.
 set -e
 PKGS="cmake g++ make libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
-      libdxflib-dev clang-14 libclang-rt-14-dev libcli11-dev nlohmann-json3-dev pkg-config doxygen dpkg-dev file locales"
+      libdxflib-dev clang-14 libclang-rt-14-dev libcli11-dev nlohmann-json3-dev libzip-dev libpugixml-dev \
+      pkg-config doxygen dpkg-dev file locales"
+[ "$1" = "--fixtures" ] && PKGS="$PKGS python3-openpyxl libreoffice-calc-nogui"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,10 +1,12 @@
-// dxfsheet run as a user would on small CSV and JSON files: the DXF it writes is, byte for byte, the file
-// a host writes with the same calls through the library. Each file of a table says the same rows in
-// another way (Polish names, other order, ';', decimal commas, quotes, a byte order mark, CR LF).
+// dxfsheet run as a user would on small CSV, spreadsheet and JSON files: the DXF it writes is, byte for
+// byte, the file a host writes with the same calls through the library. Each file of a table says the
+// same rows in another way (Polish names, other order, ';', decimal commas, quotes, a byte order mark,
+// CR LF, code page 1250, UTF-16, .xlsx and .ods).
 #include "test_dxfsheet_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,24 +35,55 @@ struct Case
 {
     const char* name;
     const char* command;
-    const char* fixture;              // a file of tests/data/dxfsheet
+    const char* fixture;              // a file of tests/data/dxfsheet, or the name of the file made of bytes
     std::vector<std::string> options;  // after the input and "-o out.dxf"
     int version;
     std::function<void(CDXFDrawing&)> draw;
+    std::string warnings = "";  // what dxfsheet says on standard error
+    std::string bytes = "";     // the input, when it is not a fixture
 };
 
 void ExpectSameAsLibrary(const Case& c)
 {
     SCOPED_TRACE(c.name);
     const std::string folder = Folder("same");
-    std::vector<std::string> args = {c.command, Fixture(c.fixture), "-o", "out.dxf"};
+    std::string input = Fixture(c.fixture);
+    if (!c.bytes.empty()) {
+        input = folder + "/" + c.fixture;
+        WriteFile(input, c.bytes);
+    }
+    std::vector<std::string> args = {c.command, input, "-o", "out.dxf"};
     args.insert(args.end(), c.options.begin(), c.options.end());
     RunResult run = RunDxfsheet(args, folder);
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.warnings);
+    EXPECT_EQ(run.out.rfind("dxfsheet: wrote out.dxf: ", 0), 0u) << run.out;
     EXPECT_TRUE(SameBytes(dxftest::ReadFile(folder + "/out.dxf"), LibraryDrawing(c.version, c.draw)));
-    EXPECT_EQ(Entries(folder), std::vector<std::string>{"out.dxf"});
+    std::vector<std::string> expected = {"out.dxf"};
+    if (!c.bytes.empty())
+        expected.push_back(c.fixture);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(folder), expected);
+}
+
+void DefaultRebar(CDXFDrawing& d)
+{
+    AddBars(d);
+    d.RysujWykazStaliZbrojeniowej(0, 0, "", 1, 0, 1);
+}
+
+// Bytes of UTF-16 with the byte order mark, from ASCII and two-byte UTF-8 (all a bar list needs).
+std::string Utf16(const std::string& utf8, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        unsigned c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0xC0)
+            c = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+        const char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
+        out += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return out;
 }
 
 }  // namespace
@@ -75,6 +108,51 @@ TEST(DxfsheetRebar, WritesWhatTheLibraryWritesForTheSameRows)
          [](CDXFDrawing& d) {
              AddBars(d);
              d.RysujWykazStaliZbrojeniowej(0, 0, "C25/30", 1, 0, 1);
+         }},
+    };
+    for (const Case& c : cases)
+        ExpectSameAsLibrary(c);
+}
+
+// The list as a Polish Windows saves it, and as a workbook: the header an engineer writes (position,
+// units, a mass column), code page 1250, ';', decimal commas, CR LF, a trailing ';'.
+TEST(DxfsheetRebar, TheEngineersFilesGiveTheSameSchedule)
+{
+    DXFSHEET_OR_SKIP();
+    const std::string excelCsv = "Nr;\x8Crednica [mm];D\xB3ugo\x9C\xE6 [cm];Ilo\x9C\xE6 [szt];Stal;Masa [kg];\r\n"
+                                 "1;12;350;8;B500SP;24,86;\r\n2;8;120,5;20;St0S;9,52;\r\n"
+                                 "3;16;600;4;B500SP;37,87;\r\n4;12;180;12;B500SP;19,18;\r\n";
+    const std::string utf8Csv = "Lp.;\xC5\x9Arednica [mm];D\xC5\x82. [cm];Szt.;Gatunek stali;Masa [kg]\n"
+                                "1;12;350;8;B500SP;24,86\n2;8;120,5;20;St0S;9,52\n"
+                                "3;16;600;4;B500SP;37,87\n4;12;180;12;B500SP;19,18\n";
+    // What the workbook holds besides the bars: a title above the header, remarks, a total under them.
+    auto workbook = [](const char* file) {
+        const std::string at = std::string(file) + ", sheet Pr\xC4\x99ty, ";
+        return "dxfsheet: warning: " + at + "row 1: not read: what stands above the header (row 3)\n" +
+               "dxfsheet: warning: " + at + "cell G3 (Uwagi): not read: no column of a bar list has this name\n" +
+               "dxfsheet: warning: " + at + "row 9: not read: a row without diameter, length and count (a total, or "
+               "a note?)\n";
+    };
+    const Case cases[] = {
+        {"code page 1250 from a Polish Excel", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "", excelCsv},
+        {"code page 1250 named", "rebar", "wykaz.csv", {"--encoding", "cp1250"}, 1, DefaultRebar, "", excelCsv},
+        {"UTF-8 with a byte order mark", "rebar", "wykaz.csv", {"--encoding", "UTF-8"}, 1, DefaultRebar, "",
+         "\xEF\xBB\xBF" + utf8Csv},
+        {"other names an engineer writes", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "",
+         "No.,\xC3\x98 [mm],l (cm),Liczba,Klasa stali,Ci\xC4\x99\xC5\xBC""ar [kg],D\xC5\x82ugo\xC5\x9B\xC4\x87 og\xC3\xB3\xC5\x82""em [m]\n"
+         "1,12,350,8,B500SP,24.86,28.00\n2,8,120.5,20,St0S,9.5,24.1\n3,16,600,4,B500SP,37.87,24\n"
+         "4,12,180,12,B500SP,19.18,21.60\n"},
+        {"UTF-16, little end first", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "", Utf16(utf8Csv, false)},
+        {"UTF-16, big end first", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "", Utf16(utf8Csv, true)},
+        {".xlsx from openpyxl", "rebar", "bars_pl.xlsx", {}, 1, DefaultRebar, workbook(Fixture("bars_pl.xlsx").c_str())},
+        {".ods from LibreOffice", "rebar", "bars_pl.ods", {"--sheet", "Pr\xC4\x99ty"}, 1, DefaultRebar,
+         workbook(Fixture("bars_pl.ods").c_str())},
+        {"formulas with their stored results", "rebar", "bars_formulas_saved.xlsx", {}, 1, DefaultRebar,
+         workbook(Fixture("bars_formulas_saved.xlsx").c_str())},
+        {"the profiles on the second sheet", "profiles", "bars_pl.ods", {"--sheet", "Profile"}, 1,
+         [](CDXFDrawing& d) {
+             AddProfiles(d);
+             d.RysujWykazStaliProfilowej(0, 0, "", 1);
          }},
     };
     for (const Case& c : cases)
@@ -140,7 +218,18 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
     WriteFile(folder + "/old.dxf", "old drawing\r\n");
     chmod((folder + "/old.dxf").c_str(), 0640);
     ASSERT_EQ(RunDxfsheet({"rebar", Fixture("bars.csv"), "-o", "old.dxf"}, folder).code, 0);
-    ASSERT_EQ(RunDxfsheet({"rebar", Fixture("bars.csv"), "-o", "new.dxf"}, folder).code, 0);
+    // A name without .dxf gets it; the line on standard output says what was written.
+    RunResult run = RunDxfsheet({"rebar", Fixture("bars.csv"), "-o", "new"}, folder);
+    ASSERT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, "dxfsheet: wrote new.dxf: 4 bars read from " + Fixture("bars.csv") + "; no warnings\n");
+    // A file with the set-user-ID, set-group-ID and sticky bits gives its replacement none of them.
+    WriteFile(folder + "/special.dxf", "old drawing\r\n");
+    chmod((folder + "/special.dxf").c_str(), 07750);
+    ASSERT_EQ(RunDxfsheet({"rebar", Fixture("bars.csv"), "-o", "special.dxf"}, folder).code, 0);
+    struct stat special;
+    ASSERT_EQ(stat((folder + "/special.dxf").c_str(), &special), 0);
+    EXPECT_EQ(special.st_mode & 07777, 0750u);
+
     mode_t mask = umask(0);
     umask(mask);
     struct stat old, made;
@@ -149,4 +238,38 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
     EXPECT_EQ(old.st_mode & 07777, 0640u);
     EXPECT_EQ(made.st_mode & 07777, 0666u & ~mask);
     EXPECT_EQ(dxftest::ReadFile(folder + "/old.dxf"), dxftest::ReadFile(folder + "/new.dxf"));
+}
+
+// The end of cmake --install says where dxfsheet and dxfdrawing.pc went, and how to reach a prefix that
+// is not searched; a package build (DESTDIR) is told nothing.
+TEST(DxfsheetInstall, SaysWhereTheProgramIsAndHowToReachIt)
+{
+    DXFSHEET_OR_SKIP();
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> environment;
+        std::string said;
+    };
+    const std::string where = "-- dxfsheet is /opt/dxf/bin/dxfsheet\n";
+    const std::string pc = "-- dxfdrawing.pc is in /opt/dxf/lib/pkgconfig\n";
+    const Case cases[] = {
+        {"a prefix nothing searches", {"PATH=/usr/bin:/bin", "PKG_CONFIG_PATH="},
+         where + "--   /opt/dxf/bin is not on PATH; to run dxfsheet by its name: export PATH=\"/opt/dxf/bin:$PATH\"\n" + pc +
+             "--   /opt/dxf/lib/pkgconfig is not where pkg-config looks; to find dxfdrawing: "
+             "export PKG_CONFIG_PATH=\"/opt/dxf/lib/pkgconfig:$PKG_CONFIG_PATH\"\n"},
+        {"a prefix on both paths", {"PATH=/usr/bin:/opt/dxf/bin/", "PKG_CONFIG_PATH=/opt/dxf/lib/pkgconfig"}, where + pc},
+        {"a package being built", {"DESTDIR=/tmp/package"}, ""},
+    };
+    const std::string folder = Folder("install-note");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOptions options;
+        options.environment = c.environment;
+        RunResult run = RunProgram(DXFSHEET_CMAKE, {"-DCMAKE_INSTALL_PREFIX=/opt/dxf", "-DDXFSHEET_BINDIR=bin",
+                                                     "-DDXFSHEET_PCDIR=lib/pkgconfig", "-P", DXFSHEET_INSTALL_NOTE},
+                                   folder, options);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.out, c.said);
+    }
 }

@@ -1,6 +1,6 @@
 // Bad input given to dxfsheet: one line per fault, each with its exact message (the file, line and
-// column, and what was expected), exit code 1, and nothing written: the output file that was there
-// keeps its bytes and no other file appears beside it.
+// column or the cell, and what was expected), its exit code (1 for the input, 2 for the command line),
+// and nothing written: the output file that was there keeps its bytes and no other file appears beside it.
 #include "test_dxfsheet_support.h"
 
 #include "writer/CDXFMessages.h"
@@ -26,12 +26,21 @@ struct BadInput
     std::vector<std::string> options;  // after the input and "-o out.dxf"
     std::string message;              // what follows "dxfsheet: " on standard error
     std::string other = "";           // the bytes of a bars.csv beside a sheet.json, when not empty
+    int code = 1;
+    std::string name = "";  // the input's name, when not the command's usual one
 };
 
-std::string InputName(const std::string& command)
+std::string InputName(const BadInput& c)
 {
-    return command == "rebar" ? "bars.csv" : command == "profiles" ? "profiles.csv" : "sheet.json";
+    if (!c.name.empty())
+        return c.name;
+    return std::string(c.command) == "rebar" ? "bars.csv" : std::string(c.command) == "profiles" ? "profiles.csv" : "sheet.json";
 }
+
+const char* const kHelpHint = "Run dxfsheet --help for the commands and their options.\n";
+
+// A spreadsheet fixture's bytes as the input of a case.
+std::string Workbook(const char* name) { return dxftest::ReadFile(Fixture(name)); }
 
 std::string Bars(const std::string& rows) { return kBarsHeader + rows; }
 
@@ -42,7 +51,7 @@ void ExpectNothingWritten(const BadInput& c)
 {
     SCOPED_TRACE(c.fault);
     const std::string folder = Folder("bad");
-    const std::string input = InputName(c.command);
+    const std::string input = InputName(c);
     WriteFile(folder + "/" + input, c.input);
     if (!c.other.empty())
         WriteFile(folder + "/bars.csv", c.other);
@@ -52,8 +61,8 @@ void ExpectNothingWritten(const BadInput& c)
     std::vector<std::string> args = {c.command, input, "-o", "out.dxf"};
     args.insert(args.end(), c.options.begin(), c.options.end());
     RunResult run = RunDxfsheet(args, folder);
-    EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, "dxfsheet: " + c.message + "\n");
+    EXPECT_EQ(run.code, c.code);
+    EXPECT_EQ(run.err, "dxfsheet: " + c.message + "\n" + (c.code == 2 ? kHelpHint : ""));
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(dxftest::ReadFile(folder + "/out.dxf"), kOld);
     EXPECT_EQ(Entries(folder), before);
@@ -65,9 +74,6 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
 {
     DXFSHEET_OR_SKIP();
     const BadInput cases[] = {
-        {"unknown column", "rebar", "diameter,length,count,kolor\n12,100,2,B500SP\n", {},
-         "bars.csv, line 1, column 4 (kolor): unknown column; expected diameter (\xC5\x9Brednica, fi), length "
-         "(d\xC5\x82ugo\xC5\x9B\xC4\x87), count (ilo\xC5\x9B\xC4\x87, szt) or grade (gatunek, stal)"},
         {"missing column", "rebar", "diameter,length,count\n12,100,2\n", {},
          "bars.csv, line 1: the column grade (gatunek, stal) is missing"},
         {"one column twice", "rebar", "fi,length,count,grade,\xC5\x9Arednica\n", {},
@@ -75,13 +81,37 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
         {"wrong unit", "rebar", "diameter,length [mm],count,grade\n", {},
          "bars.csv, line 1, column 2 (length [mm]): the length is given in cm, not in mm"},
         {"column without a name", "rebar", "diameter,,count,grade\n", {},
-         "bars.csv, line 1, column 2: a column without a name; expected diameter (\xC5\x9Brednica, fi), length "
-         "(d\xC5\x82ugo\xC5\x9B\xC4\x87), count (ilo\xC5\x9B\xC4\x87, szt) or grade (gatunek, stal)"},
-        {"empty file", "rebar", "", {},
-         "bars.csv: no header row; expected the columns diameter (\xC5\x9Brednica, fi), length "
-         "(d\xC5\x82ugo\xC5\x9B\xC4\x87), count (ilo\xC5\x9B\xC4\x87, szt) and grade (gatunek, stal)"},
-        {"file saved in code page 1250", "rebar", "\x8Crednica;d\xB3ugo\x9C\xE6;ilo\x9C\xE6;gatunek\n", {},
-         "bars.csv, line 1, column 1 (\xEF\xBF\xBDrednica): not UTF-8 text (byte 1 of the value); save the file as UTF-8"},
+         "bars.csv, line 1: the column length (d\xC5\x82ugo\xC5\x9B\xC4\x87) is missing"},
+        {"header without rows", "rebar", "\x8Crednica;d\xB3ugo\x9C\xE6;ilo\x9C\xE6;gatunek;\r\n;;;;\r\n", {},
+         "bars.csv: no bars found; the rows under the header (line 1) are empty"},
+        {"a profile list as bars", "rebar", Workbook("bars_pl.xlsx"), {"--sheet", "Profile"},
+         "bars.xlsx, sheet Profile, cell D1 (D\xC5\x82ugo\xC5\x9B\xC4\x87 [mm]): the length is given in cm, not in mm",
+         "", 1, "bars.xlsx"},
+        {"code page 1250 read as UTF-8", "rebar", "\x8Crednica;d\xB3ugo\x9C\xE6;ilo\x9C\xE6;gatunek\n", {"--encoding", "utf8"},
+         "bars.csv, line 1: not UTF-8 text at character 1 of the line, as --encoding utf-8 says; leave the option out "
+         "to read the file as code page 1250"},
+        {"byte order mark of UTF-8 on other text", "rebar", "\xEF\xBB\xBF" + Bars("12,100,2,B500\xA3\n"), {},
+         "bars.csv, line 2: not UTF-8 text at character 14 of the line, though the file begins with the UTF-8 byte "
+         "order mark"},
+        {"NUL character", "rebar", Bars(std::string("12,100,2,B5\0" "00SP\n", 17)), {},
+         "bars.csv, line 2: a NUL character (character 12 of the line); this is not a text table: save it as CSV, "
+         ".xlsx or .ods"},
+        {"half a UTF-16 character", "rebar", std::string("\xFF\xFE" "d\0" "i\0" "a", 7), {}, "bars.csv, line 1: the file ends in half a UTF-16 character"},
+        {"half a UTF-16 surrogate pair", "rebar", std::string("\xFF\xFE" "d\0" "\n\0" "\x3D\xD8" "x\0", 10), {},
+         "bars.csv, line 2: half of a UTF-16 surrogate pair; the file is not whole UTF-16 text"},
+        {"old binary spreadsheet", "rebar", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", {},
+         "bars.csv: a spreadsheet of the old binary kind (.xls), which is not read; save it as .xlsx or .ods, or as CSV"},
+        {"damaged spreadsheet", "rebar", "PK\x03\x04 the rest is lost", {},
+         "bars.xlsx: not a readable spreadsheet (Not a zip archive); save it again as .xlsx or .ods, or as CSV", "", 1,
+         "bars.xlsx"},
+        {"no such sheet", "rebar", Workbook("bars_pl.ods"), {"--sheet", "Arkusz1"},
+         "bars.ods: no sheet \"Arkusz1\"; the sheets are Pr\xC4\x99ty and Profile", "", 1, "bars.ods"},
+        {"a sheet of a CSV file", "rebar", Bars("12,100,2,B500SP\n"), {"--sheet", "Pr\xC4\x99ty"},
+         "bars.csv: the sheet \"Pr\xC4\x99ty\" is asked for, but this is a text (CSV) file without sheets"},
+        {"formula without its result", "rebar", Workbook("bars_formula_count.xlsx"), {},
+         "bars.xlsx, sheet Pr\xC4\x99ty, cell D7 (Ilo\xC5\x9B\xC4\x87 [szt]): a formula whose result the file does "
+         "not hold; open the file in a spreadsheet program and save it, so that the results are stored",
+         "", 1, "bars.xlsx"},
         {"not a number", "rebar", Bars("12,abc,2,B500SP\n"), {},
          "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"abc\""},
         {"missing value", "rebar", Bars("12,100,2,B500SP\n12,,2,B500SP\n"), {},
@@ -97,6 +127,9 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
         {"diameter without a unit mass", "rebar", Bars("9,100,2,B500SP\n"), {},
          "bars.csv, line 2, column 1 (diameter): no unit mass is known for a bar of 9 mm; expected one of 3, 3.5, 4, "
          "4.5, 5, 5.5, 6, 7, 8, 10, 12, 14, 15, 16, 18, 20, 22, 24, 25, 26, 28, 30, 32, 35, 36, 40, 45, 50"},
+        {"number too close to 0", "rebar", Bars("12,0." + std::string(400, '0') + "1,2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got "
+         "\"0.00000000000000000000000000000000000000...\""},
         {"number too large", "rebar", Bars("12,10000000000,2,B500SP\n"), {},
          "bars.csv, line 2, column 2 (length): the value 10000000000 is too large; at most 1000000000"},
         {"exponent", "rebar", Bars("12,1e3,2,B500SP\n"), {},
@@ -111,7 +144,7 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1.234,5\"; write it "
          "without a thousands separator"},
         {"too few fields", "rebar", Bars("12,100,2,B500SP\n12,100\n"), {},
-         "bars.csv, line 3: 2 fields, but the header has 4 columns"},
+         "bars.csv, line 3, column 3 (count): no value; expected a whole number of bars, 1 or more"},
         {"character outside code page 1250", "rebar", Bars("12,100,2,B500\xD0\xB6\n"), {},
          "bars.csv, line 2, column 4 (grade): the character \"\xD0\xB6\" (U+0436) cannot be written in code page 1250"},
         {"control character", "rebar", Bars("12,100,2,B5\t00\n"), {},
@@ -138,16 +171,39 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          Bars("8,1,1,A\n10,1,1,A\n12,1,1,A\n14,1,1,A\n16,1,1,B\n8,1,1,C\n"), {},
          "bars.csv, line 5, column 1 (diameter): a fourth diameter (14 mm) for the grade A; the schedule has 3 "
          "diameter columns per grade when it holds three grades"},
-        {"scale zero", "rebar", Bars("12,100,2,B500SP\n"), {"--scale", "0"},
-         "option --scale: expected a scale greater than 0, got \"0\""},
-        {"corner without y", "rebar", Bars("12,100,2,B500SP\n"), {"--at", "1"},
-         "option --at: expected X,Y with decimal points, such as 10,-5.5, got \"1\""},
-        {"corner not a number", "rebar", Bars("12,100,2,B500SP\n"), {"--at", "1,y"},
-         "option --at: expected a coordinate in drawing units, got \"y\""},
-        {"no elements", "rebar", Bars("12,100,2,B500SP\n"), {"--elements", "0"},
-         "option --elements: expected a whole number of identical elements, 1 or more, got \"0\""},
-        {"concrete outside code page 1250", "rebar", Bars("12,100,2,B500SP\n"), {"--concrete", "C30/37 \xE2\x9C\x93"},
-         "option --concrete: the character \"\xE2\x9C\x93\" (U+2713) cannot be written in code page 1250"},
+    };
+    for (const BadInput& c : cases)
+        ExpectNothingWritten(c);
+}
+
+// A bad option value is a bad command line: exit code 2, and the input is not read.
+TEST(DxfsheetErrors, BadOptionValuesExitWithTwo)
+{
+    DXFSHEET_OR_SKIP();
+    const std::string bars = Bars("12,100,2,B500SP\n");
+    const BadInput cases[] = {
+        {"scale zero", "rebar", bars, {"--scale", "0"}, "option --scale: expected a scale greater than 0, got \"0\"", "", 2},
+        {"corner without y", "rebar", bars, {"--at", "1"},
+         "option --at: expected X,Y with decimal points, such as 10,-5.5, got \"1\"", "", 2},
+        {"corner not a number", "rebar", bars, {"--at", "1,y"},
+         "option --at: expected a coordinate in drawing units, got \"y\"", "", 2},
+        {"no elements", "rebar", bars, {"--elements", "0"},
+         "option --elements: expected a whole number of identical elements, 1 or more, got \"0\"", "", 2},
+        {"concrete outside code page 1250", "rebar", bars, {"--concrete", "C30/37 \xE2\x9C\x93"},
+         "option --concrete: the character \"\xE2\x9C\x93\" (U+2713) cannot be written in code page 1250", "", 2},
+        {"class outside code page 1250", "profiles", "", {"--class", "\xCE\xA9"},
+         "option --class: the character \"\xCE\xA9\" (U+03A9) cannot be written in code page 1250", "", 2},
+        {"unknown encoding", "rebar", bars, {"--encoding", "latin2"},
+         "option --encoding: expected utf-8 or cp1250, got \"latin2\"", "", 2},
+        {"mistyped option", "rebar", bars, {"--elemnts", "3"}, "unknown option --elemnts for rebar; did you mean --elements?",
+         "", 2},
+        {"option of another command", "sheet", "{}", {"--sheet", "Pr\xC4\x99ty"},
+         "unknown option --sheet for sheet; its options are -o, --output, --png, --strict, --encoding and --help", "",
+         2},
+        {"unknown option", "profiles", "", {"--colour", "3"},
+         "unknown option --colour for profiles; its options are -o, --output, --png, --strict, --encoding, --sheet, "
+         "--at, --scale, --r14, --class and --help",
+         "", 2},
     };
     for (const BadInput& c : cases)
         ExpectNothingWritten(c);
@@ -157,10 +213,8 @@ TEST(DxfsheetErrors, ProfileListsNameTheCellAndWriteNothing)
 {
     DXFSHEET_OR_SKIP();
     const BadInput cases[] = {
-        {"unknown column", "profiles", "count,profile,length,weight,material\n", {},
-         "profiles.csv, line 1, column 4 (weight): unknown column; expected count (ilo\xC5\x9B\xC4\x87), profile "
-         "(profil), length (d\xC5\x82ugo\xC5\x9B\xC4\x87), unit_weight (ci\xC4\x99\xC5\xBC""ar, masa), material "
-         "(materia\xC5\x82) or remarks (uwagi)"},
+        {"no rows", "profiles", kProfilesHeader, {}, "profiles.csv: no profiles found; the rows under the header (line 1) "
+         "are empty"},
         {"missing column", "profiles", "count,profile,length,material\n", {},
          "profiles.csv, line 1: the column unit_weight (ci\xC4\x99\xC5\xBC""ar, masa) is missing"},
         {"wrong unit", "profiles", "count,profile,length [cm],unit_weight,material\n", {},
@@ -177,8 +231,6 @@ TEST(DxfsheetErrors, ProfileListsNameTheCellAndWriteNothing)
          std::string(kProfilesHeader) + "4,HEB 200,3500,61.3,S235JR,\xE2\x86\x92 s\xC5\x82upy\n", {},
          "profiles.csv, line 2, column 6 (remarks): the character \"\xE2\x86\x92\" (U+2192) cannot be written in code "
          "page 1250"},
-        {"class outside code page 1250", "profiles", std::string(kProfilesHeader), {"--class", "\xCE\xA9"},
-         "option --class: the character \"\xCE\xA9\" (U+03A9) cannot be written in code page 1250"},
     };
     for (const BadInput& c : cases)
         ExpectNothingWritten(c);
@@ -200,11 +252,16 @@ TEST(DxfsheetErrors, SheetDescriptionsNameLineAndColumnAndWriteNothing)
         {"nested too deep", "sheet", "{\"rebar\": " + std::string(70, '[') + std::string(70, ']') + "}", {},
          "sheet.json, line 1, column 74: nested more than 64 levels deep"},
         {"not an object", "sheet", "[]", {}, "sheet.json, line 1, column 1: expected the sheet as an object, got an array"},
+        {"NUL character", "sheet", std::string("{\"rebar\":\0}", 11), {},
+         "sheet.json, line 1, column 10: a NUL character; this is not a JSON text"},
         {"nothing to draw", "sheet", "{\"version\": \"R14\"}", {},
          "sheet.json, line 1, column 1: nothing to draw; give \"rebar\", \"profiles\" or \"title_block\""},
         {"unknown key", "sheet", "{\"titleblock\": {}}", {},
          "sheet.json, line 1, column 2 (titleblock): unknown key; expected \"version\", \"title_block\", \"rebar\" or "
          "\"profiles\""},
+        {"a sheet of a workbook that has none of that name", "sheet",
+         "{\"profiles\": {\"csv\": \"bars.csv\", \"sheet\": \"Profil\"}}", {},
+         "bars.csv: no sheet \"Profil\"; the sheets are Pr\xC4\x99ty and Profile", Workbook("bars_pl.xlsx")},
         {"unknown version", "sheet", "{\"version\": \"R13\", \"title_block\": {}}", {},
          "sheet.json, line 1, column 13 (version): expected \"R2000\" or \"R14\", got \"R13\""},
         {"unknown title text", "sheet", "{\"title_block\": {\"fields\": {\"subjekt\": \"x\"}}}", {},
@@ -239,6 +296,8 @@ TEST(DxfsheetErrors, SheetDescriptionsNameLineAndColumnAndWriteNothing)
         {"bad cell in the CSV file", "sheet", "{\"rebar\": {\"csv\": \"bars.csv\"}}", {},
          "bars.csv, line 3, column 1 (diameter): expected a bar diameter in mm, got \"fi 12\"",
          Bars("12,100,2,B500SP\nfi 12,100,2,B500SP\n")},
+        {"no rows in the array", "sheet", "{\"rebar\": {\"rows\": []}}", {},
+         "sheet.json, line 1, column 20 (rebar.rows): no bars found; give at least one row"},
         {"row not an object", "sheet", "{\"rebar\": {\"rows\": [12]}}", {},
          "sheet.json, line 1, column 21 (rebar.rows[0]): expected a row object, got the number 12"},
         {"unknown key in a row", "sheet", JsonBar(bar + ", \"kolor\": 1"), {},
@@ -278,13 +337,13 @@ TEST(DxfsheetErrors, AFileThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile)
     const Case cases[] = {
         {"folder missing", {"rebar", "bars.csv", "-o", "missing/out.dxf"}, -1,
          "cannot write missing/out.dxf: No such file or directory"},
-        {"output is a folder", {"rebar", "bars.csv", "-o", "folder"}, -1, "cannot write folder: Is a directory"},
-        {"output over the input", {"rebar", "bars.csv", "-o", "bars.csv"}, -1,
-         "the output bars.csv is the input file bars.csv; give another name with -o"},
-        {"output over a CSV file of the sheet", {"sheet", "sheet.json", "-o", "./bars.csv"}, -1,
-         "the output ./bars.csv is the input file bars.csv; give another name with -o"},
-        {"preview over the drawing", {"rebar", "bars.csv", "-o", "out.png", "--png"}, -1,
-         "the preview of out.png would replace it; give the output the extension .dxf"},
+        {"output is a folder", {"rebar", "bars.csv", "-o", "folder.dxf"}, -1, "cannot write folder.dxf: Is a directory"},
+        {"output over the input", {"rebar", "bars.dxf", "-o", "bars.dxf"}, -1,
+         "the output bars.dxf is the input file bars.dxf; give another name with -o"},
+        {"output over a list of the sheet", {"sheet", "sheet.json", "-o", "./bars.dxf"}, -1,
+         "the output ./bars.dxf is the input file bars.dxf; give another name with -o"},
+        {"preview over the input", {"rebar", "bars.png", "-o", "bars.dxf", "--png"}, -1,
+         "the output bars.png is the input file bars.png; give another name with -o"},
         // The library says why the write failed; dxfsheet passes it on and keeps the old file.
         {"disk full mid-way", {"rebar", "bars.csv", "-o", "out.dxf"}, 4096,
          "cannot write out.dxf: " + DXFCp1250ToUtf8(dxf::kFileMessages[6])},
@@ -292,11 +351,13 @@ TEST(DxfsheetErrors, AFileThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         const std::string folder = Folder("unwritable");
-        const std::string bars = Bars("12,100,2,B500SP\n");
+        const std::string bars = "diameter,length [cm],count,grade\n12,100,2,B500SP\n";
         WriteFile(folder + "/bars.csv", bars);
-        WriteFile(folder + "/sheet.json", "{\"rebar\": {\"csv\": \"bars.csv\"}}");
+        WriteFile(folder + "/bars.dxf", bars);
+        WriteFile(folder + "/bars.png", bars);
+        WriteFile(folder + "/sheet.json", "{\"rebar\": {\"csv\": \"bars.dxf\"}}");
         WriteFile(folder + "/out.dxf", kOld);
-        mkdir((folder + "/folder").c_str(), 0777);
+        mkdir((folder + "/folder.dxf").c_str(), 0777);
         const std::vector<std::string> before = Entries(folder);
         RunOptions options;
         options.fileSizeLimit = c.fileSizeLimit;
@@ -306,28 +367,77 @@ TEST(DxfsheetErrors, AFileThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile)
         EXPECT_EQ(dxftest::ReadFile(folder + "/out.dxf"), kOld);
         EXPECT_EQ(dxftest::ReadFile(folder + "/bars.csv"), bars);
         EXPECT_EQ(Entries(folder), before);
-        EXPECT_EQ(Entries(folder + "/folder"), std::vector<std::string>{});
+        EXPECT_EQ(Entries(folder + "/folder.dxf"), std::vector<std::string>{});
     }
 }
 
-TEST(DxfsheetErrors, ABadCommandLineExitsWithTwoAndPointsToTheHelp)
+TEST(DxfsheetErrors, ABadCommandLineExitsWithTwoAndSaysWhatWasMeant)
 {
     DXFSHEET_OR_SKIP();
-    const std::vector<std::string> cases[] = {
-        {},
-        {"rebar"},
-        {"rebar", "bars.csv"},
-        {"rebar", "bars.csv", "-o", "out.dxf", "--colour", "3"},
-        {"plan", "bars.csv"},
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{}, "no command; the commands are rebar, profiles and sheet, e.g. dxfsheet rebar bars.csv -o wykaz.dxf"},
+        {{"rebar"}, "rebar needs the input file and -o FILE, e.g. dxfsheet rebar bars.csv -o wykaz.dxf"},
+        {{"sheet", "sheet.json"}, "sheet needs the input file and -o FILE, e.g. dxfsheet sheet sheet.json -o sheet.dxf"},
+        {{"plan", "bars.csv"}, "unknown command \"plan\"; the commands are rebar, profiles and sheet"},
+        {{"profile", "profiles.csv"},
+         "unknown command \"profile\"; did you mean profiles? (the commands are rebar, profiles and sheet)"},
+        {{"--hepl"}, "unknown option --hepl; did you mean --help? A command comes first: the commands are rebar, "
+                     "profiles and sheet"},
+        {{"rebar", "bars.csv", "-o", "out.dxf", "-x"},
+         "unknown option -x for rebar; its options are -o, --output, --png, --strict, --encoding, --sheet, --at, "
+         "--scale, --r14, --concrete, --elements and --help"},
     };
     const std::string folder = Folder("usage");
-    for (const std::vector<std::string>& args : cases) {
-        RunResult run = RunDxfsheet(args, folder);
+    for (const Case& c : cases) {
+        RunResult run = RunDxfsheet(c.args, folder);
         EXPECT_EQ(run.code, 2) << run.err;
-        EXPECT_EQ(run.err.rfind("dxfsheet: ", 0), 0u) << run.err;
-        const std::string hint = "\nRun dxfsheet --help for the commands and their options.\n";
-        EXPECT_TRUE(run.err.size() > hint.size() && run.err.compare(run.err.size() - hint.size(), hint.size(), hint) == 0)
-            << run.err;
+        EXPECT_EQ(run.err, "dxfsheet: " + c.message + "\n" + kHelpHint);
     }
     EXPECT_EQ(Entries(folder), std::vector<std::string>{});
+}
+
+// SIGINT or SIGTERM while the drawing is being written: the program ends by that signal, the old output
+// keeps its bytes and the temporary file is gone.
+TEST(DxfsheetErrors, AnInterruptedWriteLeavesNoTemporaryFile)
+{
+    DXFSHEET_OR_SKIP();
+    std::string bars = "diameter,length [cm],count,grade\n";
+    for (int i = 0; i < 60000; ++i)
+        bars += "12," + std::to_string(100 + i % 50) + ",2,B500SP\n";
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const std::string folder = Folder("interrupted");
+        WriteFile(folder + "/bars.csv", bars);
+        WriteFile(folder + "/out.dxf", kOld);
+        const std::vector<std::string> before = Entries(folder);
+        pid_t child = fork();
+        if (child == 0) {
+            int null = open("/dev/null", O_WRONLY);
+            if (null < 0 || dup2(null, 1) < 0 || dup2(null, 2) < 0 || chdir(folder.c_str()) != 0)
+                _exit(126);
+            execl(kDxfsheet, kDxfsheet, "rebar", "bars.csv", "-o", "out.dxf", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Wait for the temporary file, then interrupt.
+        bool writing = false;
+        for (int tries = 0; tries < 20000 && !writing; ++tries) {
+            for (const std::string& name : Entries(folder))
+                writing = writing || name.rfind(".out.dxf.", 0) == 0;
+            if (!writing)
+                usleep(1000);
+        }
+        EXPECT_TRUE(writing) << "no temporary file appeared";
+        kill(child, signal);
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0) {
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(Entries(folder), before);
+        EXPECT_EQ(dxftest::ReadFile(folder + "/out.dxf"), kOld);
+    }
 }

@@ -52,12 +52,13 @@ struct RunOptions
     long fileSizeLimit = -1;               // bytes a file may grow to (writes past it fail), -1 none
 };
 
-/// Runs dxfsheet with the arguments inside a folder and returns its exit code and output.
-inline RunResult RunDxfsheet(const std::vector<std::string>& args, const std::string& folder, const RunOptions& options = {})
+/// Runs a program (by its path) with the arguments inside a folder and returns its exit code and output.
+inline RunResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                            const RunOptions& options = {})
 {
     RunResult result;
     const std::string outPath = dxftest::TempPath("stdout"), errPath = dxftest::TempPath("stderr");
-    std::vector<std::string> argvText = {kDxfsheet};
+    std::vector<std::string> argvText = {program};
     argvText.insert(argvText.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argvText)
@@ -94,6 +95,12 @@ inline RunResult RunDxfsheet(const std::vector<std::string>& args, const std::st
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return result;
+}
+
+/// Runs dxfsheet with the arguments inside a folder and returns its exit code and output.
+inline RunResult RunDxfsheet(const std::vector<std::string>& args, const std::string& folder, const RunOptions& options = {})
+{
+    return RunProgram(kDxfsheet, args, folder, options);
 }
 
 /// Returns a new empty folder in the test output folder.

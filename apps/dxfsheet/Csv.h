@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dxfsheet {
@@ -19,19 +20,31 @@ struct CsvRecord
     std::vector<CsvField> fields;
 };
 
-struct CsvTable
+/// Reads the records of a CSV text one at a time, so that a large file is never held twice. The
+/// separator is ';' when the first record has one outside quotes, else ','. A UTF-8 byte order mark is
+/// skipped; lines end in LF, CR LF or CR. Throws an InputError naming the line and column of a quote in
+/// the middle of a field, text after a closing quote, or a quote not closed.
+class CsvReader
 {
-    std::string path;
-    char separator = ',';
-    std::vector<CsvRecord> records;  // the header first; blank records are left out
+public:
+    CsvReader(std::string path, std::string text);
+    char Separator() const { return m_separator; }
+    /// Reads the next record that is not blank into record; false at the end of the text.
+    bool Next(CsvRecord& record);
+
+private:
+    bool AtLineEnd() const;
+    void SkipLineEnd();
+    void Record(CsvRecord& record);
+    [[noreturn]] void FailAt(int line, int column, const std::string& message) const;
+    void Field(int column, std::string& text);
+    void QuotedField(int column, std::string& text);
+
+    std::string m_path;
+    std::string m_text;
+    size_t m_at = 0;
+    int m_line = 1;
+    char m_separator = ',';
 };
-
-/// Reads a CSV file. The separator is ';' when the first record has one outside quotes, else ','.
-/// A UTF-8 byte order mark is skipped; lines end in LF, CR LF or CR. Throws an InputError naming the
-/// line and column of a quote in the middle of a field, text after a closing quote, or a quote not closed.
-CsvTable ReadCsv(const std::string& path);
-
-/// The same, from text already read.
-CsvTable ParseCsv(const std::string& path, const std::string& text);
 
 }  // namespace dxfsheet

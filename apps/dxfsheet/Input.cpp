@@ -1,5 +1,6 @@
 #include "Input.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -14,18 +15,44 @@ namespace {
 // A schedule is a few kilobytes; anything this large is not one.
 constexpr long kLargestFile = 64L * 1024 * 1024;
 
-// Polish letters and what they are compared as.
-struct Folded
+// Polish letters in code page 1250 and what they are compared as.
+const char kPolishLetters[][2] = {
+    {'\xB9', 'a'}, {'\xE6', 'c'}, {'\xEA', 'e'}, {'\xB3', 'l'}, {'\xF1', 'n'}, {'\xF3', 'o'}, {'\x9C', 's'},
+    {'\x9F', 'z'}, {'\xBF', 'z'}, {'\xA5', 'a'}, {'\xC6', 'c'}, {'\xCA', 'e'}, {'\xA3', 'l'}, {'\xD1', 'n'},
+    {'\xD3', 'o'}, {'\x8C', 's'}, {'\x9F', 'z'}, {'\xAF', 'z'}, {'\x8F', 'z'},
+};
+
+// The diameter signs engineers head a column with, which code page 1250 does not hold: O with a stroke,
+// the diameter sign and the Greek phi, all read as "fi".
+const char* const kDiameterSigns[] = {"\xC3\x98", "\xC3\xB8", "\xE2\x8C\x80", "\xCF\x86", "\xCF\x95", "\xCE\xA6"};
+
+// The number of bytes of the UTF-8 character a lead byte begins, 0 for a byte that begins none.
+size_t Utf8Length(unsigned char lead)
 {
-    char32_t letter;
-    char ascii;
-};
-// a, c, e, l, n, o, s, z, z with their Polish marks, small then capital.
-const Folded kPolishLetters[] = {
-    {0x0105, 'a'}, {0x0107, 'c'}, {0x0119, 'e'}, {0x0142, 'l'}, {0x0144, 'n'}, {0x00F3, 'o'}, {0x015B, 's'},
-    {0x017A, 'z'}, {0x017C, 'z'}, {0x0104, 'a'}, {0x0106, 'c'}, {0x0118, 'e'}, {0x0141, 'l'}, {0x0143, 'n'},
-    {0x00D3, 'o'}, {0x015A, 's'}, {0x0179, 'z'}, {0x017B, 'z'},
-};
+    return lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+}
+
+// True when the bytes at text[at] are one whole UTF-8 character, as the library reads them: it turns a
+// character into one byte and a byte that is not UTF-8 into one '?' each.
+bool CharacterAt(const std::string& text, size_t at, size_t& length)
+{
+    length = Utf8Length(static_cast<unsigned char>(text[at]));
+    if (length == 0 || at + length > text.size())
+        return false;
+    if (length == 1)
+        return true;
+    return DXFUtf8ToCp1250(text.substr(at, length).c_str()).GetLength() == 1;
+}
+
+// The code point of one character that CharacterAt has found whole.
+char32_t CodePointOf(const std::string& character)
+{
+    static const unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = static_cast<unsigned char>(character[0]) & kLeadBits[character.size()];
+    for (size_t k = 1; k < character.size(); ++k)
+        c = (c << 6) | (static_cast<unsigned char>(character[k]) & 0x3F);
+    return c;
+}
 
 std::string CodePointName(char32_t c)
 {
@@ -55,27 +82,37 @@ std::string FormatLargest()
 std::string Printable(const std::string& text)
 {
     std::string out;
-    size_t i = 0;
-    char32_t c;
-    while (i < text.size()) {
-        size_t start = i;
-        if (NextCodePoint(text, i, c)) {
-            out.append(text, start, i - start);
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return out;
+    size_t from = 0;
+    for (size_t bad; (bad = FirstNonUtf8(text.substr(from))) != std::string::npos; from += bad + 1)
+        out += text.substr(from, bad) + "\xEF\xBF\xBD";
+    return out + text.substr(from);
+}
+
+std::string ColumnLetters(int column)
+{
+    std::string letters;
+    for (; column > 0; column = (column - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+    return letters;
 }
 
 std::string Describe(const Location& where)
 {
     std::string text = where.file;
-    if (where.line > 0)
-        text += ", line " + std::to_string(where.line);
-    if (where.column > 0)
-        text += ", column " + std::to_string(where.column);
+    if (!where.sheet.empty()) {
+        text += ", sheet " + Printable(where.sheet);
+        if (where.line > 0 && where.column > 0)
+            text += ", cell " + ColumnLetters(where.column) + std::to_string(where.line);
+        else if (where.line > 0)
+            text += ", row " + std::to_string(where.line);
+        else if (where.column > 0)
+            text += ", column " + ColumnLetters(where.column);
+    } else {
+        if (where.line > 0)
+            text += ", line " + std::to_string(where.line);
+        if (where.column > 0)
+            text += ", column " + std::to_string(where.column);
+    }
     if (!where.what.empty())
         text += (text.empty() ? "" : " ") + ("(" + Printable(where.what) + ")");
     return text;
@@ -84,6 +121,13 @@ std::string Describe(const Location& where)
 void Fail(const Location& where, const std::string& message)
 {
     throw InputError(Describe(where) + ": " + message);
+}
+
+void Warnings::Add(const Location& where, const std::string& message)
+{
+    if (m_strict)
+        throw InputError(Describe(where) + ": " + message + " (an error with --strict)");
+    m_texts.push_back(Describe(where) + ": " + message);
 }
 
 std::string Quoted(const std::string& text)
@@ -116,105 +160,93 @@ std::string ReadWholeFile(const std::string& path)
     return text;
 }
 
-bool NextCodePoint(const std::string& text, size_t& i, char32_t& codePoint)
-{
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char lead = byte(i);
-    int length;
-    char32_t c;
-    if (lead < 0x80) {
-        codePoint = lead;
-        ++i;
-        return true;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-    } else {
-        return false;
-    }
-    if (i + length > text.size())
-        return false;
-    for (int k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return false;
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
-        return false;
-    codePoint = c;
-    i += length;
-    return true;
-}
-
 size_t FirstNonUtf8(const std::string& text)
 {
-    size_t i = 0;
-    char32_t c;
-    while (i < text.size())
-        if (!NextCodePoint(text, i, c))
-            return i;
+    // In short pieces, so that a text full of characters outside the code page stays linear.
+    constexpr size_t kPiece = 64;
+    for (size_t piece = 0; piece < text.size();) {
+        size_t end = std::min(piece + kPiece, text.size());
+        while (end > piece && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        if (end == piece)
+            end = std::min(piece + kPiece, text.size());
+        std::string part = text.substr(piece, end - piece);
+        std::replace(part.begin(), part.end(), '\0', ' ');  // the converter reads up to a NUL
+        for (size_t at = 0;;) {
+            bool ok = true;
+            size_t bad = 0;
+            DXFUtf8ToCp1250(part.c_str() + at, &ok, &bad);
+            if (ok)
+                break;
+            size_t length;
+            if (!CharacterAt(part, at + bad, length))
+                return piece + at + bad;
+            at += bad + length;
+        }
+        piece = end;
+    }
     return std::string::npos;
+}
+
+void LineAndColumn(const std::string& text, size_t offset, int& line, int& column)
+{
+    line = 1;
+    column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;  // continuation bytes belong to the character before
+        }
+    }
 }
 
 std::string FoldName(const std::string& utf8)
 {
+    std::string text = utf8;
+    for (const char* sign : kDiameterSigns)
+        for (size_t at; (at = text.find(sign)) != std::string::npos;)
+            text.replace(at, std::strlen(sign), " fi ");
+    // Compared in code page 1250, one byte a letter; a character it lacks stays '?' and matches nothing.
+    const CString cp1250 = DXFUtf8ToCp1250(text.c_str());
     std::string out;
     bool gap = false;
-    size_t i = 0;
-    while (i < utf8.size()) {
-        size_t start = i;
-        char32_t c;
-        if (!NextCodePoint(utf8, i, c)) {
-            out += utf8[i++];
-            continue;
-        }
-        char ascii = 0;
-        if (c < 0x80)
-            ascii = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        for (const Folded& f : kPolishLetters)
-            if (f.letter == c)
-                ascii = f.ascii;
-        if (ascii == ' ' || ascii == '\t' || ascii == '-' || ascii == '_') {
+    for (int i = 0; i < cp1250.GetLength(); ++i) {
+        char c = cp1250[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        for (const auto& letter : kPolishLetters)
+            if (letter[0] == c)
+                c = letter[1];
+        // Blanks (a no-break one too), hyphens, underscores and the dots of abbreviations part words.
+        if (c == ' ' || c == '\t' || c == '-' || c == '_' || c == '.' || c == '\xA0') {
             gap = true;
             continue;
         }
         if (gap && !out.empty())
             out += '_';
         gap = false;
-        if (ascii)
-            out += ascii;
-        else
-            out.append(utf8, start, i - start);
+        out += c;
     }
     return out;
 }
 
 CString ToCp1250(const std::string& utf8, const Location& where)
 {
-    size_t bad = FirstNonUtf8(utf8);
-    if (bad != std::string::npos)
-        Fail(where, "not UTF-8 text (byte " + std::to_string(bad + 1) + " of the value); save the file as UTF-8");
-    size_t i = 0;
-    char32_t c;
-    while (i < utf8.size()) {
-        NextCodePoint(utf8, i, c);
+    // Control characters are single bytes in UTF-8: no byte of a longer character is below 0x80.
+    for (unsigned char c : utf8)
         if (c < 0x20 || c == 0x7F)
             Fail(where, "a control character (" + CodePointName(c) + ") cannot be drawn in a one-line text");
-    }
     bool ok = true;
-    size_t badOffset = 0;
-    CString converted = DXFUtf8ToCp1250(utf8.c_str(), &ok, &badOffset);
+    size_t bad = 0;
+    CString converted = DXFUtf8ToCp1250(utf8.c_str(), &ok, &bad);
     if (!ok) {
-        size_t end = badOffset;
-        NextCodePoint(utf8, end, c);
-        Fail(where, "the character \"" + utf8.substr(badOffset, end - badOffset) + "\" (" + CodePointName(c) +
+        size_t length;
+        if (!CharacterAt(utf8, bad, length))
+            Fail(where, "not UTF-8 text (byte " + std::to_string(bad + 1) + " of the value)");
+        const std::string character = utf8.substr(bad, length);
+        Fail(where, "the character \"" + character + "\" (" + CodePointName(CodePointOf(character)) +
                         ") cannot be written in code page 1250");
     }
     return converted;
@@ -273,8 +305,16 @@ double ParseNumber(const std::string& text, bool decimalComma, const NumberRule&
     double value = 0;
     const char* first = plain.data() + (plain[0] == '+' ? 1 : 0);
     auto result = std::from_chars(first, plain.data() + plain.size(), value);
-    if (result.ec == std::errc::result_out_of_range || !std::isfinite(value))
+    if (result.ec == std::errc::result_out_of_range) {
+        // Out of range below the smallest double is a number too close to 0, not a large one.
+        const size_t mark = plain.find('.');
+        const std::string whole = plain.substr(0, mark);
+        if (whole.find_first_not_of("+-0") != std::string::npos)
+            Fail(where, "the value " + trimmed + " is too large; at most " + FormatLargest());
+        value = 0;
+    } else if (!std::isfinite(value)) {
         Fail(where, "the value " + trimmed + " is too large; at most " + FormatLargest());
+    }
     return CheckRange(value, trimmed, Quoted(trimmed), rule, where);
 }
 

@@ -6,20 +6,34 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dxfsheet {
 
-/// A place in an input file: the file, a line and a column (0 when not known), and what is there.
+/// A place in an input file: the file, a line and a column (0 when not known), and what is there. In a
+/// spreadsheet the line is the row and the column the spreadsheet's column, on the named sheet.
 struct Location
 {
+    Location() = default;
+    Location(std::string file_, int line_ = 0, int column_ = 0, std::string what_ = "", std::string sheet_ = "")
+        : file(std::move(file_)), line(line_), column(column_), what(std::move(what_)), sheet(std::move(sheet_))
+    {
+    }
+
     std::string file;
     int line = 0;
     int column = 0;
-    std::string what;  // a column's name, a JSON member's path, or an option
+    std::string what;   // a column's name, a JSON member's path, or an option
+    std::string sheet;  // the sheet of a spreadsheet, "" for a text file
 };
 
-/// Returns "file, line L, column C (what)", leaving out what is not known.
+/// Returns "file, line L, column C (what)", or "file, sheet S, cell C7 (what)" in a spreadsheet, leaving
+/// out what is not known.
 std::string Describe(const Location& where);
+
+/// Returns the spreadsheet name of a column: 1 is A, 27 is AA.
+std::string ColumnLetters(int column);
 
 /// Bad input: the message names the place and what was expected; nothing is written.
 class InputError : public std::runtime_error
@@ -31,6 +45,27 @@ public:
 /// Throws an InputError with the place, a colon and the message.
 [[noreturn]] void Fail(const Location& where, const std::string& message);
 
+/// Bad command line (an option's value): exit code 2.
+class UsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What was found that may be a mistake but still gives a schedule; with strict, the first of them is an
+/// InputError instead, and nothing is written.
+class Warnings
+{
+public:
+    explicit Warnings(bool strict = false) : m_strict(strict) {}
+    void Add(const Location& where, const std::string& message);
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+    bool m_strict;
+    std::vector<std::string> m_texts;
+};
+
 /// Returns the text with every byte that is not UTF-8 shown as U+FFFD, so that no message carries such
 /// bytes to the terminal.
 std::string Printable(const std::string& text);
@@ -41,11 +76,12 @@ std::string Quoted(const std::string& text);
 /// Reads a whole file; throws an InputError naming the file when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 
-/// Decodes one UTF-8 character at text[i] and moves i past it; false (i unchanged) when it is not UTF-8.
-bool NextCodePoint(const std::string& text, size_t& i, char32_t& codePoint);
-
-/// Returns the byte offset of the first byte that is not UTF-8, or std::string::npos.
+/// Returns the byte offset of the first byte that is not UTF-8, or std::string::npos. The library's
+/// converter decides; a character it cannot put in code page 1250 is still UTF-8.
 size_t FirstNonUtf8(const std::string& text);
+
+/// Returns the line (from 1) and the character in it (from 1) of a byte offset of UTF-8 text.
+void LineAndColumn(const std::string& text, size_t offset, int& line, int& column);
 
 /// Returns a name as it is compared: ASCII letters in small case, Polish letters without their marks,
 /// blanks, hyphens and underscores as one '_', nothing at either end.

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <unordered_set>
 
 namespace dxfsheet {
 
@@ -85,13 +87,10 @@ public:
 
     bool key(json::string_t& name)
     {
-        JsonNode& object = *m_open.back();
         const size_t at = StringStart();
-        for (const auto& member : object.members) {
-            if (member.first == name) {
-                error = Describe(m_document.At(at, "")) + ": the key " + Quoted(name) + " is given twice";
-                return false;
-            }
+        if (!m_keys.back().insert(name).second) {
+            error = Describe(m_document.At(at, "")) + ": the key " + Quoted(name) + " is given twice";
+            return false;
         }
         m_pendingKey = std::move(name);
         m_pendingKeyOffset = at;
@@ -171,12 +170,14 @@ private:
         node.offset = Reached() - 1;
         JsonNode* placed = Place(std::move(node));
         m_open.push_back(placed);
+        m_keys.emplace_back();
         return true;
     }
 
     bool Close()
     {
         m_open.pop_back();
+        m_keys.pop_back();
         return true;
     }
 
@@ -207,6 +208,7 @@ private:
     const char* m_begin;
     const char* const* m_reached;
     std::vector<JsonNode*> m_open;
+    std::vector<std::unordered_set<std::string>> m_keys;  // the keys of each open container so far
     std::string m_pendingKey;
     size_t m_pendingKeyOffset = 0;
 };
@@ -238,16 +240,23 @@ Location JsonDocument::At(size_t offset, const std::string& what) const
 {
     if (offset > text.size())
         offset = text.size();
-    int line = 1, column = 1;
-    for (size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            ++column;  // continuation bytes belong to the character before
+    // Places are asked for in file order: each goes on from the one before, so a whole file costs one
+    // pass. One further back starts again at the beginning of its line.
+    if (offset < m_reached) {
+        const size_t lineStart = offset == 0 ? 0 : text.rfind('\n', offset - 1);
+        m_reached = lineStart == std::string::npos ? 0 : lineStart + 1;
+        m_line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(m_reached), '\n'));
+        m_column = 1;
+    }
+    for (; m_reached < offset; ++m_reached) {
+        if (text[m_reached] == '\n') {
+            ++m_line;
+            m_column = 1;
+        } else if ((static_cast<unsigned char>(text[m_reached]) & 0xC0) != 0x80) {
+            ++m_column;  // continuation bytes belong to the character before
         }
     }
-    return Location{path, line, column, what};
+    return Location{path, m_line, m_column, what};
 }
 
 JsonDocument ParseJson(const std::string& path, const std::string& text)
@@ -255,6 +264,10 @@ JsonDocument ParseJson(const std::string& path, const std::string& text)
     JsonDocument document;
     document.path = path;
     document.text = text;
+    // The parser would take a NUL for the end of the text.
+    const size_t nul = document.text.find('\0');
+    if (nul != std::string::npos)
+        Fail(document.At(nul, ""), "a NUL character; this is not a JSON text");
     const char* begin = document.text.data();
     const char* end = begin + document.text.size();
     const char* reached = begin;

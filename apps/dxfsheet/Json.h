@@ -37,6 +37,12 @@ struct JsonDocument
 
     /// Returns the location of a byte offset, with line and column (in characters) counted from 1.
     Location At(size_t offset, const std::string& what) const;
+
+private:
+    // Where the last place asked for was, so that the next one goes on from there.
+    mutable size_t m_reached = 0;
+    mutable int m_line = 1;
+    mutable int m_column = 1;
 };
 
 /// Reads and parses a JSON file; throws an InputError with the line and column of a syntax error,

@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "TemporaryFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,12 +39,13 @@ std::string SystemError(const std::string& what, const std::string& path)
     return "cannot " + what + " " + path + ": " + std::strerror(errno);
 }
 
-// New files get the usual permissions; a replaced file keeps its own.
+// New files get the usual permissions; a replaced file keeps its own, but never a set-user-ID,
+// set-group-ID or sticky bit, which a drawing has no use for.
 mode_t ModeFor(const std::string& path)
 {
     struct stat existing;
     if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return existing.st_mode & 07777;
+        return existing.st_mode & 0777;
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -75,7 +78,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
         for (const BarRow& row : rebar.rows)
-            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.diameter, row.length, row.count, row.grade);
+            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.diameter, row.length, row.count,
+                                                         rebar.grades[static_cast<size_t>(row.grade)]);
         layout.Place(rebar.at, x, y);
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;
@@ -102,43 +106,39 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
 
 void WriteSheet(const Sheet& sheet, const std::string& path)
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const mode_t mode = ModeFor(path);
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
+    TemporaryFile temporary(path, ModeFor(path));
+    if (temporary.Path().empty())
         throw OutputError(SystemError("write", path));
-    ::fchmod(fd, mode);
-    ::close(fd);
 
     std::vector<std::string> messages;
     {
         MessageCollector collector;
         {
-            CDXFDrawing drawing(temporary.c_str(), kTableLayer, 7, sheet.version);
-            DrawSheet(drawing, sheet);
+            CDXFDrawing drawing(temporary.Path().c_str(), kTableLayer, 7, sheet.version);
+            try {
+                DrawSheet(drawing, sheet);
+            } catch (...) {
+                // Half a drawing is never written, not even by the destructor on the way out.
+                drawing.DXFWillBeDrawn(0);
+                throw;
+            }
         }  // written here
         messages = collector.Messages();
     }
-    auto discard = [&](const std::string& message) {
-        ::unlink(temporary.c_str());
-        throw OutputError(message);
-    };
     if (!messages.empty())
-        discard("cannot write " + path + ": " + DXFCp1250ToUtf8(messages.front().c_str()));
+        throw OutputError("cannot write " + path + ": " + DXFCp1250ToUtf8(messages.front().c_str()));
     // The bytes reach the disk before the name does, so a crash leaves the old file or the new one.
-    int written = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    int written = ::open(temporary.Path().c_str(), O_RDONLY | O_CLOEXEC);
     if (written < 0 || ::fsync(written) != 0) {
         std::string message = SystemError("write", path);
         if (written >= 0)
             ::close(written);
-        discard(message);
+        throw OutputError(message);
     }
     ::close(written);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        discard(SystemError("write", path));
+    if (::rename(temporary.Path().c_str(), path.c_str()) != 0)
+        throw OutputError(SystemError("write", path));
+    temporary.Kept();
 }
 
 }  // namespace dxfsheet

@@ -1,5 +1,7 @@
 #include "Preview.h"
 
+#include "TemporaryFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -51,29 +53,23 @@ std::string PreviewPath(const std::string& dxfPath)
 
 bool RenderPreview(const std::string& dxfPath, const std::string& pngPath, std::string* why)
 {
-    namespace fs = std::filesystem;
     const char* python = std::getenv("DXFSHEET_PYTHON");
     if (!python || !*python)
         python = "/usr/bin/python3";
 
-    const fs::path target(pngPath);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        *why = "cannot write " + pngPath + ": " + std::strerror(errno);
-        return false;
-    }
     // The preview is an ordinary file for whoever may read the DXF.
     mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
+    TemporaryFile file(pngPath, 0666 & ~mask);
+    if (file.Path().empty()) {
+        *why = "cannot write " + pngPath + ": " + std::strerror(errno);
+        return false;
+    }
+    const std::string& temporary = file.Path();
 
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
         *why = std::string("cannot start the renderer: ") + std::strerror(errno);
-        ::unlink(temporary.c_str());
         return false;
     }
     posix_spawn_file_actions_t actions;
@@ -114,8 +110,10 @@ bool RenderPreview(const std::string& dxfPath, const std::string& pngPath, std::
     struct stat made;
     bool ok = ran && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ::stat(temporary.c_str(), &made) == 0 &&
               made.st_size > 0;
-    if (ok && ::rename(temporary.c_str(), pngPath.c_str()) == 0)
+    if (ok && ::rename(temporary.c_str(), pngPath.c_str()) == 0) {
+        file.Kept();
         return true;
+    }
     if (ok) {
         *why = "cannot write " + pngPath + ": " + std::strerror(errno);
     } else if (!ran) {
@@ -129,7 +127,6 @@ bool RenderPreview(const std::string& dxfPath, const std::string& pngPath, std::
         *why = "the renderer (" + std::string(python) + " with ezdxf and matplotlib) failed" +
                (said.empty() ? std::string() : ": " + said);
     }
-    ::unlink(temporary.c_str());
     return false;
 }
 

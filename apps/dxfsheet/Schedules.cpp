@@ -1,6 +1,9 @@
 #include "Schedules.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <regex>
 
 namespace dxfsheet {
 
@@ -16,7 +19,7 @@ namespace {
 
 // One column of an input table. names: the folded names a header may use, '|' between them, the
 // first being the column's key and JSON name; units: what a header may give in [] or (), "" for none;
-// shown: the names as a message lists them.
+// shown: the names as a message lists them, nullptr for a column that is only checked.
 struct InputColumn
 {
     const char* names;
@@ -25,23 +28,42 @@ struct InputColumn
     bool optional;
 };
 
-enum BarColumn { kBarDiameter, kBarLength, kBarCount, kBarGrade };
+// The columns a schedule draws come first; then those only checked against what it computes.
+enum BarColumn { kBarDiameter, kBarLength, kBarCount, kBarGrade, kBarPosition, kBarMass, kBarUnitMass, kBarTotalLength };
 const InputColumn kBarColumns[] = {
-    {"diameter|srednica|fi", "mm", "diameter (\xC5\x9Brednica, fi)", false},
-    {"length|dlugosc", "cm", "length (d\xC5\x82ugo\xC5\x9B\xC4\x87)", false},
-    {"count|ilosc|szt", "szt|szt.|pcs", "count (ilo\xC5\x9B\xC4\x87, szt)", false},
-    {"grade|gatunek|stal", "", "grade (gatunek, stal)", false},
+    {"diameter|srednica|fi|phi|d|dia|sr|srednica_preta|bar_diameter", "mm", "diameter (\xC5\x9Brednica, fi)", false},
+    {"length|dlugosc|dl|l|dlugosc_preta|dl_preta|dlugosc_jednego_preta|dlugosc_1_preta|bar_length", "cm",
+     "length (d\xC5\x82ugo\xC5\x9B\xC4\x87)", false},
+    {"count|ilosc|liczba|szt|n|ilosc_pretow|liczba_pretow|ilosc_sztuk|liczba_sztuk|quantity|qty|pcs", "szt|pcs",
+     "count (ilo\xC5\x9B\xC4\x87, szt)", false},
+    {"grade|gatunek|gatunek_stali|klasa_stali|stal|steel|steel_grade|material", "", "grade (gatunek, stal)", false},
+    {"position|nr|lp|l_p|poz|pozycja|no|numer|nr_poz|nr_pozycji|nr_preta|numer_preta|pos|mark|bar_mark", "", nullptr, true},
+    {"mass|masa|ciezar|weight|masa_pretow|masa_calkowita|ciezar_calkowity|masa_ogolem", "kg", nullptr, true},
+    {"unit_mass|masa_jednostkowa|ciezar_jednostkowy|unit_weight|masa_1_m|masa|ciezar|mass|weight", "kg/m|kg/mb", nullptr, true},
+    {"total_length|dlugosc_calkowita|dlugosc_ogolem|dlugosc_calk|dl_calk|dl_calkowita|dl_ogolem|laczna_dlugosc|"
+     "dlugosc_laczna|suma_dlugosci|dlugosc_razem",
+     "m|mb", nullptr, true},
 };
+// What no row of a bar list goes without; a row that has none of them is a total or a note.
+const int kBarNumbers[] = {kBarDiameter, kBarLength, kBarCount};
 
-enum ProfileColumn { kProfileCount, kProfileName, kProfileLength, kProfileUnitWeight, kProfileMaterial, kProfileRemarks };
-const InputColumn kProfileColumns[] = {
-    {"count|ilosc", "szt|szt.|pcs", "count (ilo\xC5\x9B\xC4\x87)", false},
-    {"profile|profil", "", "profile (profil)", false},
-    {"length|dlugosc", "mm", "length (d\xC5\x82ugo\xC5\x9B\xC4\x87)", false},
-    {"unit_weight|ciezar|masa", "kg/m|kg/mb", "unit_weight (ci\xC4\x99\xC5\xBC""ar, masa)", false},
-    {"material", "", "material (materia\xC5\x82)", false},
-    {"remarks|uwagi", "", "remarks (uwagi)", true},
+enum ProfileColumn {
+    kProfileCount, kProfileName, kProfileLength, kProfileUnitWeight, kProfileMaterial, kProfileRemarks,
+    kProfilePosition, kProfileTotalLength, kProfileTotalWeight
 };
+const InputColumn kProfileColumns[] = {
+    {"count|ilosc|liczba|szt|n|ilosc_sztuk|liczba_sztuk|quantity|qty|pcs", "szt|pcs", "count (ilo\xC5\x9B\xC4\x87)", false},
+    {"profile|profil|wyszczegolnienie|przekroj|section", "", "profile (profil)", false},
+    {"length|dlugosc|dl|l", "mm", "length (d\xC5\x82ugo\xC5\x9B\xC4\x87)", false},
+    {"unit_weight|ciezar|masa|ciezar_jednostkowy|masa_jednostkowa|unit_mass|ciezar_1_mb|masa_1_mb|masa_1_m",
+     "kg/m|kg/mb", "unit_weight (ci\xC4\x99\xC5\xBC""ar, masa)", false},
+    {"material|gatunek|gatunek_stali|stal|steel|grade", "", "material (materia\xC5\x82)", false},
+    {"remarks|uwagi|uwaga|notes", "", "remarks (uwagi)", true},
+    {"position|nr|lp|l_p|poz|pozycja|no|numer|nr_poz|pos|mark", "", nullptr, true},
+    {"running_metres|suma|suma_mb|mb|dlugosc_calkowita|dlugosc_ogolem|total_length", "m|mb", nullptr, true},
+    {"total_weight|ciezar_ogolny|ciezar_calkowity|masa_calkowita|masa_ogolem|ciezar|masa|weight|mass", "kg", nullptr, true},
+};
+const int kProfileNumbers[] = {kProfileCount, kProfileLength, kProfileUnitWeight};
 
 template <size_t N>
 std::vector<InputColumn> AsList(const InputColumn (&columns)[N])
@@ -68,83 +90,166 @@ std::vector<std::string> Split(const char* list)
 
 std::string KeyOf(const InputColumn& c) { return Split(c.names).front(); }
 
-// "diameter (...), length (...) or grade (gatunek, stal)"
+// "diameter (...), length (...) or grade (gatunek, stal)": the columns that are drawn.
 std::string Listed(const std::vector<InputColumn>& columns, const char* last = " or ")
 {
+    std::vector<const char*> shown;
+    for (const InputColumn& c : columns)
+        if (c.shown)
+            shown.push_back(c.shown);
     std::string text;
-    for (size_t i = 0; i < columns.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == columns.size() ? last : ", ") + std::string(columns[i].shown);
+    for (size_t i = 0; i < shown.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == shown.size() ? last : ", ") + std::string(shown[i]);
     return text;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string TrimmedText(const std::string& text)
+{
+    size_t first = 0, last = text.size();
+    while (first < last && IsSpace(text[first]))
+        ++first;
+    while (last > first && IsSpace(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
 }
 
 // Splits "Length [cm]" into the name and the unit in brackets.
 void SplitUnit(const std::string& header, std::string& name, std::string& unit)
 {
-    name = header;
+    name = TrimmedText(header);
     unit.clear();
-    size_t end = header.find_last_not_of(" \t");
-    if (end == std::string::npos)
+    if (name.empty())
         return;
-    char close = header[end];
+    char close = name.back();
     char open = close == ']' ? '[' : close == ')' ? '(' : 0;
-    size_t at = open ? header.rfind(open, end) : std::string::npos;
+    size_t at = open ? name.rfind(open) : std::string::npos;
     if (at == std::string::npos)
         return;
-    name = header.substr(0, at);
-    unit = header.substr(at + 1, end - at - 1);
+    unit = TrimmedText(name.substr(at + 1, name.size() - at - 2));
+    name = TrimmedText(name.substr(0, at));
+}
+
+// What a header names: the column, or -1; a name of a column with a unit it does not take says so.
+struct Match
+{
+    int column = -1;
+    int wrongUnit = -1;  // the first column of that name, when none takes the unit
+    bool unitGiven = false;
+};
+
+Match FindColumn(const std::string& header, const std::vector<InputColumn>& columns)
+{
+    std::string name, unit;
+    SplitUnit(header, name, unit);
+    const std::string folded = FoldName(name), foldedUnit = FoldName(unit);
+    Match match;
+    match.unitGiven = !foldedUnit.empty();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        bool named = false;
+        for (const std::string& candidate : Split(columns[i].names))
+            named = named || folded == candidate;
+        if (!named)
+            continue;
+        bool fits = foldedUnit.empty();
+        for (const std::string& accepted : Split(columns[i].units))
+            fits = fits || foldedUnit == accepted;
+        if (fits) {
+            match.column = static_cast<int>(i);
+            return match;
+        }
+        if (match.wrongUnit < 0)
+            match.wrongUnit = static_cast<int>(i);
+    }
+    return match;
 }
 
 // Finds the column a header or a JSON key names; fails on a name no column has and on a wrong unit.
 int MatchColumn(const std::string& header, const std::vector<InputColumn>& columns, const Location& where,
                 const char* nameKind)
 {
-    std::string name, unit;
-    SplitUnit(header, name, unit);
-    const std::string folded = FoldName(name);
-    for (size_t i = 0; i < columns.size(); ++i) {
-        for (const std::string& candidate : Split(columns[i].names)) {
-            if (folded != candidate)
-                continue;
-            if (unit.empty())
-                return static_cast<int>(i);
-            const std::string foldedUnit = FoldName(unit);
-            for (const std::string& accepted : Split(columns[i].units))
-                if (foldedUnit == accepted)
-                    return static_cast<int>(i);
-            const std::string key = KeyOf(columns[i]);
-            if (!*columns[i].units)
-                Fail(where, "the " + key + " takes no unit");
-            Fail(where, "the " + key + " is given in " + Split(columns[i].units).front() + ", not in " + unit);
-        }
+    const Match match = FindColumn(header, columns);
+    if (match.column >= 0)
+        return match.column;
+    if (match.wrongUnit >= 0) {
+        const InputColumn& c = columns[static_cast<size_t>(match.wrongUnit)];
+        std::string name, unit;
+        SplitUnit(header, name, unit);
+        if (!*c.units)
+            Fail(where, "the " + KeyOf(c) + " takes no unit");
+        Fail(where, "the " + KeyOf(c) + " is given in " + Split(c.units).front() + ", not in " + unit);
     }
     Fail(where, std::string("unknown ") + nameKind + "; expected " + Listed(columns));
 }
 
-// One value of one row, from a CSV cell or a JSON member (neither when an optional column is left out).
+// One value of one row, from a table's cell or a JSON member (neither when the value is left out).
 struct Cell
 {
-    Location where;
-    const CsvField* csv = nullptr;
+    Location where;                    // a JSON value's place
+    const Location* column = nullptr;  // a table cell's column, whose row is line
+    int line = 0;
+    const TableCell* table = nullptr;
     bool decimalComma = false;
     const JsonNode* json = nullptr;
+
+    Location Where() const
+    {
+        if (!column)
+            return where;
+        Location at = *column;
+        at.line = line;
+        return at;
+    }
+
+    bool Given() const
+    {
+        if (json)
+            return true;
+        return table && (table->isNumber || table->noResult || !TrimmedText(table->text).empty());
+    }
+    // The value as the file has it, for messages.
+    std::string Written() const { return json ? json->text : table ? TrimmedText(table->text) : ""; }
 };
+
+void RefuseMissingResult(const Cell& cell)
+{
+    if (cell.table && cell.table->noResult)
+        Fail(cell.Where(), "a formula whose result the file does not hold; open the file in a spreadsheet program "
+                         "and save it, so that the results are stored");
+}
 
 double NumberOf(const Cell& cell, const NumberRule& rule)
 {
     if (cell.json) {
         if (cell.json->kind != JsonNode::Kind::Number)
-            Fail(cell.where, std::string("expected ") + rule.expected + ", got " + cell.json->KindName());
-        return CheckNumber(cell.json->number, cell.json->integral, cell.json->text, rule, cell.where);
+            Fail(cell.Where(), std::string("expected ") + rule.expected + ", got " + cell.json->KindName());
+        return CheckNumber(cell.json->number, cell.json->integral, cell.json->text, rule, cell.Where());
     }
-    return ParseNumber(cell.csv ? cell.csv->text : "", cell.decimalComma, rule, cell.where);
+    RefuseMissingResult(cell);
+    if (cell.table && cell.table->isNumber)
+        return CheckNumber(cell.table->number, std::floor(cell.table->number) == cell.table->number, cell.table->text,
+                           rule, cell.Where());
+    return ParseNumber(cell.table ? cell.table->text : "", cell.decimalComma, rule, cell.Where());
 }
 
-std::string TrimmedText(const std::string& text)
+// A number of a checked column, or false (with a warning) when it is none.
+bool CheckedNumber(const Cell& cell, const char* what, Warnings& warnings, double& value)
 {
-    size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    static const NumberRule kAny{"a number", false, true, true};
+    if (cell.table && cell.table->noResult) {
+        warnings.Add(cell.Where(), "the " + std::string(what) + " is a formula whose result the file does not hold, so "
+                                 "it is not checked; open the file in a spreadsheet program and save it");
+        return false;
+    }
+    try {
+        value = NumberOf(cell, kAny);
+        return true;
+    } catch (const InputError&) {
+        warnings.Add(cell.Where(), "the " + std::string(what) + " " + Quoted(cell.Written()) +
+                                     " is not a number, so it is not checked");
+        return false;
+    }
 }
 
 // Returns the value as written (UTF-8) and checks it can be drawn.
@@ -153,14 +258,15 @@ std::string TextOf(const Cell& cell, bool required, const char* expected, CStrin
     std::string text;
     if (cell.json) {
         if (cell.json->kind != JsonNode::Kind::String)
-            Fail(cell.where, std::string("expected ") + expected + ", got " + cell.json->KindName());
+            Fail(cell.Where(), std::string("expected ") + expected + ", got " + cell.json->KindName());
         text = TrimmedText(cell.json->text);
-    } else if (cell.csv) {
-        text = TrimmedText(cell.csv->text);
+    } else if (cell.table) {
+        RefuseMissingResult(cell);
+        text = TrimmedText(cell.table->text);
     }
     if (required && text.empty())
-        Fail(cell.where, std::string("no value; expected ") + expected);
-    converted = ToCp1250(text, cell.where);
+        Fail(cell.Where(), std::string("no value; expected ") + expected);
+    converted = ToCp1250(text, cell.Where());
     return text;
 }
 
@@ -173,61 +279,153 @@ CString TextOf(const Cell& cell, bool required, const char* expected)
 
 using Row = std::vector<Cell>;
 
-std::vector<Row> RowsOfCsv(const CsvTable& table, const std::vector<InputColumn>& columns)
+// How many of the first rows may stand above the header (a title, a date) before it is looked for no more.
+constexpr size_t kRowsAboveHeader = 20;
+
+// The header is the first row that names every column a schedule cannot go without.
+size_t FindHeader(const std::vector<TableRow>& head, const std::vector<InputColumn>& columns)
 {
-    if (table.records.empty())
-        Fail(Location{table.path, 0, 0, ""}, "no header row; expected the columns " + Listed(columns, " and "));
-    const CsvRecord& header = table.records.front();
-    std::vector<int> columnOf(columns.size(), -1);  // the header field of each input column
-    for (size_t f = 0; f < header.fields.size(); ++f) {
-        const std::string name = TrimmedText(header.fields[f].text);
-        Location where{table.path, header.line, header.fields[f].column, name};
+    for (size_t r = 0; r < head.size(); ++r) {
+        std::vector<bool> found(columns.size(), false);
+        for (const TableCell& cell : head[r].cells) {
+            const Match match = FindColumn(cell.text, columns);
+            const int c = match.column >= 0 ? match.column : match.wrongUnit;
+            if (c >= 0)
+                found[static_cast<size_t>(c)] = true;
+        }
+        bool whole = true;
+        for (size_t c = 0; c < columns.size(); ++c)
+            whole = whole && (found[c] || columns[c].optional);
+        if (whole)
+            return r;
+    }
+    return 0;
+}
+
+std::string RowName(const InputTable& table) { return table.sheet.empty() ? "line" : "row"; }
+
+bool HasValue(const TableCell& cell) { return cell.isNumber || cell.noResult || !TrimmedText(cell.text).empty(); }
+
+// Reads the rows under the header one at a time and gives each, as the cells of the input columns, to
+// onRow; rows are not kept, so a large list is held only as its text and what onRow keeps of it.
+template <typename OnRow>
+void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns, const int (&numbers)[3],
+                     const char* rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow)
+{
+    const Location file{table.path, 0, 0, "", table.sheet};
+    std::vector<TableRow> head;  // the rows the header is looked for in
+    for (TableRow row; head.size() < kRowsAboveHeader && table.Next(row);)
+        head.push_back(row);
+    if (head.empty())
+        Fail(file, "no header row; expected the columns " + Listed(columns, " and "));
+    const size_t headerIndex = FindHeader(head, columns);
+    const TableRow header = head[headerIndex];
+    if (headerIndex > 0)
+        warnings.Add(table.At(head.front().line, 0, ""),
+                     "not read: what stands above the header (" + RowName(table) + " " + std::to_string(header.line) + ")");
+
+    // Empty cells at the end of the header, as a trailing separator leaves, are no columns.
+    size_t width = header.cells.size();
+    while (width > 0 && TrimmedText(header.cells[width - 1].text).empty())
+        --width;
+    std::vector<int> columnOf(columns.size(), -1);  // the header cell of each input column
+    std::vector<Location> columnAt(columns.size());
+    std::vector<bool> read(width, false);
+    for (size_t f = 0; f < width; ++f) {
+        const std::string name = TrimmedText(header.cells[f].text);
+        Location where = table.At(header.line, static_cast<int>(f) + 1, name);
         if (name.empty())
-            Fail(where, "a column without a name; expected " + Listed(columns));
-        ToCp1250(name, where);  // a header that is not UTF-8 says so before it is called unknown
-        int c = MatchColumn(name, columns, where, "column");
+            continue;
+        const Match match = FindColumn(name, columns);
+        if (match.column < 0 && match.wrongUnit < 0) {
+            warnings.Add(where, std::string("not read: no column of a ") + rowsName + " list has this name");
+            continue;
+        }
+        const size_t c = static_cast<size_t>(MatchColumn(name, columns, where, "column"));
         if (columnOf[c] >= 0)
             Fail(where, "a second " + KeyOf(columns[c]) + " column; the first is column " +
-                            std::to_string(columnOf[c] + 1));
+                            (table.sheet.empty() ? std::to_string(columnOf[c] + 1) : ColumnLetters(columnOf[c] + 1)));
         columnOf[c] = static_cast<int>(f);
+        columnAt[c] = where;
+        read[f] = true;
+        if (static_cast<int>(c) == numbers[1] && !match.unitGiven)
+            warnings.Add(where, std::string("no unit given; the lengths are read as ") + lengthUnit);
     }
     for (size_t s = 0; s < columns.size(); ++s)
         if (columnOf[s] < 0 && !columns[s].optional)
-            Fail(Location{table.path, header.line, 0, ""}, "the column " + std::string(columns[s].shown) + " is missing");
+            Fail(table.At(header.line, 0, ""), "the column " + std::string(columns[s].shown) + " is missing");
 
-    std::vector<Row> rows;
-    for (size_t r = 1; r < table.records.size(); ++r) {
-        const CsvRecord& record = table.records[r];
-        if (record.fields.size() != header.fields.size()) {
-            const bool more = record.fields.size() > header.fields.size();
-            std::string message = std::to_string(record.fields.size()) + " fields, but the header has " +
-                                  std::to_string(header.fields.size()) + " columns";
-            if (more && table.separator == ',')
-                message += "; a decimal comma splits a number in a file separated by commas: "
-                           "separate the columns with ; instead";
-            Fail(Location{table.path, record.line, more ? static_cast<int>(header.fields.size()) + 1 : 0, ""}, message);
+    std::vector<bool> toldUnread(width + 1, false);  // the last for values right of the header
+    size_t found = 0;
+    Row row(columns.size());
+    static const TableCell kEmpty;
+    auto take = [&](const TableRow& record) {
+        size_t used = record.cells.size();
+        while (used > 0 && !HasValue(record.cells[used - 1]))
+            --used;
+        if (used > width) {
+            if (table.sheet.empty()) {
+                std::string message = std::to_string(used) + " fields, but the header has " + std::to_string(width) +
+                                      " columns";
+                if (table.commaSeparated)
+                    message += "; a decimal comma splits a number in a file separated by commas: "
+                               "separate the columns with ; instead";
+                Fail(table.At(record.line, static_cast<int>(width) + 1, ""), message);
+            }
+            if (!toldUnread[width]) {
+                toldUnread[width] = true;
+                warnings.Add(table.At(record.line, static_cast<int>(used), ""),
+                             "not read: a value right of the last column with a name in the header");
+            }
         }
-        Row row(columns.size());
+        for (size_t f = 0; f < width && f < used; ++f) {
+            if (!read[f] && !toldUnread[f] && HasValue(record.cells[f]) && TrimmedText(header.cells[f].text).empty()) {
+                toldUnread[f] = true;
+                warnings.Add(table.At(record.line, static_cast<int>(f) + 1, ""),
+                             "not read: a value in a column without a name in the header");
+            }
+        }
         for (size_t s = 0; s < columns.size(); ++s) {
+            row[s] = Cell();
             if (columnOf[s] < 0)
                 continue;
-            const CsvField& field = record.fields[static_cast<size_t>(columnOf[s])];
-            row[s].where = Location{table.path, record.line, field.column,
-                                    TrimmedText(header.fields[static_cast<size_t>(columnOf[s])].text)};
-            row[s].csv = &field;
-            row[s].decimalComma = table.separator == ';';
+            const size_t f = static_cast<size_t>(columnOf[s]);
+            row[s].column = &columnAt[s];
+            row[s].line = record.line;
+            row[s].table = f < record.cells.size() ? &record.cells[f] : &kEmpty;
+            row[s].decimalComma = table.decimalComma;
         }
-        rows.push_back(std::move(row));
-    }
-    return rows;
+        bool numbered = false;
+        for (int n : numbers)
+            numbered = numbered || row[static_cast<size_t>(n)].Given();
+        if (!numbered) {
+            warnings.Add(table.At(record.line, 0, ""), std::string("not read: a row without ") +
+                                                           KeyOf(columns[numbers[0]]) + ", " + KeyOf(columns[numbers[1]]) +
+                                                           " and " + KeyOf(columns[numbers[2]]) + " (a total, or a note?)");
+            return;
+        }
+        ++found;
+        onRow(row);
+    };
+    for (size_t r = headerIndex + 1; r < head.size(); ++r)
+        take(head[r]);
+    head.clear();
+    head.shrink_to_fit();
+    for (TableRow record; table.Next(record);)
+        take(record);
+    if (found == 0)
+        Fail(file, std::string("no ") + rowsName + "s found; the rows under the header (" + RowName(table) + " " +
+                       std::to_string(header.line) + ") are empty");
 }
 
-std::vector<Row> RowsOfJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
-                            const std::vector<InputColumn>& columns)
+template <typename OnRow>
+void ForEachJsonRow(const JsonDocument& document, const JsonNode& array, const std::string& path,
+                    const std::vector<InputColumn>& columns, const char* rowsName, OnRow onRow)
 {
     if (array.kind != JsonNode::Kind::Array)
         Fail(document.At(array.offset, path), "expected an array of rows, got " + array.KindName());
-    std::vector<Row> rows;
+    if (array.items.empty())
+        Fail(document.At(array.offset, path), std::string("no ") + rowsName + "s found; give at least one row");
     for (size_t r = 0; r < array.items.size(); ++r) {
         const JsonNode& item = array.items[r];
         const std::string rowPath = path + "[" + std::to_string(r) + "]";
@@ -238,8 +436,7 @@ std::vector<Row> RowsOfJson(const JsonDocument& document, const JsonNode& array,
         for (size_t m = 0; m < item.members.size(); ++m) {
             const std::string& key = item.members[m].first;
             Location where = document.At(item.keyOffsets[m], rowPath + "." + key);
-            ToCp1250(key, where);
-            int c = MatchColumn(key, columns, where, "key");
+            const size_t c = static_cast<size_t>(MatchColumn(key, columns, where, "key"));
             if (row[c].json)
                 Fail(where, "a second " + KeyOf(columns[c]) + "; the first is " + Quoted(keyOf[c]));
             keyOf[c] = key;
@@ -249,9 +446,8 @@ std::vector<Row> RowsOfJson(const JsonDocument& document, const JsonNode& array,
         for (size_t s = 0; s < columns.size(); ++s)
             if (!row[s].json && !columns[s].optional)
                 Fail(document.At(item.offset, rowPath), "the " + std::string(columns[s].shown) + " is missing");
-        rows.push_back(std::move(row));
+        onRow(row);
     }
-    return rows;
 }
 
 const NumberRule kBarDiameterRule{"a bar diameter in mm"};
@@ -268,38 +464,11 @@ std::string Millimetres(double d)
     return buffer;
 }
 
-BarRow ReadBar(const Row& row)
+std::string Fixed(double value, int decimals)
 {
-    BarRow bar;
-    bar.diameterAt = row[kBarDiameter].where;
-    bar.gradeAt = row[kBarGrade].where;
-    bar.diameter = NumberOf(row[kBarDiameter], kBarDiameterRule);
-    bool known = false;
-    for (double d : KnownDiameters())
-        known = known || d == bar.diameter;
-    if (!known) {
-        std::string list;
-        for (double d : KnownDiameters())
-            list += (list.empty() ? "" : ", ") + Millimetres(d);
-        Fail(bar.diameterAt, "no unit mass is known for a bar of " + Millimetres(bar.diameter) +
-                                 " mm; expected one of " + list);
-    }
-    bar.length = NumberOf(row[kBarLength], kBarLengthRule);
-    bar.count = static_cast<int>(NumberOf(row[kBarCount], kBarCountRule));
-    bar.gradeText = TextOf(row[kBarGrade], true, "a steel grade, such as B500SP", bar.grade);
-    return bar;
-}
-
-ProfileRow ReadProfile(const Row& row)
-{
-    ProfileRow profile;
-    profile.count = static_cast<int>(NumberOf(row[kProfileCount], kProfileCountRule));
-    profile.profile = TextOf(row[kProfileName], true, "a profile, such as HEB 200");
-    profile.length = NumberOf(row[kProfileLength], kProfileLengthRule);
-    profile.unitWeight = NumberOf(row[kProfileUnitWeight], kProfileUnitWeightRule);
-    profile.material = TextOf(row[kProfileMaterial], true, "a steel grade, such as S235JR");
-    profile.remarks = TextOf(row[kProfileRemarks], false, "a remark");
-    return profile;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
 }
 
 // The unit masses live in the library; the protected table is read through a subclass.
@@ -310,6 +479,140 @@ public:
     using CDXFUtils::MasaJednostkowa;
 };
 
+double UnitMass(double diameter)
+{
+    static UnitMassTable table;
+    return table.MasaJednostkowa(diameter);
+}
+
+// An engineer's figure agrees with the schedule's when it is the same at the precision it is written
+// with, and never finer than the schedule prints (decimals).
+bool Agrees(const Cell& cell, double given, double computed, int decimals)
+{
+    int written = decimals;
+    if (!(cell.table && cell.table->isNumber)) {
+        const std::string text = cell.Written();
+        const size_t mark = text.find_first_of(".,");
+        written = mark == std::string::npos ? 0 : static_cast<int>(text.size() - mark - 1);
+    }
+    const double tolerance = 0.5 * std::pow(10.0, -std::min(written, decimals));
+    return std::fabs(given - computed) <= tolerance * (1 + 1e-9) + 1e-9 * std::fabs(computed);
+}
+
+// The first position that is not the row's number in the schedule gets a warning; one is enough to show
+// that the list is numbered in another way.
+class PositionCheck
+{
+public:
+    void Check(const Cell& cell, size_t number, Warnings& warnings)
+    {
+        if (m_told || !cell.Given())
+            return;
+        const std::string text = cell.Written();
+        bool same = false;
+        if (cell.table && cell.table->isNumber)
+            same = cell.table->number == static_cast<double>(number);
+        else if (cell.json && cell.json->kind == JsonNode::Kind::Number)
+            same = cell.json->number == static_cast<double>(number);
+        else
+            same = text == std::to_string(number) || text == std::to_string(number) + ".";
+        if (same)
+            return;
+        m_told = true;
+        warnings.Add(cell.Where(), "the position " + Quoted(text) + " is number " + std::to_string(number) +
+                                     " in the schedule, which numbers its rows 1, 2, 3 ... in the order they come");
+    }
+
+private:
+    bool m_told = false;
+};
+
+// One bar as read, before the schedule takes it.
+struct ReadBarRow
+{
+    double diameter = 0;
+    double length = 0;
+    int count = 0;
+    CString grade;
+    std::string gradeText;  // as written, for messages
+};
+
+ReadBarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
+{
+    ReadBarRow bar;
+    bar.diameter = NumberOf(row[kBarDiameter], kBarDiameterRule);
+    bool known = false;
+    for (double d : KnownDiameters())
+        known = known || d == bar.diameter;
+    if (!known) {
+        std::string list;
+        for (double d : KnownDiameters())
+            list += (list.empty() ? "" : ", ") + Millimetres(d);
+        Fail(row[kBarDiameter].Where(), "no unit mass is known for a bar of " + Millimetres(bar.diameter) +
+                                            " mm; expected one of " + list);
+    }
+    bar.length = NumberOf(row[kBarLength], kBarLengthRule);
+    bar.count = static_cast<int>(NumberOf(row[kBarCount], kBarCountRule));
+    bar.gradeText = TextOf(row[kBarGrade], true, "a steel grade, such as B500SP", bar.grade);
+
+    positions.Check(row[kBarPosition], number, warnings);
+    auto theBar = [&] {
+        return "bar " + std::to_string(number) + " (" + Millimetres(bar.diameter) + " mm, " + Millimetres(bar.length) +
+               " cm, count " + std::to_string(bar.count) + ")";
+    };
+    const double totalLength = bar.count * bar.length / 100;
+    const double unitMass = UnitMass(bar.diameter);
+    double given;
+    if (row[kBarTotalLength].Given() && CheckedNumber(row[kBarTotalLength], "total length", warnings, given) &&
+        !Agrees(row[kBarTotalLength], given, totalLength, 2))
+        warnings.Add(row[kBarTotalLength].Where(), "the total length " + row[kBarTotalLength].Written() +
+                                                       " m differs from " + Fixed(totalLength, 2) +
+                                                       " m, which the schedule computes for " + theBar());
+    if (row[kBarMass].Given() && CheckedNumber(row[kBarMass], "mass", warnings, given) &&
+        !Agrees(row[kBarMass], given, totalLength * unitMass, 2))
+        warnings.Add(row[kBarMass].Where(), "the mass " + row[kBarMass].Written() + " kg differs from " +
+                                                Fixed(totalLength * unitMass, 2) +
+                                                " kg, which the schedule computes for " + theBar() + " at " +
+                                                Fixed(unitMass, 3) + " kg/m");
+    if (row[kBarUnitMass].Given() && CheckedNumber(row[kBarUnitMass], "unit mass", warnings, given) &&
+        !Agrees(row[kBarUnitMass], given, unitMass, 3))
+        warnings.Add(row[kBarUnitMass].Where(), "the unit mass " + row[kBarUnitMass].Written() +
+                                                    " kg/m differs from " + Fixed(unitMass, 3) +
+                                                    " kg/m, which the schedule takes for " + theBar());
+    return bar;
+}
+
+ProfileRow ReadProfile(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
+{
+    ProfileRow profile;
+    profile.count = static_cast<int>(NumberOf(row[kProfileCount], kProfileCountRule));
+    const std::string name = TextOf(row[kProfileName], true, "a profile, such as HEB 200", profile.profile);
+    profile.length = NumberOf(row[kProfileLength], kProfileLengthRule);
+    profile.unitWeight = NumberOf(row[kProfileUnitWeight], kProfileUnitWeightRule);
+    profile.material = TextOf(row[kProfileMaterial], true, "a steel grade, such as S235JR");
+    profile.remarks = TextOf(row[kProfileRemarks], false, "a remark");
+
+    positions.Check(row[kProfilePosition], number, warnings);
+    auto theRow = [&] {
+        return "row " + std::to_string(number) + " (" + std::to_string(profile.count) + " x " + name + ", " +
+               Millimetres(profile.length) + " mm)";
+    };
+    const double metres = profile.count * profile.length / 1000;
+    const double weight = profile.count * profile.unitWeight * profile.length / 1000;
+    double given;
+    if (row[kProfileTotalLength].Given() && CheckedNumber(row[kProfileTotalLength], "total length", warnings, given) &&
+        !Agrees(row[kProfileTotalLength], given, metres, 2))
+        warnings.Add(row[kProfileTotalLength].Where(), "the total length " + row[kProfileTotalLength].Written() +
+                                                         " m differs from " + Fixed(metres, 2) +
+                                                         " m, which the schedule computes for " + theRow());
+    if (row[kProfileTotalWeight].Given() && CheckedNumber(row[kProfileTotalWeight], "weight", warnings, given) &&
+        !Agrees(row[kProfileTotalWeight], given, weight, 2))
+        warnings.Add(row[kProfileTotalWeight].Where(), "the weight " + row[kProfileTotalWeight].Written() +
+                                                         " kg differs from " + Fixed(weight, 2) +
+                                                         " kg, which the schedule computes for " + theRow());
+    return profile;
+}
+
 std::string Ordinal(size_t n)
 {
     static const char* const kOrdinals[] = {"first", "second", "third", "fourth", "fifth"};
@@ -318,8 +621,97 @@ std::string Ordinal(size_t n)
 
 std::string Where(const Location& where)
 {
+    if (!where.sheet.empty() && where.line > 0)
+        return "cell " + ColumnLetters(where.column) + std::to_string(where.line);
     return where.line > 0 ? "line " + std::to_string(where.line) : where.what;
 }
+
+// Grades are compared without letter case, blanks, hyphens and dots.
+std::string GradeKey(const std::string& grade)
+{
+    std::string key;
+    for (char c : grade)
+        if (c != ' ' && c != '-' && c != '_' && c != '.')
+            key += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return key;
+}
+
+// Takes the bars into the schedule one by one, refusing what it cannot show whole: a fourth steel grade,
+// two grades that differ only in letter case, more diameters in a grade than it has columns for; grades
+// compare exactly, as the schedule keeps them. Only the first place of each grade is kept.
+class BarCheck
+{
+public:
+    BarCheck(RebarSchedule& schedule, Warnings& warnings) : m_schedule(schedule), m_warnings(warnings) {}
+
+    void Add(const ReadBarRow& bar, const Cell& gradeCell, const Cell& diameterCell)
+    {
+        size_t g = 0;
+        while (g < m_grades.size() && !(m_grades[g].name == bar.grade))
+            ++g;
+        if (g == m_grades.size())
+            NewGrade(bar, gradeCell);
+        Grade& grade = m_grades[g];
+        if (std::find(grade.diameters.begin(), grade.diameters.end(), bar.diameter) == grade.diameters.end()) {
+            grade.diameters.push_back(bar.diameter);
+            const size_t n = grade.diameters.size();
+            if (n > Columns())
+                TooMany(grade, n, bar.diameter, diameterCell.Where());
+            if (n == 4) {
+                grade.fourthAt = diameterCell.Where();
+                grade.fourth = bar.diameter;
+            }
+        }
+        m_schedule.rows.push_back(BarRow{bar.diameter, bar.length, bar.count, static_cast<int>(g)});
+    }
+
+private:
+    struct Grade
+    {
+        CString name;
+        std::string text;
+        Location at;
+        std::vector<double> diameters;
+        Location fourthAt;  // where its fourth diameter came, which three grades leave no room for
+        double fourth = 0;
+    };
+
+    size_t Columns() const { return m_grades.size() == 3 ? 3 : 4; }
+
+    [[noreturn]] void TooMany(const Grade& grade, size_t n, double diameter, const Location& where) const
+    {
+        Fail(where, "a " + Ordinal(n) + " diameter (" + Millimetres(diameter) + " mm) for the grade " + grade.text +
+                        "; the schedule has " +
+                        (Columns() == 3 ? "3 diameter columns per grade when it holds three grades"
+                                        : "4 diameter columns per grade"));
+    }
+
+    void NewGrade(const ReadBarRow& bar, const Cell& gradeCell)
+    {
+        const Location at = gradeCell.Where();
+        for (const Grade& first : m_grades)
+            if (first.name.CompareNoCase(bar.grade) == 0)
+                Fail(at, "the grade " + Quoted(bar.gradeText) + " differs from " + Quoted(first.text) + " (" +
+                             Where(first.at) + ") only in letter case; write both alike");
+        if (m_grades.size() == 3)
+            Fail(at, "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three: " + m_grades[0].text +
+                         ", " + m_grades[1].text + " and " + m_grades[2].text);
+        m_grades.push_back(Grade{bar.grade, bar.gradeText, at, {}, {}, 0});
+        m_schedule.grades.push_back(bar.grade);
+        // A third grade leaves three diameter columns to each.
+        if (m_grades.size() == 3)
+            for (const Grade& earlier : m_grades)
+                if (earlier.diameters.size() > 3)
+                    TooMany(earlier, 4, earlier.fourth, earlier.fourthAt);
+        const std::string warning = GradeWarning(bar.gradeText);
+        if (!warning.empty())
+            m_warnings.Add(at, warning);
+    }
+
+    RebarSchedule& m_schedule;
+    Warnings& m_warnings;
+    std::vector<Grade> m_grades;
+};
 
 }  // namespace
 
@@ -327,91 +719,83 @@ const std::vector<double>& KnownDiameters()
 {
     // The table holds whole and half millimetres.
     static const std::vector<double> diameters = [] {
-        UnitMassTable table;
         std::vector<double> found;
         for (int half = 1; half <= 200; ++half)
-            if (table.MasaJednostkowa(half / 2.0) > 0)
+            if (UnitMass(half / 2.0) > 0)
                 found.push_back(half / 2.0);
         return found;
     }();
     return diameters;
 }
 
-std::vector<BarRow> BarsFromCsv(const CsvTable& table)
+void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule)
 {
-    std::vector<BarRow> bars;
-    for (const Row& row : RowsOfCsv(table, AsList(kBarColumns)))
-        bars.push_back(ReadBar(row));
-    return bars;
+    BarCheck check(schedule, warnings);
+    PositionCheck positions;
+    ForEachTableRow(table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings, [&](const Row& row) {
+        check.Add(ReadBar(row, schedule.rows.size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+    });
 }
 
-std::vector<ProfileRow> ProfilesFromCsv(const CsvTable& table)
+std::vector<ProfileRow> ProfilesFromTable(InputTable& table, Warnings& warnings)
 {
     std::vector<ProfileRow> profiles;
-    for (const Row& row : RowsOfCsv(table, AsList(kProfileColumns)))
-        profiles.push_back(ReadProfile(row));
+    PositionCheck positions;
+    ForEachTableRow(table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings, [&](const Row& row) {
+        profiles.push_back(ReadProfile(row, profiles.size() + 1, positions, warnings));
+    });
     return profiles;
 }
 
-std::vector<BarRow> BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path)
+void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path, Warnings& warnings,
+                  RebarSchedule& schedule)
 {
-    std::vector<BarRow> bars;
-    for (const Row& row : RowsOfJson(document, array, path, AsList(kBarColumns)))
-        bars.push_back(ReadBar(row));
-    return bars;
+    BarCheck check(schedule, warnings);
+    PositionCheck positions;
+    ForEachJsonRow(document, array, path, AsList(kBarColumns), "bar", [&](const Row& row) {
+        check.Add(ReadBar(row, schedule.rows.size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+    });
 }
 
-std::vector<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path)
+std::vector<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
+                                         Warnings& warnings)
 {
     std::vector<ProfileRow> profiles;
-    for (const Row& row : RowsOfJson(document, array, path, AsList(kProfileColumns)))
-        profiles.push_back(ReadProfile(row));
+    PositionCheck positions;
+    ForEachJsonRow(document, array, path, AsList(kProfileColumns), "profile", [&](const Row& row) {
+        profiles.push_back(ReadProfile(row, profiles.size() + 1, positions, warnings));
+    });
     return profiles;
 }
 
-void CheckBarSchedule(const std::vector<BarRow>& rows)
+std::string GradeWarning(const std::string& grade)
 {
-    // Grades compare exactly, as the schedule keeps them; a grade differing only in letter case would
-    // be a second grade that shares the first one's diameters.
-    std::vector<const BarRow*> grades;  // the first row of each grade
-    for (const BarRow& row : rows) {
-        bool known = false;
-        for (const BarRow* first : grades) {
-            if (first->grade == row.grade) {
-                known = true;
-                break;
-            }
-            if (first->grade.CompareNoCase(row.grade) == 0)
-                Fail(row.gradeAt, "the grade " + Quoted(row.gradeText) + " differs from " + Quoted(first->gradeText) +
-                                      " (" + Where(first->gradeAt) + ") only in letter case; write both alike");
-        }
-        if (known)
-            continue;
-        if (grades.size() == 3)
-            Fail(row.gradeAt, "a fourth steel grade, " + Quoted(row.gradeText) + "; a schedule holds three: " +
-                                  grades[0]->gradeText + ", " + grades[1]->gradeText + " and " + grades[2]->gradeText);
-        grades.push_back(&row);
-    }
-
-    const size_t columns = grades.size() == 3 ? 3 : 4;
-    for (const BarRow* grade : grades) {
-        std::vector<double> diameters;
-        for (const BarRow& row : rows) {
-            if (row.grade != grade->grade)
-                continue;
-            bool seen = false;
-            for (double d : diameters)
-                seen = seen || d == row.diameter;
-            if (seen)
-                continue;
-            diameters.push_back(row.diameter);
-            if (diameters.size() > columns)
-                Fail(row.diameterAt, "a " + Ordinal(diameters.size()) + " diameter (" + Millimetres(row.diameter) +
-                                         " mm) for the grade " + grade->gradeText + "; the schedule has " +
-                                         (columns == 3 ? "3 diameter columns per grade when it holds three grades"
-                                                       : "4 diameter columns per grade"));
-        }
-    }
+    static const char* const kSmooth[] = {"St0S", "St3S", "St3SX", "St3SY"};
+    for (const char* smooth : kSmooth)
+        if (CString(grade.c_str()).CompareNoCase(smooth) == 0)
+            return "";
+    const std::string key = GradeKey(grade);
+    // Smooth steel written with a suffix, an older name or a class: the first pattern that fits names
+    // the grade that gets the smooth sign.
+    static const struct
+    {
+        std::regex pattern;
+        const char* write;
+    } kLooksSmooth[] = {
+        {std::regex("ST0S.*|ST0|A0"), "St0S"},   {std::regex("ST3SX.*|AI"), "St3SX"}, {std::regex("ST3SY.*"), "St3SY"},
+        {std::regex("ST3S.*|ST3|S235.*"), "St3S"},
+    };
+    for (const auto& smooth : kLooksSmooth)
+        if (std::regex_match(key, smooth.pattern))
+            return "the grade " + Quoted(grade) + " is drawn as ribbed steel; write " + smooth.write +
+                   " to get the smooth sign";
+    // Ribbed steel: B500SP, RB500W, BSt500S and the like; the classes A-II to A-IIIN; the alloy grades
+    // 34GS, 18G2, 20G2Y and the like.
+    static const std::regex kRibbed("(R?B|BST)[0-9]{3}[A-Z0-9]*|A(II|III|IIIN)|[0-9]{2}G[0-9]?[A-Z0-9]*");
+    if (std::regex_match(key, kRibbed))
+        return "";
+    return "the grade " + Quoted(grade) + " is neither a smooth grade (St0S, St3S, St3SX, St3SY) nor a known "
+           "ribbed one; it is drawn as ribbed steel";
 }
 
 }  // namespace dxfsheet

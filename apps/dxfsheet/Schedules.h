@@ -2,9 +2,9 @@
 // and checked against the schedules' own limits before anything is drawn.
 #pragma once
 
-#include "Csv.h"
 #include "Input.h"
 #include "Json.h"
+#include "Table.h"
 
 #include <optional>
 #include <string>
@@ -21,15 +21,13 @@ struct Placement
     bool given = false;  // false: placed beside the table before it
 };
 
+/// One bar row, small, since a list may have millions.
 struct BarRow
 {
     double diameter = 0;  // mm
     double length = 0;    // cm
     int count = 0;
-    CString grade;
-    std::string gradeText;  // as written, for messages
-    Location diameterAt;
-    Location gradeAt;
+    int grade = 0;  // its grade in RebarSchedule::grades
 };
 
 struct ProfileRow
@@ -45,6 +43,7 @@ struct ProfileRow
 struct RebarSchedule
 {
     std::vector<BarRow> rows;
+    std::vector<CString> grades;  // at most three, in the order they come
     CString concrete;
     int elements = 1;  // identical elements; above 1 the masses are also given for all of them
     Placement at;
@@ -75,20 +74,28 @@ struct Sheet
     std::vector<std::string> sources;  // the files it was read from
 };
 
-/// Reads the bar rows of a CSV table: diameter (mm), length (cm), count, grade, in any order.
-std::vector<BarRow> BarsFromCsv(const CsvTable& table);
-/// Reads the profile rows of a CSV table: count, profile, length (mm), unit weight (kg/m), material,
-/// remarks (the last may be left out).
-std::vector<ProfileRow> ProfilesFromCsv(const CsvTable& table);
+/// Reads the bar rows of a table into the schedule: diameter (mm), length (cm), count, grade, in any
+/// order, under a header that names them; a position, mass, unit mass and total length column are checked
+/// against what the schedule computes, and any other column is left out, each with a warning. Refuses
+/// bars the schedule cannot show whole: a fourth steel grade, two grades that differ only in letter case,
+/// more diameters in a grade than the schedule has columns for it; warns of a grade drawn as ribbed steel
+/// though it may not be.
+void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule);
+/// Reads the profile rows of a table: count, profile, length (mm), unit weight (kg/m), material, remarks
+/// (the last may be left out); a position, running metres and total weight column are checked.
+std::vector<ProfileRow> ProfilesFromTable(InputTable& table, Warnings& warnings);
 
-/// Reads bar rows from a JSON array of objects; path names the array in messages ("rebar.rows").
-std::vector<BarRow> BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path);
+/// Reads bar rows from a JSON array of objects into the schedule, as BarsFromTable does; path names the
+/// array in messages ("rebar.rows").
+void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path, Warnings& warnings,
+                  RebarSchedule& schedule);
 /// Reads profile rows from a JSON array of objects.
-std::vector<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path);
+std::vector<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
+                                         Warnings& warnings);
 
-/// Refuses bar rows the schedule cannot show whole: a fourth steel grade, two grades that differ only in
-/// letter case, or more diameters in a grade than the schedule has columns for it.
-void CheckBarSchedule(const std::vector<BarRow>& rows);
+/// Returns what a warning says of a grade, or "" for a grade the schedule knows: a smooth grade written
+/// in another way names the smooth grade to write; a grade known as neither is drawn as ribbed.
+std::string GradeWarning(const std::string& grade);
 
 /// Returns the diameters (mm) the schedule knows a unit mass for, in ascending order.
 const std::vector<double>& KnownDiameters();

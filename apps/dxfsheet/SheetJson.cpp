@@ -15,7 +15,10 @@ const NumberRule kElements{"a whole number of identical elements, 1 or more", tr
 class SheetReader
 {
 public:
-    explicit SheetReader(const std::string& path) : m_document(ReadJson(path)) {}
+    SheetReader(const std::string& path, const TableOptions& options, Warnings& warnings)
+        : m_document(ReadJson(path)), m_options(options), m_warnings(warnings)
+    {
+    }
 
     Sheet Read()
     {
@@ -109,16 +112,17 @@ private:
         return ToCp1250(String(node, path, expected), At(node, path));
     }
 
-    // Rows given inline or in a CSV file beside the JSON; exactly one of the two.
-    template <typename Rows, typename FromJson, typename FromCsv>
-    Rows RowsOf(const JsonNode& table, const std::string& path, FromJson fromJson, FromCsv fromCsv) const
+    // Rows given inline or in a list file beside the JSON; exactly one of the two. fromJson gets the
+    // array, fromTable the opened list.
+    template <typename FromJson, typename FromTable>
+    void RowsOf(const JsonNode& table, const std::string& path, FromJson fromJson, FromTable fromTable) const
     {
         const JsonNode* rows = table.Find("rows");
         const JsonNode* csv = table.Find("csv");
         if (rows && csv)
             Fail(At(*csv, path + ".csv"), "give the rows either inline (\"rows\") or in a CSV file (\"csv\"), not both");
         if (rows)
-            return fromJson(m_document, *rows, path + ".rows");
+            return fromJson(*rows, path + ".rows");
         if (!csv)
             Fail(At(table, path), "no rows; give \"rows\" (an array of rows) or \"csv\" (a CSV file)");
         const std::string name = String(*csv, path + ".csv", "the path of a CSV file");
@@ -134,33 +138,46 @@ private:
             Fail(At(*csv, path + ".csv"), e.what());
         }
         m_csvFiles.push_back(file.string());
-        return fromCsv(ParseCsv(file.string(), text));
+        TableOptions options = m_options;
+        if (const JsonNode* sheet = table.Find("sheet"))
+            options.sheet = String(*sheet, path + ".sheet", "the name of a sheet of the workbook");
+        InputTable list = TableOfBytes(file.string(), std::move(text), options);
+        fromTable(list);
     }
 
     RebarSchedule Rebar(const JsonNode& node) const
     {
         Object(node, "rebar", "the reinforcement schedule");
-        Keys(node, "rebar", {"at", "scale", "concrete", "elements", "rows", "csv"});
+        Keys(node, "rebar", {"at", "scale", "concrete", "elements", "rows", "csv", "sheet"});
         RebarSchedule schedule;
         schedule.at = Place(node, "rebar");
         if (const JsonNode* concrete = node.Find("concrete"))
             schedule.concrete = Text(*concrete, "rebar.concrete", "a concrete class, such as C30/37");
         if (const JsonNode* elements = node.Find("elements"))
             schedule.elements = static_cast<int>(Number(*elements, "rebar.elements", kElements));
-        schedule.rows = RowsOf<std::vector<BarRow>>(node, "rebar", BarsFromJson, BarsFromCsv);
-        CheckBarSchedule(schedule.rows);
+        RowsOf(
+            node, "rebar",
+            [&](const JsonNode& rows, const std::string& path) {
+                BarsFromJson(m_document, rows, path, m_warnings, schedule);
+            },
+            [&](InputTable& list) { BarsFromTable(list, m_warnings, schedule); });
         return schedule;
     }
 
     ProfileSchedule Profiles(const JsonNode& node) const
     {
         Object(node, "profiles", "the steel-profile schedule");
-        Keys(node, "profiles", {"at", "scale", "class", "rows", "csv"});
+        Keys(node, "profiles", {"at", "scale", "class", "rows", "csv", "sheet"});
         ProfileSchedule schedule;
         schedule.at = Place(node, "profiles");
         if (const JsonNode* structureClass = node.Find("class"))
             schedule.structureClass = Text(*structureClass, "profiles.class", "a structure class, such as EXC2");
-        schedule.rows = RowsOf<std::vector<ProfileRow>>(node, "profiles", ProfilesFromJson, ProfilesFromCsv);
+        RowsOf(
+            node, "profiles",
+            [&](const JsonNode& rows, const std::string& path) {
+                schedule.rows = ProfilesFromJson(m_document, rows, path, m_warnings);
+            },
+            [&](InputTable& list) { schedule.rows = ProfilesFromTable(list, m_warnings); });
         return schedule;
     }
 
@@ -193,11 +210,16 @@ private:
     }
 
     JsonDocument m_document;
+    TableOptions m_options;
+    Warnings& m_warnings;
     mutable std::vector<std::string> m_csvFiles;  // read while the tables are
 };
 
 }  // namespace
 
-Sheet ReadSheetJson(const std::string& path) { return SheetReader(path).Read(); }
+Sheet ReadSheetJson(const std::string& path, const TableOptions& options, Warnings& warnings)
+{
+    return SheetReader(path, options, warnings).Read();
+}
 
 }  // namespace dxfsheet

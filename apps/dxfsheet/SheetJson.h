@@ -8,8 +8,9 @@
 
 namespace dxfsheet {
 
-/// Reads a sheet description; CSV paths in it are taken relative to the JSON file's folder.
-/// Throws an InputError naming the file, line and column of anything it cannot use.
-Sheet ReadSheetJson(const std::string& path);
+/// Reads a sheet description; the paths of the bar and profile lists in it (CSV or spreadsheets, read
+/// with options) are taken relative to the JSON file's folder. Throws an InputError naming the file, line
+/// and column of anything it cannot use; what may be a mistake goes to warnings.
+Sheet ReadSheetJson(const std::string& path, const TableOptions& options, Warnings& warnings);
 
 }  // namespace dxfsheet

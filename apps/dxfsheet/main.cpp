@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -22,32 +23,38 @@ constexpr int kExitPreview = 3;
 const char* const kDescription =
     "dxfsheet writes the sheet tables of a structural drawing as a DXF file: the reinforcement schedule\n"
     "from a bar list, the steel-profile schedule from a profile list, or a whole sheet with the title block\n"
-    "from a JSON description. Input is UTF-8; texts are written in code page 1250.";
+    "from a JSON description. Lists are CSV files (UTF-8, code page 1250 or UTF-16) or spreadsheets (.xlsx,\n"
+    ".ods); texts are written in code page 1250.";
 
 const char* const kFooter =
     "\nExamples:\n"
     "  dxfsheet rebar bars.csv -o wykaz.dxf --concrete C30/37 --elements 3\n"
+    "  dxfsheet rebar bars.xlsx --sheet Pr\xC4\x99ty -o wykaz.dxf\n"
     "  dxfsheet profiles profiles.csv -o profile.dxf --class EXC2 --png\n"
     "  dxfsheet sheet sheet.json -o sheet.dxf\n"
     "Run dxfsheet COMMAND --help for a sample of each input.\n"
     "\n"
     "On any error nothing is written and the output file stays as it was.\n"
-    "Exit codes: 0 written; 1 bad input, the message names the file, line and column; 2 bad command line;\n"
-    "3 the DXF was written but its --png preview was not.";
+    "Exit codes: 0 written; 1 bad input or output, the message names the file and the line and column, or\n"
+    "the cell; 2 bad command line, or a bad option value; 3 the DXF was written but its --png preview was not.";
 
 const char* const kRebarFooter =
     "\nExample:\n"
     "  dxfsheet rebar bars.csv -o wykaz.dxf --concrete C30/37 --elements 3\n"
     "\n"
-    "bars.csv, the columns in any order, their names compared ignoring case and Polish marks:\n"
-    "  diameter [mm],length [cm],count,grade\n"
-    "  12,350,8,B500SP\n"
-    "  8,120.5,20,St0S\n"
-    "Names: diameter, \xC5\x9Brednica or fi; length or d\xC5\x82ugo\xC5\x9B\xC4\x87; count, ilo\xC5\x9B\xC4\x87 or szt; "
-    "grade, gatunek or stal.\n"
-    "A unit in [] or () may follow a name, and must then be the one shown.\n"
-    "Separated by ; the same file may use decimal commas: 8;120,5;20;St0S.\n"
-    "A schedule holds three steel grades, with 4 diameters each (3 each when it holds three).";
+    "bars.csv (or bars.xlsx, bars.ods), the columns in any order, their names compared ignoring case and\n"
+    "Polish marks:\n"
+    "  Nr;\xC5\x9Arednica [mm];D\xC5\x82ugo\xC5\x9B\xC4\x87 [cm];Ilo\xC5\x9B\xC4\x87 [szt];Stal;Masa [kg]\n"
+    "  1;12;350;8;B500SP;24,86\n"
+    "  2;8;120,5;20;St0S;9,52\n"
+    "Names: diameter (\xC5\x9Brednica, fi, \xC3\x98, d); length (d\xC5\x82ugo\xC5\x9B\xC4\x87, d\xC5\x82., l) in cm; "
+    "count (ilo\xC5\x9B\xC4\x87, liczba, szt, n);\n"
+    "grade (gatunek, gatunek stali, klasa stali, stal). Checked against the schedule, if given: position (Nr,\n"
+    "Lp., Poz.), mass (masa, ci\xC4\x99\xC5\xBC""ar) in kg, unit mass (masa jednostkowa) in kg/m, total length "
+    "(d\xC5\x82ugo\xC5\x9B\xC4\x87\n"
+    "ca\xC5\x82kowita) in m. Other columns are left out with a warning. A unit in [] or () may follow a name.\n"
+    "Separated by ; the file may use decimal commas. A schedule holds three steel grades, with 4 diameters\n"
+    "each (3 each when it holds three); St0S, St3S, St3SX and St3SY are drawn as smooth steel.";
 
 const char* const kProfilesFooter =
     "\nExample:\n"
@@ -56,9 +63,10 @@ const char* const kProfilesFooter =
     "profiles.csv, the columns in any order, their names compared ignoring case and Polish marks:\n"
     "  count;profile;length [mm];unit_weight [kg/m];material;remarks\n"
     "  4;HEB 200;3500;61,3;S235JR;s\xC5\x82upy\n"
-    "Names: count or ilo\xC5\x9B\xC4\x87; profile or profil; length or d\xC5\x82ugo\xC5\x9B\xC4\x87; "
-    "unit_weight, ci\xC4\x99\xC5\xBC""ar or masa;\n"
-    "material or materia\xC5\x82; remarks or uwagi, which may be left out.";
+    "Names: count or ilo\xC5\x9B\xC4\x87; profile or profil; length or d\xC5\x82ugo\xC5\x9B\xC4\x87 in mm; "
+    "unit_weight, ci\xC4\x99\xC5\xBC""ar or masa in kg/m;\n"
+    "material or materia\xC5\x82; remarks or uwagi, which may be left out. Checked, if given: position (Nr, Poz.),\n"
+    "running metres (suma, mb) in m, total weight (ci\xC4\x99\xC5\xBC""ar og\xC3\xB3lny, masa [kg]) in kg.";
 
 const char* const kSheetFooter =
     "\nExample:\n"
@@ -86,67 +94,248 @@ struct CommonOptions
     std::string output;
     std::string at = "0,0";
     std::string scale = "1";
+    std::string sheet;
+    std::string encoding;
     bool r14 = false;
     bool png = false;
+    bool strict = false;
 };
+
+void AddOutputOptions(CLI::App& command, std::string& output, bool& png, bool& strict, std::string& encoding,
+                      const char* outputExample)
+{
+    command.add_option("-o,--output", output,
+                       std::string("the DXF file to write, e.g. -o ") + outputExample +
+                           " (.dxf is added to a name without it); an existing file is replaced only when the whole "
+                           "drawing is written")
+        ->required()
+        ->type_name("FILE");
+    command.add_flag("--png", png,
+                     std::string("also render a preview beside the DXF with ezdxf and matplotlib, e.g. --png writes ") +
+                         PreviewPath(outputExample));
+    command.add_flag("--strict", strict, "make every warning an error, so that nothing is written, e.g. --strict");
+    command.add_option("--encoding", encoding,
+                       "the encoding of a CSV file, utf-8 or cp1250, e.g. --encoding cp1250 (default: UTF-8 when the "
+                       "file is valid UTF-8, else cp1250; UTF-16 is known by its byte order mark)")
+        ->type_name("NAME");
+}
 
 void AddCommon(CLI::App& command, CommonOptions& options, const char* inputHelp, const char* outputExample)
 {
     command.add_option("input", options.input, inputHelp)->required()->type_name("FILE");
-    command.add_option("-o,--output", options.output,
-                       std::string("the DXF file to write, e.g. -o ") + outputExample +
-                           "; an existing file is replaced only when the whole drawing is written")
-        ->required()
-        ->type_name("FILE");
+    AddOutputOptions(command, options.output, options.png, options.strict, options.encoding, outputExample);
+    command.add_option("--sheet", options.sheet,
+                       "the sheet of a .xlsx or .ods file to read, e.g. --sheet Pr\xC4\x99ty (default: the first)")
+        ->type_name("NAME");
     command.add_option("--at", options.at, "the table's top-left corner in drawing units, e.g. --at 10,-5.5 (default 0,0)")
         ->type_name("X,Y");
     command.add_option("--scale", options.scale, "the table's scale, e.g. --scale 2 (default 1)")->type_name("S");
     command.add_flag("--r14", options.r14, "write DXF release 14 (AC1014) instead of release 2000 (AC1015), e.g. --r14");
-    command.add_flag("--png", options.png,
-                     std::string("also render a preview beside the DXF with ezdxf and matplotlib, e.g. --png writes ") +
-                         PreviewPath(outputExample));
+}
+
+// An option's bad value is a bad command line.
+template <typename Read>
+auto OptionValue(Read read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const InputError& e) {
+        throw UsageError(e.what());
+    }
 }
 
 Placement ParsePlacement(const CommonOptions& options)
 {
     static const NumberRule kCoordinate{"a coordinate in drawing units", false, true, true};
     static const NumberRule kScale{"a scale greater than 0"};
-    Placement placement;
-    const Location at{"option --at", 0, 0, ""};
-    size_t comma = options.at.find(',');
-    if (comma == std::string::npos || options.at.find(',', comma + 1) != std::string::npos)
-        Fail(at, "expected X,Y with decimal points, such as 10,-5.5, got " + Quoted(options.at));
-    placement.x = ParseNumber(options.at.substr(0, comma), false, kCoordinate, at);
-    placement.y = ParseNumber(options.at.substr(comma + 1), false, kCoordinate, at);
-    placement.scale = ParseNumber(options.scale, false, kScale, Location{"option --scale", 0, 0, ""});
-    placement.given = true;
-    return placement;
+    return OptionValue([&] {
+        Placement placement;
+        const Location at{"option --at", 0, 0, ""};
+        size_t comma = options.at.find(',');
+        if (comma == std::string::npos || options.at.find(',', comma + 1) != std::string::npos)
+            Fail(at, "expected X,Y with decimal points, such as 10,-5.5, got " + Quoted(options.at));
+        placement.x = ParseNumber(options.at.substr(0, comma), false, kCoordinate, at);
+        placement.y = ParseNumber(options.at.substr(comma + 1), false, kCoordinate, at);
+        placement.scale = ParseNumber(options.scale, false, kScale, Location{"option --scale", 0, 0, ""});
+        placement.given = true;
+        return placement;
+    });
 }
 
-// Refuses to write over a file being read, or the preview over the drawing.
-void CheckOutput(const std::vector<std::string>& inputs, const std::string& output, bool png)
+CString OptionText(const std::string& value, const char* option)
 {
-    for (const std::string& input : inputs) {
-        std::error_code error;
-        if (std::filesystem::equivalent(input, output, error))
-            throw InputError("the output " + output + " is the input file " + input + "; give another name with -o");
-    }
-    if (png && PreviewPath(output) == output)
-        throw InputError("the preview of " + output + " would replace it; give the output the extension .dxf");
+    return OptionValue([&] { return ToCp1250(value, Location{std::string("option ") + option, 0, 0, ""}); });
 }
 
-int Write(const Sheet& sheet, const std::string& output, bool png)
+TableOptions ReadOptions(const std::string& encoding, const std::string& sheet)
 {
-    CheckOutput(sheet.sources, output, png);
-    WriteSheet(sheet, output);
-    if (!png)
-        return 0;
-    std::string why;
+    TableOptions options;
+    options.sheet = sheet;
+    if (!encoding.empty() && !EncodingByName(encoding, options.encoding))
+        throw UsageError("option --encoding: expected utf-8 or cp1250, got " + Quoted(encoding));
+    return options;
+}
+
+// A name without .dxf gets it, so that "-o wykaz" writes wykaz.dxf.
+std::string DxfName(const std::string& output)
+{
+    std::string extension = std::filesystem::path(output).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".dxf" ? output : output + ".dxf";
+}
+
+// Refuses to write over a file being read, whichever output it would be.
+void CheckOutputs(const std::vector<std::string>& inputs, const std::vector<std::string>& outputs)
+{
+    for (const std::string& output : outputs)
+        for (const std::string& input : inputs) {
+            std::error_code error;
+            if (std::filesystem::equivalent(input, output, error))
+                throw InputError("the output " + output + " is the input file " + input + "; give another name with -o");
+        }
+}
+
+std::string Counted(size_t n, const char* one, const char* many)
+{
+    return n == 0 ? std::string("no ") + many : std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What a sheet holds, for the line that says what was written.
+std::string Contents(const Sheet& sheet)
+{
+    std::vector<std::string> parts;
+    if (sheet.rebar)
+        parts.push_back(Counted(sheet.rebar->rows.size(), "bar", "bars"));
+    if (sheet.profiles)
+        parts.push_back(Counted(sheet.profiles->rows.size(), "profile row", "profile rows"));
+    if (sheet.title)
+        parts.push_back("the title block");
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text;
+}
+
+int Write(const Sheet& sheet, const std::string& requested, bool png, const Warnings& warnings)
+{
+    const std::string output = DxfName(requested);
     const std::string preview = PreviewPath(output);
-    if (RenderPreview(output, preview, &why))
+    std::vector<std::string> outputs = {output};
+    if (png)
+        outputs.push_back(preview);
+    CheckOutputs(sheet.sources, outputs);
+    WriteSheet(sheet, output);
+    for (const std::string& warning : warnings.Texts())
+        std::cerr << "dxfsheet: warning: " << warning << "\n";
+    std::string why;
+    const bool previewed = png && RenderPreview(output, preview, &why);
+    std::cout << "dxfsheet: wrote " << output << (previewed ? " and " + preview : "") << ": " << Contents(sheet)
+              << " read from " << sheet.sources.front()
+              << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
+              << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
+    if (!png || previewed)
         return 0;
     std::cerr << "dxfsheet: " << output << " was written, but not its preview " << preview << ": " << why << "\n";
     return kExitPreview;
+}
+
+// The options each command takes, for the suggestion made for a mistyped one.
+struct CommandOptions
+{
+    const char* command;
+    std::vector<std::string> options;
+};
+const CommandOptions kCommandOptions[] = {
+    {"rebar", {"--output", "--png", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
+               "--elements", "--help"}},
+    {"profiles", {"--output", "--png", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--class",
+                  "--help"}},
+    {"sheet", {"--output", "--png", "--strict", "--encoding", "--help"}},
+};
+
+size_t EditDistance(const std::string& a, const std::string& b)
+{
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The closest of the names, when it is close enough to be what was meant.
+std::string Closest(const std::string& typed, const std::vector<std::string>& names)
+{
+    std::string best;
+    size_t bestDistance = 3;
+    for (const std::string& name : names) {
+        const size_t distance = EditDistance(typed, name);
+        if (distance < bestDistance || (distance == bestDistance && best.empty() && name.rfind(typed, 0) == 0)) {
+            best = name;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+std::string Listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+// Names an unknown command and a mistyped option with what was meant, before the parser's general words.
+void CheckNames(int argc, char** argv)
+{
+    std::vector<std::string> commands;
+    for (const CommandOptions& c : kCommandOptions)
+        commands.push_back(c.command);
+    const std::string theCommands = "the commands are " + Listed(commands);
+    if (argc < 2)
+        throw UsageError("no command; " + theCommands + ", e.g. dxfsheet rebar bars.csv -o wykaz.dxf");
+    const std::string command = argv[1];
+    if (command[0] == '-') {
+        const std::vector<std::string> top = {"--help", "--version"};
+        if (command == "-h" || std::find(top.begin(), top.end(), command) != top.end())
+            return;
+        const std::string meant = Closest(command, top);
+        throw UsageError("unknown option " + command +
+                         (meant.empty() ? "; a command comes first: " : "; did you mean " + meant + "? A command comes first: ") +
+                         theCommands);
+    }
+    const CommandOptions* known = nullptr;
+    for (const CommandOptions& c : kCommandOptions)
+        if (command == c.command)
+            known = &c;
+    if (!known) {
+        const std::string meant = Closest(command, commands);
+        throw UsageError("unknown command " + Quoted(command) + "; " +
+                         (meant.empty() ? theCommands : "did you mean " + meant + "? (" + theCommands + ")"));
+    }
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--")
+            return;
+        if (arg.size() < 2 || arg[0] != '-' || (arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.')
+            continue;  // a value, a negative number among them
+        arg = arg.substr(0, arg.find('='));
+        if (arg == "-o" || arg == "-h" ||
+            std::find(known->options.begin(), known->options.end(), arg) != known->options.end())
+            continue;
+        const std::string meant = Closest(arg, known->options);
+        throw UsageError("unknown option " + arg + " for " + command +
+                         (meant.empty() ? "; its options are -o, " + Listed(known->options) : "; did you mean " + meant + "?"));
+    }
 }
 
 }  // namespace
@@ -159,9 +348,10 @@ int main(int argc, char** argv)
 
     CommonOptions rebarOptions;
     std::string concrete, elements = "1";
-    CLI::App* rebar = app.add_subcommand("rebar", "the reinforcement schedule from a bar list (CSV)");
+    CLI::App* rebar = app.add_subcommand("rebar", "the reinforcement schedule from a bar list (CSV, .xlsx or .ods)");
     AddCommon(*rebar, rebarOptions,
-              "the bar list, a CSV file with the columns diameter (mm), length (cm), count and grade, e.g. bars.csv",
+              "the bar list, a CSV, .xlsx or .ods file with the columns diameter (mm), length (cm), count and grade, "
+              "e.g. bars.csv",
               "wykaz.dxf");
     rebar->add_option("--concrete", concrete, "the concrete class written under the schedule, e.g. --concrete C30/37")
         ->type_name("CLASS");
@@ -172,30 +362,25 @@ int main(int argc, char** argv)
 
     CommonOptions profileOptions;
     std::string structureClass;
-    CLI::App* profiles = app.add_subcommand("profiles", "the steel-profile schedule from a profile list (CSV)");
+    CLI::App* profiles =
+        app.add_subcommand("profiles", "the steel-profile schedule from a profile list (CSV, .xlsx or .ods)");
     AddCommon(*profiles, profileOptions,
-              "the profile list, a CSV file with the columns count, profile, length (mm), unit_weight (kg/m), "
-              "material and, if wanted, remarks, e.g. profiles.csv",
+              "the profile list, a CSV, .xlsx or .ods file with the columns count, profile, length (mm), unit_weight "
+              "(kg/m), material and, if wanted, remarks, e.g. profiles.csv",
               "profile.dxf");
     profiles
         ->add_option("--class", structureClass,
                      "the steel-structure class written under the schedule, e.g. --class EXC2")
         ->type_name("CLASS");
 
-    std::string sheetInput, sheetOutput;
-    bool sheetPng = false;
+    std::string sheetInput, sheetOutput, sheetEncoding;
+    bool sheetPng = false, sheetStrict = false;
     CLI::App* sheet = app.add_subcommand("sheet", "a whole sheet from a JSON description: the title block and both "
                                                   "schedules, their places and scales, and the version");
     sheet->add_option("input", sheetInput, "the sheet description, a JSON file, e.g. sheet.json")
         ->required()
         ->type_name("FILE");
-    sheet->add_option("-o,--output", sheetOutput,
-                      "the DXF file to write, e.g. -o sheet.dxf; an existing file is replaced only when the whole "
-                      "drawing is written")
-        ->required()
-        ->type_name("FILE");
-    sheet->add_flag("--png", sheetPng,
-                    "also render a preview beside the DXF with ezdxf and matplotlib, e.g. --png writes sheet.png");
+    AddOutputOptions(*sheet, sheetOutput, sheetPng, sheetStrict, sheetEncoding, "sheet.dxf");
 
     // Set after the commands are made, which would otherwise take the same footer.
     app.footer(kFooter);
@@ -203,7 +388,9 @@ int main(int argc, char** argv)
     profiles->footer(kProfilesFooter);
     sheet->footer(kSheetFooter);
 
+    const char* const kHint = "\nRun dxfsheet --help for the commands and their options.\n";
     try {
+        CheckNames(argc, argv);
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
@@ -211,8 +398,17 @@ int main(int argc, char** argv)
         return app.exit(e);
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
+    } catch (const CLI::RequiredError&) {
+        // Only the input and the output are required.
+        const std::string command = argc > 1 ? argv[1] : "rebar";
+        const char* example = command == "sheet" ? " sheet.json -o sheet.dxf" : command == "profiles" ? " profiles.csv -o profile.dxf" : " bars.csv -o wykaz.dxf";
+        std::cerr << "dxfsheet: " << command << " needs the input file and -o FILE, e.g. dxfsheet " << command << example << kHint;
+        return kExitUsage;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "dxfsheet: " << e.what() << "\nRun dxfsheet --help for the commands and their options.\n";
+        std::cerr << "dxfsheet: " << e.what() << kHint;
+        return kExitUsage;
+    } catch (const UsageError& e) {
+        std::cerr << "dxfsheet: " << e.what() << kHint;
         return kExitUsage;
     }
 
@@ -224,13 +420,16 @@ int main(int argc, char** argv)
             drawing.version = rebarOptions.r14 ? 0 : 1;
             RebarSchedule schedule;
             schedule.at = ParsePlacement(rebarOptions);
-            const Location elementsOption{"option --elements", 0, 0, ""};
-            schedule.elements = static_cast<int>(ParseNumber(elements, false, kElements, elementsOption));
-            schedule.concrete = ToCp1250(concrete, {"option --concrete", 0, 0, ""});
-            schedule.rows = BarsFromCsv(ReadCsv(rebarOptions.input));
-            CheckBarSchedule(schedule.rows);
+            schedule.elements = OptionValue([&] {
+                return static_cast<int>(ParseNumber(elements, false, kElements, Location{"option --elements", 0, 0, ""}));
+            });
+            schedule.concrete = OptionText(concrete, "--concrete");
+            const TableOptions read = ReadOptions(rebarOptions.encoding, rebarOptions.sheet);
+            Warnings warnings(rebarOptions.strict);
+            InputTable list = ReadTable(rebarOptions.input, read);
+            BarsFromTable(list, warnings, schedule);
             drawing.rebar = std::move(schedule);
-            return Write(drawing, rebarOptions.output, rebarOptions.png);
+            return Write(drawing, rebarOptions.output, rebarOptions.png, warnings);
         }
         if (profiles->parsed()) {
             Sheet drawing;
@@ -238,12 +437,20 @@ int main(int argc, char** argv)
             drawing.version = profileOptions.r14 ? 0 : 1;
             ProfileSchedule schedule;
             schedule.at = ParsePlacement(profileOptions);
-            schedule.structureClass = ToCp1250(structureClass, {"option --class", 0, 0, ""});
-            schedule.rows = ProfilesFromCsv(ReadCsv(profileOptions.input));
+            schedule.structureClass = OptionText(structureClass, "--class");
+            const TableOptions read = ReadOptions(profileOptions.encoding, profileOptions.sheet);
+            Warnings warnings(profileOptions.strict);
+            InputTable list = ReadTable(profileOptions.input, read);
+            schedule.rows = ProfilesFromTable(list, warnings);
             drawing.profiles = std::move(schedule);
-            return Write(drawing, profileOptions.output, profileOptions.png);
+            return Write(drawing, profileOptions.output, profileOptions.png, warnings);
         }
-        return Write(ReadSheetJson(sheetInput), sheetOutput, sheetPng);
+        Warnings warnings(sheetStrict);
+        const Sheet drawing = ReadSheetJson(sheetInput, ReadOptions(sheetEncoding, ""), warnings);
+        return Write(drawing, sheetOutput, sheetPng, warnings);
+    } catch (const UsageError& e) {
+        std::cerr << "dxfsheet: " << e.what() << kHint;
+        return kExitUsage;
     } catch (const std::exception& e) {
         // InputError and OutputError carry the whole message; anything else is said as it is.
         std::cerr << "dxfsheet: " << e.what() << "\n";

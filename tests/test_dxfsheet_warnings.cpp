@@ -1,0 +1,176 @@
+// What may be a mistake in an engineer's list but still gives a schedule: each case with its exact
+// warnings and the count on the line that says what was written; with --strict the first warning is the
+// error, the exit code is 1 and nothing is written.
+#include "test_dxfsheet_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace dxfsheettest;
+
+namespace {
+
+const std::string kOld = "the drawing that was here\r\n";
+
+struct Warned
+{
+    const char* what;
+    const char* command;
+    std::string input;
+    std::vector<std::string> warnings;  // what follows "dxfsheet: warning: ", in order
+    std::string name = "";              // the input's name: bars.csv or profiles.csv when empty
+};
+
+std::string Workbook(const char* name) { return dxftest::ReadFile(Fixture(name)); }
+
+void ExpectWarnings(const Warned& c)
+{
+    SCOPED_TRACE(c.what);
+    const std::string input = !c.name.empty() ? c.name : std::string(c.command) == "rebar" ? "bars.csv" : "profiles.csv";
+    const std::string folder = Folder("warned");
+    WriteFile(folder + "/" + input, c.input);
+    WriteFile(folder + "/out.dxf", kOld);
+
+    RunResult run = RunDxfsheet({c.command, input, "-o", "out.dxf"}, folder);
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::string said;
+    for (const std::string& warning : c.warnings)
+        said += "dxfsheet: warning: " + warning + "\n";
+    EXPECT_EQ(run.err, said);
+    const size_t n = c.warnings.size();
+    const std::string counted = n == 0 ? "no warnings" : std::to_string(n) + (n == 1 ? " warning" : " warnings");
+    EXPECT_NE(run.out.find("; " + counted + "\n"), std::string::npos) << run.out;
+    EXPECT_NE(dxftest::ReadFile(folder + "/out.dxf"), kOld);
+
+    WriteFile(folder + "/out.dxf", kOld);
+    const std::vector<std::string> before = Entries(folder);
+    RunResult strict = RunDxfsheet({c.command, input, "-o", "out.dxf", "--strict"}, folder);
+    if (n == 0) {
+        EXPECT_EQ(strict.code, 0) << strict.err;
+        return;
+    }
+    EXPECT_EQ(strict.code, 1);
+    EXPECT_EQ(strict.err, "dxfsheet: " + c.warnings.front() + " (an error with --strict)\n");
+    EXPECT_EQ(strict.out, "");
+    EXPECT_EQ(dxftest::ReadFile(folder + "/out.dxf"), kOld);
+    EXPECT_EQ(Entries(folder), before);
+}
+
+const char* const kHeader = "Nr;\xC5\x9Arednica [mm];D\xC5\x82ugo\xC5\x9B\xC4\x87 [cm];Ilo\xC5\x9B\xC4\x87;Stal;"
+                            "Masa [kg];D\xC5\x82ugo\xC5\x9B\xC4\x87 ca\xC5\x82kowita [m];Masa jednostkowa [kg/m]\n";
+// Bar 1 is 4 bars of 12 mm, 1500 cm: 60.00 m, 0.888 kg/m, 53.28 kg.
+std::string Bar(const std::string& mass, const std::string& total = "60", const std::string& unit = "0,888")
+{
+    return std::string(kHeader) + "1;12;1500;4;34GS;" + mass + ";" + total + ";" + unit + "\n";
+}
+
+std::string At(int column) { return "bars.csv, line 2, column " + std::to_string(column); }
+
+}  // namespace
+
+TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
+{
+    DXFSHEET_OR_SKIP();
+    const std::string mass = At(6) + " (Masa [kg]): ";
+    const Warned cases[] = {
+        {"masses as written, to a kilogram or a hundredth", "rebar", Bar("53,28") + "2;8;800;10;St0S;32;80,0;0,395\n", {}},
+        {"a mass with a typing error", "rebar", Bar("35,28"),
+         {mass + "the mass 35,28 kg differs from 53.28 kg, which the schedule computes for bar 1 (12 mm, 1500 cm, "
+                 "count 4) at 0.888 kg/m"}},
+        {"a mass off at its own precision", "rebar", Bar("53,2"),
+         {mass + "the mass 53,2 kg differs from 53.28 kg, which the schedule computes for bar 1 (12 mm, 1500 cm, "
+                 "count 4) at 0.888 kg/m"}},
+        {"a mass that is no number", "rebar", Bar("ok. 53"), {mass + "the mass \"ok. 53\" is not a number, so it is not checked"}},
+        {"a wrong total length", "rebar", Bar("53,28", "6"),
+         {At(7) + " (D\xC5\x82ugo\xC5\x9B\xC4\x87 ca\xC5\x82kowita [m]): the total length 6 m differs from 60.00 m, "
+                  "which the schedule computes for bar 1 (12 mm, 1500 cm, count 4)"}},
+        {"a wrong unit mass", "rebar", Bar("53,28", "60", "0,98"),
+         {At(8) + " (Masa jednostkowa [kg/m]): the unit mass 0,98 kg/m differs from 0.888 kg/m, which the schedule "
+                  "takes for bar 1 (12 mm, 1500 cm, count 4)"}},
+        {"positions out of order", "rebar", Bar("53,28") + "3;8;800;10;St0S;;;\n4;8;100;1;St0S;;;\n",
+         {"bars.csv, line 3, column 1 (Nr): the position \"3\" is number 2 in the schedule, which numbers its rows "
+          "1, 2, 3 ... in the order they come"}},
+        {"a position that is no number", "rebar", "Poz.,fi,l [cm],n,stal\n1a,12,100,2,B500SP\n",
+         {"bars.csv, line 2, column 1 (Poz.): the position \"1a\" is number 1 in the schedule, which numbers its rows "
+          "1, 2, 3 ... in the order they come"}},
+        {"a length without a unit", "rebar", "fi,d\xC5\x82.,szt.,stal\n12,100,2,B500SP\n",
+         {"bars.csv, line 1, column 2 (d\xC5\x82.): no unit given; the lengths are read as cm"}},
+        {"a column the schedule has not", "rebar", "fi,l [cm],n,stal,Uwagi,\n12,100,2,B500SP,dolne,\n",
+         {"bars.csv, line 1, column 5 (Uwagi): not read: no column of a bar list has this name"}},
+        {"a value under no name", "rebar", "fi,l [cm],n,,stal\n12,100,2,,B500SP\n8,100,2,x,St0S\n",
+         {"bars.csv, line 3, column 4: not read: a value in a column without a name in the header"}},
+        {"a title above the header", "rebar", "WYKAZ STALI;;;\n;;;\nfi;l [cm];n;stal\n12;100;2;B500SP\n",
+         {"bars.csv, line 1: not read: what stands above the header (line 3)"}},
+        {"a total under the bars", "rebar", "fi;l [cm];n;stal;masa\n12;100;2;B500SP;1,78\n;;;Razem;1,78\n",
+         {"bars.csv, line 3: not read: a row without diameter, length and count (a total, or a note?)"}},
+        {"known grades", "rebar", "fi,l [cm],n,stal\n12,100,2,RB500W\n8,100,2,A-IIIN\n10,100,2,st3sx\n", {}},
+        {"more known grades", "rebar", "fi,l [cm],n,stal\n12,100,2,BSt500S\n8,100,2,34GS\n10,100,2,18G2-b\n", {}},
+        {"grades that look smooth", "rebar", "fi,l [cm],n,stal\n12,100,2,St0S-b\n8,100,2,S235JR\n10,100,2,St3SX-b\n",
+         {"bars.csv, line 2, column 4 (stal): the grade \"St0S-b\" is drawn as ribbed steel; write St0S to get the smooth sign",
+          "bars.csv, line 3, column 4 (stal): the grade \"S235JR\" is drawn as ribbed steel; write St3S to get the smooth sign",
+          "bars.csv, line 4, column 4 (stal): the grade \"St3SX-b\" is drawn as ribbed steel; write St3SX to get the "
+          "smooth sign"}},
+        {"a grade known as neither", "rebar", "fi,l [cm],n,stal\n12,100,2,XYZ\n",
+         {"bars.csv, line 2, column 4 (stal): the grade \"XYZ\" is neither a smooth grade (St0S, St3S, St3SX, St3SY) nor a "
+          "known ribbed one; it is drawn as ribbed steel"}},
+    };
+    for (const Warned& c : cases)
+        ExpectWarnings(c);
+}
+
+TEST(DxfsheetWarnings, WorkbooksNameTheCell)
+{
+    DXFSHEET_OR_SKIP();
+    const std::string typo = "bars.xlsx, sheet Pr\xC4\x99ty, ";
+    const std::string formulas = "bars.xlsx, sheet Pr\xC4\x99ty, ";
+    auto around = [](const std::string& at, std::vector<std::string> more) {
+        std::vector<std::string> all = {at + "row 1: not read: what stands above the header (row 3)",
+                                        at + "cell G3 (Uwagi): not read: no column of a bar list has this name"};
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Warned cases[] = {
+        {"a mass with a typing error, a note right of the table", "rebar", Workbook("bars_typo.xlsx"),
+         around(typo, {typo + "cell I5: not read: a value right of the last column with a name in the header",
+                       typo + "cell F5 (Masa [kg]): the mass 92.5 kg differs from 9.52 kg, which the schedule computes "
+                              "for bar 2 (8 mm, 120.5 cm, count 20) at 0.395 kg/m",
+                       typo + "row 9: not read: a row without diameter, length and count (a total, or a note?)"}),
+         "bars.xlsx"},
+        {"masses as formulas without their results", "rebar", Workbook("bars_formulas.xlsx"),
+         around(formulas,
+                {formulas + "cell F4 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
+                            "not checked; open the file in a spreadsheet program and save it",
+                 formulas + "cell F5 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
+                            "not checked; open the file in a spreadsheet program and save it",
+                 formulas + "cell F6 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
+                            "not checked; open the file in a spreadsheet program and save it",
+                 formulas + "cell F7 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
+                            "not checked; open the file in a spreadsheet program and save it",
+                 formulas + "row 9: not read: a row without diameter, length and count (a total, or a note?)"}),
+         "bars.xlsx"},
+    };
+    for (const Warned& c : cases)
+        ExpectWarnings(c);
+}
+
+TEST(DxfsheetWarnings, ProfileListsSayWhatMayBeAMistake)
+{
+    DXFSHEET_OR_SKIP();
+    const char* const header = "Poz.;Ilo\xC5\x9B\xC4\x87;Profil;D\xC5\x82ugo\xC5\x9B\xC4\x87 [mm];Ci\xC4\x99\xC5\xBC"
+                               "ar [kg/mb];Materia\xC5\x82;Suma [m];Ci\xC4\x99\xC5\xBC""ar og\xC3\xB3lny [kg]\n";
+    // 2 x IPE 300 of 6000 mm at 42.2 kg/m: 12.00 m, 506.40 kg.
+    const Warned cases[] = {
+        {"figures as the schedule prints them", "profiles", std::string(header) + "1;2;IPE 300;6000;42,2;S355J2;12;506,4\n", {}},
+        {"a wrong weight and running length", "profiles", std::string(header) + "1;2;IPE 300;6000;42,2;S355J2;1,2;605,4\n",
+         {"profiles.csv, line 2, column 7 (Suma [m]): the total length 1,2 m differs from 12.00 m, which the schedule "
+          "computes for row 1 (2 x IPE 300, 6000 mm)",
+          "profiles.csv, line 2, column 8 (Ci\xC4\x99\xC5\xBC""ar og\xC3\xB3lny [kg]): the weight 605,4 kg differs from "
+          "506.40 kg, which the schedule computes for row 1 (2 x IPE 300, 6000 mm)"}},
+        {"a length without a unit", "profiles", "count,profile,length,unit_weight,material\n2,IPE 300,6000,42.2,S355J2\n",
+         {"profiles.csv, line 1, column 3 (length): no unit given; the lengths are read as mm"}},
+    };
+    for (const Warned& c : cases)
+        ExpectWarnings(c);
+}
