@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the tools use; skips what is present.
 set -e
 PKGS="cmake g++ make libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
-      libdxflib-dev clang-14 libclang-rt-14-dev libcli11-dev nlohmann-json3-dev pkg-config doxygen dpkg-dev file locales"
+      libdxflib-dev clang-14 libclang-rt-14-dev libcli11-dev nlohmann-json3-dev pkg-config doxygen dpkg-dev file locales \
+      libcairo2-dev fonts-osifont fonts-dejavu-core"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
