@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "PngFile.h"
+
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
@@ -173,8 +175,10 @@ bool Output::Close(std::string* why)
     m_cr = nullptr;
     if (status == CAIRO_STATUS_SUCCESS) {
         if (m_format == Format::Png) {
-            cairo_surface_flush(m_surface);
-            status = cairo_surface_write_to_png(m_surface, m_file.c_str());
+            bool written = WritePng(m_surface, m_file, why);
+            cairo_surface_destroy(m_surface);
+            m_surface = nullptr;
+            return written;
         } else {
             cairo_surface_finish(m_surface);
             status = cairo_surface_status(m_surface);

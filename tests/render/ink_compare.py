@@ -1,0 +1,173 @@
+#!/usr/bin/python3
+"""Compares the renderer's PNG of a DXF file with ezdxf's drawing add-on on the same paper, by their ink.
+
+Usage: ink_compare.py DRAWING.dxf PICTURE.png --scale S --margin MM --dpi DPI [--negative]
+
+ezdxf draws the file on the same paper (the drawing's extents from $EXTMIN/$EXTMAX, the margin, the
+same pixel grid), black on white with the same pens. A pixel is ink when it is darker than INK_LEVEL.
+The pictures match when, both ways, at least MATCH of the ink pixels of one have ink of the other within
+RADIUS pixels. --negative also draws the reference without each entity kind and with the texts moved,
+and requires every one of those to fail the comparison, which shows the check can see such faults.
+"""
+import argparse
+import logging
+import math
+import sys
+
+import ezdxf
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+import numpy as np  # noqa: E402
+from ezdxf.addons.drawing import Frontend, RenderContext  # noqa: E402
+from ezdxf.addons.drawing.config import Configuration  # noqa: E402
+from ezdxf.addons.drawing.matplotlib import MatplotlibBackend  # noqa: E402
+from ezdxf.addons.drawing.properties import LayoutProperties  # noqa: E402
+from PIL import Image  # noqa: E402
+
+INK_LEVEL = 160   # of 255: antialiased edges of thin lines count, the light fill of dense hatches does not
+RADIUS = 3        # pixels: the two renderers differ by fonts, pen ends and antialiasing
+MATCH = 0.90      # share of ink pixels that must find ink of the other picture nearby, both ways
+# The pen widths in mm by colour index, as the renderer's pen table gives them.
+PEN_MM = {1: 0.18, 2: 0.25, 3: 0.50, 4: 0.35, 5: 0.25, 6: 0.25, 7: 0.25, 8: 0.13, 9: 0.13}
+DEFAULT_PEN_MM = 0.18
+
+
+class PlotFrontend(Frontend):
+    """Every entity black, with the pen width of its colour index."""
+
+    def __init__(self, ctx, out, config, doc):
+        super().__init__(ctx, out, config)
+        self._doc = doc
+
+    def override_properties(self, entity, properties):
+        aci = entity.dxf.get("color", 256)
+        if aci == 256:
+            layer = self._doc.layers.get(entity.dxf.get("layer", "0"))
+            aci = abs(layer.dxf.color) if layer is not None else 7
+        properties.lineweight = PEN_MM.get(aci, DEFAULT_PEN_MM)
+        properties.color = "#000000"
+
+
+def paper(doc, scale, margin, dpi):
+    """The view box in drawing units and the pixel size, as the renderer lays out the drawing's own size."""
+    (x0, y0, _), (x1, y1, _) = doc.header["$EXTMIN"], doc.header["$EXTMAX"]
+    width_mm = (x1 - x0) / scale + 2 * margin
+    height_mm = (y1 - y0) / scale + 2 * margin
+    px = math.ceil(width_mm * dpi / 25.4)
+    py = math.ceil(height_mm * dpi / 25.4)
+    k = dpi / 25.4 / scale  # pixels per drawing unit
+    left, bottom = x0 - margin * scale, y0 - margin * scale
+    return (left, left + px / k, bottom, bottom + py / k), (px, py)
+
+
+def prepare(doc):
+    """The "{" of the smooth-bar style stands for the slashed o, which ezdxf would draw as a brace."""
+    symbol = {s.dxf.name.upper() for s in doc.styles if s.dxf.font.upper().startswith("N5-GREEK")}
+    for layout in doc.blocks:
+        for text in layout.query("TEXT"):
+            if text.dxf.get("style", "STANDARD").upper() in symbol:
+                text.dxf.text = text.dxf.text.replace("{", "\u00d8")
+
+
+def render(doc, box, size, dpi, path):
+    fig = plt.figure(figsize=(size[0] / dpi, size[1] / dpi), dpi=dpi)
+    ax = fig.add_axes((0, 0, 1, 1))
+    ctx = RenderContext(doc)
+    layout = LayoutProperties.from_layout(doc.modelspace())
+    layout.set_colors(bg="#ffffff")
+    out = MatplotlibBackend(ax, adjust_figure=False)
+    config = Configuration.defaults().with_changes(lineweight_scaling=72 / 25.4, min_lineweight=0.05,
+                                                   hatching_timeout=60)
+    PlotFrontend(ctx, out, config, doc).draw_layout(doc.modelspace(), finalize=True, layout_properties=layout)
+    ax.set_xlim(box[0], box[1])
+    ax.set_ylim(box[2], box[3])
+    ax.set_axis_off()
+    fig.savefig(path, dpi=dpi, facecolor="#ffffff")
+    plt.close(fig)
+
+
+def ink(path, size):
+    grey = np.asarray(Image.open(path).convert("L"), dtype=np.uint8)
+    h, w = min(grey.shape[0], size[1]), min(grey.shape[1], size[0])
+    return grey[:h, :w] < INK_LEVEL
+
+
+def dilate(mask, r):
+    out = mask.copy()
+    for dy in range(-r, r + 1):
+        for dx in range(-r, r + 1):
+            if dx * dx + dy * dy > r * r:
+                continue
+            shifted = np.zeros_like(mask)
+            ys = slice(max(dy, 0), mask.shape[0] + min(dy, 0))
+            yd = slice(max(-dy, 0), mask.shape[0] + min(-dy, 0))
+            xs = slice(max(dx, 0), mask.shape[1] + min(dx, 0))
+            xd = slice(max(-dx, 0), mask.shape[1] + min(-dx, 0))
+            shifted[yd, xd] = mask[ys, xs]
+            out |= shifted
+    return out
+
+
+def coverage(a, b):
+    """Share of a's ink that has b's ink within RADIUS pixels."""
+    h, w = min(a.shape[0], b.shape[0]), min(a.shape[1], b.shape[1])
+    a, b = a[:h, :w], b[:h, :w]
+    n = int(a.sum())
+    return 1.0 if n == 0 else float((a & dilate(b, RADIUS)).sum()) / n
+
+
+def compare(ours, reference):
+    there, back = coverage(ours, reference), coverage(reference, ours)
+    return min(there, back) >= MATCH, there, back
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("drawing")
+    parser.add_argument("picture")
+    parser.add_argument("--scale", type=float, required=True)
+    parser.add_argument("--margin", type=float, required=True)
+    parser.add_argument("--dpi", type=float, required=True)
+    parser.add_argument("--negative", action="store_true")
+    args = parser.parse_args()
+    logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
+    logging.getLogger("ezdxf").setLevel(logging.ERROR)
+
+    doc = ezdxf.readfile(args.drawing)
+    prepare(doc)
+    box, size = paper(doc, args.scale, args.margin, args.dpi)
+    ours = ink(args.picture, size)
+    if ours.shape != (size[1], size[0]):
+        sys.exit(f"{args.picture}: {ours.shape[1]} x {ours.shape[0]} pixels, expected {size[0]} x {size[1]}")
+    reference = args.picture[:-4] + ".ezdxf.png"
+    render(doc, box, size, args.dpi, reference)
+    ok, there, back = compare(ours, ink(reference, size))
+    print(f"{args.drawing}: {there:.3f} of the renderer's ink near ezdxf's, {back:.3f} of ezdxf's near the "
+          f"renderer's (at least {MATCH} both ways, within {RADIUS} px)")
+    failed = not ok
+    if args.negative:
+        kinds = sorted({e.dxftype() for e in doc.modelspace()})
+        cases = [(f"without {kind}", kind, 0.0) for kind in kinds]
+        cases.append(("texts moved by 2 mm", None, 2.0))
+        for label, kind, shift_mm in cases:
+            changed = ezdxf.readfile(args.drawing)
+            prepare(changed)
+            msp = changed.modelspace()
+            if kind:
+                for e in list(msp.query(kind)):
+                    msp.delete_entity(e)
+            else:
+                for e in msp.query("TEXT MTEXT"):
+                    e.translate(shift_mm * args.scale, shift_mm * args.scale, 0)
+            path = args.picture[:-4] + ".negative.png"
+            render(changed, box, size, args.dpi, path)
+            bad_ok, there, back = compare(ours, ink(path, size))
+            print(f"  negative, {label}: {there:.3f} / {back:.3f}: {'not caught' if bad_ok else 'caught'}")
+            failed |= bad_ok
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
