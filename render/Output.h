@@ -40,6 +40,7 @@ public:
     /// Creates the surface for the layout on white paper; false with *why on failure.
     bool Open(const Layout& layout, std::string* why);
     cairo_t* Context() { return m_cr; }
+    bool IsRaster() const { return m_format == Format::Png; }
     /// Surface units per paper millimetre.
     double DevPerMm() const { return m_devPerMm; }
     /// Maps drawing units to the surface.

@@ -1,5 +1,6 @@
 #include "Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,8 +22,9 @@ cairo_matrix_t Then(const cairo_matrix_t& m, const cairo_matrix_t& local)
 }
 }  // namespace
 
-Painter::Painter(cairo_t* cr, const Tables& tables, const cairo_matrix_t& device, double devPerMm, bool screenColors)
-    : m_cr(cr), m_tables(tables), m_device(device), m_devPerMm(devPerMm), m_screen(screenColors)
+Painter::Painter(cairo_t* cr, const Tables& tables, const cairo_matrix_t& device, double devPerMm, double minWidth,
+                 bool screenColors)
+    : m_cr(cr), m_tables(tables), m_device(device), m_devPerMm(devPerMm), m_minWidth(minWidth), m_screen(screenColors)
 {
     cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
@@ -31,6 +33,8 @@ Painter::Painter(cairo_t* cr, const Tables& tables, const cairo_matrix_t& device
 double Painter::ScaleOf(const cairo_matrix_t& m) { return std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx)); }
 
 Rgb Painter::ColorOf(long color) const { return m_screen ? ScreenColor(color) : Rgb{0, 0, 0}; }
+
+double Painter::WidthOf(long color) const { return std::max(PenWidthMm(color) * m_devPerMm, m_minWidth); }
 
 Painter::Look Painter::Resolve(const Record& r, const Inherit& in) const
 {
@@ -87,7 +91,7 @@ bool MakeDash(const std::vector<double>& elements, double unit, double penWidth,
 void Painter::BeginStroke(const Look& look, const cairo_matrix_t& m, double lineTypeScale)
 {
     Pen pen;
-    pen.width = PenWidthMm(look.color) * m_devPerMm;
+    pen.width = WidthOf(look.color);
     pen.rgb = ColorOf(look.color);
     if (const std::vector<double>* elements = m_tables.LineTypeOf(look.lineType))
         MakeDash(*elements, lineTypeScale * m_tables.lineTypeScale * ScaleOf(m), pen.width, &pen.dash, &pen.dashOffset);
@@ -170,7 +174,7 @@ void Painter::Ellipse(const Record& r, const cairo_matrix_t& m)
     double cx = r.Real(10), cy = r.Real(20), ax = r.Real(11), ay = r.Real(21), ratio = r.Real(40, 1.0);
     double t0 = r.Real(41, 0.0), t1 = r.Real(42, 2 * kPi);
     double major = std::hypot(ax, ay);
-    if (major <= 0 || ratio <= 0)
+    if (major <= 0 || ratio == 0)
         return;
     cairo_matrix_t local, placed;
     cairo_matrix_init_translate(&local, cx, cy);

@@ -30,8 +30,10 @@ struct Point
 class Painter
 {
 public:
-    /// device maps drawing units to the surface; devPerMm is surface units per paper millimetre.
-    Painter(cairo_t* cr, const Tables& tables, const cairo_matrix_t& device, double devPerMm, bool screenColors);
+    /// device maps drawing units to the surface; devPerMm is surface units per paper millimetre; no pen
+    /// is drawn thinner than minWidth surface units.
+    Painter(cairo_t* cr, const Tables& tables, const cairo_matrix_t& device, double devPerMm, double minWidth,
+            bool screenColors);
 
     void Draw(const Record& r) { Draw(r, m_device, Inherit(), 0); }
     /// Strokes what is still waiting in the path.
@@ -63,6 +65,7 @@ private:
     void Draw(const Record& r, const cairo_matrix_t& m, const Inherit& in, int depth);
     Look Resolve(const Record& r, const Inherit& in) const;
     Rgb ColorOf(long color) const;
+    double WidthOf(long color) const;
     /// Starts a stroked entity: waits in the same path as the last one when the pen is the same.
     void BeginStroke(const Look& look, const cairo_matrix_t& m, double lineTypeScale);
     void Stroke();
@@ -83,6 +86,7 @@ private:
     const Tables& m_tables;
     cairo_matrix_t m_device;
     double m_devPerMm;
+    double m_minWidth;
     bool m_screen;
     Pen m_pending;
     long m_waiting = 0;

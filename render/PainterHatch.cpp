@@ -242,7 +242,7 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
         for (double d : l.dashes)
             period += std::fabs(d);
         Pen pen;
-        pen.width = PenWidthMm(color) * m_devPerMm;
+        pen.width = WidthOf(color);
         pen.rgb = ColorOf(color);
         if (period > 0)
             MakeDash(l.dashes, unit, pen.width, &pen.dash, &pen.dashOffset);

@@ -43,8 +43,10 @@ bool Renderer::StartPicture()
     if (!m_haveExtents) {
         m_why = "the drawing has no extents ($EXTMIN and $EXTMAX) to place it by";
     } else if (MakeLayout(m_options, m_x0, m_y0, m_x1, m_y1, &layout, &m_why) && m_output.Open(layout, &m_why)) {
+        // A line thinner than a pixel would fade out of a PNG; paper takes any width.
+        double minWidth = m_output.IsRaster() ? 1.0 : 0.0;
         m_painter = std::make_unique<Painter>(m_output.Context(), m_tables, m_output.Device(), m_output.DevPerMm(),
-                                              m_options.screenColors);
+                                              minWidth, m_options.screenColors);
         return true;
     }
     m_failed = true;
