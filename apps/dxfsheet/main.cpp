@@ -33,7 +33,7 @@ const char* const kFooter =
     "\n"
     "On any error nothing is written and the output file stays as it was.\n"
     "Exit codes: 0 written; 1 bad input, the message names the file, line and column; 2 bad command line;\n"
-    "3 the DXF was written but its --png preview was not.";
+    "3 the DXF was written but one of its --png, --pdf or --svg previews was not.";
 
 const char* const kRebarFooter =
     "\nExample:\n"
@@ -87,7 +87,7 @@ struct CommonOptions
     std::string at = "0,0";
     std::string scale = "1";
     bool r14 = false;
-    bool png = false;
+    bool png = false, pdf = false, svg = false;
 };
 
 void AddCommon(CLI::App& command, CommonOptions& options, const char* inputHelp, const char* outputExample)
@@ -103,8 +103,11 @@ void AddCommon(CLI::App& command, CommonOptions& options, const char* inputHelp,
     command.add_option("--scale", options.scale, "the table's scale, e.g. --scale 2 (default 1)")->type_name("S");
     command.add_flag("--r14", options.r14, "write DXF release 14 (AC1014) instead of release 2000 (AC1015), e.g. --r14");
     command.add_flag("--png", options.png,
-                     std::string("also render a preview beside the DXF with ezdxf and matplotlib, e.g. --png writes ") +
-                         PreviewPath(outputExample));
+                     std::string("also render a PNG preview beside the DXF, e.g. --png writes ") + PreviewPath(outputExample));
+    command.add_flag("--pdf", options.pdf,
+                     std::string("also render a PDF beside the DXF, e.g. --pdf writes ") + PreviewPath(outputExample, ".pdf"));
+    command.add_flag("--svg", options.svg,
+                     std::string("also render an SVG beside the DXF, e.g. --svg writes ") + PreviewPath(outputExample, ".svg"));
 }
 
 Placement ParsePlacement(const CommonOptions& options)
@@ -124,29 +127,45 @@ Placement ParsePlacement(const CommonOptions& options)
 }
 
 // Refuses to write over a file being read, or the preview over the drawing.
-void CheckOutput(const std::vector<std::string>& inputs, const std::string& output, bool png)
+void CheckOutput(const std::vector<std::string>& inputs, const std::string& output, const std::vector<const char*>& pictures)
 {
     for (const std::string& input : inputs) {
         std::error_code error;
         if (std::filesystem::equivalent(input, output, error))
             throw InputError("the output " + output + " is the input file " + input + "; give another name with -o");
     }
-    if (png && PreviewPath(output) == output)
-        throw InputError("the preview of " + output + " would replace it; give the output the extension .dxf");
+    for (const char* extension : pictures)
+        if (PreviewPath(output, extension) == output)
+            throw InputError("the preview of " + output + " would replace it; give the output the extension .dxf");
 }
 
-int Write(const Sheet& sheet, const std::string& output, bool png)
+// The extensions of the pictures asked for.
+std::vector<const char*> Pictures(bool png, bool pdf, bool svg)
 {
-    CheckOutput(sheet.sources, output, png);
+    std::vector<const char*> pictures;
+    if (png)
+        pictures.push_back(".png");
+    if (pdf)
+        pictures.push_back(".pdf");
+    if (svg)
+        pictures.push_back(".svg");
+    return pictures;
+}
+
+int Write(const Sheet& sheet, const std::string& output, const std::vector<const char*>& pictures)
+{
+    CheckOutput(sheet.sources, output, pictures);
     WriteSheet(sheet, output);
-    if (!png)
-        return 0;
-    std::string why;
-    const std::string preview = PreviewPath(output);
-    if (RenderPreview(output, preview, &why))
-        return 0;
-    std::cerr << "dxfsheet: " << output << " was written, but not its preview " << preview << ": " << why << "\n";
-    return kExitPreview;
+    int status = 0;
+    for (const char* extension : pictures) {
+        std::string why;
+        const std::string preview = PreviewPath(output, extension);
+        if (RenderPreview(output, preview, &why))
+            continue;
+        std::cerr << "dxfsheet: " << output << " was written, but not its preview " << preview << ": " << why << "\n";
+        status = kExitPreview;
+    }
+    return status;
 }
 
 }  // namespace
@@ -183,7 +202,7 @@ int main(int argc, char** argv)
         ->type_name("CLASS");
 
     std::string sheetInput, sheetOutput;
-    bool sheetPng = false;
+    bool sheetPng = false, sheetPdf = false, sheetSvg = false;
     CLI::App* sheet = app.add_subcommand("sheet", "a whole sheet from a JSON description: the title block and both "
                                                   "schedules, their places and scales, and the version");
     sheet->add_option("input", sheetInput, "the sheet description, a JSON file, e.g. sheet.json")
@@ -194,8 +213,9 @@ int main(int argc, char** argv)
                       "drawing is written")
         ->required()
         ->type_name("FILE");
-    sheet->add_flag("--png", sheetPng,
-                    "also render a preview beside the DXF with ezdxf and matplotlib, e.g. --png writes sheet.png");
+    sheet->add_flag("--png", sheetPng, "also render a PNG preview beside the DXF, e.g. --png writes sheet.png");
+    sheet->add_flag("--pdf", sheetPdf, "also render a PDF beside the DXF, e.g. --pdf writes sheet.pdf");
+    sheet->add_flag("--svg", sheetSvg, "also render an SVG beside the DXF, e.g. --svg writes sheet.svg");
 
     // Set after the commands are made, which would otherwise take the same footer.
     app.footer(kFooter);
@@ -230,7 +250,7 @@ int main(int argc, char** argv)
             schedule.rows = BarsFromCsv(ReadCsv(rebarOptions.input));
             CheckBarSchedule(schedule.rows);
             drawing.rebar = std::move(schedule);
-            return Write(drawing, rebarOptions.output, rebarOptions.png);
+            return Write(drawing, rebarOptions.output, Pictures(rebarOptions.png, rebarOptions.pdf, rebarOptions.svg));
         }
         if (profiles->parsed()) {
             Sheet drawing;
@@ -241,9 +261,10 @@ int main(int argc, char** argv)
             schedule.structureClass = ToCp1250(structureClass, {"option --class", 0, 0, ""});
             schedule.rows = ProfilesFromCsv(ReadCsv(profileOptions.input));
             drawing.profiles = std::move(schedule);
-            return Write(drawing, profileOptions.output, profileOptions.png);
+            return Write(drawing, profileOptions.output,
+                         Pictures(profileOptions.png, profileOptions.pdf, profileOptions.svg));
         }
-        return Write(ReadSheetJson(sheetInput), sheetOutput, sheetPng);
+        return Write(ReadSheetJson(sheetInput), sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg));
     } catch (const std::exception& e) {
         // InputError and OutputError carry the whole message; anything else is said as it is.
         std::cerr << "dxfsheet: " << e.what() << "\n";
