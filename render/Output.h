@@ -32,7 +32,8 @@ bool CheckOptions(const DXFRenderOptions& o, Format format, std::string* why);
 class Output
 {
 public:
-    Output(Format format, std::string file, double dpi);
+    /// inkOnly: every colour prints black, so a PNG holds only how much ink each pixel has.
+    Output(Format format, std::string file, double dpi, bool inkOnly);
     ~Output();
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
@@ -52,9 +53,11 @@ private:
     Format m_format;
     std::string m_file;
     double m_dpi;
+    bool m_inkOnly;
     double m_devPerMm = 1;
     cairo_matrix_t m_device{};
     cairo_surface_t* m_surface = nullptr;
+    unsigned char* m_pixels = nullptr;  // of a PNG
     cairo_t* m_cr = nullptr;
 };
 

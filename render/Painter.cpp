@@ -1,5 +1,7 @@
 #include "Painter.h"
 
+#include "Hairline.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +11,7 @@ namespace dxfrender {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxDepth = 16;          // blocks inside blocks; deeper ones are a loop in the file
-constexpr long kMaxWaiting = 4000;     // entities in one path before it is stroked
+constexpr long kMaxWaiting = 1;         // cairo strokes a path of many crossing lines slowly
 
 double Radians(double degrees) { return degrees * kPi / 180.0; }
 
@@ -115,7 +117,42 @@ void Painter::Stroke()
     m_waiting = 0;
 }
 
-void Painter::Finish() { Stroke(); }
+void Painter::Finish()
+{
+    Stroke();
+    Touch();
+}
+
+void Painter::Touch()
+{
+    if (m_direct) {
+        cairo_surface_mark_dirty(cairo_get_target(m_cr));
+        m_direct = false;
+    }
+}
+
+bool Painter::HairlineOf(const Look& look, const cairo_matrix_t& m, const Record& r)
+{
+    if (!m_raster)
+        return false;
+    double width = WidthOf(look.color);
+    if (width > 3 || m_tables.LineTypeOf(look.lineType))
+        return false;
+    cairo_surface_t* target = cairo_get_target(m_cr);
+    if (!m_direct) {
+        Stroke();
+        cairo_surface_flush(target);
+        m_direct = true;
+    }
+    double x0 = r.Real(10), y0 = r.Real(20), x1 = r.Real(11), y1 = r.Real(21);
+    cairo_matrix_transform_point(&m, &x0, &y0);
+    cairo_matrix_transform_point(&m, &x1, &y1);
+    Image image{cairo_image_surface_get_data(target), cairo_image_surface_get_width(target),
+                cairo_image_surface_get_height(target), cairo_image_surface_get_stride(target),
+                cairo_image_surface_get_format(target) == CAIRO_FORMAT_A8};
+    Hairline(image, x0, y0, x1, y1, width, ColorOf(look.color));
+    return true;
+}
 
 void Painter::Fill(long color, const cairo_matrix_t& m)
 {
@@ -131,8 +168,13 @@ void Painter::Draw(const Record& r, const cairo_matrix_t& m, const Inherit& in, 
     if (look.hidden)
         return;
     std::string_view type = r.Type();
+    if (type != "LINE" && type != "INSERT" && type != "DIMENSION")
+        Touch();
     double lts = r.Real(48, 1.0);
     if (type == "LINE") {
+        if (HairlineOf(look, m, r))
+            return;
+        Touch();
         BeginStroke(look, m, lts);
         cairo_move_to(m_cr, r.Real(10), r.Real(20));
         cairo_line_to(m_cr, r.Real(11), r.Real(21));

@@ -34,6 +34,8 @@ public:
     /// is drawn thinner than minWidth surface units.
     Painter(cairo_t* cr, const Tables& tables, const cairo_matrix_t& device, double devPerMm, double minWidth,
             bool screenColors);
+    /// Thin solid lines on an image surface go straight into its pixels.
+    void SetRaster(bool raster) { m_raster = raster; }
 
     void Draw(const Record& r) { Draw(r, m_device, Inherit(), 0); }
     /// Strokes what is still waiting in the path.
@@ -69,6 +71,10 @@ private:
     /// Starts a stroked entity: waits in the same path as the last one when the pen is the same.
     void BeginStroke(const Look& look, const cairo_matrix_t& m, double lineTypeScale);
     void Stroke();
+    /// Draws a thin solid line into the image itself; false when cairo has to draw it.
+    bool HairlineOf(const Look& look, const cairo_matrix_t& m, const Record& r);
+    /// Tells cairo about pixels written behind its back before it draws again.
+    void Touch();
     void Fill(long color, const cairo_matrix_t& m);
     static double ScaleOf(const cairo_matrix_t& m);
 
@@ -91,6 +97,8 @@ private:
     Pen m_pending;
     long m_waiting = 0;
     long m_lightFills = 0;
+    bool m_raster = false;
+    bool m_direct = false;
 };
 
 /// The cairo dashes of line type elements (dash > 0, gap < 0, dot 0) times unit; false for a line that

@@ -220,8 +220,13 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
     }
     if (totalLines > kMaxLines || totalDashes > kMaxDashes) {
         ++m_lightFills;
-        Rgb grey = m_screen ? ScreenColor(color) : Rgb{kLightGrey, kLightGrey, kLightGrey};
-        cairo_set_source_rgb(m_cr, grey.r, grey.g, grey.b);
+        // Black a little over the paper is the light grey on every kind of surface.
+        if (m_screen) {
+            Rgb c = ScreenColor(color);
+            cairo_set_source_rgba(m_cr, c.r, c.g, c.b, 1 - kLightGrey);
+        } else {
+            cairo_set_source_rgba(m_cr, 0, 0, 0, 1 - kLightGrey);
+        }
         cairo_fill(m_cr);
         return;
     }

@@ -34,7 +34,8 @@ bool WritePng(cairo_surface_t* image, const std::string& file, std::string* why)
     const unsigned char* data = cairo_image_surface_get_data(image);
     int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
     int stride = cairo_image_surface_get_stride(image);
-    bool grey = AllGrey(data, width, height, stride);
+    bool ink = cairo_image_surface_get_format(image) == CAIRO_FORMAT_A8;
+    bool grey = ink || AllGrey(data, width, height, stride);
 
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) {
@@ -56,8 +57,11 @@ bool WritePng(cairo_surface_t* image, const std::string& file, std::string* why)
                      PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
         for (int y = 0; y < height; ++y) {
-            const std::uint32_t* px = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < width; ++x) {
+            const unsigned char* line = data + static_cast<std::ptrdiff_t>(y) * stride;
+            const std::uint32_t* px = reinterpret_cast<const std::uint32_t*>(line);
+            for (int x = 0; ink && x < width; ++x)
+                row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(255 - line[x]);
+            for (int x = 0; !ink && x < width; ++x) {
                 if (grey) {
                     row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(px[x] & 0xFF);
                 } else {

@@ -7,7 +7,7 @@
 
 namespace dxfrender {
 
-/// Writes an RGB24 image surface into file; false with *why on failure.
+/// Writes an RGB24 image surface, or an A8 one as black ink on white, into file; false with *why on failure.
 bool WritePng(cairo_surface_t* image, const std::string& file, std::string* why);
 
 }  // namespace dxfrender

@@ -3,7 +3,7 @@
 namespace dxfrender {
 
 Renderer::Renderer(const DXFRenderOptions& options, Format format, std::string file)
-    : m_options(options), m_output(format, std::move(file), options.dpi),
+    : m_options(options), m_output(format, std::move(file), options.dpi, !options.screenColors),
       m_reader([this](const Record& r) { OnRecord(r); })
 {
 }
@@ -47,6 +47,7 @@ bool Renderer::StartPicture()
         double minWidth = m_output.IsRaster() ? 1.0 : 0.0;
         m_painter = std::make_unique<Painter>(m_output.Context(), m_tables, m_output.Device(), m_output.DevPerMm(),
                                               minWidth, m_options.screenColors);
+        m_painter->SetRaster(m_output.IsRaster());
         return true;
     }
     m_failed = true;

@@ -3,7 +3,7 @@
 set -e
 PKGS="cmake g++ make libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
       libdxflib-dev clang-14 libclang-rt-14-dev libcli11-dev nlohmann-json3-dev pkg-config doxygen dpkg-dev file locales \
-      libcairo2-dev fonts-osifont fonts-dejavu-core"
+      libcairo2-dev fonts-osifont fonts-dejavu-core librsvg2-bin"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
