@@ -2,6 +2,7 @@
 """Compares the renderer's PNG of a DXF file with ezdxf's drawing add-on on the same paper, by their ink.
 
 Usage: ink_compare.py DRAWING.dxf PICTURE.png [--scale S] [--margin MM] [--dpi DPI] [--renderer EXE] [--negative]
+                      [--also PICTURE.pdf] [--also PICTURE.svg]
 
 With --renderer the picture is made first by that program (dxfrender); without --scale the scale puts
 the longer side of the drawing on 250 mm of paper.
@@ -34,6 +35,7 @@ from PIL import Image  # noqa: E402
 from scipy import ndimage  # noqa: E402
 
 INK_LEVEL = 160   # of 255: antialiased edges of thin lines count, the light fill of dense hatches does not
+VECTOR_INK_LEVEL = 240  # for a PDF or SVG turned into pixels
 RADIUS = 3        # pixels: the two renderers differ by fonts, pen ends and antialiasing
 MATCH = 0.95      # share of ink pixels that must find ink of the other picture nearby, both ways
 PATCH = 40        # pixels: the largest connected patch of ink allowed without ink of the other nearby
@@ -113,10 +115,10 @@ def render(doc, box, size, dpi, path):
     plt.close(fig)
 
 
-def ink(path, size):
+def ink(path, size, level=INK_LEVEL):
     grey = np.asarray(Image.open(path).convert("L"), dtype=np.uint8)
     h, w = min(grey.shape[0], size[1]), min(grey.shape[1], size[0])
-    return grey[:h, :w] < INK_LEVEL
+    return grey[:h, :w] < level
 
 
 def dilate(mask, r):
@@ -160,6 +162,9 @@ def main():
     parser.add_argument("--dpi", type=float, default=100.0)
     parser.add_argument("--renderer")
     parser.add_argument("--negative", action="store_true")
+    parser.add_argument("--also", action="append", default=[],
+                        help="a PDF or SVG of the same drawing, turned into pixels (poppler, librsvg) and "
+                             "compared with the PNG the same way")
     args = parser.parse_args()
     logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
     logging.getLogger("ezdxf").setLevel(logging.ERROR)
@@ -187,6 +192,17 @@ def main():
           f"renderer's (at least {MATCH} both ways, within {RADIUS} px); largest patch alone {patch} px "
           f"(at most {PATCH})")
     failed = not ok
+    for other in args.also:
+        pixels = other + ".png"
+        if other.endswith(".pdf"):
+            subprocess.run(["pdftoppm", "-r", repr(args.dpi), "-singlefile", "-png", other, other], check=True)
+        else:
+            subprocess.run(["rsvg-convert", "-d", repr(args.dpi), "-p", repr(args.dpi), "-b", "white", "-o", pixels, other],
+                           check=True)
+        # Paper takes pens thinner than a pixel, which the PNG widens to one: any grey is ink here.
+        same, there, back, patch = compare(ours, ink(pixels, size, VECTOR_INK_LEVEL))
+        print(f"  {other}: {there:.3f} / {back:.3f}, patch {patch} px: {'same' if same else 'DIFFERENT'}")
+        failed |= not same
     if args.negative:
         # ezdxf draws a POINT as a dot of 0.1 square points, which no ink check can see missing; the
         # renderer's own test checks its dots.
