@@ -126,6 +126,7 @@ void Painter::Finish()
 void Painter::Touch()
 {
     if (m_direct) {
+        m_hairlines.Flush(TargetImage());
         cairo_surface_mark_dirty(cairo_get_target(m_cr));
         m_direct = false;
     }
@@ -147,11 +148,23 @@ bool Painter::HairlineOf(const Look& look, const cairo_matrix_t& m, const Record
     double x0 = r.Real(10), y0 = r.Real(20), x1 = r.Real(11), y1 = r.Real(21);
     cairo_matrix_transform_point(&m, &x0, &y0);
     cairo_matrix_transform_point(&m, &x1, &y1);
-    Image image{cairo_image_surface_get_data(target), cairo_image_surface_get_width(target),
-                cairo_image_surface_get_height(target), cairo_image_surface_get_stride(target),
-                cairo_image_surface_get_format(target) == CAIRO_FORMAT_A8};
-    Hairline(image, x0, y0, x1, y1, width, ColorOf(look.color));
+    Image image = TargetImage();
+    if (image.alpha) {
+        m_hairlines.Add(x0, y0, x1, y1, width);
+        if (m_hairlines.Full())
+            m_hairlines.Flush(image);
+    } else {
+        Hairline(image, x0, y0, x1, y1, width, ColorOf(look.color), 0, image.height);
+    }
     return true;
+}
+
+Image Painter::TargetImage() const
+{
+    cairo_surface_t* target = cairo_get_target(m_cr);
+    return Image{cairo_image_surface_get_data(target), cairo_image_surface_get_width(target),
+                 cairo_image_surface_get_height(target), cairo_image_surface_get_stride(target),
+                 cairo_image_surface_get_format(target) == CAIRO_FORMAT_A8};
 }
 
 void Painter::Fill(long color, const cairo_matrix_t& m)

@@ -2,6 +2,7 @@
 // black with the pen of its colour index, or the screen colours when asked.
 #pragma once
 
+#include "Hairline.h"
 #include "Pens.h"
 #include "RecordReader.h"
 #include "Tables.h"
@@ -75,6 +76,7 @@ private:
     bool HairlineOf(const Look& look, const cairo_matrix_t& m, const Record& r);
     /// Tells cairo about pixels written behind its back before it draws again.
     void Touch();
+    Image TargetImage() const;
     void Fill(long color, const cairo_matrix_t& m);
     static double ScaleOf(const cairo_matrix_t& m);
 
@@ -99,6 +101,7 @@ private:
     long m_lightFills = 0;
     bool m_raster = false;
     bool m_direct = false;
+    HairlineBatch m_hairlines;
 };
 
 /// The cairo dashes of line type elements (dash > 0, gap < 0, dot 0) times unit; false for a line that
