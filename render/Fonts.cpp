@@ -26,17 +26,18 @@ FT_Library Library()
     return library;
 }
 
-// The file of a family, only when fontconfig has that very family (not a substitute).
-std::string FileOf(const char* family)
+// The file of a family, only when fontconfig has that very family (not a substitute). A configuration of
+// its own, destroyed after use, leaves nothing of fontconfig behind in the process.
+std::string FileOf(FcConfig* config, const char* family)
 {
     std::string file;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    FcPattern* pattern = config ? FcNameParse(reinterpret_cast<const FcChar8*>(family)) : nullptr;
     if (!pattern)
         return file;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcChar8* name = nullptr;
     FcChar8* path = nullptr;
     if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch &&
@@ -58,8 +59,13 @@ Fonts& Fonts::Get()
 
 Fonts::Fonts()
 {
+    FcConfig* config = FcInitLoadConfigAndFonts();
     for (int i = 0; i < 2; ++i)
-        Load(i, kFamilies[i]);
+        m_files[i] = FileOf(config, kFamilies[i]);
+    if (config)
+        FcConfigDestroy(config);
+    for (int i = 0; i < 2; ++i)
+        Load(i);
     if (m_faces[1].measure) {
         cairo_font_extents_t fe;
         cairo_scaled_font_extents(m_faces[1].measure, &fe);
@@ -67,10 +73,9 @@ Fonts::Fonts()
     }
 }
 
-void Fonts::Load(int slot, const char* family)
+void Fonts::Load(int slot)
 {
     Face& f = m_faces[slot];
-    m_files[slot] = FileOf(family);
     FT_Face ft = nullptr;
     if (!m_files[slot].empty() && Library() && FT_New_Face(Library(), m_files[slot].c_str(), 0, &ft) == 0) {
         f.ftFace = ft;

@@ -51,7 +51,7 @@ private:
         double capHeight = 0.7;                  // of an em
     };
     int FaceOf(char32_t c) const;
-    void Load(int slot, const char* family);
+    void Load(int slot);
 
     Face m_faces[2];
     std::string m_files[2];
