@@ -31,6 +31,7 @@ class Black(Frontend):
 def main():
     mode, drawing, picture = sys.argv[1:4]
     logging.getLogger("ezdxf").setLevel(logging.ERROR)
+    logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
     t0 = time.perf_counter()
     doc = ezdxf.readfile(drawing)
     t1 = time.perf_counter()
