@@ -16,50 +16,15 @@ endif()
 # The exported target tells a host which language level the headers are written for.
 target_compile_features(dxfdrawing PUBLIC cxx_std_17)
 
-# The public headers are dxfdrawing.h and every project header it reaches, so a new include there
-# is installed without touching this file; they go side by side into one folder.
-function(dxf_public_headers out)
-  set(pending "${PROJECT_SOURCE_DIR}/interface/dxfdrawing.h")
-  set(found "")
-  while(pending)
-    list(POP_FRONT pending header)
-    if(header IN_LIST found)
-      continue()
-    endif()
-    list(APPEND found "${header}")
-    get_filename_component(here "${header}" DIRECTORY)
-    file(STRINGS "${header}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-    foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" name "${line}")
-      set(resolved "")
-      foreach(dir "${here}" "${PROJECT_SOURCE_DIR}/interface" "${PROJECT_SOURCE_DIR}/platform")
-        if(EXISTS "${dir}/${name}" AND NOT name MATCHES "/")
-          set(resolved "${dir}/${name}")
-          break()
-        endif()
-      endforeach()
-      if(resolved)
-        list(APPEND pending "${resolved}")
-      else()
-        message(WARNING "${header} includes \"${name}\", which is not a header of interface/ or platform/: "
-                        "an installed dxfdrawing.h would not compile")
-      endif()
-    endforeach()
-  endwhile()
-  set(${out} "${found}" PARENT_SCOPE)
-endfunction()
-
-dxf_public_headers(DXF_PUBLIC_HEADERS)
-# Reconfigure when an include line changes, so the installed set follows the headers.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${DXF_PUBLIC_HEADERS})
-
 # runtime: what a program needs to run (the shared library); development: what building against it needs.
 install(TARGETS dxfdrawing EXPORT dxfdrawingTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   INCLUDES DESTINATION ${DXF_INSTALL_INCLUDEDIR})
-install(FILES ${DXF_PUBLIC_HEADERS} DESTINATION ${DXF_INSTALL_INCLUDEDIR} COMPONENT development)
+# include/dxfdrawing holds exactly what a host includes, so it is installed as it stands.
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/dxfdrawing/" DESTINATION ${DXF_INSTALL_INCLUDEDIR}
+  COMPONENT development FILES_MATCHING PATTERN "*.h")
 
 install(EXPORT dxfdrawingTargets
   NAMESPACE dxfdrawing::

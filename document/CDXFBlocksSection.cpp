@@ -1,6 +1,6 @@
-#include "CDXFBlocksSection.h"
+#include "document/CDXFBlocksSection.h"
 
-#include "CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 using namespace dxf;

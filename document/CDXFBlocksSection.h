@@ -1,7 +1,7 @@
 // The BLOCKS section: model and paper space, then the closed block definitions in closing order.
 #pragma once
 
-#include "CDXFSection.h"
+#include "document/CDXFSection.h"
 #include "entities/CDXFBlock.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
-#include "CDXFClassesSection.h"
+#include "document/CDXFClassesSection.h"
 
-#include "CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace dxf {
 const char* const kExpressToolsContact = "expresstools@example.com";

@@ -1,7 +1,7 @@
 // The CLASSES section: a fixed list of 24 CLASS records, the same in every file.
 #pragma once
 
-#include "CDXFSection.h"
+#include "document/CDXFSection.h"
 
 namespace dxf {
 /// The contact address that ends the application names of the four Express Tools classes

@@ -1,12 +1,12 @@
-#include "CDXFDocument.h"
+#include "document/CDXFDocument.h"
 
-#include "CDXFBlocksSection.h"
-#include "CDXFClassesSection.h"
-#include "CDXFEntitiesSection.h"
-#include "CDXFHeaderSection.h"
-#include "CDXFObjectsSection.h"
-#include "CDXFWriter.h"
-#include "tables/CDXFTablesSection.h"
+#include "document/CDXFBlocksSection.h"
+#include "document/CDXFClassesSection.h"
+#include "document/CDXFEntitiesSection.h"
+#include "document/CDXFHeaderSection.h"
+#include "document/CDXFObjectsSection.h"
+#include "writer/CDXFWriter.h"
+#include "document/CDXFTablesSection.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // CDXFDocument: the drawing in memory, its six sections in file order, and the write pass.
 #pragma once
 
-#include "CDXFContext.h"
+#include "writer/CDXFContext.h"
 #include "DXFString.h"
 
 #include <string>

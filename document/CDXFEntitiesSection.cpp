@@ -1,6 +1,6 @@
-#include "CDXFEntitiesSection.h"
+#include "document/CDXFEntitiesSection.h"
 
-#include "CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 CDXFEntitiesSection::~CDXFEntitiesSection()
 {

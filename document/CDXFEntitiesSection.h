@@ -1,7 +1,7 @@
 // The ENTITIES section: the entities drawn outside block definitions, in drawing order.
 #pragma once
 
-#include "CDXFSection.h"
+#include "document/CDXFSection.h"
 #include "entities/CDXFEntity.h"
 
 #include <vector>

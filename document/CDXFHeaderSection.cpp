@@ -1,6 +1,6 @@
-#include "CDXFHeaderSection.h"
+#include "document/CDXFHeaderSection.h"
 
-#include "CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 using namespace dxf;

@@ -1,7 +1,7 @@
 // The HEADER section: a fixed template of header variables; only the extents and the handle seed vary.
 #pragma once
 
-#include "CDXFSection.h"
+#include "document/CDXFSection.h"
 
 class CDXFHeaderSection : public CDXFSection
 {

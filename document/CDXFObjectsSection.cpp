@@ -1,6 +1,6 @@
-#include "CDXFObjectsSection.h"
+#include "document/CDXFObjectsSection.h"
 
-#include "CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 using namespace dxf;

@@ -1,7 +1,7 @@
 // The OBJECTS section: the fixed tree of dictionaries, the multiline style and, in release 2000, the layouts.
 #pragma once
 
-#include "CDXFSection.h"
+#include "document/CDXFSection.h"
 
 class CDXFObjectsSection : public CDXFSection
 {

@@ -1,7 +1,7 @@
 // Base of the six sections; the base writes nothing.
 #pragma once
 
-#include "CDXFItem.h"
+#include "writer/CDXFItem.h"
 
 class CDXFSection : public CDXFItem
 {

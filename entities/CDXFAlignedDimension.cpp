@@ -1,6 +1,6 @@
-#include "CDXFAlignedDimension.h"
+#include "entities/CDXFAlignedDimension.h"
 
-#include "document/CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 using namespace dxf;

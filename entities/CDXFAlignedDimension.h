@@ -1,7 +1,7 @@
 // CDXFAlignedDimension: a dimension that also records the two points it measures.
 #pragma once
 
-#include "CDXFDimension.h"
+#include "entities/CDXFDimension.h"
 
 class CDXFAlignedDimension : public CDXFDimension
 {

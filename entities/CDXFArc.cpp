@@ -1,6 +1,6 @@
-#include "CDXFArc.h"
+#include "entities/CDXFArc.h"
 
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 CDXFBox CDXFArc::GetBox() const { return CornerBox(m_x1, m_y1, m_x2, m_y2); }
 

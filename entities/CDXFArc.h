@@ -1,7 +1,7 @@
 // CDXFArc: part of the circle inscribed in a square box, written as an ARC record.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
 class CDXFArc : public CDXFEntity
 {

@@ -1,6 +1,6 @@
-#include "CDXFBlock.h"
+#include "entities/CDXFBlock.h"
 
-#include "document/CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 using namespace dxf;

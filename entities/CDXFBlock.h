@@ -1,7 +1,7 @@
 // CDXFBlock: a block definition, written as BLOCK, its members and ENDBLK.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
 #include <vector>
 

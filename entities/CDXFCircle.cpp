@@ -1,6 +1,6 @@
-#include "CDXFCircle.h"
+#include "entities/CDXFCircle.h"
 
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 void CDXFCircle::Write(CDXFWriter& w)
 {

@@ -1,7 +1,7 @@
 // CDXFCircle: a full circle, written as a CIRCLE record.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
 class CDXFCircle : public CDXFEntity
 {

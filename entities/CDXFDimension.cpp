@@ -1,6 +1,6 @@
-#include "CDXFDimension.h"
+#include "entities/CDXFDimension.h"
 
-#include "document/CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 using namespace dxf;

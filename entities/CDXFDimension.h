@@ -1,7 +1,7 @@
 // CDXFDimension: the part of a DIMENSION record every dimension shares: its block, points, text and style.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
 class CDXFDimension : public CDXFEntity
 {

@@ -1,7 +1,7 @@
-#include "CDXFEllipse.h"
+#include "entities/CDXFEllipse.h"
 
-#include "DXFAngle.h"
-#include "document/CDXFWriter.h"
+#include "entities/DXFAngle.h"
+#include "writer/CDXFWriter.h"
 
 CDXFBox CDXFEllipse::GetBox() const { return CornerBox(m_x1, m_y1, m_x2, m_y2); }
 

@@ -2,7 +2,7 @@
 // written as an ELLIPSE record.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
 class CDXFEllipse : public CDXFEntity
 {

@@ -1,6 +1,6 @@
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 #include "tables/CDXFLineTypeLibrary.h"
 
 void CDXFEntity::SetLineType(long number)

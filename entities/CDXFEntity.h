@@ -1,7 +1,7 @@
 // CDXFEntity: colour, layer and line type name shared by every entity, and the common record head.
 #pragma once
 
-#include "document/CDXFItem.h"
+#include "writer/CDXFItem.h"
 #include "DXFString.h"
 
 class CDXFWriter;

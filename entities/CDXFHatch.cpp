@@ -1,8 +1,8 @@
-#include "CDXFHatch.h"
+#include "entities/CDXFHatch.h"
 
-#include "CDXFHatchPattern.h"
-#include "document/CDXFGroupTable.h"
-#include "document/CDXFWriter.h"
+#include "entities/CDXFHatchPattern.h"
+#include "writer/CDXFGroupTable.h"
+#include "writer/CDXFWriter.h"
 
 #include <cmath>
 #include <cstring>

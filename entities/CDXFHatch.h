@@ -1,7 +1,7 @@
 // CDXFHatch: one closed boundary filled with a pattern of the library or solid, written as a HATCH record.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 #include "DXFArray.h"
 
 #include <vector>

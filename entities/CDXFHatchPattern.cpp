@@ -1,6 +1,6 @@
-#include "CDXFHatchPattern.h"
+#include "entities/CDXFHatchPattern.h"
 
-#include "CDXFHatchPatternLibrary.h"
+#include "entities/CDXFHatchPatternLibrary.h"
 
 CDXFHatchPattern::CDXFHatchPattern(long index) : m_index(index)
 {

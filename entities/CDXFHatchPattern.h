@@ -1,7 +1,7 @@
 // CDXFHatchPattern: a pattern of the built-in library looked up by its index (1 to 98).
 #pragma once
 
-#include "CDXFHatchPatternLine.h"
+#include "entities/CDXFHatchPatternLine.h"
 
 class CDXFHatchPattern
 {

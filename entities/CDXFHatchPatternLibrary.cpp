@@ -1,6 +1,6 @@
-#include "CDXFHatchPatternLibrary.h"
+#include "entities/CDXFHatchPatternLibrary.h"
 
-#include "DXFAngle.h"
+#include "entities/DXFAngle.h"
 
 #include <cmath>
 

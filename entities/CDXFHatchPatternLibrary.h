@@ -1,7 +1,7 @@
 // The built-in hatch pattern library: 98 named entries of pattern lines.
 #pragma once
 
-#include "CDXFHatchPatternLine.h"
+#include "entities/CDXFHatchPatternLine.h"
 
 namespace dxf {
 

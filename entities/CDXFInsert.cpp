@@ -1,6 +1,6 @@
-#include "CDXFInsert.h"
+#include "entities/CDXFInsert.h"
 
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 void CDXFInsert::Write(CDXFWriter& w)
 {

@@ -1,7 +1,7 @@
 // CDXFInsert: a reference to a block definition at a point, written as an INSERT record.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
 class CDXFInsert : public CDXFEntity
 {

@@ -1,6 +1,6 @@
-#include "CDXFLine.h"
+#include "entities/CDXFLine.h"
 
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 CDXFBox CDXFLine::GetBox() const { return CornerBox(m_x1, m_y1, m_x2, m_y2); }
 

@@ -1,7 +1,7 @@
 // CDXFLine: a straight segment in the drawing plane, written as a LINE record.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
 class CDXFLine : public CDXFEntity
 {

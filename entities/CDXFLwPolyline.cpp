@@ -1,6 +1,6 @@
-#include "CDXFLwPolyline.h"
+#include "entities/CDXFLwPolyline.h"
 
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // CDXFLwPolyline: an open or closed chain of vertices, written as an LWPOLYLINE record.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 #include "DXFArray.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "CDXFMText.h"
+#include "entities/CDXFMText.h"
 
-#include "DXFAngle.h"
-#include "document/CDXFWriter.h"
+#include "entities/DXFAngle.h"
+#include "writer/CDXFWriter.h"
 
 #include <cmath>
 

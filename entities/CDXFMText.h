@@ -1,7 +1,7 @@
 // CDXFMText: a multi-line text centred on its insertion point, written as an MTEXT record.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
 class CDXFMText : public CDXFEntity
 {

@@ -1,6 +1,6 @@
-#include "CDXFPoint.h"
+#include "entities/CDXFPoint.h"
 
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 void CDXFPoint::Write(CDXFWriter& w)
 {

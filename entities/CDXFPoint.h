@@ -1,7 +1,7 @@
 // CDXFPoint: a single point in the drawing plane, written as a POINT record.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
 class CDXFPoint : public CDXFEntity
 {

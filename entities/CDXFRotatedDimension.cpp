@@ -1,6 +1,6 @@
-#include "CDXFRotatedDimension.h"
+#include "entities/CDXFRotatedDimension.h"
 
-#include "document/CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 using namespace dxf;

@@ -2,7 +2,7 @@
 // overrides (text height, extension, arrow size, text style) as extended data.
 #pragma once
 
-#include "CDXFAlignedDimension.h"
+#include "entities/CDXFAlignedDimension.h"
 
 class CDXFRotatedDimension : public CDXFAlignedDimension
 {

@@ -1,6 +1,6 @@
-#include "CDXFSolid.h"
+#include "entities/CDXFSolid.h"
 
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 CDXFBox CDXFSolid::GetBox() const
 {

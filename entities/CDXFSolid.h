@@ -1,7 +1,7 @@
 // CDXFSolid: a filled area of four corners kept in the order given, written as a SOLID record.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
 class CDXFSolid : public CDXFEntity
 {

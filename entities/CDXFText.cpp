@@ -1,7 +1,7 @@
-#include "CDXFText.h"
+#include "entities/CDXFText.h"
 
-#include "DXFAngle.h"
-#include "document/CDXFWriter.h"
+#include "entities/DXFAngle.h"
+#include "writer/CDXFWriter.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // CDXFText: a single line of lettering, written as a TEXT record.
 #pragma once
 
-#include "CDXFEntity.h"
+#include "entities/CDXFEntity.h"
 
 class CDXFText : public CDXFEntity
 {

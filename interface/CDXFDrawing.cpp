@@ -1,9 +1,9 @@
 #include "CDXFDrawing.h"
 
 #include "CDXFUtils.h"
-#include "document/CDXFContext.h"
+#include "writer/CDXFContext.h"
 #include "document/CDXFDocument.h"
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 #include "entities/CDXFBlock.h"
 #include "entities/CDXFHatchPattern.h"
 #include "tables/CDXFLineTypeLibrary.h"

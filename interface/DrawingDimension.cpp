@@ -2,7 +2,7 @@
 // ENTITIES section refers to it.
 #include "CDXFDrawing.h"
 
-#include "document/CDXFContext.h"
+#include "writer/CDXFContext.h"
 #include "document/CDXFDocument.h"
 #include "entities/CDXFBlock.h"
 #include "entities/CDXFLine.h"

@@ -1,8 +1,8 @@
 #include "CDXFDrawing.h"
 
-#include "document/CDXFContext.h"
+#include "writer/CDXFContext.h"
 #include "document/CDXFDocument.h"
-#include "document/CDXFMessages.h"
+#include "writer/CDXFMessages.h"
 #include "entities/CDXFBlock.h"
 #include "DXFMessageBox.h"
 

@@ -1,4 +1,4 @@
-#include "DXFFile.h"
+#include "platform/DXFFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "DXFFormat.h"
+#include "platform/DXFFormat.h"
 
 #include <clocale>
 #include <cstdarg>

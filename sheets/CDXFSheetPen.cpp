@@ -1,6 +1,6 @@
-#include "CDXFSheetPen.h"
+#include "sheets/CDXFSheetPen.h"
 
-#include "interface/CDXFDrawing.h"
+#include "CDXFDrawing.h"
 
 void CDXFSheetPen::Line(double dx1, double dy1, double dx2, double dy2)
 {

@@ -1,8 +1,8 @@
 // The sheet-tables object: its life and the texts of the title block.
-#include "interface/CDXFUtils.h"
+#include "CDXFUtils.h"
 
-#include "CDXFProfileSteelRow.h"
-#include "CDXFReinforcingSteelRow.h"
+#include "sheets/CDXFProfileSteelRow.h"
+#include "sheets/CDXFReinforcingSteelRow.h"
 
 CDXFUtils::CDXFUtils(CDXFDrawing* drawing) : m_drawing(drawing) {}
 

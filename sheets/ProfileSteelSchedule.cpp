@@ -1,11 +1,11 @@
 // The steel-profile schedule: one row per rolled section, the total weight with the weld allowance,
 // signature fields, and the structure class and materials under the table.
-#include "interface/CDXFUtils.h"
+#include "CDXFUtils.h"
 
-#include "CDXFProfileSteelRow.h"
-#include "CDXFSheetPen.h"
-#include "DXFFormat.h"
-#include "interface/CDXFDrawing.h"
+#include "sheets/CDXFProfileSteelRow.h"
+#include "sheets/CDXFSheetPen.h"
+#include "platform/DXFFormat.h"
+#include "CDXFDrawing.h"
 
 namespace {
 

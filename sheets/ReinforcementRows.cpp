@@ -1,7 +1,7 @@
 // The bar rows of the reinforcing-steel schedule and the bookkeeping of their steel grades.
-#include "interface/CDXFUtils.h"
+#include "CDXFUtils.h"
 
-#include "CDXFReinforcingSteelRow.h"
+#include "sheets/CDXFReinforcingSteelRow.h"
 
 #include <utility>
 

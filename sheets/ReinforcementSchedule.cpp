@@ -1,13 +1,13 @@
 // The reinforcing-steel schedule: bar rows on the left, the total bar lengths in one group of diameter
 // columns per steel grade on the right, the masses under them, the concrete and steel under the table.
-#include "interface/CDXFUtils.h"
+#include "CDXFUtils.h"
 
-#include "CDXFReinforcingSteelRow.h"
-#include "CDXFSheetPen.h"
-#include "DXFFormat.h"
+#include "sheets/CDXFReinforcingSteelRow.h"
+#include "sheets/CDXFSheetPen.h"
+#include "platform/DXFFormat.h"
 #include "DXFMessageBox.h"
-#include "document/CDXFMessages.h"
-#include "interface/CDXFDrawing.h"
+#include "writer/CDXFMessages.h"
+#include "CDXFDrawing.h"
 
 #include <cmath>
 #include <vector>

@@ -1,9 +1,9 @@
 // The title block of a drawing sheet: labels on the left, the host's texts beside them, order data,
 // drawing number and scale on the right.
-#include "interface/CDXFUtils.h"
+#include "CDXFUtils.h"
 
-#include "CDXFSheetPen.h"
-#include "interface/CDXFDrawing.h"
+#include "sheets/CDXFSheetPen.h"
+#include "CDXFDrawing.h"
 
 namespace {
 

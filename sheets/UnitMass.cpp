@@ -1,5 +1,5 @@
 // The mass of a reinforcing bar per metre by its diameter.
-#include "interface/CDXFUtils.h"
+#include "CDXFUtils.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "CDXFAppIdTable.h"
+#include "tables/CDXFAppIdTable.h"
 
-#include "document/CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 

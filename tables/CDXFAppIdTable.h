@@ -1,7 +1,7 @@
 // The APPID table: the one registered application "ACAD".
 #pragma once
 
-#include "CDXFTable.h"
+#include "tables/CDXFTable.h"
 
 class CDXFAppIdTable : public CDXFTable
 {

@@ -1,6 +1,6 @@
-#include "CDXFBlockRecordTable.h"
+#include "tables/CDXFBlockRecordTable.h"
 
-#include "document/CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The BLOCK_RECORD table: model space and paper space, then one record per block the drawing defines.
 #pragma once
 
-#include "CDXFTable.h"
+#include "tables/CDXFTable.h"
 
 class CDXFBlockRecord : public CDXFItem
 {

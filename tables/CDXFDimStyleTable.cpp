@@ -1,6 +1,6 @@
-#include "CDXFDimStyleTable.h"
+#include "tables/CDXFDimStyleTable.h"
 
-#include "document/CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The DIMSTYLE table: the one dimension style "STANDARD", quoting the handle of its text style.
 #pragma once
 
-#include "CDXFTable.h"
+#include "tables/CDXFTable.h"
 
 class CDXFDimStyle : public CDXFItem
 {

@@ -1,7 +1,7 @@
 // The VIEW and UCS tables: always written, always empty.
 #pragma once
 
-#include "CDXFTable.h"
+#include "tables/CDXFTable.h"
 
 class CDXFEmptyTable : public CDXFTable
 {

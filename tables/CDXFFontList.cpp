@@ -1,4 +1,4 @@
-#include "CDXFFontList.h"
+#include "tables/CDXFFontList.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "CDXFLayerTable.h"
+#include "tables/CDXFLayerTable.h"
 
-#include "document/CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 

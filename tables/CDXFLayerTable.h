@@ -1,7 +1,7 @@
 // The LAYER table: every layer with its colour, in the order added.
 #pragma once
 
-#include "CDXFTable.h"
+#include "tables/CDXFTable.h"
 
 class CDXFLayer : public CDXFItem
 {

@@ -1,4 +1,4 @@
-#include "CDXFLineTypeLibrary.h"
+#include "tables/CDXFLineTypeLibrary.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "CDXFLineTypeTable.h"
+#include "tables/CDXFLineTypeTable.h"
 
-#include "document/CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 #include <cmath>
 

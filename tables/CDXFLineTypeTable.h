@@ -1,8 +1,8 @@
 // The LTYPE table: one record per line type the drawing added, its pattern already scaled.
 #pragma once
 
-#include "CDXFLineTypeLibrary.h"
-#include "CDXFTable.h"
+#include "tables/CDXFLineTypeLibrary.h"
+#include "tables/CDXFTable.h"
 
 class CDXFLineType : public CDXFItem
 {

@@ -1,8 +1,8 @@
-#include "CDXFStyleTable.h"
+#include "tables/CDXFStyleTable.h"
 
-#include "CDXFFontList.h"
-#include "document/CDXFContext.h"
-#include "document/CDXFGroupTable.h"
+#include "tables/CDXFFontList.h"
+#include "writer/CDXFContext.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // because the dimension style and the dimensions quote it.
 #pragma once
 
-#include "CDXFTable.h"
+#include "tables/CDXFTable.h"
 
 class CDXFContext;
 

@@ -1,6 +1,6 @@
-#include "CDXFTable.h"
+#include "tables/CDXFTable.h"
 
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 void CDXFTable::WriteTableHead(CDXFWriter& w, const char* name, long count)
 {

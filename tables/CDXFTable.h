@@ -1,7 +1,7 @@
 // CDXFTable: base of the nine symbol tables, with the frame every table and every record begins with.
 #pragma once
 
-#include "document/CDXFItem.h"
+#include "writer/CDXFItem.h"
 #include "DXFString.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
-#include "CDXFViewportTable.h"
+#include "tables/CDXFViewportTable.h"
 
-#include "document/CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace {
 

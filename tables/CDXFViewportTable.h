@@ -1,7 +1,7 @@
 // The VPORT table: the active viewport, whose view the write pass fits to the drawing extents.
 #pragma once
 
-#include "CDXFTable.h"
+#include "tables/CDXFTable.h"
 
 class CDXFViewport : public CDXFItem
 {

@@ -2,8 +2,8 @@
 // states and placements, the local frame in every direction, and the handles a dimension takes.
 #include "TestSupport.h"
 
-#include "document/CDXFMessages.h"
-#include "document/CDXFWriter.h"
+#include "writer/CDXFMessages.h"
+#include "writer/CDXFWriter.h"
 #include "entities/CDXFRotatedDimension.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // keeps its bytes and no other file appears beside it.
 #include "test_dxfsheet_support.h"
 
-#include "document/CDXFMessages.h"
+#include "writer/CDXFMessages.h"
 
 #include <gtest/gtest.h>
 

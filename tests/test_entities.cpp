@@ -2,8 +2,8 @@
 // the choice between ARC and ELLIPSE, and the calls that draw nothing.
 #include "TestSupport.h"
 
-#include "document/CDXFContext.h"
-#include "document/CDXFWriter.h"
+#include "writer/CDXFContext.h"
+#include "writer/CDXFWriter.h"
 #include "entities/CDXFLine.h"
 #include "entities/CDXFMText.h"
 #include "tables/CDXFLineTypeLibrary.h"

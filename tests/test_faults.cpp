@@ -5,7 +5,7 @@
 // the table says; a drawing made afterwards in the same process is written whole and shows nothing.
 #include "TestSupport.h"
 
-#include "document/CDXFMessages.h"
+#include "writer/CDXFMessages.h"
 
 #include <cerrno>
 #include <csignal>

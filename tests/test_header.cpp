@@ -2,10 +2,10 @@
 #include "TestSupport.h"
 
 #include "document/CDXFBlocksSection.h"
-#include "document/CDXFContext.h"
+#include "writer/CDXFContext.h"
 #include "document/CDXFDocument.h"
 #include "document/CDXFHeaderSection.h"
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 #include "entities/CDXFBlock.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // produce reaches the writer as "nan" or "inf", and the writer's own guard writes such a value as 0.
 #include "TestSupport.h"
 
-#include "document/CDXFContext.h"
-#include "document/CDXFWriter.h"
+#include "writer/CDXFContext.h"
+#include "writer/CDXFWriter.h"
 
 #include <cfloat>
 #include <cmath>

@@ -2,9 +2,9 @@
 // records other parts add, and readers loading the result.
 #include "test_tables_support.h"
 
-#include "document/CDXFContext.h"
+#include "writer/CDXFContext.h"
 #include "document/CDXFDocument.h"
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 using namespace tablestest;
 

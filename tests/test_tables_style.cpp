@@ -2,7 +2,7 @@
 // font numbers outside the list.
 #include "test_tables_support.h"
 
-#include "document/CDXFContext.h"
+#include "writer/CDXFContext.h"
 #include "tables/CDXFFontList.h"
 #include "tables/CDXFStyleTable.h"
 

@@ -1,9 +1,9 @@
 // CDXFWriter: line formats, bytes on disk, opening the file and its failures, write failures.
 #include "TestSupport.h"
 
-#include "document/CDXFContext.h"
-#include "document/CDXFMessages.h"
-#include "document/CDXFWriter.h"
+#include "writer/CDXFContext.h"
+#include "writer/CDXFMessages.h"
+#include "writer/CDXFWriter.h"
 
 #include <cerrno>
 #include <cfloat>

@@ -3,7 +3,7 @@
 // shape every reader relies on, and the same calls replayed on fresh drawings must give the same bytes
 // and the same messages. A finding aborts, so that libFuzzer keeps the input.
 #include "dxfdrawing.h"
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 #include "fuzz_check.h"
 #include "fuzz_ops.h"
 

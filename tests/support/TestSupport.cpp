@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "document/CDXFContext.h"
-#include "document/CDXFWriter.h"
+#include "writer/CDXFContext.h"
+#include "writer/CDXFWriter.h"
 
 #include <gtest/gtest.h>
 

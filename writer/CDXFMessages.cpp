@@ -1,6 +1,6 @@
-#include "CDXFMessages.h"
+#include "writer/CDXFMessages.h"
 
-#include "DXFFile.h"
+#include "platform/DXFFile.h"
 
 namespace dxf {
 

@@ -1,7 +1,7 @@
 // Fixed parts of the file as data: a table of groups that one loop writes.
 #pragma once
 
-#include "CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "CDXFContext.h"
+#include "writer/CDXFContext.h"
 
 #include <charconv>
 

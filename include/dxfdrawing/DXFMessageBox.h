@@ -2,6 +2,8 @@
 /// The message box: every message the library shows goes through one replaceable handler.
 #pragma once
 
+#include "DXFExport.h"
+
 #include <functional>
 
 /// Receives the exact code page 1250 bytes of a message the library shows.
@@ -9,7 +11,7 @@ using DXFMessageBoxHandler = std::function<void(const char* text)>;
 
 /// Installs a handler for messages and returns the previous one; an empty handler restores the default,
 /// which prints the text on standard error converted to UTF-8.
-DXFMessageBoxHandler DXFSetMessageBoxHandler(DXFMessageBoxHandler handler);
+DXFDRAWING_API DXFMessageBoxHandler DXFSetMessageBoxHandler(DXFMessageBoxHandler handler);
 
 /// Shows a message through the installed handler; returns 1 (the OK button). type and help are ignored.
-int AfxMessageBox(const char* text, unsigned int type = 0, unsigned int help = 0);
+DXFDRAWING_API int AfxMessageBox(const char* text, unsigned int type = 0, unsigned int help = 0);

@@ -1,14 +1,14 @@
 // The TABLES section: the nine symbol tables in their fixed order.
 #pragma once
 
-#include "CDXFAppIdTable.h"
-#include "CDXFBlockRecordTable.h"
-#include "CDXFDimStyleTable.h"
-#include "CDXFEmptyTables.h"
-#include "CDXFLayerTable.h"
-#include "CDXFLineTypeTable.h"
-#include "CDXFStyleTable.h"
-#include "CDXFViewportTable.h"
+#include "tables/CDXFAppIdTable.h"
+#include "tables/CDXFBlockRecordTable.h"
+#include "tables/CDXFDimStyleTable.h"
+#include "tables/CDXFEmptyTables.h"
+#include "tables/CDXFLayerTable.h"
+#include "tables/CDXFLineTypeTable.h"
+#include "tables/CDXFStyleTable.h"
+#include "tables/CDXFViewportTable.h"
 #include "document/CDXFSection.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
-#include "CDXFTablesSection.h"
+#include "document/CDXFTablesSection.h"
 
-#include "document/CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
 CDXFTablesSection::CDXFTablesSection()
 {

@@ -7,8 +7,8 @@
 // leaves it empty; writes while no file is open go nowhere.
 #pragma once
 
-#include "CDXFContext.h"
-#include "DXFFile.h"
+#include "writer/CDXFContext.h"
+#include "platform/DXFFile.h"
 #include "DXFString.h"
 
 #include <cstddef>

@@ -2,11 +2,13 @@
 // buffer, so that copying a name into a million entities copies one pointer.
 #pragma once
 
+#include "DXFExport.h"
+
 #include <cstddef>
 
 /// A byte string of code page 1250 text, with the members a host of the Windows class library calls.
 /// Copies share one reference-counted buffer until one of them is changed.
-class CString
+class DXFDRAWING_API CString
 {
 public:
     /// Creates an empty string.
@@ -61,13 +63,13 @@ public:
     /// Appends one byte.
     CString& operator+=(char ch);
     /// Returns the two strings one after the other.
-    friend CString operator+(const CString& a, const CString& b);
+    friend DXFDRAWING_API CString operator+(const CString& a, const CString& b);
     /// Returns the string followed by the text.
-    friend CString operator+(const CString& a, const char* b);
+    friend DXFDRAWING_API CString operator+(const CString& a, const char* b);
     /// Returns the text followed by the string.
-    friend CString operator+(const char* a, const CString& b);
+    friend DXFDRAWING_API CString operator+(const char* a, const CString& b);
     /// Returns the string followed by one byte.
-    friend CString operator+(const CString& a, char b);
+    friend DXFDRAWING_API CString operator+(const CString& a, char b);
 
     /// Compares byte for byte: <0, 0 or >0.
     int Compare(const char* other) const noexcept;

@@ -1,6 +1,8 @@
 // CDXFUtils: the sheet tables of Polish structural drawings, drawn through a drawing's own operations.
 #pragma once
 
+#include "DXFExport.h"
+
 #include "CDXFDoublePoint.h"
 #include "DXFArray.h"
 #include "DXFMap.h"
@@ -15,7 +17,7 @@ class CDXFReinforcingSteelRow;
 /// Each table is drawn with its top-left corner at (x, y) and every length and text height multiplied
 /// by the scale s; each returns its width and height multiplied by s once more (the size itself at s = 1).
 /// The tables leave the current colour at 256 (by layer) and keep the caller's text style.
-class CDXFUtils
+class DXFDRAWING_API CDXFUtils
 {
 public:
     /// Creates the sheet tables of a drawing (not owned), with no texts and no rows.

@@ -2,6 +2,8 @@
 // It walks its entries in the order their keys were first entered, so the same calls give the same file.
 #pragma once
 
+#include "DXFExport.h"
+
 #include "DXFString.h"
 
 #include <string>
@@ -15,7 +17,7 @@ using POSITION = DXFPositionTag*;
 
 /// A map from byte strings to byte strings with the members a host of the Windows class library calls;
 /// a walk with GetStartPosition and GetNextAssoc visits the keys in the order they were first entered.
-class CMapStringToString
+class DXFDRAWING_API CMapStringToString
 {
 public:
     /// Creates an empty map; the allocation block size is accepted and ignored.

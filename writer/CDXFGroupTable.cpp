@@ -1,4 +1,4 @@
-#include "CDXFGroupTable.h"
+#include "writer/CDXFGroupTable.h"
 
 namespace dxf {
 

@@ -1,6 +1,8 @@
 // CDXFDrawing: builds one DXF drawing in memory and writes it when destroyed.
 #pragma once
 
+#include "DXFExport.h"
+
 #include "CDXFDoublePoint.h"
 #include "DXFArray.h"
 #include "DXFString.h"
@@ -25,7 +27,7 @@ class CDXFUtils;
 /// reports it once per drawing, so that no file ever holds "nan" or "inf".
 /// Errors are never thrown: a file that cannot be opened or written is reported through AfxMessageBox
 /// (see DXFSetMessageBoxHandler), and a file whose writing failed is left empty.
-class CDXFDrawing
+class DXFDRAWING_API CDXFDrawing
 {
 public:
     /// Creates the drawing and its file, with a first layer (also the current layer) and the version.

@@ -1,6 +1,6 @@
-#include "CDXFWriter.h"
+#include "writer/CDXFWriter.h"
 
-#include "CDXFMessages.h"
+#include "writer/CDXFMessages.h"
 #include "DXFMessageBox.h"
 
 #include <atomic>

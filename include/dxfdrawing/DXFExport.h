@@ -1,0 +1,16 @@
+// DXFDRAWING_API marks what the library exports; everything else stays inside it.
+#pragma once
+
+#if defined(DXFDRAWING_STATIC)
+#define DXFDRAWING_API
+#elif defined(_WIN32) || defined(__CYGWIN__)
+#if defined(DXFDRAWING_BUILDING)
+#define DXFDRAWING_API __declspec(dllexport)
+#else
+#define DXFDRAWING_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__) || defined(__clang__)
+#define DXFDRAWING_API __attribute__((visibility("default")))
+#else
+#define DXFDRAWING_API
+#endif
