@@ -5,7 +5,7 @@
 set -e
 PKGS="cmake g++ make libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
       libdxflib-dev clang-14 libclang-rt-14-dev libcli11-dev nlohmann-json3-dev libzip-dev libpugixml-dev \
-      pkg-config doxygen dpkg-dev file locales"
+      pkg-config doxygen dpkg-dev file locales libcairo2-dev fonts-osifont fonts-dejavu-core librsvg2-bin"
 [ "$1" = "--fixtures" ] && PKGS="$PKGS python3-openpyxl libreoffice-calc-nogui"
 missing=""
 for p in $PKGS; do

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -56,29 +57,17 @@ TEST(DxfsheetRealisticSheet, LoadsInBothReadersAndRendersAPreview)
     EXPECT_EQ(dxftest::ReadFile(plain + "/sheet.dxf"), bytes);
 }
 
-TEST(DxfsheetRealisticSheet, WithoutARendererTheDxfStaysAndTheExitCodeIsThree)
+TEST(DxfsheetRealisticSheet, WhenAPreviewCannotBeWrittenTheDxfStaysAndTheExitCodeIsThree)
 {
     DXFSHEET_OR_SKIP();
-    struct Case
-    {
-        const char* python;
-        std::string why;
-    };
-    const Case cases[] = {
-        {"/nonexistent/python3", "cannot run /nonexistent/python3: No such file or directory"},
-        {"/bin/false", "the renderer (/bin/false with ezdxf and matplotlib) failed"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.python);
-        const std::string folder = Folder("no-renderer");
-        RunOptions options;
-        options.environment = {std::string("DXFSHEET_PYTHON=") + c.python};
-        RunResult run = RunFullSheet(folder, {"--png"}, options);
-        EXPECT_EQ(run.code, 3);
-        EXPECT_EQ(run.err, "dxfsheet: sheet.dxf was written, but not its preview sheet.png: " + c.why + "\n");
-        EXPECT_EQ(Entries(folder),
-                  (std::vector<std::string>{"bars40.csv", "profiles10.csv", "sheet.dxf", "sheet_full.json"}));
-    }
+    const std::string folder = Folder("no-preview");
+    // A folder where the PNG would go: the PDF is still made, the PNG is not.
+    ::mkdir((folder + "/sheet.png").c_str(), 0777);
+    RunResult run = RunFullSheet(folder, {"--png", "--pdf"});
+    EXPECT_EQ(run.code, 3);
+    EXPECT_EQ(run.err, "dxfsheet: sheet.dxf was written, but not its preview sheet.png: Is a directory\n");
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"bars40.csv", "profiles10.csv", "sheet.dxf", "sheet.pdf",
+                                                          "sheet.png", "sheet_full.json"}));
 }
 
 TEST(DxfsheetHelp, ExplainsEveryOptionWithAnExample)

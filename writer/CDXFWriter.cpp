@@ -41,12 +41,30 @@ int CDXFWriter::Open(const CString& fileName)
     return m_open;
 }
 
+int CDXFWriter::Open(Sink sink)
+{
+    Close();
+    m_failed = false;
+    m_used = 0;
+    m_sink = std::move(sink);
+    if (!m_buffer)
+        m_buffer = new char[kBufferSize];
+    m_open = 1;
+    return m_open;
+}
+
 void CDXFWriter::Close()
 {
     if (!m_open)
         return;
     m_open = 0;
     Flush();
+    if (m_sink) {
+        m_sink = nullptr;
+        delete[] m_buffer;
+        m_buffer = nullptr;
+        return;
+    }
     int err = m_file.Close();
     if (err && !m_failed)
         Fail(err);
@@ -77,6 +95,10 @@ void CDXFWriter::Flush()
     m_used = 0;
     if (m_failed)
         return;
+    if (m_sink) {
+        m_sink(m_buffer, n);
+        return;
+    }
     int err = m_file.Write(m_buffer, n);
     if (err)
         Fail(err);

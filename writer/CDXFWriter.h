@@ -12,6 +12,7 @@
 #include "DXFString.h"
 
 #include <cstddef>
+#include <functional>
 
 class CDXFWriter
 {
@@ -23,6 +24,10 @@ public:
 
     /// Opens (creates or truncates) the file for exclusive use; shows the message of the cause on failure.
     int Open(const CString& fileName);
+    /// Opens the writer on a sink that receives every full buffer instead of a file; the bytes are those a
+    /// file would get. Close hands over the rest.
+    using Sink = std::function<void(const char* bytes, std::size_t size)>;
+    int Open(Sink sink);
     /// Returns 1 between a successful Open and Close.
     int IsOpen() const { return m_open; }
     /// Writes what is buffered and closes the file; a file whose writing failed is left empty.
@@ -82,6 +87,7 @@ private:
     CDXFContext& m_context;
     CString m_fileName;
     CStdioFile m_file;
+    Sink m_sink;
     int m_open = 0;
     bool m_failed = false;
     char* m_buffer = nullptr;

@@ -36,7 +36,8 @@ const char* const kFooter =
     "\n"
     "On any error nothing is written and the output file stays as it was.\n"
     "Exit codes: 0 written; 1 bad input or output, the message names the file and the line and column, or\n"
-    "the cell; 2 bad command line, or a bad option value; 3 the DXF was written but its --png preview was not.";
+    "the cell; 2 bad command line, or a bad option value; 3 the DXF was written but one of its --png, --pdf\n"
+    "or --svg previews was not.";
 
 const char* const kRebarFooter =
     "\nExample:\n"
@@ -97,12 +98,12 @@ struct CommonOptions
     std::string sheet;
     std::string encoding;
     bool r14 = false;
-    bool png = false;
+    bool png = false, pdf = false, svg = false;
     bool strict = false;
 };
 
-void AddOutputOptions(CLI::App& command, std::string& output, bool& png, bool& strict, std::string& encoding,
-                      const char* outputExample)
+void AddOutputOptions(CLI::App& command, std::string& output, bool& png, bool& pdf, bool& svg, bool& strict,
+                      std::string& encoding, const char* outputExample)
 {
     command.add_option("-o,--output", output,
                        std::string("the DXF file to write, e.g. -o ") + outputExample +
@@ -111,8 +112,11 @@ void AddOutputOptions(CLI::App& command, std::string& output, bool& png, bool& s
         ->required()
         ->type_name("FILE");
     command.add_flag("--png", png,
-                     std::string("also render a preview beside the DXF with ezdxf and matplotlib, e.g. --png writes ") +
-                         PreviewPath(outputExample));
+                     std::string("also render a PNG preview beside the DXF, e.g. --png writes ") + PreviewPath(outputExample));
+    command.add_flag("--pdf", pdf,
+                     std::string("also render a PDF beside the DXF, e.g. --pdf writes ") + PreviewPath(outputExample, ".pdf"));
+    command.add_flag("--svg", svg,
+                     std::string("also render an SVG beside the DXF, e.g. --svg writes ") + PreviewPath(outputExample, ".svg"));
     command.add_flag("--strict", strict, "make every warning an error, so that nothing is written, e.g. --strict");
     command.add_option("--encoding", encoding,
                        "the encoding of a CSV file, utf-8 or cp1250, e.g. --encoding cp1250 (default: UTF-8 when the "
@@ -123,7 +127,7 @@ void AddOutputOptions(CLI::App& command, std::string& output, bool& png, bool& s
 void AddCommon(CLI::App& command, CommonOptions& options, const char* inputHelp, const char* outputExample)
 {
     command.add_option("input", options.input, inputHelp)->required()->type_name("FILE");
-    AddOutputOptions(command, options.output, options.png, options.strict, options.encoding, outputExample);
+    AddOutputOptions(command, options.output, options.png, options.pdf, options.svg, options.strict, options.encoding, outputExample);
     command.add_option("--sheet", options.sheet,
                        "the sheet of a .xlsx or .ods file to read, e.g. --sheet Pr\xC4\x99ty (default: the first)")
         ->type_name("NAME");
@@ -217,27 +221,47 @@ std::string Contents(const Sheet& sheet)
     return text;
 }
 
-int Write(const Sheet& sheet, const std::string& requested, bool png, const Warnings& warnings)
+// The extensions of the pictures asked for.
+std::vector<const char*> Pictures(bool png, bool pdf, bool svg)
+{
+    std::vector<const char*> pictures;
+    if (png)
+        pictures.push_back(".png");
+    if (pdf)
+        pictures.push_back(".pdf");
+    if (svg)
+        pictures.push_back(".svg");
+    return pictures;
+}
+
+int Write(const Sheet& sheet, const std::string& requested, const std::vector<const char*>& pictures,
+          const Warnings& warnings)
 {
     const std::string output = DxfName(requested);
-    const std::string preview = PreviewPath(output);
     std::vector<std::string> outputs = {output};
-    if (png)
-        outputs.push_back(preview);
+    for (const char* extension : pictures)
+        outputs.push_back(PreviewPath(output, extension));
     CheckOutputs(sheet.sources, outputs);
     WriteSheet(sheet, output);
     for (const std::string& warning : warnings.Texts())
         std::cerr << "dxfsheet: warning: " << warning << "\n";
-    std::string why;
-    const bool previewed = png && RenderPreview(output, preview, &why);
-    std::cout << "dxfsheet: wrote " << output << (previewed ? " and " + preview : "") << ": " << Contents(sheet)
-              << " read from " << sheet.sources.front()
+    std::vector<std::string> made, failed;
+    for (size_t i = 1; i < outputs.size(); ++i) {
+        std::string why;
+        if (RenderPreview(output, outputs[i], &why))
+            made.push_back(outputs[i]);
+        else
+            failed.push_back(outputs[i] + ": " + why);
+    }
+    std::string written = output;
+    for (const std::string& picture : made)
+        written += (&picture == &made.back() ? " and " : ", ") + picture;
+    std::cout << "dxfsheet: wrote " << written << ": " << Contents(sheet) << " read from " << sheet.sources.front()
               << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
               << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
-    if (!png || previewed)
-        return 0;
-    std::cerr << "dxfsheet: " << output << " was written, but not its preview " << preview << ": " << why << "\n";
-    return kExitPreview;
+    for (const std::string& failure : failed)
+        std::cerr << "dxfsheet: " << output << " was written, but not its preview " << failure << "\n";
+    return failed.empty() ? 0 : kExitPreview;
 }
 
 // The options each command takes, for the suggestion made for a mistyped one.
@@ -247,11 +271,11 @@ struct CommandOptions
     std::vector<std::string> options;
 };
 const CommandOptions kCommandOptions[] = {
-    {"rebar", {"--output", "--png", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
+    {"rebar", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
                "--elements", "--help"}},
-    {"profiles", {"--output", "--png", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--class",
+    {"profiles", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--class",
                   "--help"}},
-    {"sheet", {"--output", "--png", "--strict", "--encoding", "--help"}},
+    {"sheet", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--help"}},
 };
 
 size_t EditDistance(const std::string& a, const std::string& b)
@@ -374,13 +398,13 @@ int main(int argc, char** argv)
         ->type_name("CLASS");
 
     std::string sheetInput, sheetOutput, sheetEncoding;
-    bool sheetPng = false, sheetStrict = false;
+    bool sheetPng = false, sheetPdf = false, sheetSvg = false, sheetStrict = false;
     CLI::App* sheet = app.add_subcommand("sheet", "a whole sheet from a JSON description: the title block and both "
                                                   "schedules, their places and scales, and the version");
     sheet->add_option("input", sheetInput, "the sheet description, a JSON file, e.g. sheet.json")
         ->required()
         ->type_name("FILE");
-    AddOutputOptions(*sheet, sheetOutput, sheetPng, sheetStrict, sheetEncoding, "sheet.dxf");
+    AddOutputOptions(*sheet, sheetOutput, sheetPng, sheetPdf, sheetSvg, sheetStrict, sheetEncoding, "sheet.dxf");
 
     // Set after the commands are made, which would otherwise take the same footer.
     app.footer(kFooter);
@@ -429,7 +453,8 @@ int main(int argc, char** argv)
             InputTable list = ReadTable(rebarOptions.input, read);
             BarsFromTable(list, warnings, schedule);
             drawing.rebar = std::move(schedule);
-            return Write(drawing, rebarOptions.output, rebarOptions.png, warnings);
+            return Write(drawing, rebarOptions.output, Pictures(rebarOptions.png, rebarOptions.pdf, rebarOptions.svg),
+                         warnings);
         }
         if (profiles->parsed()) {
             Sheet drawing;
@@ -443,11 +468,12 @@ int main(int argc, char** argv)
             InputTable list = ReadTable(profileOptions.input, read);
             schedule.rows = ProfilesFromTable(list, warnings);
             drawing.profiles = std::move(schedule);
-            return Write(drawing, profileOptions.output, profileOptions.png, warnings);
+            return Write(drawing, profileOptions.output,
+                         Pictures(profileOptions.png, profileOptions.pdf, profileOptions.svg), warnings);
         }
         Warnings warnings(sheetStrict);
         const Sheet drawing = ReadSheetJson(sheetInput, ReadOptions(sheetEncoding, ""), warnings);
-        return Write(drawing, sheetOutput, sheetPng, warnings);
+        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), warnings);
     } catch (const UsageError& e) {
         std::cerr << "dxfsheet: " << e.what() << kHint;
         return kExitUsage;

@@ -1,0 +1,133 @@
+#include "DXFRender.h"
+
+#include "CDXFDrawingInternals.h"
+#include "DXFMessageBox.h"
+#include "Renderer.h"
+#include "document/CDXFContext.h"
+#include "document/CDXFDocument.h"
+#include "document/CDXFWriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using dxfrender::Format;
+
+void Say(const std::string& target, const std::string& why)
+{
+    AfxMessageBox(("Cannot render " + target + ": " + why).c_str());
+}
+
+// A temporary file in the target's folder, so that the rename that publishes the picture is atomic.
+bool MakeTemporary(const std::string& target, std::string* temporary, std::string* why)
+{
+    std::size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    *temporary = folder + "." + name + ".XXXXXX";
+    int fd = ::mkstemp(temporary->data());
+    if (fd < 0) {
+        *why = std::strerror(errno);
+        return false;
+    }
+    // The picture is an ordinary file for whoever may read the drawing.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
+    return true;
+}
+
+// Checks the target and the options, renders what produce feeds, and publishes the picture.
+bool Render(const char* path, const DXFRenderOptions& options,
+            const std::function<bool(dxfrender::Renderer&, std::string*)>& produce)
+{
+    std::string target = path ? path : "";
+    Format format;
+    std::string why;
+    if (target.empty() || target.back() == '/' || !dxfrender::FormatOf(target, &format)) {
+        Say(target.empty() ? std::string("(no file name)") : target,
+            "the picture's name must end in .pdf, .svg or .png");
+        return false;
+    }
+    if (!dxfrender::CheckOptions(options, format, &why)) {
+        Say(target, why);
+        return false;
+    }
+    std::string temporary;
+    if (!MakeTemporary(target, &temporary, &why)) {
+        Say(target, why);
+        return false;
+    }
+    long lightFills = 0;
+    bool ok;
+    {
+        dxfrender::Renderer renderer(options, format, temporary);
+        ok = produce(renderer, &why) && renderer.Finish(&why);
+        lightFills = renderer.LightFills();
+    }
+    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        Say(target, why);
+        return false;
+    }
+    if (lightFills > 0)
+        AfxMessageBox((target + ": " + std::to_string(lightFills) +
+                       " hatch(es) would need too many lines at their scale and are drawn as a light fill")
+                          .c_str());
+    return true;
+}
+
+}  // namespace
+
+bool DXFRenderDrawing(CDXFDrawing& drawing, const char* path, const DXFRenderOptions& options)
+{
+    return Render(path, options, [&drawing](dxfrender::Renderer& renderer, std::string* why) {
+        CDXFDocument* document = CDXFDrawingInternals::Document(drawing);
+        CDXFContext* context = CDXFDrawingInternals::Context(drawing);
+        if (!document || !context) {
+            *why = "the drawing holds no document";
+            return false;
+        }
+        // A copy of the drawing's state takes the handles, so that the file written later is unchanged.
+        CDXFContext copy = *context;
+        CDXFWriter writer(copy);
+        writer.Open([&renderer](const char* bytes, std::size_t size) { renderer.Feed(bytes, size); });
+        document->Write(writer);
+        writer.Close();
+        return true;
+    });
+}
+
+bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions& options)
+{
+    return Render(path, options, [dxfPath](dxfrender::Renderer& renderer, std::string* why) {
+        std::FILE* in = dxfPath ? std::fopen(dxfPath, "rb") : nullptr;
+        if (!in) {
+            *why = std::string("cannot read ") + (dxfPath ? dxfPath : "(no file name)") + ": " + std::strerror(errno);
+            return false;
+        }
+        static constexpr std::size_t kChunk = 1u << 20;
+        std::string buffer(kChunk, '\0');
+        std::size_t got;
+        while ((got = std::fread(buffer.data(), 1, kChunk, in)) > 0)
+            renderer.Feed(buffer.data(), got);
+        bool failed = std::ferror(in) != 0;
+        std::fclose(in);
+        if (failed)
+            *why = std::string("cannot read ") + dxfPath;
+        return !failed;
+    });
+}

@@ -1,0 +1,274 @@
+// Painter: hatches, their boundary from the record's paths and their lines from the record's own
+// pattern definition (already at the hatch's scale), clipped to the boundary.
+#include "Painter.h"
+
+#include <cmath>
+#include <limits>
+
+namespace dxfrender {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+// Beyond these a hatch is a grey area on paper anyway: it is drawn as a light fill.
+constexpr double kMaxLines = 20000;
+constexpr double kMaxDashes = 2000000;
+constexpr double kLightGrey = 0.85;
+
+// Reads the groups of a record in order; a group that is not the one asked for is left in place.
+struct Cursor
+{
+    const Record& r;
+    std::size_t i;
+    bool At(int code) const { return i < r.Size() && r.At(i).code == code; }
+    double Real(int code, double fallback = 0)
+    {
+        if (!At(code))
+            return fallback;
+        return ParseReal(r.At(i++).value, fallback);
+    }
+    long Int(int code, long fallback = 0)
+    {
+        if (!At(code))
+            return fallback;
+        return ParseInt(r.At(i++).value, fallback);
+    }
+};
+
+void ArcPoints(Point c, double rx, double ry, double rotation, double t0, double t1, std::vector<Point>& out)
+{
+    int steps = static_cast<int>(std::ceil(std::fabs(t1 - t0) / (2 * kPi) * 144)) + 1;
+    double cr = std::cos(rotation), sr = std::sin(rotation);
+    for (int s = 0; s <= steps; ++s) {
+        double t = t0 + (t1 - t0) * s / steps;
+        double x = rx * std::cos(t), y = ry * std::sin(t);
+        out.push_back({c.x + x * cr - y * sr, c.y + x * sr + y * cr});
+    }
+}
+
+// One boundary path: a polyline path, or edges (lines, arcs, elliptic arcs, splines by their control points).
+void ReadPath(Cursor& c, std::vector<Point>& loop)
+{
+    long flags = c.Int(92, 0);
+    if (flags & 2) {
+        bool bulged = c.Int(72, 0) != 0;
+        c.Int(73, 1);
+        long n = c.Int(93, 0);
+        std::vector<Point> v;
+        std::vector<double> b;
+        for (long k = 0; k < n && c.At(10); ++k) {
+            double x = c.Real(10), y = c.Real(20);
+            v.push_back({x, y});
+            b.push_back(bulged ? c.Real(42, 0) : 0);
+        }
+        if (v.empty())
+            return;
+        loop.push_back(v[0]);
+        for (std::size_t k = 0; k < v.size(); ++k)
+            BulgePoints(v[k], v[(k + 1) % v.size()], b[k], loop);
+    } else {
+        long edges = c.Int(93, 0);
+        for (long e = 0; e < edges && c.At(72); ++e) {
+            long type = c.Int(72, 1);
+            if (type == 1) {
+                double x1 = c.Real(10), y1 = c.Real(20), x2 = c.Real(11), y2 = c.Real(21);
+                loop.push_back({x1, y1});
+                loop.push_back({x2, y2});
+            } else if (type == 2 || type == 3) {
+                Point center{c.Real(10), c.Real(20)};
+                double mx = type == 3 ? c.Real(11) : 0, my = type == 3 ? c.Real(21) : 0;
+                double r = c.Real(40), a0 = c.Real(50) * kPi / 180, a1 = c.Real(51) * kPi / 180;
+                bool ccw = c.Int(73, 1) != 0;
+                if (!ccw) {
+                    a0 = -a0;
+                    a1 = -a1;
+                }
+                // A sweep of no length or of a whole turn is a whole circle or ellipse.
+                if (ccw ? a1 <= a0 : a1 >= a0)
+                    a1 += ccw ? 2 * kPi : -2 * kPi;
+                if (type == 2)
+                    ArcPoints(center, r, r, 0, a0, a1, loop);
+                else
+                    ArcPoints(center, std::hypot(mx, my), std::hypot(mx, my) * r, std::atan2(my, mx), a0, a1, loop);
+            } else if (type == 4) {
+                c.Int(94);
+                bool rational = c.Int(73) != 0;
+                c.Int(74);
+                long knots = c.Int(95), controls = c.Int(96);
+                for (long k = 0; k < knots; ++k)
+                    c.Real(40);
+                for (long k = 0; k < controls; ++k) {
+                    double x = c.Real(10), y = c.Real(20);
+                    loop.push_back({x, y});
+                    if (rational)
+                        c.Real(42);
+                }
+                long fits = c.Int(97, 0);
+                for (long k = 0; k < fits; ++k) {
+                    c.Real(11);
+                    c.Real(21);
+                }
+                c.Real(12), c.Real(22), c.Real(13), c.Real(23);
+            }
+        }
+    }
+    long sources = c.Int(97, 0);
+    for (long k = 0; k < sources && c.At(330); ++k)
+        ++c.i;
+}
+
+void AddLoops(cairo_t* cr, const std::vector<std::vector<Point>>& loops)
+{
+    for (const std::vector<Point>& loop : loops) {
+        if (loop.size() < 2)
+            continue;
+        cairo_move_to(cr, loop[0].x, loop[0].y);
+        for (std::size_t k = 1; k < loop.size(); ++k)
+            cairo_line_to(cr, loop[k].x, loop[k].y);
+        cairo_close_path(cr);
+    }
+}
+
+struct PatternLine
+{
+    double angle, bx, by, ox, oy;
+    std::vector<double> dashes;
+};
+}  // namespace
+
+void Painter::Hatch(const Record& r, const cairo_matrix_t& m, const Look& look)
+{
+    Cursor c{r, 0};
+    while (c.i < r.Size() && !(r.At(c.i).code == 100 && r.At(c.i).value == "AcDbHatch"))
+        ++c.i;
+    while (c.i < r.Size() && r.At(c.i).code != 2)
+        ++c.i;
+    if (c.i >= r.Size())
+        return;
+    ++c.i;  // the pattern's name: its lines follow in the record
+    bool solid = c.Int(70, 0) != 0;
+    c.Int(71);
+    long paths = c.Int(91, 0);
+    std::vector<std::vector<Point>> loops;
+    for (long p = 0; p < paths && c.At(92); ++p) {
+        loops.emplace_back();
+        ReadPath(c, loops.back());
+    }
+    cairo_save(m_cr);
+    cairo_set_matrix(m_cr, &m);
+    cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+    AddLoops(m_cr, loops);
+    if (solid) {
+        Fill(look.color, m);
+    } else {
+        c.Int(75);
+        c.Int(76);
+        HatchLines(loops, r, c.i, m, look.color);
+    }
+    cairo_restore(m_cr);
+}
+
+void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Record& r, std::size_t first,
+                         const cairo_matrix_t& m, long color)
+{
+    Cursor c{r, first};
+    c.Real(52);
+    c.Real(41);
+    c.Int(77);
+    long count = c.Int(78, 0);
+    std::vector<PatternLine> lines;
+    for (long k = 0; k < count && c.At(53); ++k) {
+        PatternLine l;
+        l.angle = c.Real(53) * kPi / 180;
+        l.bx = c.Real(43);
+        l.by = c.Real(44);
+        l.ox = c.Real(45);
+        l.oy = c.Real(46);
+        long dashes = c.Int(79, 0);
+        for (long d = 0; d < dashes && c.At(49); ++d)
+            l.dashes.push_back(c.Real(49));
+        lines.push_back(std::move(l));
+    }
+    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const auto& loop : loops)
+        for (Point p : loop) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    if (x0 > x1)
+        return;
+    const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+
+    // First count what the lines would cost.
+    double totalLines = 0, totalDashes = 0;
+    for (const PatternLine& l : lines) {
+        double ux = std::cos(l.angle), uy = std::sin(l.angle);
+        double spacing = -l.ox * uy + l.oy * ux;
+        if (std::fabs(spacing) < 1e-12)
+            continue;
+        double lo = 1e300, hi = -1e300, along = 0;
+        for (Point p : corners) {
+            double d = (-(p.x - l.bx) * uy + (p.y - l.by) * ux) / spacing;
+            lo = std::min(lo, d), hi = std::max(hi, d);
+        }
+        along = std::hypot(x1 - x0, y1 - y0);
+        double n = std::floor(hi) - std::ceil(lo) + 1;
+        double period = 0;
+        for (double d : l.dashes)
+            period += std::fabs(d);
+        totalLines += n;
+        totalDashes += period > 0 ? n * along / period * static_cast<double>(l.dashes.size()) : n;
+    }
+    if (totalLines > kMaxLines || totalDashes > kMaxDashes) {
+        ++m_lightFills;
+        // Black a little over the paper is the light grey on every kind of surface.
+        if (m_screen) {
+            Rgb c = ScreenColor(color);
+            cairo_set_source_rgba(m_cr, c.r, c.g, c.b, 1 - kLightGrey);
+        } else {
+            cairo_set_source_rgba(m_cr, 0, 0, 0, 1 - kLightGrey);
+        }
+        cairo_fill(m_cr);
+        return;
+    }
+    cairo_clip(m_cr);
+
+    double unit = ScaleOf(m);
+    for (const PatternLine& l : lines) {
+        double ux = std::cos(l.angle), uy = std::sin(l.angle);
+        double spacing = -l.ox * uy + l.oy * ux;
+        if (std::fabs(spacing) < 1e-12)
+            continue;
+        double lo = 1e300, hi = -1e300;
+        for (Point p : corners) {
+            double d = (-(p.x - l.bx) * uy + (p.y - l.by) * ux) / spacing;
+            lo = std::min(lo, d), hi = std::max(hi, d);
+        }
+        double period = 0;
+        for (double d : l.dashes)
+            period += std::fabs(d);
+        Pen pen;
+        pen.width = WidthOf(color);
+        pen.rgb = ColorOf(color);
+        if (period > 0)
+            MakeDash(l.dashes, unit, pen.width, &pen.dash, &pen.dashOffset);
+        Stroke();
+        m_pending = pen;
+        cairo_set_matrix(m_cr, &m);
+        for (double k = std::ceil(lo); k <= std::floor(hi); ++k) {
+            double px = l.bx + k * l.ox, py = l.by + k * l.oy;
+            double t0 = 1e300, t1 = -1e300;
+            for (Point p : corners) {
+                double t = (p.x - px) * ux + (p.y - py) * uy;
+                t0 = std::min(t0, t), t1 = std::max(t1, t);
+            }
+            if (!pen.dash.empty())
+                t0 = std::floor(t0 / period) * period;
+            cairo_move_to(m_cr, px + t0 * ux, py + t0 * uy);
+            cairo_line_to(m_cr, px + t1 * ux, py + t1 * uy);
+            ++m_waiting;
+        }
+        Stroke();
+    }
+}
+
+}  // namespace dxfrender

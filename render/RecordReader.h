@@ -1,0 +1,81 @@
+// RecordReader: cuts a DXF group stream, fed in pieces of any size, into records (a code 0 group and the
+// groups after it) and hands each whole record on. Only the record being read is held.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dxfrender {
+
+struct Group
+{
+    int code;
+    std::string_view value;
+};
+
+/// One record: its type (the value of its code 0 group) and its other groups in file order.
+class Record
+{
+public:
+    std::string_view Type() const { return m_type; }
+    bool Is(const char* type) const { return m_type == type; }
+    std::size_t Size() const { return m_groups.size(); }
+    Group At(std::size_t i) const
+    {
+        const Slot& s = m_groups[i];
+        return {s.code, std::string_view(m_text.data() + s.offset, s.length)};
+    }
+    /// The first group of this code, or an empty value when there is none.
+    bool Find(int code, std::string_view* value) const;
+    std::string_view Str(int code) const;
+    double Real(int code, double fallback = 0.0) const;
+    long Int(int code, long fallback = 0) const;
+
+    void Clear();
+    void SetType(std::string_view type) { m_type.assign(type.data(), type.size()); }
+    void Add(int code, std::string_view value);
+
+private:
+    struct Slot
+    {
+        int code;
+        std::uint32_t offset, length;
+    };
+    std::string m_type;
+    std::string m_text;
+    std::vector<Slot> m_groups;
+};
+
+/// The number a value line holds (blanks around it allowed), or fallback when it holds none.
+double ParseReal(std::string_view text, double fallback = 0.0);
+long ParseInt(std::string_view text, long fallback = 0);
+
+class RecordReader
+{
+public:
+    using Handler = std::function<void(const Record&)>;
+    explicit RecordReader(Handler handler) : m_handler(std::move(handler)) {}
+
+    void Feed(const char* bytes, std::size_t size);
+    /// Hands on the last record; returns false when the stream broke off inside a group.
+    bool Finish();
+    /// Lines that were meant to be group codes and were not numbers.
+    long BadLines() const { return m_badLines; }
+
+private:
+    void Line(std::string_view line);
+
+    Handler m_handler;
+    Record m_record;
+    bool m_haveRecord = false;
+    std::string m_partial;
+    bool m_expectValue = false;
+    int m_code = 0;
+    long m_badLines = 0;
+};
+
+}  // namespace dxfrender

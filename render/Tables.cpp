@@ -1,0 +1,64 @@
+#include "Tables.h"
+
+#include <cctype>
+
+namespace dxfrender {
+
+std::string Key(std::string_view name)
+{
+    std::string k(name);
+    for (char& c : k)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return k;
+}
+
+const Layer& Tables::LayerOf(std::string_view name) const
+{
+    static const Layer kDefault;
+    auto it = layers.find(Key(name));
+    return it == layers.end() ? kDefault : it->second;
+}
+
+const Style& Tables::StyleOf(std::string_view name) const
+{
+    static const Style kDefault;
+    auto it = styles.find(Key(name));
+    return it == styles.end() ? kDefault : it->second;
+}
+
+const std::vector<double>* Tables::LineTypeOf(std::string_view name) const
+{
+    auto it = lineTypes.find(Key(name));
+    return it == lineTypes.end() || it->second.empty() ? nullptr : &it->second;
+}
+
+void Tables::AddTableRecord(const Record& r)
+{
+    std::string name = Key(r.Str(2));
+    if (r.Is("LAYER")) {
+        Layer l;
+        l.color = r.Int(62, 7);
+        l.hidden = l.color < 0 || (r.Int(70, 0) & 1) != 0;
+        l.color = l.color < 0 ? -l.color : l.color;
+        std::string_view lt = r.Str(6);
+        if (!lt.empty())
+            l.lineType = std::string(lt);
+        layers[name] = l;
+    } else if (r.Is("LTYPE")) {
+        std::vector<double> elements;
+        for (std::size_t i = 0; i < r.Size(); ++i)
+            if (r.At(i).code == 49)
+                elements.push_back(ParseReal(r.At(i).value));
+        lineTypes[name] = elements;
+    } else if (r.Is("STYLE")) {
+        Style s;
+        std::string font = Key(r.Str(3));
+        s.symbol = name == "SYMBOL" || font.rfind("N5-GREEK", 0) == 0;
+        s.widthFactor = r.Real(41, 1.0);
+        if (s.widthFactor <= 0)
+            s.widthFactor = 1.0;
+        styles[name] = s;
+    }
+}
+
+}  // namespace dxfrender

@@ -1,0 +1,232 @@
+#!/usr/bin/python3
+"""Compares the renderer's PNG of a DXF file with ezdxf's drawing add-on on the same paper, by their ink.
+
+Usage: ink_compare.py DRAWING.dxf PICTURE.png [--scale S] [--margin MM] [--dpi DPI] [--renderer EXE] [--negative]
+                      [--also PICTURE.pdf] [--also PICTURE.svg]
+
+With --renderer the picture is made first by that program (dxfrender); without --scale the scale puts
+the longer side of the drawing on 250 mm of paper.
+
+ezdxf draws the file on the same paper (the drawing's extents from $EXTMIN/$EXTMAX, the margin, the
+same pixel grid), black on white with the same pens. A pixel is ink when it is darker than INK_LEVEL.
+The pictures match when, both ways, at least MATCH of the ink pixels of one have ink of the other within
+RADIUS pixels. --negative also draws the reference without each entity kind and with the texts moved,
+and requires every one of those to fail the comparison, which shows the check can see such faults.
+"""
+import argparse
+import logging
+import math
+import subprocess
+import sys
+
+import ezdxf
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+from matplotlib import font_manager  # noqa: E402
+import numpy as np  # noqa: E402
+from ezdxf.addons.drawing import Frontend, RenderContext  # noqa: E402
+from ezdxf.addons.drawing.config import Configuration  # noqa: E402
+from ezdxf.addons.drawing.matplotlib import MatplotlibBackend  # noqa: E402
+from ezdxf.addons.drawing.properties import LayoutProperties  # noqa: E402
+from ezdxf.entities.boundary_paths import EdgeType  # noqa: E402
+from PIL import Image  # noqa: E402
+from scipy import ndimage  # noqa: E402
+
+INK_LEVEL = 160   # of 255: antialiased edges of thin lines count, the light fill of dense hatches does not
+VECTOR_INK_LEVEL = 240  # for a PDF or SVG turned into pixels
+RADIUS = 3        # pixels: the two renderers differ by fonts, pen ends and antialiasing
+MATCH = 0.95      # share of ink pixels that must find ink of the other picture nearby, both ways
+PATCH = 40        # pixels: the largest connected patch of ink allowed without ink of the other nearby
+# The pen widths in mm by colour index, as the renderer's pen table gives them.
+PEN_MM = {1: 0.18, 2: 0.25, 3: 0.50, 4: 0.35, 5: 0.25, 6: 0.25, 7: 0.25, 8: 0.13, 9: 0.13}
+DEFAULT_PEN_MM = 0.18
+
+
+class PlotFrontend(Frontend):
+    """Every entity black, with the pen width of its colour index."""
+
+    def __init__(self, ctx, out, config, doc):
+        super().__init__(ctx, out, config)
+        self._doc = doc
+
+    def override_properties(self, entity, properties):
+        aci = entity.dxf.get("color", 256)
+        if aci == 256:
+            layer = self._doc.layers.get(entity.dxf.get("layer", "0"))
+            aci = abs(layer.dxf.color) if layer is not None else 7
+        properties.lineweight = PEN_MM.get(aci, DEFAULT_PEN_MM)
+        properties.color = "#000000"
+
+
+def paper(doc, scale, margin, dpi):
+    """The view box in drawing units and the pixel size, as the renderer lays out the drawing's own size."""
+    (x0, y0, _), (x1, y1, _) = doc.header["$EXTMIN"], doc.header["$EXTMAX"]
+    width_mm = (x1 - x0) / scale + 2 * margin
+    height_mm = (y1 - y0) / scale + 2 * margin
+    px = math.ceil(width_mm * dpi / 25.4)
+    py = math.ceil(height_mm * dpi / 25.4)
+    k = dpi / 25.4 / scale  # pixels per drawing unit
+    left, bottom = x0 - margin * scale, y0 - margin * scale
+    return (left, left + px / k, bottom, bottom + py / k), (px, py)
+
+
+def prepare(doc):
+    """Gives ezdxf what the renderer takes from the drawing in its own way.
+
+    The "{" of the smooth-bar style stands for the slashed o, which ezdxf would draw as a brace. The
+    styles name shape fonts that no machine here has: both draw with the lettering font, so that the
+    check measures where the letters are rather than how two fonts shape them. An elliptic boundary edge
+    from 360 to 360 degrees is a whole ellipse, which ezdxf would take for an empty arc.
+    The dots of hatch patterns are plotted with the pen's width, too fine for ink at this resolution,
+    where ezdxf draws a cross: they are the main remaining difference.
+    """
+    symbol = {s.dxf.name.upper() for s in doc.styles if s.dxf.font.upper().startswith("N5-GREEK")}
+    for style in doc.styles:
+        style.dxf.font = "osifont.ttf"
+    for layout in doc.blocks:
+        for text in layout.query("TEXT"):
+            if text.dxf.get("style", "STANDARD").upper() in symbol:
+                text.dxf.text = text.dxf.text.replace("{", "\u00d8")
+        for hatch in layout.query("HATCH"):
+            for path in hatch.paths:
+                for edge in getattr(path, "edges", []):
+                    if edge.type == EdgeType.ELLIPSE and math.isclose(edge.start_angle % 360, edge.end_angle % 360):
+                        edge.start_angle, edge.end_angle = 0.0, 360.0
+                    if edge.type == EdgeType.ELLIPSE:
+                        edge.ratio = abs(edge.ratio)  # ezdxf skips a boundary whose axis ratio is negative
+
+
+def render(doc, box, size, dpi, path):
+    fig = plt.figure(figsize=(size[0] / dpi, size[1] / dpi), dpi=dpi)
+    ax = fig.add_axes((0, 0, 1, 1))
+    ctx = RenderContext(doc)
+    layout = LayoutProperties.from_layout(doc.modelspace())
+    layout.set_colors(bg="#ffffff")
+    out = MatplotlibBackend(ax, adjust_figure=False)
+    config = Configuration.defaults().with_changes(lineweight_scaling=72 / 25.4, min_lineweight=0.05,
+                                                   hatching_timeout=60)
+    PlotFrontend(ctx, out, config, doc).draw_layout(doc.modelspace(), finalize=True, layout_properties=layout)
+    ax.set_xlim(box[0], box[1])
+    ax.set_ylim(box[2], box[3])
+    ax.set_axis_off()
+    fig.savefig(path, dpi=dpi, facecolor="#ffffff")
+    plt.close(fig)
+
+
+def ink(path, size, level=INK_LEVEL):
+    grey = np.asarray(Image.open(path).convert("L"), dtype=np.uint8)
+    h, w = min(grey.shape[0], size[1]), min(grey.shape[1], size[0])
+    return grey[:h, :w] < level
+
+
+def dilate(mask, r):
+    out = mask.copy()
+    for dy in range(-r, r + 1):
+        for dx in range(-r, r + 1):
+            if dx * dx + dy * dy > r * r:
+                continue
+            shifted = np.zeros_like(mask)
+            ys = slice(max(dy, 0), mask.shape[0] + min(dy, 0))
+            yd = slice(max(-dy, 0), mask.shape[0] + min(-dy, 0))
+            xs = slice(max(dx, 0), mask.shape[1] + min(dx, 0))
+            xd = slice(max(-dx, 0), mask.shape[1] + min(-dx, 0))
+            shifted[yd, xd] = mask[ys, xs]
+            out |= shifted
+    return out
+
+
+def coverage(a, b):
+    """Share of a's ink that has b's ink within RADIUS pixels, and the largest patch of a's ink without."""
+    h, w = min(a.shape[0], b.shape[0]), min(a.shape[1], b.shape[1])
+    a, b = a[:h, :w], b[:h, :w]
+    n = int(a.sum())
+    alone = a & ~dilate(b, RADIUS)
+    labels, count = ndimage.label(dilate(alone, 1))
+    patch = int(np.bincount(labels[alone].ravel()).max()) if count else 0
+    return (1.0 if n == 0 else 1.0 - float(alone.sum()) / n), patch
+
+
+def compare(ours, reference):
+    (there, p1), (back, p2) = coverage(ours, reference), coverage(reference, ours)
+    return min(there, back) >= MATCH and max(p1, p2) <= PATCH, there, back, max(p1, p2)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("drawing")
+    parser.add_argument("picture")
+    parser.add_argument("--scale", type=float)
+    parser.add_argument("--margin", type=float, default=5.0)
+    parser.add_argument("--dpi", type=float, default=100.0)
+    parser.add_argument("--renderer")
+    parser.add_argument("--negative", action="store_true")
+    parser.add_argument("--also", action="append", default=[],
+                        help="a PDF or SVG of the same drawing, turned into pixels (poppler, librsvg) and "
+                             "compared with the PNG the same way")
+    args = parser.parse_args()
+    logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
+    logging.getLogger("ezdxf").setLevel(logging.ERROR)
+    # matplotlib knows only the fonts of its cache, which may be older than the lettering font.
+    for path in font_manager.findSystemFonts():
+        if "osifont" in path.lower():
+            font_manager.fontManager.addfont(path)
+
+    doc = ezdxf.readfile(args.drawing)
+    prepare(doc)
+    if args.scale is None:
+        (x0, y0, _), (x1, y1, _) = doc.header["$EXTMIN"], doc.header["$EXTMAX"]
+        args.scale = max(x1 - x0, y1 - y0) / 250.0 or 1.0
+    if args.renderer:
+        subprocess.run([args.renderer, "--scale", repr(args.scale), "--margin", repr(args.margin), "--dpi",
+                        repr(args.dpi), args.drawing, args.picture], check=True, stdout=subprocess.DEVNULL)
+    box, size = paper(doc, args.scale, args.margin, args.dpi)
+    ours = ink(args.picture, size)
+    if ours.shape != (size[1], size[0]):
+        sys.exit(f"{args.picture}: {ours.shape[1]} x {ours.shape[0]} pixels, expected {size[0]} x {size[1]}")
+    reference = args.picture[:-4] + ".ezdxf.png"
+    render(doc, box, size, args.dpi, reference)
+    ok, there, back, patch = compare(ours, ink(reference, size))
+    print(f"{args.drawing}: {there:.3f} of the renderer's ink near ezdxf's, {back:.3f} of ezdxf's near the "
+          f"renderer's (at least {MATCH} both ways, within {RADIUS} px); largest patch alone {patch} px "
+          f"(at most {PATCH})")
+    failed = not ok
+    for other in args.also:
+        pixels = other + ".png"
+        if other.endswith(".pdf"):
+            subprocess.run(["pdftoppm", "-r", repr(args.dpi), "-singlefile", "-png", other, other], check=True)
+        else:
+            subprocess.run(["rsvg-convert", "-d", repr(args.dpi), "-p", repr(args.dpi), "-b", "white", "-o", pixels, other],
+                           check=True)
+        # Paper takes pens thinner than a pixel, which the PNG widens to one: any grey is ink here.
+        same, there, back, patch = compare(ours, ink(pixels, size, VECTOR_INK_LEVEL))
+        print(f"  {other}: {there:.3f} / {back:.3f}, patch {patch} px: {'same' if same else 'DIFFERENT'}")
+        failed |= not same
+    if args.negative:
+        # ezdxf draws a POINT as a dot of 0.1 square points, which no ink check can see missing; the
+        # renderer's own test checks its dots.
+        kinds = sorted({e.dxftype() for e in doc.modelspace()} - {"POINT"})
+        cases = [(f"without {kind}", kind, 0.0) for kind in kinds]
+        cases.append(("texts moved by 2 mm", None, 2.0))
+        for label, kind, shift_mm in cases:
+            changed = ezdxf.readfile(args.drawing)
+            prepare(changed)
+            msp = changed.modelspace()
+            if kind:
+                for e in list(msp.query(kind)):
+                    msp.delete_entity(e)
+            else:
+                for e in msp.query("TEXT MTEXT"):
+                    e.translate(shift_mm * args.scale, shift_mm * args.scale, 0)
+            path = args.picture[:-4] + ".negative.png"
+            render(changed, box, size, args.dpi, path)
+            bad_ok, there, back, patch = compare(ours, ink(path, size))
+            print(f"  negative, {label}: {there:.3f} / {back:.3f}, patch {patch} px: "
+                  f"{'not caught' if bad_ok else 'caught'}")
+            failed |= bad_ok
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()

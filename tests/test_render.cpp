@@ -1,0 +1,297 @@
+// The renderer: it leaves the drawing as it was, refuses what makes no sense without leaving files
+// behind, puts ink where the drawing is, and writes PDFs whose fonts and texts a reader finds.
+#include "DXFRender.h"
+#include "EveryKind.h"
+#include "TestSupport.h"
+#include "TextDecode.h"
+
+#include <cairo.h>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dxftest::ReadFile;
+using dxftest::TempPath;
+
+// Collects the messages shown while it lives.
+struct Messages
+{
+    std::vector<std::string> said;
+    DXFMessageBoxHandler previous;
+    Messages()
+    {
+        previous = DXFSetMessageBoxHandler([this](const char* text) { said.emplace_back(text); });
+    }
+    ~Messages() { DXFSetMessageBoxHandler(previous); }
+};
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// Files of a folder whose names start with a dot: the renderer's temporary files.
+int HiddenFiles(const std::string& folder)
+{
+    int n = 0;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (dirent* e = ::readdir(d))
+            if (e->d_name[0] == '.' && std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                ++n;
+        ::closedir(d);
+    }
+    return n;
+}
+
+std::string Output(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, p)) > 0)
+            out.append(buffer, got);
+        ::pclose(p);
+    }
+    return out;
+}
+
+// The grey level (0 black, 255 white) of a PNG's pixel, or -1 when it cannot be read.
+int Grey(const std::string& png, int x, int y)
+{
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    int v = -1;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && x < cairo_image_surface_get_width(s) &&
+        y < cairo_image_surface_get_height(s)) {
+        cairo_surface_flush(s);
+        const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+        v = row[4 * x + 1];  // green of ARGB32 or RGB24: the grey of a grey picture
+    }
+    cairo_surface_destroy(s);
+    return v;
+}
+
+}  // namespace
+
+TEST(Render, LeavesTheDrawingAsItWasAndDrawsWhatItsFileHolds)
+{
+    const std::string rendered = TempPath("rendered.dxf"), plain = TempPath("plain.dxf");
+    const std::string png = TempPath("drawing.png"), fromFile = TempPath("file.png");
+    DXFRenderOptions o;
+    {
+        CDXFDrawing d(rendered.c_str(), "0", 7, 1);
+        rendertest::DrawEveryKind(d);
+        ASSERT_TRUE(DXFRenderDrawing(d, png.c_str(), o));
+        ASSERT_TRUE(DXFRenderDrawing(d, TempPath("drawing.pdf").c_str(), o));
+        ASSERT_TRUE(DXFRenderDrawing(d, TempPath("drawing.svg").c_str(), o));
+        d.Line(0, 0, 1, 1);  // drawing goes on after a render as before
+    }
+    {
+        CDXFDrawing d(plain.c_str(), "0", 7, 1);
+        rendertest::DrawEveryKind(d);
+        d.Line(0, 0, 1, 1);
+    }
+    const std::string bytes = ReadFile(rendered);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_TRUE(bytes == ReadFile(plain)) << "rendering changed the file written afterwards";
+
+    // The drawing's file, rendered from disk, gives the same picture but for the added line.
+    const std::string before = TempPath("before.dxf");
+    {
+        CDXFDrawing d(before.c_str(), "0", 7, 1);
+        rendertest::DrawEveryKind(d);
+    }
+    ASSERT_TRUE(DXFRenderFile(before.c_str(), fromFile.c_str(), o));
+    EXPECT_TRUE(ReadFile(png) == ReadFile(fromFile));
+}
+
+TEST(Render, PutsInkWhereTheDrawingIs)
+{
+    // 1 unit per mm, 5 mm margin, 254 dpi: 10 pixels per unit, the origin at pixel (50, height - 50).
+    const std::string dxf = TempPath("ink.dxf"), png = TempPath("ink.png");
+    DXFRenderOptions o;
+    o.dpi = 254;
+    {
+        CDXFDrawing d(dxf.c_str(), "0", 7, 1);
+        d.Line(0, 0, 40, 0);
+        d.Point(20, 20);
+        d.SetCurrentHatch(98, 1.0);
+        d.Rectangle(30, 10, 40, 20);
+        d.SetTextHeight(5);
+        d.Text(0, 10, "T", 0, 0, 0);
+        ASSERT_TRUE(DXFRenderDrawing(d, png.c_str(), o));
+    }
+    // Extents 0..40 by 0..20 (the hatch adds the origin): 50 + 400 + 50 by 50 + 200 + 50 pixels.
+    const int h = 300;
+    struct Probe
+    {
+        const char* what;
+        int x, y;
+        bool ink;
+    } probes[] = {
+        {"line", 250, h - 50, true},      {"above the line", 250, h - 55, false},
+        {"point", 250, h - 250, true},    {"beside the point", 256, h - 250, false},
+        {"solid fill", 400, h - 200, true}, {"text stem", 74, h - 50 - 125, true}, {"above the text", 74, h - 50 - 160, false},
+        {"paper corner", 2, 2, false},
+    };
+    for (const Probe& p : probes) {
+        int g = Grey(png, p.x, p.y);
+        ASSERT_GE(g, 0) << png;
+        EXPECT_EQ(g < 128, p.ink) << p.what << " at (" << p.x << ", " << p.y << ") grey " << g;
+    }
+}
+
+TEST(Render, RefusesWhatMakesNoSenseAndLeavesNoFile)
+{
+    const std::string folder = std::string(DXF_TEST_OUT_DIR) + "/refusals";
+    ::mkdir(folder.c_str(), 0777);
+    const std::string existing = folder + "/kept.png";
+    {
+        std::FILE* f = std::fopen(existing.c_str(), "wb");
+        std::fputs("old picture", f);
+        std::fclose(f);
+    }
+    const std::string directoryTarget = folder + "/folder.png";
+    ::mkdir(directoryTarget.c_str(), 0777);
+    DXFRenderOptions fit, negative, noNumber, hugeDpi, bigMargin, tooFine, tooBig;
+    fit.unitsPerMm = 0;
+    negative.unitsPerMm = -1;
+    noNumber.unitsPerMm = std::nan("");
+    hugeDpi.dpi = 1e6;
+    bigMargin.paper = DXFPaper::A4;
+    bigMargin.marginMm = 200;
+    tooFine.unitsPerMm = 1e-9;
+    tooBig.dpi = 2400;
+    tooBig.unitsPerMm = 0.05;
+    struct Case
+    {
+        const char* what;
+        std::string target;
+        DXFRenderOptions options;
+        const char* said;
+    } cases[] = {
+        {"unknown extension", folder + "/x.jpg", DXFRenderOptions(), ".pdf, .svg or .png"},
+        {"no extension", folder + "/x", DXFRenderOptions(), ".pdf, .svg or .png"},
+        {"missing folder", folder + "/none/x.png", DXFRenderOptions(), "No such file or directory"},
+        {"a folder in the way", directoryTarget, DXFRenderOptions(), "Is a directory"},
+        {"fit without a sheet", folder + "/x.pdf", fit, "needs a sheet"},
+        {"negative scale", folder + "/x.pdf", negative, "scale"},
+        {"scale not a number", folder + "/x.pdf", noNumber, "scale"},
+        {"resolution", existing, hugeDpi, "resolution"},
+        {"margin eats the sheet", existing, bigMargin, "leaves nothing"},
+        {"paper of kilometres", folder + "/x.svg", tooFine, "paper would be"},
+        {"picture too large", existing, tooBig, "pixels"},
+    };
+    const std::string dxf = TempPath("refused.dxf");
+    CDXFDrawing d(dxf.c_str(), "0", 7, 1);
+    d.Line(0, 0, 100, 50);
+    for (const Case& c : cases) {
+        Messages m;
+        EXPECT_FALSE(DXFRenderDrawing(d, c.target.c_str(), c.options)) << c.what;
+        ASSERT_EQ(m.said.size(), 1u) << c.what;
+        EXPECT_NE(m.said[0].find(c.said), std::string::npos) << c.what << ": " << m.said[0];
+        EXPECT_NE(m.said[0].find(c.target), std::string::npos) << c.what << ": " << m.said[0];
+        if (c.target != existing && c.target != directoryTarget) {
+            EXPECT_FALSE(Exists(c.target)) << c.what;
+        }
+    }
+    EXPECT_EQ(ReadFile(existing), "old picture");
+    EXPECT_EQ(HiddenFiles(folder), 0);
+    {
+        Messages m;
+        EXPECT_FALSE(DXFRenderFile((folder + "/absent.dxf").c_str(), (folder + "/y.png").c_str()));
+        ASSERT_EQ(m.said.size(), 1u);
+        EXPECT_NE(m.said[0].find("cannot read"), std::string::npos) << m.said[0];
+        EXPECT_FALSE(Exists(folder + "/y.png"));
+    }
+}
+
+TEST(Render, DrawsAnAbsurdlyDenseHatchAsALightFillWithANote)
+{
+    const std::string png = TempPath("dense.png");
+    CDXFDrawing d(TempPath("dense.dxf").c_str(), "0", 7, 1);
+    d.SetCurrentHatch(31, 0.001);
+    d.Rectangle(0, 0, 1000, 1000);
+    DXFRenderOptions o;
+    o.unitsPerMm = 10;
+    o.dpi = 50;
+    Messages m;
+    ASSERT_TRUE(DXFRenderDrawing(d, png.c_str(), o));
+    ASSERT_EQ(m.said.size(), 1u);
+    EXPECT_NE(m.said[0].find("light fill"), std::string::npos) << m.said[0];
+    int g = Grey(png, 100, 100);
+    EXPECT_GT(g, 150);
+    EXPECT_LT(g, 250);
+}
+
+TEST(Render, WritesPdfWithEmbeddedFontsAndTheScheduleAsText)
+{
+    const std::string pdf = TempPath("schedule.pdf");
+    CDXFDrawing d(TempPath("schedule.dxf").c_str(), "0", 7, 1);
+    d.DodajWierszDoTabeliStaliZbrojeniowej(12, 634, 2, "RB500W");
+    d.DodajWierszDoTabeliStaliZbrojeniowej(8, 156, 31, "St0S");
+    d.RysujWykazStaliZbrojeniowej(0, 0, "C30/37", 1.0, 1, 6);
+    d.SetCurrentStyle("Symbol");
+    d.Text(0, 2, "{", 0, 0, 0);
+    DXFRenderOptions o;
+    o.paper = DXFPaper::A3;
+    o.unitsPerMm = 0;
+    ASSERT_TRUE(DXFRenderDrawing(d, pdf.c_str(), o));
+
+    const std::string info = Output("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("1190.55 x 841.89 pts"), std::string::npos) << info;  // A3 across
+    const std::string fonts = Output("pdffonts '" + pdf + "'");
+    std::vector<std::string> rows;
+    for (size_t at = 0, nl; (nl = fonts.find('\n', at)) != std::string::npos; at = nl + 1)
+        rows.push_back(fonts.substr(at, nl - at));
+    ASSERT_GT(rows.size(), 2u) << fonts;
+    for (size_t i = 2; i < rows.size(); ++i) {
+        if (rows[i].empty())
+            continue;
+        EXPECT_NE(rows[i].find(" yes yes yes "), std::string::npos) << "not embedded: " << rows[i];
+    }
+    const std::string text = Output("pdftotext -raw '" + pdf + "' -");
+    // 2 x 6.34 m of 12 mm bars at 0.888 kg/m: 12.68 m and 11.26 kg; 31 x 1.56 m of 8 mm: 48.36 m.
+    for (const char* expected : {"WYKAZ STALI ZBROJENIOWEJ", "D\xC5\x82ugo\xC5\x9B\xC4\x87", "C30/37", "634", "12.68",
+                                 "48.36", "RB500W", "\xC3\x98"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
+    }
+}
+
+TEST(RenderText, DecodesCodePageControlCodesAndTheSmoothBarSign)
+{
+    using dxfrender::DecodeText;
+    using dxfrender::ToUtf8;
+    struct Case
+    {
+        const char* in;
+        bool symbol;
+        const char* out;
+    } cases[] = {
+        {"%%c12", false, "\xC3\x98" "12"},
+        {"45%%d", false, "45\xC2\xB0"},
+        {"%%p0.5", false, "\xC2\xB1" "0.5"},
+        {"100%%%", false, "100%"},
+        {"%%uunder%%u", false, "under"},
+        {"%%065", false, "A"},
+        {"\xA3\xF3" "d\x9F \xB9\xEA", false, "\xC5\x81\xC3\xB3" "d\xC5\xBA \xC4\x85\xC4\x99"},
+        {"{", true, "\xC3\x98"},
+        {"{", false, "{"},
+        {"%%", false, "%%"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ToUtf8(DecodeText(c.in, c.symbol)), c.out) << c.in;
+    std::vector<std::u32string> lines = dxfrender::DecodeMText("{\\fArial;a}\\Pb\\~c\\S1^2;", false);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(ToUtf8(lines[0]), "a");
+    EXPECT_EQ(ToUtf8(lines[1]), "b c1/2");
+}
