@@ -82,6 +82,11 @@ const ColumnRule kColumnRules[] = {
 void CDXFUtils::DodajWierszDoTabeliStaliProfilowej(int count, CString profile, double length, double unitWeight,
                                                    CString material, CString remarks)
 {
+    // The row's own products as the schedule computes them; its weight enters the total and the allowance.
+    const double metres = count * length / 1000;
+    const double weight = count * unitWeight * length / 1000;
+    if (!FiniteRow({length, unitWeight, metres, weight}, m_profileWeightSum, weight, 2 * kWithAllowance))
+        return;
     m_profileRows.Add(new CDXFProfileSteelRow(count, profile, length, unitWeight, material, remarks));
 }
 
@@ -90,6 +95,7 @@ void CDXFUtils::UsunWierszeZTabeliStaliProfilowej()
     for (int i = 0; i < m_profileRows.GetSize(); ++i)
         delete m_profileRows[i];
     m_profileRows.RemoveAll();
+    m_profileWeightSum = 0;
 }
 
 CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s)

@@ -13,6 +13,9 @@ const char* const kSmoothGrades[] = {"St0S", "St3S", "St3SX", "St3SY"};
 // The schedule has room for this many grades.
 constexpr int kMaxGrades = 3;
 
+// The heaviest bar of the unit-mass table weighs less than this per metre; masses are sums of metres times it.
+constexpr double kMassBound = 16;
+
 }  // namespace
 
 bool CDXFUtils::TakeGrade(const CString& grade)
@@ -43,6 +46,10 @@ bool CDXFUtils::TakeGrade(const CString& grade)
 
 void CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade)
 {
+    // The row's metres as the schedule computes them; they enter the column, mass and grade totals.
+    const double metres = count * length / 100;
+    if (!FiniteRow({diameter, length, metres}, m_barMetreSum, metres, kMassBound))
+        return;
     if (TakeGrade(grade))
         m_reinforcementRows.Add(new CDXFReinforcingSteelRow(diameter, length, count, grade));
     else
@@ -57,6 +64,7 @@ void CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej()
     m_grades.RemoveAll();
     m_gradeCount = 1;
     m_droppedRows = 0;
+    m_barMetreSum = 0;
 }
 
 int CDXFUtils::StalGladka(CString grade)
