@@ -7,6 +7,8 @@
 #include "platform/DXFFormat.h"
 #include "CDXFDrawing.h"
 
+#include <string>
+
 namespace {
 
 constexpr double kWidth = 10;
@@ -169,14 +171,16 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString
     pen.Text(kTotalsValueX, B - 0.9, kRowTextHeight, DXFFormatC("%.2f", total * kWeldAllowance), 1, 1);
     pen.Text(kTotalsValueX, B - 1.5, kRowTextHeight, DXFFormatC("%.2f", total * kWithAllowance), 1, 1);
 
-    CString materialList;
+    // Joined in one buffer, so that many materials cost no more than their bytes.
+    std::string joined;
     POSITION position = materials.GetStartPosition();
     while (position) {
         CString material, seen;
         materials.GetNextAssoc(position, material, seen);
-        materialList += material;
-        materialList += ", ";
+        joined.append(material.GetString(), static_cast<size_t>(material.GetLength()));
+        joined += ", ";
     }
+    CString materialList(joined.data(), static_cast<int>(joined.size()));
     materialList.TrimRight(", ");
 
     pen.Text(0, F - 0.8, kRowTextHeight, "KLASA KONSTRUKCJI STALOWEJ " + structureClass, 0, 1);

@@ -3,6 +3,8 @@
 
 #include "sheets/CDXFReinforcingSteelRow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -77,15 +79,13 @@ int CDXFUtils::StalGladka(CString grade)
 
 void CDXFUtils::BubbleSort(double* values, int count)
 {
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int i = 0; i + 1 < count; ++i) {
-            if (values[i + 1] < values[i]) {
-                std::swap(values[i], values[i + 1]);
-                swapped = true;
-            }
-        }
+    // The order a bubble sort leaves, in n log n: stable, and a NaN, which compares false with everything,
+    // stays where it is with no value passing it, so each stretch between NaNs is sorted on its own.
+    double* end = values + (count > 0 ? count : 0);
+    for (double* first = values; first < end;) {
+        double* last = std::find_if(first, end, [](double v) { return std::isnan(v); });
+        std::stable_sort(first, last);
+        first = last < end ? last + 1 : end;
     }
 }
 

@@ -100,6 +100,25 @@ TEST(BubbleSort, EqualValuesKeepTheirOrder)
     EXPECT_FALSE(std::signbit(values[4]));
 }
 
+// A NaN compares false with everything, so it stays in its place and no value passes it: each stretch
+// between NaNs is sorted on its own, as an exchange of neighbours leaves it.
+TEST(BubbleSort, ANotANumberStaysAndSplitsTheSort)
+{
+    SheetProbe probe(nullptr);
+    const double nan = std::nan("");
+    std::vector<double> values = {5, 3, nan, 9, -1, 4, nan, nan, 2, 1};
+    probe.BubbleSort(values.data(), static_cast<int>(values.size()));
+    ASSERT_EQ(values.size(), 10u);
+    const std::vector<double> numbers = {3, 5, -1, 4, 9, 1, 2};
+    std::vector<double> got;
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(std::isnan(values[i]), i == 2 || i == 6 || i == 7) << i;
+        if (!std::isnan(values[i]))
+            got.push_back(values[i]);
+    }
+    EXPECT_EQ(numbers, got);
+}
+
 TEST(BubbleSort, NoneOrOneValueIsLeftAlone)
 {
     SheetProbe probe(nullptr);
