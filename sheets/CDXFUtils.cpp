@@ -3,6 +3,7 @@
 
 #include "sheets/CDXFProfileSteelRow.h"
 #include "sheets/CDXFReinforcingSteelRow.h"
+#include "CDXFDrawing.h"
 #include "writer/CDXFMessages.h"
 #include "DXFMessageBox.h"
 
@@ -37,7 +38,11 @@ bool CDXFUtils::FiniteRow(std::initializer_list<double> values, double& sum, dou
         sum = newSum;
         return true;
     }
-    if (!m_nonFiniteShown) {
+    // The drawing reports a number that is not finite once for all its calls; its point call, given the
+    // value, draws nothing and says so. Sheet tables of no drawing say it once themselves.
+    if (m_drawing) {
+        m_drawing->Point(std::nan(""), 0);
+    } else if (!m_nonFiniteShown) {
         m_nonFiniteShown = true;
         AfxMessageBox(dxf::kMessageNonFinite);
     }

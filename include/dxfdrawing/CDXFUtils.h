@@ -76,7 +76,7 @@ private:
     /// Puts smooth grades before ribbed ones in the grade names.
     void SmoothGradesFirst();
     /// Returns true when a row's numbers, and the running sum of magnitudes it adds to, are finite; else
-    /// shows message 8 (once per sheet-tables object) and the row is not to be added.
+    /// shows message 8 (once per drawing) and the row is not to be added.
     bool FiniteRow(std::initializer_list<double> values, double& sum, double addend, double sumFactor);
 
     CString m_titleTexts[18];
