@@ -7,6 +7,9 @@
 #include "document/CDXFObjectsSection.h"
 #include "writer/CDXFWriter.h"
 #include "document/CDXFTablesSection.h"
+#include "entities/CDXFInsert.h"
+#include "writer/CDXFMessages.h"
+#include "DXFMessageBox.h"
 
 #include <cmath>
 #include <limits>
@@ -55,7 +58,25 @@ CDXFDocument::~CDXFDocument()
 }
 
 void CDXFDocument::AddEntity(CDXFEntity* entity) { m_entities->AddEntity(entity); }
-void CDXFDocument::AddBlock(CDXFBlock* block) { m_blocks->AddBlock(block); }
+void CDXFDocument::AddBlock(CDXFBlock* block)
+{
+    CString name = block->GetName();
+    m_blockNames.insert(std::string(name.GetString(), static_cast<size_t>(name.GetLength())));
+    m_blocks->AddBlock(block);
+}
+
+void CDXFDocument::DropUndefinedInserts()
+{
+    int dropped = m_entities->RemoveIf([this](CDXFEntity* e) {
+        const CDXFInsert* insert = dynamic_cast<const CDXFInsert*>(e);
+        if (!insert)
+            return false;
+        const CString& name = insert->GetName();
+        return m_blockNames.count(std::string(name.GetString(), static_cast<size_t>(name.GetLength()))) == 0;
+    });
+    if (dropped > 0 && m_context.FirstTimeShown(12))
+        AfxMessageBox(dxf::kMessageNoBlock);
+}
 void CDXFDocument::AddBlockRecord(const CString& name) { m_tables->BlockRecords().AddBlockRecord(name); }
 
 void CDXFDocument::AddLayer(const CString& name, long color)
@@ -96,6 +117,8 @@ long CDXFDocument::ComputeHandleSeed()
 
 void CDXFDocument::Write(CDXFWriter& w)
 {
+    // Before the extents and the handle count, so that the file is as if the insertion was never made.
+    DropUndefinedInserts();
     CDXFBox ext = m_entities->GetExtents();
     m_header->SetExtents(ext.minX, ext.minY, ext.maxX, ext.maxY);
     m_tables->Viewports().SetViewCenter(Middle(ext.minX, ext.maxX), Middle(ext.minY, ext.maxY));

@@ -51,6 +51,9 @@ public:
     void SetTextHeight(double height) { m_textHeight = height; }
     double GetTextHeight() const { return m_textHeight; }
 
+    /// Leaves out the insertions of blocks that no definition holds, so no record names a missing block.
+    void DropUndefinedInserts();
+
     /// Writes the whole file: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES, OBJECTS and EOF.
     void Write(CDXFWriter& w);
 
@@ -73,6 +76,7 @@ private:
     std::vector<CString> m_layerNames;
     std::vector<long> m_layerColors;
     std::unordered_set<std::string> m_layerIndex;  // for the duplicate check without a scan
+    std::unordered_set<std::string> m_blockNames;  // of the closed block definitions
     double m_textHeight = 0.18;
     CString m_currentLayer;
 };

@@ -1,19 +1,20 @@
 #include "entities/CDXFEllipse.h"
 
-#include "entities/DXFAngle.h"
+#include "entities/DXFEllipseAxes.h"
 #include "writer/CDXFWriter.h"
 
 CDXFBox CDXFEllipse::GetBox() const { return CornerBox(m_x1, m_y1, m_x2, m_y2); }
 
 void CDXFEllipse::Write(CDXFWriter& w)
 {
+    const dxf::EllipseAxes e = dxf::EllipseInBox(m_x1, m_y1, m_x2, m_y2, m_start, m_end);
     WriteHead(w, "ELLIPSE", LineTypeGroup::Name, "AcDbEllipse");
-    w.WritePoint(10, m_x1 + (m_x2 - m_x1) / 2, m_y2 + (m_y1 - m_y2) / 2, m_z);
-    w.WritePoint(11, (m_x2 - m_x1) / 2, 0.0, 0.0);
+    w.WritePoint(10, e.centerX, e.centerY, m_z);
+    w.WritePoint(11, e.majorX, e.majorY, 0.0);
     w.WriteCode(40);
-    w.WriteReal((m_y1 - m_y2) / (m_x2 - m_x1));
+    w.WriteReal(e.ratio);
     w.WriteCode(41);
-    w.WriteReal(dxf::Radians(m_start));
+    w.WriteReal(e.start);
     w.WriteCode(42);
-    w.WriteReal(dxf::Radians(m_end));
+    w.WriteReal(e.end);
 }

@@ -1,5 +1,5 @@
-// CDXFEllipse: a full or partial ellipse inscribed in an axis-parallel box, its major axis along x,
-// written as an ELLIPSE record.
+// CDXFEllipse: a full or partial ellipse inscribed in an axis-parallel box, written as an ELLIPSE record
+// with its major axis along the longer side of the box.
 #pragma once
 
 #include "entities/CDXFEntity.h"
@@ -8,7 +8,7 @@ class CDXFEllipse : public CDXFEntity
 {
 public:
     /// Takes the box corners, (x1, y1) top-left and (x2, y2) bottom-right, and the angles in degrees.
-    /// The box must have a width: the axis ratio divides by it.
+    /// The box must give a drawable ellipse (dxf::Drawable).
     CDXFEllipse(double x1, double y1, double z1, double x2, double y2, double z2, double start, double end)
         : m_x1(x1), m_y1(y1), m_x2(x2), m_y2(y2), m_z(z2 + (z1 - z2) / 2), m_start(start), m_end(end)
     {

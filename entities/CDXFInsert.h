@@ -8,6 +8,7 @@ class CDXFInsert : public CDXFEntity
 public:
     CDXFInsert(const CString& blockName, double x, double y) : m_name(blockName), m_x(x), m_y(y) {}
 
+    const CString& GetName() const { return m_name; }
     CDXFBox GetBox() const override { return {m_x, m_y, m_x, m_y}; }
     void Write(CDXFWriter& w) override;
 

@@ -1,7 +1,9 @@
 #include "entities/CDXFText.h"
 
 #include "entities/DXFAngle.h"
+#include "writer/CDXFMessages.h"
 #include "writer/CDXFWriter.h"
+#include "DXFMessageBox.h"
 
 #include <cmath>
 
@@ -40,8 +42,15 @@ void CDXFText::Write(CDXFWriter& w)
     w.WriteString(m_text);
     w.WriteCode(50);
     w.WriteReal(m_rotation);
+    // A style that the file does not define would leave the text without a font: the standard one stands in.
     w.WriteCode(7);
-    w.WriteString(m_style);
+    if (w.Context().HasStyleName(m_style)) {
+        w.WriteString(m_style);
+    } else {
+        if (w.Context().FirstTimeShown(13))
+            AfxMessageBox(dxf::kMessageNoStyle);
+        w.WriteString("STANDARD");
+    }
     w.WriteCode(72);
     w.WriteInt(m_horizontal);
     w.WritePoint(11, m_x2, m_y2);

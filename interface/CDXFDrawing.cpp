@@ -50,7 +50,7 @@ CDXFDrawing::CDXFDrawing(CString fileName, CString layerName, long layerColor, i
     m_context->ResetHandleCounter();
     m_writer = new CDXFWriter(*m_context);
     m_writer->Open(fileName);
-    m_document = new CDXFDocument(*m_context, layerName, layerColor);
+    m_document = new CDXFDocument(*m_context, TableName(layerName), layerColor);
     m_openBlock = nullptr;
     m_memberLayer = CString();
     m_minX = m_minY = 1.7e308;
@@ -84,14 +84,17 @@ CDXFDrawing::~CDXFDrawing()
 
 void CDXFDrawing::AddLayer(CString name, long color)
 {
-    if (Ready() && !m_document->HasLayer(name))
-        m_document->AddLayer(name, color);
+    if (!Ready())
+        return;
+    CString layer = TableName(name);
+    if (!m_document->HasLayer(layer))
+        m_document->AddLayer(layer, color);
 }
 
 void CDXFDrawing::SetCurrentLayer(CString name)
 {
     if (Ready())
-        m_document->SetCurrentLayer(name);
+        m_document->SetCurrentLayer(TableName(name));
 }
 
 CString CDXFDrawing::GetCurrentLayer()
@@ -116,12 +119,17 @@ long CDXFDrawing::GetCurrentLineType() { return m_currentLineType; }
 void CDXFDrawing::AddStyle(CString name, long font)
 {
     if (Ready())
-        m_document->AddStyle(name, font);
+        m_document->AddStyle(TableName(name), font);
 }
 
-void CDXFDrawing::SetCurrentStyle(CString name) { m_currentStyle = name; }
+void CDXFDrawing::SetCurrentStyle(CString name) { m_currentStyle = TableName(name); }
 CString CDXFDrawing::GetCurrentStyle() { return m_currentStyle; }
-void CDXFDrawing::SetCurrentColor(long color) { m_currentColor = color; }
+void CDXFDrawing::SetCurrentColor(long color)
+{
+    if (ValidColor(color))
+        m_currentColor = color;
+}
+
 long CDXFDrawing::GetCurrentColor() { return m_currentColor; }
 
 void CDXFDrawing::SetCurrentHatch(long number, double scale)
@@ -135,7 +143,12 @@ void CDXFDrawing::SetCurrentHatch(long number, double scale)
 }
 
 long CDXFDrawing::GetCurrentHatch() { return m_currentHatch; }
-void CDXFDrawing::SetCurrentHatchColor(long color) { m_hatchColor = color; }
+void CDXFDrawing::SetCurrentHatchColor(long color)
+{
+    if (ValidColor(color))
+        m_hatchColor = color;
+}
+
 long CDXFDrawing::GetCurrentHatchColor() { return m_hatchColor; }
 
 void CDXFDrawing::SetTextHeight(double height)

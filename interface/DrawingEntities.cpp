@@ -1,7 +1,7 @@
 // The drawing operations that make one entity each, and the block definitions they may go into.
 #include "CDXFDrawing.h"
 
-#include "entities/DXFAngle.h"
+#include "entities/DXFEllipseAxes.h"
 #include "document/CDXFDocument.h"
 #include "entities/CDXFArc.h"
 #include "entities/CDXFBlock.h"
@@ -81,8 +81,9 @@ void CDXFDrawing::Arc(double x1, double y1, double x2, double y2, double start, 
     if (std::fabs(y2 - y1) == std::fabs(x2 - x1)) {
         arc = new CDXFArc(x1, y1, x2, y2, start, end);
     } else {
-        // A box without width has no axis ratio: no reader takes the ellipse it would give.
-        if (x2 - x1 == 0 || !Finite({(y1 - y2) / (x2 - x1), dxf::Radians(start), dxf::Radians(end)}))
+        // A box without width or height has no axis ratio: no reader takes the ellipse it would give.
+        const dxf::EllipseAxes axes = dxf::EllipseInBox(x1, y1, x2, y2, start, end);
+        if (!Finite({axes.start, axes.end}) || !dxf::Drawable(axes))
             return;
         arc = new CDXFEllipse(x1, y1, 0.0, x2, y2, 0.0, start, end);
     }
@@ -101,9 +102,9 @@ void CDXFDrawing::Arc(double x1, double y1, double x2, double y2, double start, 
 
 void CDXFDrawing::Ellipse(double x1, double y1, double x2, double y2)
 {
-    // A box without width has no axis ratio: no reader takes the ellipse it would give.
-    if (!Ready() || !Finite({x1, y1, x2, y2, x2 - x1, y1 - y2}) || x2 - x1 == 0 ||
-        !Finite({(y1 - y2) / (x2 - x1)}))
+    // A box without width or height has no axis ratio: no reader takes the ellipse it would give.
+    if (!Ready() || !Finite({x1, y1, x2, y2, x2 - x1, y1 - y2}) ||
+        !dxf::Drawable(dxf::EllipseInBox(x1, y1, x2, y2, 0.0, 360.0)))
         return;
     CDXFEllipse* ellipse = new CDXFEllipse(x1, y1, 0.0, x2, y2, 0.0, 0.0, 360.0);
     ellipse->SetLineType(m_currentLineType);
@@ -188,7 +189,7 @@ void CDXFDrawing::BeginBlock(CString name)
         return;
     // Definitions do not nest: one still open is dropped unwritten.
     delete m_openBlock;
-    m_openBlock = new CDXFBlock(name, 0.0, 0.0);
+    m_openBlock = new CDXFBlock(TableName(name), 0.0, 0.0);
     m_memberLayer = m_document->CurrentLayer();
     m_minX = m_minY = kNoMinimum;
 }
@@ -209,7 +210,7 @@ void CDXFDrawing::InsertBlock(CString name, double x, double y)
 {
     if (!Ready() || !Finite({x, y}))
         return;
-    CDXFInsert* insert = new CDXFInsert(name, x, y);
+    CDXFInsert* insert = new CDXFInsert(TableName(name), x, y);
     insert->SetLayer(m_document->CurrentLayer());
     insert->SetColor(m_currentColor);
     // Never into the open definition, and its point says nothing about the definition's corner.

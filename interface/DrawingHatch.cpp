@@ -1,6 +1,7 @@
 #include "CDXFDrawing.h"
 
 #include "entities/CDXFHatch.h"
+#include "entities/DXFEllipseAxes.h"
 
 void CDXFDrawing::HatchPolyline(CArray<double, double>& points)
 {
@@ -28,8 +29,9 @@ void CDXFDrawing::HatchAfterEllipse(double x1, double y1, double x2, double y2)
 {
     if (!Ready() || m_currentHatch == 0)
         return;
-    // The same centre, axis and ratio as the ELLIPSE itself; the major axis lies along x.
-    const double boundary[] = {x1 + (x2 - x1) / 2, y2 + (y1 - y2) / 2, (x2 - x1) / 2, 0.0, (y1 - y2) / (x2 - x1)};
+    // The same centre, axis and ratio as the ELLIPSE itself.
+    const dxf::EllipseAxes e = dxf::EllipseInBox(x1, y1, x2, y2, 0.0, 360.0);
+    const double boundary[] = {e.centerX, e.centerY, e.majorX, e.majorY, e.ratio};
     PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 5, m_hatchScale, CDXFHatch::kEllipse));
 }
 

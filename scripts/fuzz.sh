@@ -63,17 +63,14 @@ case "$1" in
   TOTAL=$(wc -l <"$BUILD/audit-files.txt")
   awk -v n="$SAMPLE" -v t="$TOTAL" 'NR % int(t / n + 1) == 0' "$BUILD/audit-files.txt" |
     xargs -r /usr/bin/python3 tools/ezdxf-audit >"$BUILD/audit.txt" 2>&1 || true
-  # Names are the host's to choose and the library takes any; ezdxf reports a layer name a CAD
-  # program would refuse as error 203, or refuses the file when an INSERT is on such a layer. Any
-  # other error, or a file that does not load for another reason, is a finding.
-  if grep -a -E '^  [0-9]+:' "$BUILD/audit.txt" | grep -a -v -E '^  203:' | grep -a -m 20 . ||
-     grep -a -E 'cannot load|Traceback' "$BUILD/audit.txt" | grep -a -v 'Invalid value .* for attribute "layer"'; then
+  # Any audit error, or a file that does not load, is a finding.
+  if grep -a -E '^  [0-9]+:' "$BUILD/audit.txt" | grep -a -m 20 . ||
+     grep -a -E 'cannot load|Traceback' "$BUILD/audit.txt"; then
     echo "ezdxf audit: errors above (all in $BUILD/audit.txt)"
     exit 1
   fi
-  echo "ezdxf audit: $(grep -a -c ': ok (' "$BUILD/audit-seeds.txt") seed drawings without errors;" \
-    "$(grep -a -c ': ok (' "$BUILD/audit.txt") of the others without errors," \
-    "$(grep -a -c -E 'audit errors$|for attribute "layer"' "$BUILD/audit.txt") only with layer names a CAD program refuses"
+  echo "ezdxf audit: $(grep -a -c ': ok (' "$BUILD/audit-seeds.txt") seed drawings and" \
+    "$(grep -a -c ': ok (' "$BUILD/audit.txt") of the others without errors"
   exit 0
   ;;
 esac

@@ -3,6 +3,11 @@
 
 #include "sheets/CDXFProfileSteelRow.h"
 #include "sheets/CDXFReinforcingSteelRow.h"
+#include "CDXFDrawing.h"
+#include "writer/CDXFMessages.h"
+#include "DXFMessageBox.h"
+
+#include <cmath>
 
 CDXFUtils::CDXFUtils(CDXFDrawing* drawing) : m_drawing(drawing) {}
 
@@ -20,4 +25,26 @@ void CDXFUtils::WprowadzDaneDoTabeliGlownej(CString t1, CString t2, CString t3, 
     const CString texts[18] = {t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14, t15, t16, t17, t18};
     for (int i = 0; i < 18; ++i)
         m_titleTexts[i] = texts[i];
+}
+
+bool CDXFUtils::FiniteRow(std::initializer_list<double> values, double& sum, double addend, double sumFactor)
+{
+    // The sum of magnitudes bounds every total the schedule prints, times the largest factor it is taken by.
+    double newSum = sum + std::fabs(addend);
+    bool finite = std::isfinite(newSum * sumFactor);
+    for (double v : values)
+        finite = finite && std::isfinite(v);
+    if (finite) {
+        sum = newSum;
+        return true;
+    }
+    // The drawing reports a number that is not finite once for all its calls; its point call, given the
+    // value, draws nothing and says so. Sheet tables of no drawing say it once themselves.
+    if (m_drawing) {
+        m_drawing->Point(std::nan(""), 0);
+    } else if (!m_nonFiniteShown) {
+        m_nonFiniteShown = true;
+        AfxMessageBox(dxf::kMessageNonFinite);
+    }
+    return false;
 }

@@ -7,6 +7,8 @@
 #include "platform/DXFFormat.h"
 #include "CDXFDrawing.h"
 
+#include <string>
+
 namespace {
 
 constexpr double kWidth = 10;
@@ -82,6 +84,11 @@ const ColumnRule kColumnRules[] = {
 void CDXFUtils::DodajWierszDoTabeliStaliProfilowej(int count, CString profile, double length, double unitWeight,
                                                    CString material, CString remarks)
 {
+    // The row's own products as the schedule computes them; its weight enters the total and the allowance.
+    const double metres = count * length / 1000;
+    const double weight = count * unitWeight * length / 1000;
+    if (!FiniteRow({length, unitWeight, metres, weight}, m_profileWeightSum, weight, 2 * kWithAllowance))
+        return;
     m_profileRows.Add(new CDXFProfileSteelRow(count, profile, length, unitWeight, material, remarks));
 }
 
@@ -90,6 +97,7 @@ void CDXFUtils::UsunWierszeZTabeliStaliProfilowej()
     for (int i = 0; i < m_profileRows.GetSize(); ++i)
         delete m_profileRows[i];
     m_profileRows.RemoveAll();
+    m_profileWeightSum = 0;
 }
 
 CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s)
@@ -163,14 +171,16 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString
     pen.Text(kTotalsValueX, B - 0.9, kRowTextHeight, DXFFormatC("%.2f", total * kWeldAllowance), 1, 1);
     pen.Text(kTotalsValueX, B - 1.5, kRowTextHeight, DXFFormatC("%.2f", total * kWithAllowance), 1, 1);
 
-    CString materialList;
+    // Joined in one buffer, so that many materials cost no more than their bytes.
+    std::string joined;
     POSITION position = materials.GetStartPosition();
     while (position) {
         CString material, seen;
         materials.GetNextAssoc(position, material, seen);
-        materialList += material;
-        materialList += ", ";
+        joined.append(material.GetString(), static_cast<size_t>(material.GetLength()));
+        joined += ", ";
     }
+    CString materialList(joined.data(), static_cast<int>(joined.size()));
     materialList.TrimRight(", ");
 
     pen.Text(0, F - 0.8, kRowTextHeight, "KLASA KONSTRUKCJI STALOWEJ " + structureClass, 0, 1);

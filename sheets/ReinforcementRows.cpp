@@ -3,6 +3,8 @@
 
 #include "sheets/CDXFReinforcingSteelRow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -12,6 +14,9 @@ const char* const kSmoothGrades[] = {"St0S", "St3S", "St3SX", "St3SY"};
 
 // The schedule has room for this many grades.
 constexpr int kMaxGrades = 3;
+
+// The heaviest bar of the unit-mass table weighs less than this per metre; masses are sums of metres times it.
+constexpr double kMassBound = 16;
 
 }  // namespace
 
@@ -43,6 +48,10 @@ bool CDXFUtils::TakeGrade(const CString& grade)
 
 void CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade)
 {
+    // The row's metres as the schedule computes them; they enter the column, mass and grade totals.
+    const double metres = count * length / 100;
+    if (!FiniteRow({diameter, length, metres}, m_barMetreSum, metres, kMassBound))
+        return;
     if (TakeGrade(grade))
         m_reinforcementRows.Add(new CDXFReinforcingSteelRow(diameter, length, count, grade));
     else
@@ -57,6 +66,7 @@ void CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej()
     m_grades.RemoveAll();
     m_gradeCount = 1;
     m_droppedRows = 0;
+    m_barMetreSum = 0;
 }
 
 int CDXFUtils::StalGladka(CString grade)
@@ -69,15 +79,13 @@ int CDXFUtils::StalGladka(CString grade)
 
 void CDXFUtils::BubbleSort(double* values, int count)
 {
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int i = 0; i + 1 < count; ++i) {
-            if (values[i + 1] < values[i]) {
-                std::swap(values[i], values[i + 1]);
-                swapped = true;
-            }
-        }
+    // The order a bubble sort leaves, in n log n: stable, and a NaN, which compares false with everything,
+    // stays where it is with no value passing it, so each stretch between NaNs is sorted on its own.
+    double* end = values + (count > 0 ? count : 0);
+    for (double* first = values; first < end;) {
+        double* last = std::find_if(first, end, [](double v) { return std::isnan(v); });
+        std::stable_sort(first, last);
+        first = last < end ? last + 1 : end;
     }
 }
 

@@ -9,7 +9,9 @@
 #include "writer/CDXFMessages.h"
 #include "CDXFDrawing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -108,13 +110,11 @@ std::vector<int> DrawingOrder(const std::vector<double>& diameters)
     return order;
 }
 
-// Returns the 1-based rank of a diameter in a group's list, 0 when it is not there.
+// Returns the 1-based rank of a diameter in a group's ascending list of distinct values, 0 when it is not there.
 int RankOf(const std::vector<double>& diameters, double d)
 {
-    for (size_t j = 0; j < diameters.size(); ++j)
-        if (diameters[j] == d)
-            return static_cast<int>(j) + 1;
-    return 0;
+    auto at = std::lower_bound(diameters.begin(), diameters.end(), d);
+    return at != diameters.end() && *at == d ? static_cast<int>(at - diameters.begin()) + 1 : 0;
 }
 
 // What one drawing of the schedule is drawn from, prepared before anything is drawn.
@@ -336,12 +336,14 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
     schedule.names = names;
     const int G = layout.grades, k = layout.columns;
 
-    // Each group's distinct diameters (its grade matched ignoring case), ascending.
+    // Each group's distinct diameters (its grade matched ignoring case), ascending; of equal ones (0 and -0)
+    // the first entered stands for all.
     for (int g = 1; g <= G; ++g) {
         std::vector<double>& diameters = schedule.diameters[g - 1];
+        std::set<double> seen;
         for (int i = 0; i < n; ++i) {
             const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i];
-            if (row.m_grade.CompareNoCase(names[g - 1]) == 0 && RankOf(diameters, row.m_diameter) == 0)
+            if (row.m_grade.CompareNoCase(names[g - 1]) == 0 && seen.insert(row.m_diameter).second)
                 diameters.push_back(row.m_diameter);
         }
         BubbleSort(diameters.data(), static_cast<int>(diameters.size()));

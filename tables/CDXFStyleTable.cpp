@@ -29,6 +29,7 @@ void CDXFStyle::Write(CDXFWriter& w)
 CString CDXFStyleTable::AddStyle(CDXFContext& context, const CString& name, long font)
 {
     m_records.emplace_back(font, name, context.NewHandle());
+    context.AddStyleName(name);
     return m_records.back().GetHandle();
 }
 

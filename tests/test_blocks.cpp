@@ -140,14 +140,13 @@ TEST(Blocks, InsertGoesToEntitiesEvenWhileADefinitionIsOpen)
         d.InsertBlock("B", 4, 6);
         d.Point(1, 1);
         d.EndBlock();
-        d.InsertBlock("Never defined", -1, 0);
+        d.InsertBlock("Never defined", -1, 0);  // left out: no definition by the time the file is written
     });
     std::vector<Record> entities = dxftest::AllRecords(dxftest::SectionBody(file, "ENTITIES"));
-    ASSERT_EQ(entities.size(), 2u);
+    ASSERT_EQ(entities.size(), 1u);
     EXPECT_EQ(entities[0], (Record{"  0", "INSERT", "  5", dxftest::HandleOf(entities[0]), "100", "AcDbEntity", "  8",
                                    "Other", " 62", "     5", "100", "AcDbBlockReference", "  2", "B",
                                    " 10", "  4.000000", " 20", "  6.000000", " 30", "  0.000000"}));
-    EXPECT_EQ(Value(entities[1], "  2"), "Never defined");
     std::vector<Record> members = dxftest::AllRecords(DefinedBlocks(file));
     ASSERT_EQ(members.size(), 3u);
     EXPECT_EQ(members[1][1], "POINT");

@@ -126,7 +126,7 @@ TEST(EntityRecords, EachKindIsWrittenAsListedInBothVersions)
           " 10", "  9.000000", " 20", "  4.750000", " 30", "  0.000000", " 40", "  0.500000", "  1", "abcd",
           " 50", "  0.000000", "  7", "STANDARD", " 72", "     1",
           " 11", " 10.000000", " 21", "  5.000000", " 31", "  0.000000", "100", "AcDbText", " 73", "     2"}},
-        {"insert", [](CDXFDrawing& d) { d.InsertBlock("B", 4, 6); },
+        {"insert, before its block is defined", [](CDXFDrawing& d) { d.InsertBlock("B", 4, 6); d.BeginBlock("B"); d.EndBlock(); },
          {"  0", "INSERT", "  5", "#", "100", "AcDbEntity", "  8", "L1", " 62", "     3",
           "100", "AcDbBlockReference", "  2", "B", " 10", "  4.000000", " 20", "  6.000000", " 30", "  0.000000"}},
     };
@@ -291,12 +291,26 @@ TEST(EntityRecords, ArcIsAnArcOnlyWhenTheBoxIsExactlySquare)
     }
 }
 
-TEST(EntityRecords, EllipseTallerThanWideKeepsItsRatioAboveOne)
+// A tall box turns the major axis upright and the parameters back by a quarter turn; the wide box of the
+// same size in the usual corner order keeps the record it always had.
+TEST(EntityRecords, EllipseOfATallBoxHasAnUprightMajorAxis)
 {
-    std::vector<Record> r = DrawEntities(1, [](CDXFDrawing& d) { d.Ellipse(0, 10, 4, 0); });
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(Value(r[0], " 11"), "  2.000000");
-    EXPECT_EQ(Value(r[0], " 40"), "  2.500000");
+    std::vector<Record> r = DrawEntities(1, [](CDXFDrawing& d) {
+        d.Ellipse(0, 10, 4, 0);
+        d.Arc(0, 10, 4, 0, 0, 90);
+        d.Arc(0, 4, 10, 0, 0, 90);
+    });
+    ASSERT_EQ(r.size(), 3u);
+    const Lines tail[] = {
+        {" 11", "  0.000000", " 21", "  5.000000", " 31", "  0.000000", " 40", "  0.400000", " 41", "  0.000000",
+         " 42", "  6.283185"},
+        {" 11", "  0.000000", " 21", "  5.000000", " 31", "  0.000000", " 40", "  0.400000", " 41", " -1.570796",
+         " 42", "  0.000000"},
+        {" 11", "  5.000000", " 21", "  0.000000", " 31", "  0.000000", " 40", "  0.400000", " 41", "  0.000000",
+         " 42", "  1.570796"},
+    };
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(Lines(r[i].end() - 12, r[i].end()), tail[i]) << i;
 }
 
 TEST(EntityRecords, PolylineCopiesWholeVerticesAndKeepsItsFlag)
@@ -341,6 +355,15 @@ TEST(EntityRecords, CallsWithoutDrawableGeometryDrawNothing)
              d.Ellipse(2, 4, 2, 0);
          }},
         {"elliptic arc without width", [](CDXFDrawing& d) { d.Arc(2, 4, 2, 0, 0, 90); }},
+        {"ellipse without height", [](CDXFDrawing& d) { d.Ellipse(0, 4, 10, 4); }},
+        {"ellipse without height, hatched",
+         [](CDXFDrawing& d) {
+             d.SetCurrentHatch(1, 1.0);
+             d.Ellipse(10, 4, 0, 4);
+         }},
+        {"elliptic arc without height", [](CDXFDrawing& d) { d.Arc(0, 4, 10, 4, 0, 90); }},
+        {"ellipse whose ratio is written as 0", [](CDXFDrawing& d) { d.Ellipse(0, 4e-6, 10, 0); }},
+        {"ellipse whose axis is written as 0", [](CDXFDrawing& d) { d.Ellipse(0, 4e-7, 1e-6, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

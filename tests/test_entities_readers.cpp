@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+
 namespace {
 
 void DrawEveryKind(CDXFDrawing& d)
@@ -67,4 +70,87 @@ TEST_P(Readers, DrawingWithEveryKindLoadsAndRenders)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVersions, Readers, ::testing::Values(1, 0));
+
+// The curve a box and two angles describe is c + ((x2 - x1) / 2 cos t, (y1 - y2) / 2 sin t) from the start to
+// the end angle. Every written ELLIPSE must have 0 < ratio <= 1 and, read back by ezdxf, pass through the same
+// points counter-clockwise: in the described order, or backwards where one side of the box runs backwards.
+TEST(EllipseReaders, EveryCornerOrderWritesAValidEllipseThroughTheSamePoints)
+{
+    struct Box
+    {
+        double left, top, right, bottom;
+    };
+    const Box boxes[] = {{2, 8, 12, 4}, {2, 14, 6, 4}};  // wide, tall
+    struct Angles
+    {
+        double start, end;  // both 0 and 360: a full Ellipse call
+    };
+    const Angles angles[] = {{0, 360}, {0, 90}, {30, 300}, {200, 350}, {-45, 45}, {100, 170}};
+    constexpr int kPoints = 9;
+    constexpr double kPi = 3.141592653589793;
+
+    struct Expected
+    {
+        double x1, y1, x2, y2, start, end;
+    };
+    std::vector<Expected> drawn;
+    std::string path = dxftest::TempPath("ellipse_points.dxf");
+    {
+        CDXFDrawing d(path.c_str(), "L1", 7, 1);
+        for (const Box& b : boxes) {
+            const double corners[4][4] = {{b.left, b.top, b.right, b.bottom}, {b.right, b.bottom, b.left, b.top},
+                                          {b.left, b.bottom, b.right, b.top}, {b.right, b.top, b.left, b.bottom}};
+            for (const auto& c : corners) {
+                for (const Angles& a : angles) {
+                    if (a.start == 0 && a.end == 360)
+                        d.Ellipse(c[0], c[1], c[2], c[3]);
+                    else
+                        d.Arc(c[0], c[1], c[2], c[3], a.start, a.end);
+                    drawn.push_back({c[0], c[1], c[2], c[3], a.start, a.end});
+                }
+            }
+        }
+    }
+    dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
+    EXPECT_TRUE(audit.ok) << audit.output;
+    dxftest::ReaderResult read = dxftest::EzdxfEllipsePoints(path, kPoints);
+    ASSERT_TRUE(read.ok) << read.output;
+
+    std::istringstream lines(read.output);
+    std::string line;
+    size_t i = 0;
+    for (; std::getline(lines, line) && i < drawn.size(); ++i) {
+        const Expected& e = drawn[i];
+        SCOPED_TRACE("box (" + std::to_string(e.x1) + ", " + std::to_string(e.y1) + ")-(" + std::to_string(e.x2) +
+                     ", " + std::to_string(e.y2) + "), " + std::to_string(e.start) + " to " + std::to_string(e.end));
+        std::istringstream values(line);
+        double ratio = 0;
+        values >> ratio;
+        EXPECT_GT(ratio, 0.0);
+        EXPECT_LE(ratio, 1.0);
+        const double cx = (e.x1 + e.x2) / 2, cy = (e.y1 + e.y2) / 2, a = (e.x2 - e.x1) / 2, b = (e.y1 - e.y2) / 2;
+        const bool full = e.start == 0 && e.end == 360;
+        const bool backwards = (a < 0) != (b < 0);
+        double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+        for (int k = 0; k < kPoints; ++k) {
+            double x = 0, y = 0;
+            values >> x >> y;
+            minX = std::fmin(minX, x), maxX = std::fmax(maxX, x), minY = std::fmin(minY, y), maxY = std::fmax(maxY, y);
+            if (full) {
+                // A full ellipse may start anywhere: each point lies on the curve.
+                EXPECT_NEAR(std::pow((x - cx) / a, 2) + std::pow((y - cy) / b, 2), 1.0, 1e-6) << "point " << k;
+                continue;
+            }
+            int step = backwards ? kPoints - 1 - k : k;
+            double t = (e.start + (e.end - e.start) * step / (kPoints - 1)) * kPi / 180;
+            EXPECT_NEAR(x, cx + a * std::cos(t), 1e-5) << "point " << k;
+            EXPECT_NEAR(y, cy + b * std::sin(t), 1e-5) << "point " << k;
+        }
+        if (full) {
+            EXPECT_NEAR(maxX - minX, std::fabs(2 * a), 1e-6);
+            EXPECT_NEAR(maxY - minY, std::fabs(2 * b), 1e-6);
+        }
+    }
+    EXPECT_EQ(i, drawn.size()) << read.output;
+}
 }  // namespace

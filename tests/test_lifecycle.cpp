@@ -172,7 +172,7 @@ TEST(Lifecycle, FailedOpenShowsOneMessageAndTheDrawingGoesOn)
     EXPECT_FALSE(Exists(dir));
 }
 
-// Line breaks inside names become blanks, so that no value can split into two lines.
+// Line breaks and NUL bytes cannot split a value into two lines: in a name they become '_', in a text blanks.
 TEST(Lifecycle, LineBreaksInNamesCannotBreakTheFile)
 {
     std::string path = TempPath("breaks.dxf");
@@ -180,12 +180,14 @@ TEST(Lifecycle, LineBreaksInNamesCannotBreakTheFile)
         CDXFDrawing drawing(path.c_str(), "FIRST\r\n  0\r\nEOF", 7, 1);
         drawing.AddLayer("A\nB", 1);
         drawing.AddStyle("S\rT", 6);
+        drawing.Text(0, 0, CString("x\r\ny\0z", 6), 0, 4, 0);
     }
     std::vector<std::string> lines = FileLines(path);
     EXPECT_TRUE(GroupsArePaired(lines));
-    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "FIRST    0  EOF"));
-    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "A B"));
-    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "S T"));
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "FIRST__  0__EOF"));
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "A_B"));
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "S_T"));
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "x  y z"));
     EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "EOF"));
 }
 

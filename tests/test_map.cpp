@@ -74,6 +74,35 @@ TEST(StringMap, RemovesOneKeyOrAll)
     EXPECT_EQ((std::vector<std::string>{"E=e"}), Walk(map));
 }
 
+// Removal takes its entry out of the order alone: a walk goes on past it, and a key entered after a
+// removal comes last even when it takes the removed entry's room.
+TEST(StringMap, RemovalDuringAWalkAndLaterKeysKeepTheEntryOrder)
+{
+    CMapStringToString map;
+    for (const char* key : {"A", "B", "C", "D", "E"})
+        map.SetAt(key, key);
+    std::vector<std::string> seen;
+    POSITION position = map.GetStartPosition();
+    while (position) {
+        CString key, value;
+        map.GetNextAssoc(position, key, value);
+        seen.push_back(std::string(key));
+        if (key == "B" || key == "C")
+            map.RemoveKey(key);  // the one just returned
+    }
+    EXPECT_EQ((std::vector<std::string>{"A", "B", "C", "D", "E"}), seen);
+    EXPECT_TRUE(map.RemoveKey("E"));
+    map.SetAt("F", "f");
+    map.SetAt("B", "b");
+    EXPECT_EQ((std::vector<std::string>{"A=A", "D=D", "F=f", "B=b"}), Walk(map));
+    EXPECT_EQ(4, map.GetCount());
+    for (const char* key : {"A", "D", "F", "B"})
+        EXPECT_TRUE(map.RemoveKey(key));
+    EXPECT_EQ(nullptr, map.GetStartPosition());
+    map.SetAt("G", "g");
+    EXPECT_EQ((std::vector<std::string>{"G=g"}), Walk(map));
+}
+
 TEST(StringMap, IndexOperatorEntersAnAbsentKeyEmpty)
 {
     CMapStringToString map;

@@ -217,7 +217,13 @@ TEST(Placement, ExtentsViewAndSeedCountOnlyWhatIsOutsideBlocks)
         {"a point has no size", [](CDXFDrawing& d) { d.Point(4, -3); },
          {"  4.000000", " -3.000000", "  0.000000"}, {"  4.000000", " -3.000000", "  0.000000"},
          {"  4.000000", " -3.000000"}, "  1.000000", "   241"},
-        {"an insert counts its point", [](CDXFDrawing& d) { d.Point(0, 0); d.InsertBlock("B", 7, 9); },
+        {"an insert counts its point",
+         [](CDXFDrawing& d) {
+             d.BeginBlock("B");
+             d.EndBlock();
+             d.Point(0, 0);
+             d.InsertBlock("B", 7, 9);
+         },
          {"  0.000000", "  0.000000", "  0.000000"}, {"  7.000000", "  9.000000", "  0.000000"},
          {"  3.500000", "  4.500000"}, "  9.000000", "   242"},
     };

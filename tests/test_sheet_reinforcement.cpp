@@ -310,6 +310,7 @@ TEST(ReinforcementSchedule, KeepsTheCallersStyleAndLeavesColourByLayer)
     long color = 0;
     Drawn r = Draw([&](CDXFDrawing& d, const DrawFn& draw) {
         TwoGrades(d);
+        d.AddStyle("Opisy", 6);
         d.SetCurrentStyle("Opisy");
         d.SetCurrentColor(1);
         draw(0, 0, 1, 0, 0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -97,6 +98,25 @@ TEST(BubbleSort, EqualValuesKeepTheirOrder)
     EXPECT_TRUE(std::signbit(values[2]));
     EXPECT_TRUE(std::signbit(values[3]));
     EXPECT_FALSE(std::signbit(values[4]));
+}
+
+// A NaN compares false with everything, so it stays in its place and no value passes it: each stretch
+// between NaNs is sorted on its own, as an exchange of neighbours leaves it.
+TEST(BubbleSort, ANotANumberStaysAndSplitsTheSort)
+{
+    SheetProbe probe(nullptr);
+    const double nan = std::nan("");
+    std::vector<double> values = {5, 3, nan, 9, -1, 4, nan, nan, 2, 1};
+    probe.BubbleSort(values.data(), static_cast<int>(values.size()));
+    ASSERT_EQ(values.size(), 10u);
+    const std::vector<double> numbers = {3, 5, -1, 4, 9, 1, 2};
+    std::vector<double> got;
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(std::isnan(values[i]), i == 2 || i == 6 || i == 7) << i;
+        if (!std::isnan(values[i]))
+            got.push_back(values[i]);
+    }
+    EXPECT_EQ(numbers, got);
 }
 
 TEST(BubbleSort, NoneOrOneValueIsLeftAlone)
@@ -227,6 +247,43 @@ TEST(GradeBookkeeping, RowsOfAFourthGradeAreReportedOncePerDrawing)
     const std::string fourthGrade =
         "B\xB3""ad nr 10(Wektorys): Za du\xBF""o gatunk\xF3""w stali w wykazie! Pomini\xEA""to pr\xEA""ty czwartego gatunku.";
     EXPECT_EQ((std::vector<std::string>{fourthGrade, fourthGrade}), s.messages);
+}
+
+
+// A row whose numbers, or the totals they enter, are not finite is refused when added: the schedules are
+// drawn as if it had never been given, and message 8 says so once.
+TEST(ScheduleRows, NonFiniteRowsAreRefusedWithMessageEight)
+{
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    auto draw = [&](bool withBadRows) {
+        return [=](CDXFDrawing& d) {
+            d.DodajWierszDoTabeliStaliProfilowej(2, "HEB 200", 3000, 61.3, "S235", "");
+            d.DodajWierszDoTabeliStaliZbrojeniowej(12, 250, 4, "B500SP");
+            if (withBadRows) {
+                d.DodajWierszDoTabeliStaliProfilowej(1, "IPE 100", inf, 8.1, "S355", "");
+                d.DodajWierszDoTabeliStaliProfilowej(1, "IPE 100", 100, nan, "S355", "");
+                d.DodajWierszDoTabeliStaliProfilowej(INT_MAX, "IPE 100", 1e308, 8.1, "S355", "");  // metres overflow
+                d.DodajWierszDoTabeliStaliProfilowej(1, "IPE 100", 1e305, 1e4, "S355", "");  // weight overflows
+                d.DodajWierszDoTabeliStaliZbrojeniowej(12, nan, 3, "B500SP");
+                d.DodajWierszDoTabeliStaliZbrojeniowej(inf, 100, 3, "B500SP");
+                d.DodajWierszDoTabeliStaliZbrojeniowej(12, 1e308, INT_MAX, "B500SP");
+                d.DodajWierszDoTabeliStaliZbrojeniowej(12, 1e308, 10, "St0S");  // its mass overflows
+            }
+            d.RysujWykazStaliProfilowej(0, 0, "II", 1);
+            d.RysujWykazStaliZbrojeniowej(0, -30, "C25/30", 1, 0, 1);
+        };
+    };
+    dxftest::MessageCapture messages;
+    std::vector<std::string> with = dxftest::DrawnLines("bad_rows.dxf", draw(true));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].substr(0, 11), "B\xB3""ad nr 8(W");
+    std::vector<std::string> without = dxftest::DrawnLines("good_rows.dxf", draw(false));
+    EXPECT_TRUE(dxftest::SameLines(with, without));
+    // Huge rows whose sums stay finite are still taken.
+    CDXFUtils utils(nullptr);
+    utils.DodajWierszDoTabeliStaliZbrojeniowej(12, 1e300, 1, "B500SP");
+    utils.DodajWierszDoTabeliStaliZbrojeniowej(12, 1e300, 1, "B500SP");
+    EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
-// The state that belongs to one drawing: the version of the file and the handle counter.
+// The state that belongs to one drawing: the version of the file, the handle counter, the messages
+// already shown and the text styles the file defines.
 #pragma once
 
 #include "DXFString.h"
+
+#include <string>
+#include <unordered_set>
 
 class CDXFContext
 {
@@ -24,8 +28,16 @@ public:
     /// Returns true the first time it is asked for a message number, false afterwards.
     bool FirstTimeShown(int messageNumber);
 
+    /// Records that the STYLE table holds a style of this name.
+    void AddStyleName(const CString& name) { m_styleNames.insert(Key(name)); }
+    /// Returns true when a style of exactly this name was added.
+    bool HasStyleName(const CString& name) const { return m_styleNames.count(Key(name)) != 0; }
+
 private:
+    static std::string Key(const CString& s) { return std::string(s.GetString(), static_cast<size_t>(s.GetLength())); }
+
     int m_version;
     long m_handleCounter = 100;
     unsigned long m_shownMessages = 0;
+    std::unordered_set<std::string> m_styleNames;
 };

@@ -40,5 +40,13 @@ const char* const kMessageTooManyDiameters =
     "pomini\xEA""to w sumach.";
 const char* const kMessageFourthGrade =
     "B\xB3""ad nr 10(Wektorys): Za du\xBF""o gatunk\xF3""w stali w wykazie! Pomini\xEA""to pr\xEA""ty czwartego gatunku.";
+const char* const kMessageNameChanged =
+    "B\xB3""ad nr 11(Wektorys): Nieprawid\xB3""owa nazwa warstwy, stylu lub bloku! Zmieniono j\xB9"".";
+const char* const kMessageNoBlock =
+    "B\xB3""ad nr 12(Wektorys): Brak definicji bloku! Wstawienie pomini\xEA""to.";
+const char* const kMessageNoStyle =
+    "B\xB3""ad nr 13(Wektorys): Brak stylu tekstu! U\xBF""yto stylu STANDARD.";
+const char* const kMessageBadColor =
+    "B\xB3""ad nr 14(Wektorys): Nieprawid\xB3""owy kolor! Pozostawiono poprzedni.";
 
 }  // namespace dxf

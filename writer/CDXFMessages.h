@@ -16,5 +16,9 @@ int FileMessageNumberForCause(int cause);
 extern const char* const kMessageNonFinite;      // 8: a coordinate, size or angle that is not a number
 extern const char* const kMessageTooManyDiameters; // 9: a schedule with more diameters than columns
 extern const char* const kMessageFourthGrade;    // 10: a fourth steel grade in the schedule
+extern const char* const kMessageNameChanged;    // 11: a layer, style or block name a table may not hold
+extern const char* const kMessageNoBlock;        // 12: an insertion of a block that is never defined
+extern const char* const kMessageNoStyle;        // 13: a text in a style that is never added
+extern const char* const kMessageBadColor;       // 14: a colour index outside 0 to 256
 
 }  // namespace dxf

@@ -211,12 +211,13 @@ char* FixedSix(char* out, double value)
 }
 
 // Copies a value line in one pass; a CR or LF byte becomes a blank, since a line break inside a
-// value would split it into two lines and shift every later group.
+// value would split it into two lines and shift every later group, and so does NUL, which readers
+// take for the end of the line.
 char* CopyLine(char* out, const char* text, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i) {
         char c = text[i];
-        out[i] = (c == '\r' || c == '\n') ? ' ' : c;
+        out[i] = (c == '\r' || c == '\n' || c == '\0') ? ' ' : c;
     }
     return out + n;
 }

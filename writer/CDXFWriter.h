@@ -2,7 +2,7 @@
 // into CR LF terminated lines in a buffer of its own and hands full buffers to the file.
 // Numbers are written as printf writes them in the "C" locale. A real that is not finite, which
 // printf would write as "inf" or "nan", is written as 0 and counted: no drawing call lets one through.
-// A CR or LF byte inside a string value is written as a blank, so that every value stays one line.
+// A CR, LF or NUL byte inside a string value is written as a blank, so that every value stays one line.
 // The first failed write shows its message (7 for a full disk, 6 otherwise), stops the file and
 // leaves it empty; writes while no file is open go nowhere.
 #pragma once
@@ -42,7 +42,7 @@ public:
     /// Writes a real value as "%10lf"; the bytes never depend on the process locale. A value that is not
     /// finite is written as 0.000000 and counted in NonFiniteReals.
     void WriteReal(double value);
-    /// Writes a string value; a CR or LF byte inside it becomes a blank so that the pairing of lines holds.
+    /// Writes a string value; a CR, LF or NUL byte inside it becomes a blank so that the pairing of lines holds.
     void WriteString(const char* text);
     void WriteString(const CString& text) { WriteString(text.GetString(), text.GetLength()); }
     void WriteString(const char* text, int length);

@@ -22,7 +22,12 @@ class CDXFUtils;
 /// Angles are in degrees, coordinates in drawing units, text in code page 1250. The version argument
 /// selects release 2000 ("AC1015") when it is 1 and release 14 ("AC1014") otherwise. Each drawing keeps
 /// its own handle counter and version, so several drawings may live at once, also on different threads.
-/// A CR or LF byte inside a name or text is written as a blank, so that it cannot break the file.
+/// A CR, LF or NUL byte inside a text is written as a blank, so that it cannot break the file. A layer,
+/// style or block name is written with each byte that CAD programs refuse in a name (< > / \ " : ; ? * |
+/// , = ` and control bytes) replaced by '_', and an empty name as "_"; every call that takes a name
+/// changes it the same way, so the original name still finds its layer, style or block. An insertion of a
+/// block that is not defined when the file is written is left out, and a text whose style is not added by
+/// then is written in "STANDARD". Each of these is reported once per drawing.
 /// A drawing call given a number that is not finite, or whose geometry would overflow, draws nothing and
 /// reports it once per drawing, so that no file ever holds "nan" or "inf".
 /// Errors are never thrown: a file that cannot be opened or written is reported through AfxMessageBox
@@ -62,7 +67,8 @@ public:
     CString GetCurrentStyle();
 
     // --- Colours, hatching, text height, writing ---------------------------------------------------
-    /// Sets the colour index of later entities (7 default, 256 by layer).
+    /// Sets the colour index of later entities (7 default, 256 by layer); an index outside 0 to 256 keeps
+    /// the previous one.
     void SetCurrentColor(long color);
     /// Returns the current colour index.
     long GetCurrentColor();
@@ -71,7 +77,7 @@ public:
     void SetCurrentHatch(long number, double scale);
     /// Returns the current hatch pattern number.
     long GetCurrentHatch();
-    /// Sets the colour of later hatches.
+    /// Sets the colour of later hatches; an index outside 0 to 256 keeps the previous one.
     void SetCurrentHatchColor(long color);
     /// Returns the hatch colour.
     long GetCurrentHatchColor();
@@ -92,10 +98,11 @@ public:
     /// Draws a circle with centre (x, y) and radius r, hatched when a hatch pattern is set.
     void Circle(double x, double y, double r);
     /// Draws an arc inside the box (x1, y1)-(x2, y2) from start to end angle (degrees, counter-clockwise):
-    /// a circular arc when the box is exactly square, else an elliptic one (none for a box without width).
+    /// a circular arc when the box is exactly square, else an elliptic one (none for a box without width or
+    /// height), its major axis along the longer side.
     void Arc(double x1, double y1, double x2, double y2, double start, double end);
     /// Draws an ellipse inside the box with top-left (x1, y1) and bottom-right (x2, y2), hatched when set;
-    /// a box without width draws nothing.
+    /// a box without width or height draws nothing.
     void Ellipse(double x1, double y1, double x2, double y2);
     /// Draws a polyline through the x, y pairs of the array; flag 1 closes it. Fewer than two elements
     /// draw nothing.
@@ -172,6 +179,10 @@ private:
     /// Reports a number that is not finite, once per drawing; returns true when all are finite.
     bool Finite(std::initializer_list<double> values);
     bool Finite(const CArray<double, double>& values);
+    /// Returns the name as the tables hold it; reports once per drawing that a name had to change.
+    CString TableName(const CString& name);
+    /// Returns true for a colour index of 0 to 256; reports any other once per drawing.
+    bool ValidColor(long color);
 
     CDXFContext* m_context = nullptr;
     CDXFDocument* m_document = nullptr;

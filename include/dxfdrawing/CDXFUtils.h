@@ -8,6 +8,8 @@
 #include "DXFMap.h"
 #include "DXFString.h"
 
+#include <initializer_list>
+
 class CDXFDrawing;
 class CDXFProfileSteelRow;
 class CDXFReinforcingSteelRow;
@@ -38,7 +40,8 @@ public:
                                      CString t13, CString t14, CString t15, CString t16, CString t17, CString t18);
 
     // --- Steel-profile schedule --------------------------------------------------------------------
-    /// Adds a row: number of pieces, profile, length of a piece (mm), weight (kg/m), material, remarks.
+    /// Adds a row: number of pieces, profile, length of a piece (mm), weight (kg/m), material, remarks. A row
+    /// whose numbers, or the totals they enter, would not be finite is not added (message 8).
     void DodajWierszDoTabeliStaliProfilowej(int count, CString profile, double length, double unitWeight,
                                             CString material, CString remarks);
     /// Removes every row of the steel-profile schedule.
@@ -48,7 +51,8 @@ public:
 
     // --- Reinforcing-steel schedule ----------------------------------------------------------------
     /// Adds a bar row: diameter (mm), length of a bar (cm), number of bars, steel grade. A schedule holds
-    /// three grades; a row of a further grade is dropped and reported when the schedule is drawn.
+    /// three grades; a row of a further grade is dropped and reported when the schedule is drawn. A row whose
+    /// numbers, or the totals they enter, would not be finite is not added (message 8).
     void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade);
     /// Removes every bar row and forgets the grades.
     void UsunWierszeZTabeliStaliZbrojeniowej();
@@ -71,6 +75,9 @@ private:
     bool TakeGrade(const CString& grade);
     /// Puts smooth grades before ribbed ones in the grade names.
     void SmoothGradesFirst();
+    /// Returns true when a row's numbers, and the running sum of magnitudes it adds to, are finite; else
+    /// shows message 8 (once per drawing) and the row is not to be added.
+    bool FiniteRow(std::initializer_list<double> values, double& sum, double addend, double sumFactor);
 
     CString m_titleTexts[18];
     CArray<CDXFProfileSteelRow*, CDXFProfileSteelRow*> m_profileRows;
@@ -80,4 +87,7 @@ private:
     CDXFDrawing* m_drawing;
     CString m_gradeNames[3];
     int m_droppedRows = 0;  // rows of a fourth grade since the rows were last removed
+    double m_profileWeightSum = 0;  // magnitudes of the profile rows' weights, kg
+    double m_barMetreSum = 0;       // magnitudes of the bar rows' total lengths, m
+    bool m_nonFiniteShown = false;
 };

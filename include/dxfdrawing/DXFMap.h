@@ -24,11 +24,11 @@ public:
     explicit CMapStringToString(int blockSize = 10);
 
     /// Returns the number of entries.
-    int GetCount() const noexcept { return static_cast<int>(m_entries.size()); }
+    int GetCount() const noexcept { return static_cast<int>(m_index.size()); }
     /// Returns the number of entries (the same as GetCount).
     int GetSize() const noexcept { return GetCount(); }
     /// Returns true when the map holds no entry.
-    bool IsEmpty() const noexcept { return m_entries.empty(); }
+    bool IsEmpty() const noexcept { return m_index.empty(); }
 
     /// Copies the value of a key into value and returns true, or returns false when the key is absent.
     bool Lookup(const char* key, CString& value) const;
@@ -36,7 +36,8 @@ public:
     void SetAt(const char* key, const char* value);
     /// Returns the value of a key, entering the key with an empty value when it is absent.
     CString& operator[](const char* key);
-    /// Removes a key; returns false when it was absent.
+    /// Removes a key (in constant time); returns false when it was absent. A walk may go on after the
+    /// entry it last returned was removed.
     bool RemoveKey(const char* key);
     /// Removes every entry.
     void RemoveAll() noexcept;
@@ -47,8 +48,20 @@ public:
     void GetNextAssoc(POSITION& position, CString& key, CString& value) const;
 
 private:
-    std::vector<std::pair<CString, CString>> m_entries;  // in the order the keys were entered
-    std::unordered_map<std::string, size_t> m_index;     // key bytes -> place in m_entries
+    // Entries live in slots that never move, linked in the order their keys were entered, so that a key
+    // is removed without touching the others; a removed slot is taken again by a later key.
+    struct Entry
+    {
+        CString key, value;
+        size_t prev, next;  // neighbouring slots in entry order, kNone at the ends
+        bool used;
+    };
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    std::vector<Entry> m_slots;
+    std::vector<size_t> m_free;                       // slots of removed entries
+    std::unordered_map<std::string, size_t> m_index;  // key bytes -> slot
+    size_t m_first = kNone, m_last = kNone;
 
     int Find(const char* key) const;
 };

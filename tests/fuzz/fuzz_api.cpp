@@ -221,15 +221,24 @@ private:
         m_writeFlag[i] = 1;
         // Only a file the drawing opened itself is checked; the other places must show why not.
         s.writes = s.place == kPlaceFile;
-        std::size_t shown = g_shown->size() - before;
+        // The first layer's name may be changed (message 11); every other message tells of the file.
+        std::size_t shown = 0;
+        int number = 0;
+        for (std::size_t k = before; k < g_shown->size(); ++k) {
+            int n = MessageNumber((*g_shown)[k].text);
+            if (n != 11) {
+                ++shown;
+                number = n;
+            }
+        }
         int expected = s.place == kPlaceMissingDir ? 3 : s.place == kPlaceDirectory ? 5 : 0;
         if (s.place == kPlaceSameFile)
             expected = other.writes ? 1 : -1;  // a file nobody holds may open, or fail for its own cause
         if (expected == 0 && shown != 0)
-            Finding("a drawing showed a message at construction: " + g_shown->back().text);
+            Finding("a drawing showed message " + std::to_string(number) + " at construction");
         if (expected == -1 && shown > 1)
             Finding("construction showed more than one message");
-        if (expected > 0 && (shown != 1 || MessageNumber(g_shown->back().text) != expected))
+        if (expected > 0 && (shown != 1 || number != expected))
             Finding("construction at place " + std::to_string(s.place) + " did not show message " +
                     std::to_string(expected) + " once");
     }

@@ -62,6 +62,22 @@ unsigned long long Hex(View h)
     return std::strtoull(std::string(h).c_str(), nullptr, 16);
 }
 
+// A table name a CAD program takes: not empty, no control byte and none of < > / \ " : ; ? * | , = `
+// (a block's generated name may start with '*').
+bool ValidName(View v, bool starFirst)
+{
+    if (starFirst && !v.empty() && v[0] == '*')
+        v.remove_prefix(1);
+    if (v.empty())
+        return false;
+    for (char c : v) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F || View("<>/\\\":;?*|,=`").find(c) != View::npos)
+            return false;
+    }
+    return true;
+}
+
 int Code(View line)
 {
     int v = 0;
@@ -105,6 +121,8 @@ void CheckFile(const std::string& bytes, const std::string& name)
     std::unordered_set<View> handles;
     std::vector<View> references;
     View seed, version;
+    std::unordered_set<View> styles, blocks;  // names the file defines
+    std::vector<View> styleUses, blockUses;   // names texts and insertions refer to
     for (std::size_t i = 0; i < lines.size(); i += 2) {
         View codeLine = lines[i];
         View value = lines[i + 1];
@@ -161,9 +179,36 @@ void CheckFile(const std::string& bytes, const std::string& name)
         }
         if (IsReferenceCode(code))
             references.push_back(Trim(value));
+        // Names a reader refuses, and references to names the file does not define.
+        bool named = (code == 2 && (record == "LAYER" || record == "STYLE" || record == "BLOCK_RECORD" ||
+                                    record == "BLOCK" || record == "INSERT")) ||
+                     (code == 3 && record == "BLOCK") || (code == 8 && section >= 2 && section <= 4) ||
+                     (code == 7 && (record == "TEXT" || record == "MTEXT"));
+        if (named && !ValidName(value, record == "BLOCK_RECORD" || record == "BLOCK" || record == "INSERT"))
+            fail("name [" + std::string(value) + "] in group " + std::to_string(code) + " of " + std::string(record) +
+                 at());
+        if (code == 2 && record == "STYLE")
+            styles.insert(value);
+        if (code == 2 && record == "BLOCK")
+            blocks.insert(value);
+        if (code == 7 && (record == "TEXT" || record == "MTEXT"))
+            styleUses.push_back(value);
+        if (code == 2 && record == "INSERT")
+            blockUses.push_back(value);
+        if (code == 40 && record == "ELLIPSE") {
+            double ratio = std::strtod(std::string(value).c_str(), nullptr);
+            if (!(ratio > 0 && ratio <= 1))
+                fail("ELLIPSE ratio [" + std::string(value) + "]" + at());
+        }
     }
     if (!eof)
         fail("no 0/EOF at the end");
+    for (View s : styleUses)
+        if (!styles.count(s))
+            fail("text in style [" + std::string(s) + "], which the STYLE table lacks");
+    for (View b : blockUses)
+        if (!blocks.count(b))
+            fail("INSERT of block [" + std::string(b) + "], which no BLOCK defines");
     // A release 14 file still names the two layouts of a release 2000 file, which it does not hold.
     bool r14 = version == "AC1014";
     for (View r : references)

@@ -155,6 +155,12 @@ ReaderResult EzdxfAudit(const std::string& path)
     return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-audit' '" + path + "'");
 }
 
+ReaderResult EzdxfEllipsePoints(const std::string& path, int count)
+{
+    return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-ellipse-points' '" + path + "' " +
+                      std::to_string(count));
+}
+
 ReaderResult LibreCadRender(const std::string& path)
 {
     // dxf2pdf takes no output name: it writes the PDF beside the DXF, under the same stem.

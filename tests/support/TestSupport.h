@@ -70,6 +70,9 @@ struct ReaderResult
 /// Loads a DXF in ezdxf and runs its audit; ok when it loads and the audit finds no error.
 ReaderResult EzdxfAudit(const std::string& path);
 
+/// Runs tools/ezdxf-ellipse-points: per ELLIPSE one line, its ratio and count points from start to end.
+ReaderResult EzdxfEllipsePoints(const std::string& path, int count);
+
 /// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced.
 ReaderResult LibreCadRender(const std::string& path);
 

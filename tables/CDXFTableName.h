@@ -1,0 +1,16 @@
+// Names of layers, text styles and blocks as a table may hold them.
+#pragma once
+
+#include "DXFString.h"
+
+namespace dxf {
+
+/// Returns the name with each byte that CAD programs refuse in a table name (< > / \ " : ; ? * | , = `
+/// and the control bytes, NUL included) replaced by '_', and "_" for an empty name. The result is its
+/// own result, so a name read back from the drawing finds the same table entry.
+CString TableName(const CString& name);
+
+/// Returns true when TableName leaves the name as it is.
+bool IsTableName(const CString& name);
+
+}  // namespace dxf
