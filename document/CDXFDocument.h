@@ -51,6 +51,16 @@ public:
     void SetTextHeight(double height) { m_textHeight = height; }
     double GetTextHeight() const { return m_textHeight; }
 
+    /// How much the document holds, and the handle counter: what a call that failed is undone to.
+    struct Mark
+    {
+        int entities, blocks, blockRecords, layers, lineTypes, styles;
+        long handles;
+    };
+    Mark GetMark() const;
+    /// Removes everything added since the mark and gives the handle counter back.
+    void RollBack(const Mark& mark);
+
     /// Writes the whole file: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES, OBJECTS and EOF.
     void Write(CDXFWriter& w);
 

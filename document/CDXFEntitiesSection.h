@@ -15,6 +15,8 @@ public:
     /// Appends an entity and takes ownership.
     void AddEntity(CDXFEntity* entity) { m_entities.push_back(entity); }
     int GetEntityCount() const { return static_cast<int>(m_entities.size()); }
+    /// Destroys the entities added after the first count.
+    void Truncate(int count);
     /// Returns the extents of all entities, (0, 0)-(0, 0) when there is none.
     CDXFBox GetExtents() const;
     void Write(CDXFWriter& w) override;

@@ -70,6 +70,19 @@ void CDXFWriter::Fail(int osError)
     AfxMessageBox(dxf::kFileMessages[cause == CFileException::diskFull ? 6 : 5]);
 }
 
+void CDXFWriter::Abandon() noexcept
+{
+    if (!m_open)
+        return;
+    m_open = 0;
+    m_failed = true;
+    m_used = 0;
+    m_file.TruncateToEmpty();
+    m_file.Close();
+    delete[] m_buffer;
+    m_buffer = nullptr;
+}
+
 void CDXFWriter::Flush()
 {
     if (m_used == 0)

@@ -8,6 +8,8 @@
 #include "DXFMap.h"
 #include "DXFString.h"
 
+#include <vector>
+
 class CDXFDrawing;
 class CDXFProfileSteelRow;
 class CDXFReinforcingSteelRow;
@@ -17,10 +19,11 @@ class CDXFReinforcingSteelRow;
 /// Each table is drawn with its top-left corner at (x, y) and every length and text height multiplied
 /// by the scale s; each returns its width and height multiplied by s once more (the size itself at s = 1).
 /// The tables leave the current colour at 256 (by layer) and keep the caller's text style.
+/// Once its drawing is destroyed, a CDXFUtils draws nothing, as one built on no drawing.
 class DXFDRAWING_API CDXFUtils
 {
 public:
-    /// Creates the sheet tables of a drawing (not owned), with no texts and no rows.
+    /// Creates the sheet tables of a drawing (not owned, may be nullptr), with no texts and no rows.
     explicit CDXFUtils(CDXFDrawing* drawing);
     /// Deletes every row of both schedules.
     virtual ~CDXFUtils();
@@ -73,11 +76,15 @@ private:
     void SmoothGradesFirst();
 
     CString m_titleTexts[18];
-    CArray<CDXFProfileSteelRow*, CDXFProfileSteelRow*> m_profileRows;
-    CArray<CDXFReinforcingSteelRow*, CDXFReinforcingSteelRow*> m_reinforcementRows;
+    friend class CDXFDrawing;
+
+    std::vector<CDXFProfileSteelRow> m_profileRows;
+    std::vector<CDXFReinforcingSteelRow> m_reinforcementRows;
     int m_gradeCount = 1;
     CMapStringToString m_grades{10};
     CDXFDrawing* m_drawing;
     CString m_gradeNames[3];
     int m_droppedRows = 0;  // rows of a fourth grade since the rows were last removed
+    CDXFUtils* m_nextAttached = nullptr;  // the next CDXFUtils of the same drawing
+    CDXFUtils* m_previousAttached = nullptr;
 };
