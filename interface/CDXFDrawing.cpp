@@ -72,7 +72,7 @@ CDXFDrawing::CDXFDrawing(CString fileName, CString layerName, long layerColor, i
         m_currentColor = 7;
         m_hatchColor = 7;
         m_utils = new CDXFUtils(this);
-        AddStyle("Symbol", 16);
+        m_document->AddStyle("Symbol", 16);  // not as a call of its own, which would keep the drawing
         m_writeFlag = 1;
     } catch (const std::bad_alloc&) {
         Release();

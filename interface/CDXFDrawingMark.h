@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/CDXFDocument.h"
+#include "DXFString.h"
 
 class CDXFBlock;
 
@@ -12,4 +13,8 @@ struct CDXFDrawingMark
     int openBlockMembers = 0;
     double minX = 0, minY = 0;
     double dimCenterX = 0, dimCenterY = 0, dimAngle = 0;
+    // The attributes a call may change on its way (the sheet tables set the colour and the style).
+    long currentColor = 7, hatchColor = 7, currentLineType = 0, currentHatch = 0;
+    double hatchScale = 1.0;
+    CString currentStyle;
 };

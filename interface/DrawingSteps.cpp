@@ -27,6 +27,14 @@ CDXFDrawing::Step::Step(CDXFDrawing* drawing) noexcept : m_drawing(drawing)
     mark.dimCenterX = m_drawing->m_dimCenterX;
     mark.dimCenterY = m_drawing->m_dimCenterY;
     mark.dimAngle = m_drawing->m_dimAngle;
+    mark.currentColor = m_drawing->m_currentColor;
+    mark.hatchColor = m_drawing->m_hatchColor;
+    mark.currentLineType = m_drawing->m_currentLineType;
+    mark.currentHatch = m_drawing->m_currentHatch;
+    mark.hatchScale = m_drawing->m_hatchScale;
+    // Most calls find the style they left: then the mark shares it already.
+    if (mark.currentStyle.GetString() != m_drawing->m_currentStyle.GetString())
+        mark.currentStyle = m_drawing->m_currentStyle;
 }
 
 CDXFDrawing::Step::~Step()
@@ -48,6 +56,12 @@ void CDXFDrawing::RollBack()
     m_dimCenterX = mark.dimCenterX;
     m_dimCenterY = mark.dimCenterY;
     m_dimAngle = mark.dimAngle;
+    m_currentColor = mark.currentColor;
+    m_hatchColor = mark.hatchColor;
+    m_currentLineType = mark.currentLineType;
+    m_currentHatch = mark.currentHatch;
+    m_hatchScale = mark.hatchScale;
+    m_currentStyle = mark.currentStyle;
 }
 
 void CDXFDrawing::Recover(CDXFDrawing* drawing)

@@ -35,8 +35,15 @@ CString& CMapStringToString::operator[](const char* key)
     int i = Find(key);
     if (i >= 0)
         return m_entries[static_cast<size_t>(i)].second;
-    m_index.emplace(key ? key : "", m_entries.size());
+    // The entry first and then its index, taken back when the index cannot grow: a map that runs out
+    // of memory stays as it was.
     m_entries.emplace_back(CString(key), CString());
+    try {
+        m_index.emplace(key ? key : "", m_entries.size() - 1);
+    } catch (...) {
+        m_entries.pop_back();
+        throw;
+    }
     return m_entries.back().second;
 }
 

@@ -310,6 +310,18 @@ try {
     CDXFSheetPen pen(drawing, x, y, s);
     const int n = static_cast<int>(m_reinforcementRows.size());
     CString* names = m_gradeNames;
+    // A drawing that is undone gives the grade names their order back too.
+    struct KeptNames
+    {
+        CString* names;
+        CString order[3];
+        bool drawn = false;
+        ~KeptNames()
+        {
+            for (int g = 0; !drawn && g < 3; ++g)
+                names[g] = order[g];
+        }
+    } kept{names, {names[0], names[1], names[2]}};
 
     // A single element needs no second mass row.
     if (b == 1)
@@ -385,6 +397,7 @@ try {
     if (m_droppedRows > 0)
         AfxMessageBox(dxf::kMessageFourthGrade);
 
+    kept.drawn = true;
     return CDXFDoublePoint(layout.Right() * s * s, (-Z + 2) * s * s);
 } catch (...) {
     CDXFDrawing::Recover(m_drawing);
