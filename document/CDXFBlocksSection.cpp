@@ -23,6 +23,14 @@ CDXFBlocksSection::~CDXFBlocksSection()
         delete b;
 }
 
+void CDXFBlocksSection::Truncate(int count)
+{
+    while (GetBlockCount() > count) {
+        delete m_blocks.back();
+        m_blocks.pop_back();
+    }
+}
+
 int CDXFBlocksSection::GetMemberCount() const
 {
     int count = 0;

@@ -17,6 +17,8 @@ public:
     /// Returns the number of entities held by all block definitions.
     int GetMemberCount() const;
     int GetBlockCount() const { return static_cast<int>(m_blocks.size()); }
+    /// Destroys the block definitions added after the first count.
+    void Truncate(int count);
     void Write(CDXFWriter& w) override;
 
 private:

@@ -97,6 +97,39 @@ int CDXFDocument::HasLineType(long number) const { return m_tables->LineTypes().
 void CDXFDocument::AddStyle(const CString& name, long font) { m_tables->Styles().AddStyle(m_context, name, font); }
 CString CDXFDocument::GetStyleHandle(const CString& name) const { return m_tables->Styles().GetStyleHandle(name); }
 
+CDXFDocument::Mark CDXFDocument::GetMark() const
+{
+    return {m_entities->GetEntityCount(), m_blocks->GetBlockCount(), m_tables->BlockRecords().GetCount(),
+            GetLayerCount(), m_tables->LineTypes().GetCount(), m_tables->Styles().GetCount(),
+            m_context.GetHandleCounter()};
+}
+
+void CDXFDocument::RollBack(const Mark& mark)
+{
+    m_entities->Truncate(mark.entities);
+    m_blocks->Truncate(mark.blocks);
+    m_tables->BlockRecords().Truncate(mark.blockRecords);
+    m_tables->LineTypes().Truncate(mark.lineTypes);
+    m_tables->Styles().Truncate(mark.styles);
+    m_tables->Layers().Truncate(mark.layers);
+    while (GetLayerCount() > mark.layers) {
+        CString name = m_layerNames.back();
+        m_layerNames.pop_back();
+        // A name the list still holds stays in the index.
+        bool kept = false;
+        for (const CString& other : m_layerNames)
+            kept = kept || other == name;
+        try {
+            if (!kept)
+                m_layerIndex.erase(std::string(name.GetString(), static_cast<size_t>(name.GetLength())));
+        } catch (...) {
+            // Without memory for the key the entry stays: the name then counts as present.
+        }
+    }
+    m_layerColors.resize(m_layerNames.size());
+    m_context.SetHandleCounter(mark.handles);
+}
+
 long CDXFDocument::ComputeHandleSeed()
 {
     long seed = 238 + m_entities->GetEntityCount() + 2L * m_blocks->GetMemberCount() + GetLayerCount();

@@ -54,6 +54,16 @@ public:
     /// Leaves out the insertions of blocks that no definition holds, so no record names a missing block.
     void DropUndefinedInserts();
 
+    /// How much the document holds, and the handle counter: what a call that failed is undone to.
+    struct Mark
+    {
+        int entities, blocks, blockRecords, layers, lineTypes, styles;
+        long handles;
+    };
+    Mark GetMark() const;
+    /// Removes everything added since the mark and gives the handle counter back.
+    void RollBack(const Mark& mark);
+
     /// Writes the whole file: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES, OBJECTS and EOF.
     void Write(CDXFWriter& w);
 

@@ -8,6 +8,14 @@ CDXFEntitiesSection::~CDXFEntitiesSection()
         delete e;
 }
 
+void CDXFEntitiesSection::Truncate(int count)
+{
+    while (GetEntityCount() > count) {
+        delete m_entities.back();
+        m_entities.pop_back();
+    }
+}
+
 CDXFBox CDXFEntitiesSection::GetExtents() const
 {
     CDXFBox ext;

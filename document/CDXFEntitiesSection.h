@@ -30,6 +30,8 @@ public:
         m_entities.resize(kept);
         return removed;
     }
+    /// Destroys the entities added after the first count.
+    void Truncate(int count);
     /// Returns the extents of all entities, (0, 0)-(0, 0) when there is none.
     CDXFBox GetExtents() const;
     void Write(CDXFWriter& w) override;

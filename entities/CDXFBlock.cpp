@@ -15,6 +15,14 @@ const Group kBlockEnd[] = {
 };
 }
 
+void CDXFBlock::Truncate(int count)
+{
+    while (GetEntityCount() > count) {
+        delete m_members.back();
+        m_members.pop_back();
+    }
+}
+
 CDXFBlock::~CDXFBlock()
 {
     for (CDXFEntity* e : m_members)

@@ -20,6 +20,8 @@ public:
     }
     CString GetName() const { return m_name; }
     int GetEntityCount() const { return static_cast<int>(m_members.size()); }
+    /// Destroys the members added after the first count.
+    void Truncate(int count);
     double GetBaseX() const { return m_baseX; }
     double GetBaseY() const { return m_baseY; }
     void Write(CDXFWriter& w) override;

@@ -7,8 +7,12 @@
 #include "entities/CDXFBlock.h"
 #include "entities/CDXFHatchPattern.h"
 #include "tables/CDXFLineTypeLibrary.h"
+#include "interface/CDXFDrawingMark.h"
+#include "writer/CDXFMessages.h"
+#include "DXFMessageBox.h"
 
 #include <cmath>
+#include <new>
 
 namespace {
 // A scale that would write a dash, a gap or the pattern length as "nan" or "inf" adds nothing.
@@ -46,49 +50,72 @@ CDXFDrawing::CDXFDrawing() = default;
 
 CDXFDrawing::CDXFDrawing(CString fileName, CString layerName, long layerColor, int version)
 {
-    m_context = new CDXFContext(version);
-    m_context->ResetHandleCounter();
-    m_writer = new CDXFWriter(*m_context);
-    m_writer->Open(fileName);
-    m_document = new CDXFDocument(*m_context, TableName(layerName), layerColor);
-    m_openBlock = nullptr;
-    m_memberLayer = CString();
-    m_minX = m_minY = 1.7e308;
-    m_dimCenterX = m_dimCenterY = m_dimAngle = 0;
-    m_document->AddLineType(2, 1.0);
-    m_document->AddLineType(1, 1.0);
-    m_document->AddLineType(0, 1.0);
-    m_currentLineType = 0;
-    m_currentHatch = 0;
-    m_currentStyle = "STANDARD";
-    m_hatchScale = 1.0;
-    m_currentColor = 7;
-    m_hatchColor = 7;
-    m_utils = new CDXFUtils(this);
-    AddStyle("Symbol", 16);
-    m_writeFlag = 1;
+    // A drawing that cannot be made whole is an empty one, and owns nothing.
+    try {
+        m_mark = std::make_unique<CDXFDrawingMark>();
+        m_context = new CDXFContext(version);
+        m_context->ResetHandleCounter();
+        m_writer = new CDXFWriter(*m_context);
+        m_writer->Open(fileName);
+        m_document = new CDXFDocument(*m_context, TableName(layerName), layerColor);
+        m_openBlock = nullptr;
+        m_memberLayer = CString();
+        m_minX = m_minY = 1.7e308;
+        m_dimCenterX = m_dimCenterY = m_dimAngle = 0;
+        m_document->AddLineType(2, 1.0);
+        m_document->AddLineType(1, 1.0);
+        m_document->AddLineType(0, 1.0);
+        m_currentLineType = 0;
+        m_currentHatch = 0;
+        m_currentStyle = "STANDARD";
+        m_hatchScale = 1.0;
+        m_currentColor = 7;
+        m_hatchColor = 7;
+        m_utils = new CDXFUtils(this);
+        m_document->AddStyle("Symbol", 16);  // not as a call of its own, which would keep the drawing
+        m_writeFlag = 1;
+    } catch (const std::bad_alloc&) {
+        Release();
+        AfxMessageBox(dxf::kMessageOutOfMemory);
+    } catch (...) {
+        Release();
+        throw;
+    }
 }
 
 CDXFDrawing::~CDXFDrawing()
 {
-    if (m_writer && m_document && m_writer->IsOpen() && m_writeFlag)
-        m_document->Write(*m_writer);
-    if (m_writer)
-        m_writer->Close();
-    delete m_writer;
-    delete m_openBlock;  // a definition still open is not written
-    delete m_document;
-    delete m_utils;
-    delete m_context;
+    // Nothing leaves the destructor: a write pass that ends in an exception leaves the file empty.
+    try {
+        if (m_writer && m_document && m_writer->IsOpen() && m_writeFlag)
+            m_document->Write(*m_writer);
+        if (m_writer)
+            m_writer->Close();
+    } catch (const std::bad_alloc&) {
+        if (m_writer)
+            m_writer->Abandon();
+        try {
+            if (m_context && m_context->FirstTimeShown(15))
+                AfxMessageBox(dxf::kMessageOutOfMemory);
+        } catch (...) {
+        }
+    } catch (...) {
+        if (m_writer)
+            m_writer->Abandon();
+    }
+    Release();
 }
 
 void CDXFDrawing::AddLayer(CString name, long color)
-{
+try {
+    Step step(this);
     if (!Ready())
         return;
     CString layer = TableName(name);
     if (!m_document->HasLayer(layer))
         m_document->AddLayer(layer, color);
+} catch (...) {
+    Recover(this);
 }
 
 void CDXFDrawing::SetCurrentLayer(CString name)
@@ -103,9 +130,12 @@ CString CDXFDrawing::GetCurrentLayer()
 }
 
 void CDXFDrawing::AddLineType(long number, double scale)
-{
+try {
+    Step step(this);
     if (Ready() && !m_document->HasLineType(number) && FinitePattern(number, scale))
         m_document->AddLineType(number, scale);
+} catch (...) {
+    Recover(this);
 }
 
 void CDXFDrawing::SetCurrentLineType(long number)
@@ -117,9 +147,12 @@ void CDXFDrawing::SetCurrentLineType(long number)
 long CDXFDrawing::GetCurrentLineType() { return m_currentLineType; }
 
 void CDXFDrawing::AddStyle(CString name, long font)
-{
+try {
+    Step step(this);
     if (Ready())
         m_document->AddStyle(TableName(name), font);
+} catch (...) {
+    Recover(this);
 }
 
 void CDXFDrawing::SetCurrentStyle(CString name) { m_currentStyle = TableName(name); }
@@ -133,13 +166,16 @@ void CDXFDrawing::SetCurrentColor(long color)
 long CDXFDrawing::GetCurrentColor() { return m_currentColor; }
 
 void CDXFDrawing::SetCurrentHatch(long number, double scale)
-{
+try {
+    Step step(this);
     // A scale that is no number, or that some length of the pattern would not survive, keeps the previous
     // pattern and scale, which always write finite lengths together.
     if (!FiniteHatch(number, scale))
         return;
     m_currentHatch = number;
     m_hatchScale = scale;
+} catch (...) {
+    Recover(this);
 }
 
 long CDXFDrawing::GetCurrentHatch() { return m_currentHatch; }

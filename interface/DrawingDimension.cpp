@@ -14,6 +14,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -76,7 +77,8 @@ double CDXFDrawing::RY(double x, double y)
 
 void CDXFDrawing::DimensionLine(CString text, double x1, double y1, double x2, double y2, long side, double offset,
                                 double textHeight, double extension, double arrowSize, long textColor, int placement)
-{
+try {
+    Step step(this);
     // A text that is no number other than 0 draws nothing and takes no handle.
     if (!Ready() || LeadingNumber(text) == 0.0)
         return;
@@ -140,18 +142,20 @@ void CDXFDrawing::DimensionLine(CString text, double x1, double y1, double x2, d
     CString blockName = "*DMBLK" + m_context->NewHandle();
     m_document->AddBlockRecord(blockName);
     const CString& layer = m_document->CurrentLayer();
-    CDXFBlock* block = new CDXFBlock(blockName, 0.0, 0.0);
+    auto block = std::make_unique<CDXFBlock>(blockName, 0.0, 0.0);
     block->SetLayer(layer);
 
     auto add = [&](CDXFEntity* e, long color) {
+        std::unique_ptr<CDXFEntity> owned(e);
         e->SetColor(color);
         e->SetLayer(layer);
         block->AddEntity(e);
+        owned.release();
     };
     auto addLine = [&](Pt from, Pt to) {
-        CDXFLine* l = new CDXFLine(from.x, from.y, to.x, to.y);
+        auto l = std::make_unique<CDXFLine>(from.x, from.y, to.x, to.y);
         l->SetLineType(m_currentLineType);
-        add(l, m_currentColor);
+        add(l.release(), m_currentColor);
     };
     add(new CDXFPoint(a1.x, a1.y), m_currentColor);
     add(new CDXFPoint(a2.x, a2.y), m_currentColor);
@@ -168,14 +172,18 @@ void CDXFDrawing::DimensionLine(CString text, double x1, double y1, double x2, d
         addLine(q1, q2);
     }
     add(new CDXFMText(text, m.x, m.y, H, theta, "STANDARD"), textColor);
-    m_document->AddBlock(block);
+    m_document->AddBlock(block.get());
+    block.release();
 
-    CDXFRotatedDimension* dim = new CDXFRotatedDimension(text, blockName, t2.x, t2.y, m.x, m.y, a1.x, a1.y, a2.x, a2.y,
-                                                         "STANDARD", theta, H, extension, S,
-                                                         m_document->GetStyleHandle("STANDARD"));
+    auto dim = std::make_unique<CDXFRotatedDimension>(text, blockName, t2.x, t2.y, m.x, m.y, a1.x, a1.y, a2.x, a2.y,
+                                                      "STANDARD", theta, H, extension, S,
+                                                      m_document->GetStyleHandle("STANDARD"));
     dim->SetLayer(layer);
     dim->SetColor(m_currentColor);
     dim->SetLineType(0);
     // Into ENTITIES even while a block definition is open; the block minimum is not touched.
-    m_document->AddEntity(dim);
+    m_document->AddEntity(dim.get());
+    dim.release();
+} catch (...) {
+    Recover(this);
 }

@@ -4,7 +4,8 @@
 #include "entities/DXFEllipseAxes.h"
 
 void CDXFDrawing::HatchPolyline(CArray<double, double>& points)
-{
+try {
+    Step step(this);
     if (!Ready() || m_currentHatch == 0)
         return;
     // Only whole x, y pairs are written, so a stray last value cannot spoil the hatch.
@@ -13,6 +14,8 @@ void CDXFDrawing::HatchPolyline(CArray<double, double>& points)
         if (!Finite({points[i]}))
             return;
     PlaceHatch(new CDXFHatch(m_currentHatch, points.GetData(), used, m_hatchScale, CDXFHatch::kPolygon));
+} catch (...) {
+    Recover(this);
 }
 
 // The shapes have checked their values before they ask for their hatch.

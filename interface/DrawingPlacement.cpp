@@ -7,9 +7,12 @@
 #include "DXFMessageBox.h"
 
 #include <cmath>
+#include <memory>
 
 void CDXFDrawing::Place(CDXFEntity* entity)
 {
+    // Owned from here on: an entity that cannot be placed is destroyed.
+    std::unique_ptr<CDXFEntity> owned(entity);
     if (m_openBlock) {
         entity->SetLayer(m_memberLayer);
         m_openBlock->AddEntity(entity);
@@ -17,6 +20,7 @@ void CDXFDrawing::Place(CDXFEntity* entity)
         entity->SetLayer(m_document->CurrentLayer());
         m_document->AddEntity(entity);
     }
+    owned.release();
 }
 
 void CDXFDrawing::LowerMinX(double x)

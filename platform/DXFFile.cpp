@@ -1,8 +1,12 @@
 #include "platform/DXFFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 int CFileException::OsErrorToCause(int osError)
@@ -37,40 +41,139 @@ int CFileException::OsErrorToCause(int osError)
     }
 }
 
+namespace {
+
+// The folder that holds the last part of a path ("." for a bare name).
+std::string Folder(const std::string& path)
+{
+    std::string::size_type slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A link planted by another user in a sticky folder that everyone may write (a shared temporary
+// folder) is not followed: it could point the drawing at any file. Links of the process's own user,
+// or of the folder's owner, and links anywhere else are followed as usual.
+bool MayFollow(const std::string& link, const struct stat& linkStat)
+{
+    struct stat folder;
+    if (::stat(Folder(link).c_str(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || linkStat.st_uid == ::geteuid() || linkStat.st_uid == folder.st_uid;
+}
+
+// Looks at every link the path goes through, its folders included, and the links those name in turn;
+// returns 0, or EACCES for a link that is not to be followed, or ELOOP for too many of them.
+int CheckLinks(const std::string& path, int depth)
+{
+    if (depth > 8)
+        return ELOOP;
+    std::string::size_type at = 0;
+    while (at != std::string::npos && at < path.size()) {
+        std::string::size_type next = path.find('/', at + 1);
+        std::string prefix = path.substr(0, next);
+        at = next;
+        struct stat st;
+        if (prefix.empty() || ::lstat(prefix.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            continue;
+        if (!MayFollow(prefix, st))
+            return EACCES;
+        char target[PATH_MAX];
+        ssize_t n = ::readlink(prefix.c_str(), target, sizeof target - 1);
+        if (n <= 0)
+            continue;
+        std::string to(target, static_cast<std::size_t>(n));
+        if (to[0] != '/')
+            to = Folder(prefix) + "/" + to;
+        if (int err = CheckLinks(to, depth + 1))
+            return err;
+    }
+    return 0;
+}
+
+int OpenOnce(const char* path, int flags)
+{
+    int fd;
+    do {
+        fd = ::open(path, flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Opens for writing without waiting: a FIFO with no reader fails at once instead of blocking.
+// Returns the descriptor, or -1 with the error number in err.
+int OpenForWriting(const char* path, int* err)
+{
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    std::string name(path);
+    if (int bad = CheckLinks(name, 0)) {
+        *err = bad;
+        return -1;
+    }
+    struct stat before;
+    const bool link = ::lstat(path, &before) == 0 && S_ISLNK(before.st_mode);
+    int fd = OpenOnce(path, link ? flags : flags | O_NOFOLLOW);
+    if (fd < 0) {
+        *err = errno;
+        return -1;
+    }
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0) {
+        *err = errno;
+        ::close(fd);
+        return -1;
+    }
+    // What was opened must be what was looked at: a link that changed in between is refused, and a
+    // name that became a link is not followed (O_NOFOLLOW failed above).
+    if (link) {
+        struct stat after, named;
+        if (::lstat(path, &after) != 0 || after.st_ino != before.st_ino || after.st_dev != before.st_dev ||
+            ::stat(path, &named) != 0 || named.st_ino != opened.st_ino || named.st_dev != opened.st_dev) {
+            ::close(fd);
+            *err = EACCES;
+            return -1;
+        }
+    }
+    // A FIFO that has a reader, or a device, is written as a file: writes wait as they normally do.
+    int fl = ::fcntl(fd, F_GETFL);
+    if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) {
+        *err = errno;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 CStdioFile::~CStdioFile() { Close(); }
 
 bool CStdioFile::Open(const char* path, CFileException* error)
 {
     Close();
-    int fd;
-    do {
-        fd = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
+    auto fail = [error](int err) {
         if (error) {
-            error->m_osError = errno;
-            error->m_cause = CFileException::OsErrorToCause(errno);
+            error->m_osError = err;
+            error->m_cause = CFileException::OsErrorToCause(err);
         }
         return false;
-    }
+    };
+    int err = 0;
+    int fd = OpenForWriting(path, &err);
+    if (fd < 0)
+        return fail(err);
     // Truncate only once the lock is ours, so that a file held by another writer is never emptied.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int err = errno;
+        err = errno;
         ::close(fd);
-        if (error) {
-            error->m_osError = err;
-            error->m_cause = CFileException::OsErrorToCause(err);
-        }
-        return false;
+        return fail(err);
     }
     if (::ftruncate(fd, 0) != 0 && errno != EINVAL) {
-        int err = errno;
+        err = errno;
         ::close(fd);
-        if (error) {
-            error->m_osError = err;
-            error->m_cause = CFileException::OsErrorToCause(err);
-        }
-        return false;
+        return fail(err);
     }
     m_fd = fd;
     return true;

@@ -35,16 +35,28 @@ CString& CMapStringToString::operator[](const char* key)
     int i = Find(key);
     if (i >= 0)
         return m_slots[static_cast<size_t>(i)].value;
+    // The slot first and then its index, taken back when the index cannot grow: a map that runs out
+    // of memory stays as it was.
     size_t slot;
     if (m_free.empty()) {
         slot = m_slots.size();
         m_slots.push_back(Entry{CString(key), CString(), m_last, kNone, true});
     } else {
         slot = m_free.back();
-        m_free.pop_back();
         m_slots[slot] = Entry{CString(key), CString(), m_last, kNone, true};
+        m_free.pop_back();
     }
-    m_index.emplace(key ? key : "", slot);
+    try {
+        m_index.emplace(key ? key : "", slot);
+    } catch (...) {
+        if (slot + 1 == m_slots.size() && m_free.empty())
+            m_slots.pop_back();
+        else {
+            m_slots[slot].used = false;
+            m_free.push_back(slot);
+        }
+        throw;
+    }
     if (m_last != kNone)
         m_slots[m_last].next = slot;
     else

@@ -1,27 +1,43 @@
-#include <utility>
 #include "DXFString.h"
 
+#include "DXFMessageBox.h"
+#include "platform/DXFOutOfMemory.h"
+
+#include <atomic>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 int AtomicAdd(int* p, int v) { return __atomic_add_fetch(p, v, __ATOMIC_ACQ_REL); }
 int AtomicLoad(const int* p) { return __atomic_load_n(p, __ATOMIC_ACQUIRE); }
-}
 
-CString::Buffer* CString::Allocate(int capacity)
+std::atomic<bool> g_tooLongShown{false};
+
+// Returns false, and tells the user the first time, for a length past what a string holds.
+bool Holds(std::size_t length)
 {
-    void* raw = std::malloc(sizeof(Buffer) + static_cast<size_t>(capacity) + 1);
+    if (length <= CString::MaxLength)
+        return true;
+    if (!g_tooLongShown.exchange(true))
+        AfxMessageBox(dxf::kMessageOutOfMemory);
+    return false;
+}
+}  // namespace
+
+CString::Buffer* CString::Allocate(std::size_t capacity)
+{
+    void* raw = std::malloc(sizeof(Buffer) + capacity + 1);
     if (!raw)
         throw std::bad_alloc();
     Buffer* b = static_cast<Buffer*>(raw);
     b->refs = 1;
     b->length = 0;
-    b->capacity = capacity;
+    b->capacity = static_cast<int>(capacity);
     b->chars()[0] = '\0';
     return b;
 }
@@ -32,18 +48,50 @@ void CString::Release(Buffer* b) noexcept
         std::free(b);
 }
 
-void CString::Assign(const char* text, int length)
+void CString::Assign(const char* text, std::size_t length)
 {
-    if (length <= 0) {
+    if (length == 0 || !Holds(length)) {
         Empty();
         return;
     }
     Buffer* b = Allocate(length);
-    std::memcpy(b->chars(), text, static_cast<size_t>(length));
+    std::memcpy(b->chars(), text, length);
     b->chars()[length] = '\0';
-    b->length = length;
+    b->length = static_cast<int>(length);
     Release(m_data);
     m_data = b;
+}
+
+bool CString::RoomToAppend(std::size_t needed)
+{
+    if (!Holds(needed))
+        return false;
+    const bool own = m_data && AtomicLoad(&m_data->refs) == 1;
+    if (own && static_cast<std::size_t>(m_data->capacity) >= needed)
+        return true;
+    // Half as much again as the string holds, so that each byte is copied a bounded number of times.
+    const std::size_t len = static_cast<std::size_t>(GetLength());
+    std::size_t capacity = len + len / 2 + 16;
+    if (capacity < needed)
+        capacity = needed;
+    if (capacity > MaxLength)
+        capacity = MaxLength;
+    if (own) {
+        // A buffer of its own moves with realloc, which for large blocks moves no bytes at all.
+        void* raw = std::realloc(m_data, sizeof(Buffer) + capacity + 1);
+        if (!raw)
+            throw std::bad_alloc();
+        m_data = static_cast<Buffer*>(raw);
+        m_data->capacity = static_cast<int>(capacity);
+        return true;
+    }
+    Buffer* b = Allocate(capacity);
+    if (len)
+        std::memcpy(b->chars(), m_data->chars(), len + 1);
+    b->length = static_cast<int>(len);
+    Release(m_data);
+    m_data = b;
+    return true;
 }
 
 // Gives this string a buffer of its own with room for capacity bytes.
@@ -54,7 +102,7 @@ void CString::MakeUnique(int capacity)
         capacity = len;
     if (m_data && AtomicLoad(&m_data->refs) == 1 && m_data->capacity >= capacity)
         return;
-    Buffer* b = Allocate(capacity);
+    Buffer* b = Allocate(static_cast<std::size_t>(capacity));
     if (len)
         std::memcpy(b->chars(), m_data->chars(), static_cast<size_t>(len) + 1);
     b->length = len;
@@ -65,19 +113,19 @@ void CString::MakeUnique(int capacity)
 CString::CString(const char* text) : m_data(nullptr)
 {
     if (text)
-        Assign(text, static_cast<int>(std::strlen(text)));
+        Assign(text, std::strlen(text));
 }
 
 CString::CString(const char* text, int length) : m_data(nullptr)
 {
     if (text && length > 0)
-        Assign(text, length);
+        Assign(text, static_cast<std::size_t>(length));
 }
 
 CString::CString(char ch, int repeat) : m_data(nullptr)
 {
     if (repeat > 0) {
-        m_data = Allocate(repeat);
+        m_data = Allocate(static_cast<std::size_t>(repeat));
         std::memset(m_data->chars(), ch, static_cast<size_t>(repeat));
         m_data->chars()[repeat] = '\0';
         m_data->length = repeat;
@@ -117,7 +165,7 @@ CString& CString::operator=(const char* text)
         CString copy(text);
         *this = std::move(copy);
     } else {
-        Assign(text, text ? static_cast<int>(std::strlen(text)) : 0);
+        Assign(text, text ? std::strlen(text) : 0);
     }
     return *this;
 }
@@ -147,7 +195,7 @@ void CString::Format(const char* format, ...)
         Empty();
         return;
     }
-    Buffer* b = Allocate(n);
+    Buffer* b = Allocate(static_cast<std::size_t>(n));
     std::vsnprintf(b->chars(), static_cast<size_t>(n) + 1, format, args);
     va_end(args);
     b->length = n;
@@ -162,10 +210,12 @@ CString& CString::operator+=(const CString& other)
     if (IsEmpty())
         return *this = other;
     CString keep(other);  // other may be *this
-    int len = GetLength(), add = keep.GetLength();
-    MakeUnique(len + add + len / 2);
-    std::memcpy(m_data->chars() + len, keep.GetString(), static_cast<size_t>(add) + 1);
-    m_data->length = len + add;
+    const std::size_t len = static_cast<std::size_t>(GetLength());
+    const std::size_t add = static_cast<std::size_t>(keep.GetLength());
+    if (!RoomToAppend(len + add))
+        return *this;
+    std::memcpy(m_data->chars() + len, keep.GetString(), add + 1);
+    m_data->length = static_cast<int>(len + add);
     return *this;
 }
 
@@ -176,11 +226,12 @@ CString& CString::operator+=(const char* text)
 
 CString& CString::operator+=(char ch)
 {
-    int len = GetLength();
-    MakeUnique(len + 1 + len / 2);
+    const std::size_t len = static_cast<std::size_t>(GetLength());
+    if (!RoomToAppend(len + 1))
+        return *this;
     m_data->chars()[len] = ch;
     m_data->chars()[len + 1] = '\0';
-    m_data->length = len + 1;
+    m_data->length = static_cast<int>(len + 1);
     return *this;
 }
 
@@ -361,7 +412,7 @@ char* CString::GetBuffer(int minLength)
     if (minLength < 0)
         minLength = 0;
     if (!m_data)
-        m_data = Allocate(minLength);
+        m_data = Allocate(static_cast<std::size_t>(minLength));
     else
         MakeUnique(minLength);
     return m_data->chars();

@@ -1,6 +1,7 @@
 // The sheet-tables object: its life and the texts of the title block.
 #include "CDXFUtils.h"
 
+#include "CDXFDrawing.h"
 #include "sheets/CDXFProfileSteelRow.h"
 #include "sheets/CDXFReinforcingSteelRow.h"
 #include "CDXFDrawing.h"
@@ -9,12 +10,17 @@
 
 #include <cmath>
 
-CDXFUtils::CDXFUtils(CDXFDrawing* drawing) : m_drawing(drawing) {}
+// The drawing tells every CDXFUtils built on it when it goes, which then draws nothing.
+CDXFUtils::CDXFUtils(CDXFDrawing* drawing) : m_drawing(drawing)
+{
+    if (m_drawing)
+        m_drawing->Attach(this);
+}
 
 CDXFUtils::~CDXFUtils()
 {
-    UsunWierszeZTabeliStaliProfilowej();
-    UsunWierszeZTabeliStaliZbrojeniowej();
+    if (m_drawing)
+        m_drawing->Detach(this);
 }
 
 void CDXFUtils::WprowadzDaneDoTabeliGlownej(CString t1, CString t2, CString t3, CString t4, CString t5, CString t6,

@@ -83,31 +83,33 @@ const ColumnRule kColumnRules[] = {
 
 void CDXFUtils::DodajWierszDoTabeliStaliProfilowej(int count, CString profile, double length, double unitWeight,
                                                    CString material, CString remarks)
-{
+try {
+    CDXFDrawing::Step step(m_drawing);
     // The row's own products as the schedule computes them; its weight enters the total and the allowance.
     const double metres = count * length / 1000;
     const double weight = count * unitWeight * length / 1000;
     if (!FiniteRow({length, unitWeight, metres, weight}, m_profileWeightSum, weight, 2 * kWithAllowance))
         return;
-    m_profileRows.Add(new CDXFProfileSteelRow(count, profile, length, unitWeight, material, remarks));
+    m_profileRows.emplace_back(count, profile, length, unitWeight, material, remarks);
+} catch (...) {
+    CDXFDrawing::Recover(m_drawing);
 }
 
 void CDXFUtils::UsunWierszeZTabeliStaliProfilowej()
 {
-    for (int i = 0; i < m_profileRows.GetSize(); ++i)
-        delete m_profileRows[i];
-    m_profileRows.RemoveAll();
+    m_profileRows.clear();
     m_profileWeightSum = 0;
 }
 
 CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s)
-{
+try {
+    CDXFDrawing::Step step(m_drawing);
     if (!m_drawing)
         return CDXFDoublePoint();
     CDXFDrawing& drawing = *m_drawing;
     CDXFSheetPen pen(drawing, x, y, s);
 
-    const int n = m_profileRows.GetSize();
+    const int n = static_cast<int>(m_profileRows.size());
     const int bodyRows = n + kEmptyRows;
     const double B = kBodyTop - kRowHeight * bodyRows;  // bottom of the body
     const double F = B - 3;                             // bottom of the frame
@@ -138,7 +140,7 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString
     double total = 0;
     CMapStringToString materials(10);
     for (int i = 1; i <= n; ++i) {
-        const CDXFProfileSteelRow& row = *m_profileRows[i - 1];
+        const CDXFProfileSteelRow& row = m_profileRows[static_cast<std::size_t>(i - 1)];
         const double dy = -2.1 - kRowHeight * i;
         const double rowWeight = row.m_count * row.m_unitWeight * row.m_length / 1000;
         pen.Text(kPositionX, dy, kRowTextHeight, DXFFormatC("%d", i), 1, 1);
@@ -187,4 +189,7 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString
     pen.Text(0, F - 0.4, kRowTextHeight, "STAL PROFILOWA " + materialList, 0, 1);
 
     return CDXFDoublePoint(kWidth * s * s, (-F + 1.5) * s * s);
+} catch (...) {
+    CDXFDrawing::Recover(m_drawing);
+    return CDXFDoublePoint();
 }

@@ -1,6 +1,7 @@
 // The bar rows of the reinforcing-steel schedule and the bookkeeping of their steel grades.
 #include "CDXFUtils.h"
 
+#include "CDXFDrawing.h"
 #include "sheets/CDXFReinforcingSteelRow.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ bool CDXFUtils::TakeGrade(const CString& grade)
 {
     CString seen;
     // Each test looks again, so at most one of them takes the grade.
-    if (!m_grades.Lookup(grade, seen) && m_reinforcementRows.IsEmpty()) {
+    if (!m_grades.Lookup(grade, seen) && m_reinforcementRows.empty()) {
         m_grades.SetAt(grade, "1");
         m_gradeNames[0] = grade;
     }
@@ -47,22 +48,25 @@ bool CDXFUtils::TakeGrade(const CString& grade)
 }
 
 void CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade)
-{
+try {
+    CDXFDrawing::Step step(m_drawing);
     // The row's metres as the schedule computes them; they enter the column, mass and grade totals.
     const double metres = count * length / 100;
     if (!FiniteRow({diameter, length, metres}, m_barMetreSum, metres, kMassBound))
         return;
+    // The room comes first, so that a grade is never taken for a row that cannot be kept.
+    m_reinforcementRows.reserve(m_reinforcementRows.size() + 1);
     if (TakeGrade(grade))
-        m_reinforcementRows.Add(new CDXFReinforcingSteelRow(diameter, length, count, grade));
+        m_reinforcementRows.emplace_back(diameter, length, count, grade);
     else
         ++m_droppedRows;  // reported when the schedule is drawn
+} catch (...) {
+    CDXFDrawing::Recover(m_drawing);
 }
 
 void CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej()
 {
-    for (int i = 0; i < m_reinforcementRows.GetSize(); ++i)
-        delete m_reinforcementRows[i];
-    m_reinforcementRows.RemoveAll();
+    m_reinforcementRows.clear();
     m_grades.RemoveAll();
     m_gradeCount = 1;
     m_droppedRows = 0;

@@ -121,7 +121,7 @@ int RankOf(const std::vector<double>& diameters, double d)
 struct Schedule
 {
     Layout layout;
-    const CArray<CDXFReinforcingSteelRow*, CDXFReinforcingSteelRow*>* rows;
+    const std::vector<CDXFReinforcingSteelRow>* rows;
     const CString* names;              // grade names 1 ... G, smooth grades first
     bool smooth[3] = {};               // per group
     std::vector<double> diameters[3];  // per group, ascending, only those with a column
@@ -130,7 +130,7 @@ struct Schedule
     std::vector<int> groupOf;          // per row
     std::vector<int> columnOf;         // per row, 0 when its diameter has no column
 
-    const CDXFReinforcingSteelRow& Row(int i) const { return *(*rows)[i]; }
+    const CDXFReinforcingSteelRow& Row(int i) const { return (*rows)[static_cast<std::size_t>(i)]; }
 };
 
 void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
@@ -302,13 +302,26 @@ void DrawTotals(CDXFSheetPen& pen, const Schedule& schedule, int elements)
 }  // namespace
 
 CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b)
-{
+try {
+    CDXFDrawing::Step step(m_drawing);
     if (!m_drawing)
         return CDXFDoublePoint();
     CDXFDrawing& drawing = *m_drawing;
     CDXFSheetPen pen(drawing, x, y, s);
-    const int n = m_reinforcementRows.GetSize();
+    const int n = static_cast<int>(m_reinforcementRows.size());
     CString* names = m_gradeNames;
+    // A drawing that is undone gives the grade names their order back too.
+    struct KeptNames
+    {
+        CString* names;
+        CString order[3];
+        bool drawn = false;
+        ~KeptNames()
+        {
+            for (int g = 0; !drawn && g < 3; ++g)
+                names[g] = order[g];
+        }
+    } kept{names, {names[0], names[1], names[2]}};
 
     // A single element needs no second mass row.
     if (b == 1)
@@ -342,7 +355,7 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
         std::vector<double>& diameters = schedule.diameters[g - 1];
         std::set<double> seen;
         for (int i = 0; i < n; ++i) {
-            const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i];
+            const CDXFReinforcingSteelRow& row = m_reinforcementRows[static_cast<std::size_t>(i)];
             if (row.m_grade.CompareNoCase(names[g - 1]) == 0 && seen.insert(row.m_diameter).second)
                 diameters.push_back(row.m_diameter);
         }
@@ -352,7 +365,7 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
     // The group (grade matched exactly) and column of each row; only the first k diameters have one.
     bool overflow = false;
     for (int i = 0; i < n; ++i) {
-        const CDXFReinforcingSteelRow& row = *m_reinforcementRows[i];
+        const CDXFReinforcingSteelRow& row = m_reinforcementRows[static_cast<std::size_t>(i)];
         int g = G == 1 || row.m_grade == names[0] ? 1 : G == 2 || row.m_grade == names[1] ? 2 : 3;
         int rank = RankOf(schedule.diameters[g - 1], row.m_diameter);
         overflow = overflow || rank > k;
@@ -386,5 +399,9 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
     if (m_droppedRows > 0)
         AfxMessageBox(dxf::kMessageFourthGrade);
 
+    kept.drawn = true;
     return CDXFDoublePoint(layout.Right() * s * s, (-Z + 2) * s * s);
+} catch (...) {
+    CDXFDrawing::Recover(m_drawing);
+    return CDXFDoublePoint();
 }

@@ -75,7 +75,8 @@ const TitleValue kValues[] = {
 }  // namespace
 
 CDXFDoublePoint CDXFUtils::RysujTabeleGlowna(double x, double y, double s)
-{
+try {
+    CDXFDrawing::Step step(m_drawing);
     if (!m_drawing)
         return CDXFDoublePoint();
     CDXFDrawing& drawing = *m_drawing;
@@ -105,4 +106,7 @@ CDXFDoublePoint CDXFUtils::RysujTabeleGlowna(double x, double y, double s)
 
     // Callers take the size multiplied by the scale once more.
     return CDXFDoublePoint(kWidth * s * s, kHeight * s * s);
+} catch (...) {
+    CDXFDrawing::Recover(m_drawing);
+    return CDXFDoublePoint();
 }

@@ -24,6 +24,12 @@ class CDXFRecordTable : public CDXFTable
 public:
     int GetCount() const { return static_cast<int>(m_records.size()); }
     const Record& GetRecord(int index) const { return m_records[static_cast<std::size_t>(index)]; }
+    /// Removes the records added after the first count.
+    void Truncate(int count)
+    {
+        while (GetCount() > count)
+            m_records.pop_back();
+    }
 
 protected:
     /// Writes the frame around the records.

@@ -16,8 +16,11 @@
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 // Present when the tests are built with AddressSanitizer: checks for leaks without ending the process.
@@ -197,6 +200,32 @@ void LowerLimit(int resource, rlim_t value)
         _exit(5);
 }
 
+// A folder like a shared temporary folder: sticky, and everyone may write into it.
+std::string SharedFolder()
+{
+    std::string dir = dxftest::TempPath("shared");
+    mkdir(dir.c_str(), 0777);
+    chmod(dir.c_str(), 01777);
+    return dir;
+}
+
+const char* const kSystemFile = "a file the drawing must never touch\n";
+
+// Plants a link owned by another user (nobody) in a shared folder; "" when the tests cannot give a
+// file away, as a user who is not root.
+std::string PlantedLink(const std::string& name, const std::string& target)
+{
+    if (geteuid() != 0)
+        return "";
+    std::string link = SharedFolder() + "/" + name;
+    EXPECT_EQ(0, symlink(target.c_str(), link.c_str()));
+    EXPECT_EQ(0, lchown(link.c_str(), 65534, 65534));
+    return link;
+}
+
+// A drawing that waits for a reader would hang the child: the alarm ends it instead.
+void NoWaiting() { alarm(20); }
+
 const char* const kHeld = "a drawing another writer holds\n";
 int g_heldFd = -1;
 
@@ -251,11 +280,71 @@ TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
              EXPECT_EQ("", dxftest::ReadFile(p)) << "a partly written file is cut to zero bytes";
          },
          ""},
+        {"FIFO without a reader", 1,
+         [] {
+             std::string path = dxftest::TempPath("fifo.dxf");
+             EXPECT_EQ(0, mkfifo(path.c_str(), 0666));
+             return path;
+         },
+         NoWaiting, [] { alarm(0); }, 0,
+         [](const std::string& p) {
+             struct stat st;
+             EXPECT_TRUE(stat(p.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+         },
+         ""},
+        {"socket", 1,
+         [] {
+             std::string path = dxftest::TempPath("socket.dxf");
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+             int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             EXPECT_EQ(0, bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address)) << path;
+             close(fd);
+             return path;
+         },
+         NoWaiting, [] { alarm(0); }, 0, nullptr, ""},
+        {"missing folder written with a trailing slash", 5, [] { return dxftest::TempPath("new.dxf") + "/"; },
+         nullptr, nullptr, 0,
+         [](const std::string& p) { EXPECT_FALSE(Exists(p.substr(0, p.size() - 1))) << "nothing is made"; }, ""},
+        {"link planted by another user in a shared folder", 5,
+         [] {
+             std::string target = WriteFile(dxftest::TempPath("system.conf"), kSystemFile);
+             return PlantedLink("plan.dxf", target);
+         },
+         nullptr, nullptr, 0,
+         [](const std::string& p) {
+             char to[4096];
+             ssize_t n = readlink(p.c_str(), to, sizeof to);
+             ASSERT_GT(n, 0) << "the link stays";
+             std::string target(to, static_cast<std::size_t>(n));
+             EXPECT_TRUE(kSystemFile == dxftest::ReadFile(target)) << "left as it was";
+         },
+         ""},
+        {"dangling link planted by another user in a shared folder", 5,
+         [] { return PlantedLink("plan.dxf", dxftest::TempPath("created_through_a_link")); }, nullptr, nullptr, 0,
+         [](const std::string& p) {
+             struct stat st;
+             EXPECT_NE(0, stat(p.c_str(), &st)) << "no file is made where the link points";
+         },
+         ""},
+        {"folder link planted by another user in a shared folder", 5,
+         [] {
+             std::string folder = dxftest::TempPath("system");
+             mkdir(folder.c_str(), 0755);
+             WriteFile(folder + "/plan.dxf", kSystemFile);
+             std::string link = PlantedLink("work", folder);
+             return link.empty() ? link : link + "/plan.dxf";
+         },
+         nullptr, nullptr, 0,
+         [](const std::string& p) { EXPECT_TRUE(kSystemFile == dxftest::ReadFile(p)) << "left as it was"; }, ""},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string reference = ReferenceBytes(c.extraLines);
         std::string path = c.prepare();
+        if (path.empty())
+            continue;  // a case that needs root
         std::string later = c.laterPath.empty() ? dxftest::TempPath("later.dxf")
                                                 : c.laterPath + "/dxf-faults-" + std::to_string(getpid()) + ".dxf";
         ChildReport r = RunInChild(c, path, later);
@@ -268,6 +357,81 @@ TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
         EXPECT_TRUE(dxftest::ReadFile(later) == reference) << "the next drawing is written whole";
         std::remove(later.c_str());
     }
+}
+
+// The host's own links are followed wherever they are, and so are other users' links outside shared
+// folders; a FIFO that has a reader gets the whole drawing.
+TEST(Faults, LinksOfTheHostAndFifosWithAReaderAreWritten)
+{
+    const std::string reference = ReferenceBytes(0);
+    auto draw = [](const std::string& path) {
+        dxftest::MessageCapture capture;
+        {
+            CDXFDrawing d(path.c_str(), "RYSUNEK", 7, 1);
+            HostCalls(d, 0);
+        }
+        return capture.Messages();
+    };
+    {
+        std::string target = dxftest::TempPath("own_target.dxf");
+        std::string link = SharedFolder() + "/own.dxf";
+        ASSERT_EQ(0, symlink(target.c_str(), link.c_str()));
+        EXPECT_EQ(Lines(), draw(link));
+        EXPECT_TRUE(dxftest::ReadFile(target) == reference) << "the host's link in a shared folder";
+    }
+    if (geteuid() == 0) {
+        std::string target = dxftest::TempPath("private_target.dxf");
+        std::string folder = dxftest::TempPath("private");
+        mkdir(folder.c_str(), 0755);
+        std::string link = folder + "/other.dxf";
+        ASSERT_EQ(0, symlink(target.c_str(), link.c_str()));
+        ASSERT_EQ(0, lchown(link.c_str(), 65534, 65534));
+        EXPECT_EQ(Lines(), draw(link));
+        EXPECT_TRUE(dxftest::ReadFile(target) == reference) << "another user's link in a private folder";
+    }
+    {
+        std::string fifo = dxftest::TempPath("read.fifo");
+        ASSERT_EQ(0, mkfifo(fifo.c_str(), 0666));
+        int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        // A second writer keeps the end of the stream away until the drawing is read whole.
+        int keeper = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        ASSERT_GE(keeper, 0);
+        fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+        std::string got;
+        std::thread read_all([&] {
+            char buffer[65536];
+            for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)
+                got.append(buffer, static_cast<std::size_t>(n));
+        });
+        EXPECT_EQ(Lines(), draw(fifo));
+        close(keeper);
+        read_all.join();
+        close(reader);
+        EXPECT_TRUE(got == reference);
+    }
+}
+
+// A handler that ends the process when a write fails finds the file already empty.
+TEST(Faults, AHandlerThatExitsLeavesNoHalfDrawing)
+{
+    std::string path = dxftest::TempPath("exit_in_handler.dxf");
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        LowerLimit(RLIMIT_FSIZE, 1536 * 1024);
+        DXFSetMessageBoxHandler([](const char*) { _exit(0); });
+        {
+            CDXFDrawing d(path.c_str(), "RYSUNEK", 7, 1);
+            HostCalls(d, 20000);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(pid, waitpid(pid, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the handler was called";
+    EXPECT_EQ(0u, dxftest::ReadFile(path).size());
 }
 
 }  // namespace

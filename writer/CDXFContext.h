@@ -22,6 +22,8 @@ public:
     long NextHandleNumber() { return ++m_handleCounter; }
     /// Advances the handle counter and returns its new value as decimal digits.
     CString NewHandle();
+    /// Sets the handle counter back to a number it had, for a call that is undone.
+    void SetHandleCounter(long counter) { m_handleCounter = counter; }
     /// Returns the last handle number given out.
     long GetHandleCounter() const { return m_handleCounter; }
 

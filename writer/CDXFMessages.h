@@ -1,6 +1,8 @@
 // Every message text the library shows, in code page 1250, by its own number.
 #pragma once
 
+#include "platform/DXFOutOfMemory.h"  // 15: kMessageOutOfMemory
+
 namespace dxf {
 
 // File messages 1 to 7, chosen by the cause of a failed open or write.

@@ -74,17 +74,31 @@ void CDXFWriter::Close()
     m_used = 0;
 }
 
-// A failed write shows its message once, stops the file and leaves it empty, so that no reader
-// takes the part that reached the disk for a whole drawing.
+// A failed write stops the file and leaves it empty, so that no reader takes the part that reached the
+// disk for a whole drawing, and then shows its message once: a handler that ends the process or throws
+// finds the file already empty.
 void CDXFWriter::Fail(int osError)
 {
     if (m_failed)
         return;
     m_failed = true;
     m_used = 0;
+    m_file.TruncateToEmpty();
     int cause = CFileException::OsErrorToCause(osError);
     AfxMessageBox(dxf::kFileMessages[cause == CFileException::diskFull ? 6 : 5]);
+}
+
+void CDXFWriter::Abandon() noexcept
+{
+    if (!m_open)
+        return;
+    m_open = 0;
+    m_failed = true;
+    m_used = 0;
     m_file.TruncateToEmpty();
+    m_file.Close();
+    delete[] m_buffer;
+    m_buffer = nullptr;
 }
 
 void CDXFWriter::Flush()

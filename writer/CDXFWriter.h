@@ -34,6 +34,9 @@ public:
     /// Harmless when nothing is open.
     void Close();
 
+    /// Empties and closes the file without a message, for a write pass that ended in an exception.
+    void Abandon() noexcept;
+
     /// Writes a group code as "%3d".
     void WriteCode(int code) { PutPadded(code, 3); }
     /// Writes an integer value as "%6d".

@@ -8,6 +8,7 @@
 #include "DXFString.h"
 
 #include <initializer_list>
+#include <memory>
 
 class CDXFContext;
 class CDXFDocument;
@@ -16,6 +17,7 @@ class CDXFBlock;
 class CDXFEntity;
 class CDXFHatch;
 class CDXFUtils;
+struct CDXFDrawingMark;
 
 /// One drawing. The file is created (or emptied) by the constructor and written whole by the destructor.
 ///
@@ -32,6 +34,15 @@ class CDXFUtils;
 /// reports it once per drawing, so that no file ever holds "nan" or "inf".
 /// Errors are never thrown: a file that cannot be opened or written is reported through AfxMessageBox
 /// (see DXFSetMessageBoxHandler), and a file whose writing failed is left empty.
+///
+/// Memory and exceptions. A call that cannot get the memory it needs leaves the drawing as it was
+/// before the call (it draws nothing, adds nothing) and shows message 15 once per drawing; a
+/// constructor that cannot gives an empty drawing, as the default constructor does. An exception that
+/// the message handler throws passes out of the call that showed the message, after that call has
+/// been undone in the same way, so nothing leaks and the drawing stays usable. No exception ever
+/// leaves the destructor: when writing fails that way the file is left empty. A CDXFUtils built on a
+/// drawing does nothing once that drawing is destroyed. Strings passed by value are made by the
+/// caller, before the call: their memory is the caller's.
 class DXFDRAWING_API CDXFDrawing
 {
 public:
@@ -161,6 +172,32 @@ protected:
 
 private:
     friend class CDXFDrawingInternals;
+    friend class CDXFUtils;
+
+    /// Every call that changes the drawing runs as one step, from a Step made first in its body to the
+    /// handler of its function try block, which calls Recover. Steps nest: the outermost one undoes.
+    class DXFDRAWING_API Step
+    {
+    public:
+        /// Takes the mark of a drawing (none for nullptr) when no step of it is running yet.
+        explicit Step(CDXFDrawing* drawing) noexcept;
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        CDXFDrawing* m_drawing;
+    };
+    /// Called in the handler of a step's exception: inside an enclosing step it rethrows; else it undoes
+    /// the step, then reports a failed allocation (message 15, once) or rethrows any other exception.
+    static void Recover(CDXFDrawing* drawing);
+    /// Gives the drawing back the state of its mark.
+    void RollBack();
+    /// Lets go of everything the drawing owns, leaving an empty drawing.
+    void Release() noexcept;
+    /// Links or unlinks a CDXFUtils that is to be told when this drawing goes.
+    void Attach(CDXFUtils* utils) noexcept;
+    void Detach(CDXFUtils* utils) noexcept;
 
     // The placement path every drawing operation follows.
     bool Ready() const { return m_document != nullptr; }
@@ -202,4 +239,7 @@ private:
     long m_hatchColor = 7;
     CDXFUtils* m_utils = nullptr;
     int m_writeFlag = 1;
+    CDXFUtils* m_attached = nullptr;  // every CDXFUtils built on this drawing, linked through them
+    int m_steps = 0;                  // steps running
+    std::unique_ptr<CDXFDrawingMark> m_mark;
 };

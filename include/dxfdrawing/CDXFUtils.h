@@ -9,6 +9,7 @@
 #include "DXFString.h"
 
 #include <initializer_list>
+#include <vector>
 
 class CDXFDrawing;
 class CDXFProfileSteelRow;
@@ -19,10 +20,11 @@ class CDXFReinforcingSteelRow;
 /// Each table is drawn with its top-left corner at (x, y) and every length and text height multiplied
 /// by the scale s; each returns its width and height multiplied by s once more (the size itself at s = 1).
 /// The tables leave the current colour at 256 (by layer) and keep the caller's text style.
+/// Once its drawing is destroyed, a CDXFUtils draws nothing, as one built on no drawing.
 class DXFDRAWING_API CDXFUtils
 {
 public:
-    /// Creates the sheet tables of a drawing (not owned), with no texts and no rows.
+    /// Creates the sheet tables of a drawing (not owned, may be nullptr), with no texts and no rows.
     explicit CDXFUtils(CDXFDrawing* drawing);
     /// Deletes every row of both schedules.
     virtual ~CDXFUtils();
@@ -80,8 +82,10 @@ private:
     bool FiniteRow(std::initializer_list<double> values, double& sum, double addend, double sumFactor);
 
     CString m_titleTexts[18];
-    CArray<CDXFProfileSteelRow*, CDXFProfileSteelRow*> m_profileRows;
-    CArray<CDXFReinforcingSteelRow*, CDXFReinforcingSteelRow*> m_reinforcementRows;
+    friend class CDXFDrawing;
+
+    std::vector<CDXFProfileSteelRow> m_profileRows;
+    std::vector<CDXFReinforcingSteelRow> m_reinforcementRows;
     int m_gradeCount = 1;
     CMapStringToString m_grades{10};
     CDXFDrawing* m_drawing;
@@ -90,4 +94,6 @@ private:
     double m_profileWeightSum = 0;  // magnitudes of the profile rows' weights, kg
     double m_barMetreSum = 0;       // magnitudes of the bar rows' total lengths, m
     bool m_nonFiniteShown = false;
+    CDXFUtils* m_nextAttached = nullptr;  // the next CDXFUtils of the same drawing
+    CDXFUtils* m_previousAttached = nullptr;
 };

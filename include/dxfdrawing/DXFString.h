@@ -7,7 +7,10 @@
 #include <cstddef>
 
 /// A byte string of code page 1250 text, with the members a host of the Windows class library calls.
-/// Copies share one reference-counted buffer until one of them is changed.
+/// Copies share one reference-counted buffer until one of them is changed. Appending grows the buffer
+/// by half at least, so that n appends cost time in proportion to n. A string holds at most
+/// MaxLength bytes: an append or a text that would go past it is refused (the string stays as it
+/// was, a text gives an empty string) and reported once per process through AfxMessageBox.
 class DXFDRAWING_API CString
 {
 public:
@@ -114,6 +117,9 @@ public:
     /// Ends a GetBuffer edit; -1 takes the length up to the first zero byte.
     void ReleaseBuffer(int newLength = -1);
 
+    /// The most bytes a string holds.
+    static constexpr std::size_t MaxLength = 0x7fffffff;
+
 private:
     struct Buffer
     {
@@ -124,10 +130,12 @@ private:
     };
     Buffer* m_data;
 
-    static Buffer* Allocate(int capacity);
+    static Buffer* Allocate(std::size_t capacity);
     static void Release(Buffer* b) noexcept;
-    void Assign(const char* text, int length);
+    void Assign(const char* text, std::size_t length);
     void MakeUnique(int capacity);
+    /// Makes room for a length of needed bytes for an append; false (reported) past MaxLength.
+    bool RoomToAppend(std::size_t needed);
 };
 
 inline bool operator==(const CString& a, const CString& b) noexcept { return a.GetLength() == b.GetLength() && a.Compare(b) == 0; }

@@ -1,0 +1,125 @@
+// Calls as steps: a call that cannot get its memory, or whose message handler throws, is undone; and
+// the CDXFUtils built on a drawing, which are told when it goes.
+#include "CDXFDrawing.h"
+
+#include "CDXFUtils.h"
+#include "document/CDXFDocument.h"
+#include "entities/CDXFBlock.h"
+#include "interface/CDXFDrawingMark.h"
+#include "writer/CDXFContext.h"
+#include "writer/CDXFMessages.h"
+#include "writer/CDXFWriter.h"
+#include "DXFMessageBox.h"
+
+#include <new>
+#include <stdexcept>
+
+CDXFDrawing::Step::Step(CDXFDrawing* drawing) noexcept : m_drawing(drawing)
+{
+    if (!m_drawing || m_drawing->m_steps++ > 0 || !m_drawing->m_mark || !m_drawing->m_document)
+        return;
+    CDXFDrawingMark& mark = *m_drawing->m_mark;
+    mark.document = m_drawing->m_document->GetMark();
+    mark.openBlock = m_drawing->m_openBlock;
+    mark.openBlockMembers = mark.openBlock ? mark.openBlock->GetEntityCount() : 0;
+    mark.minX = m_drawing->m_minX;
+    mark.minY = m_drawing->m_minY;
+    mark.dimCenterX = m_drawing->m_dimCenterX;
+    mark.dimCenterY = m_drawing->m_dimCenterY;
+    mark.dimAngle = m_drawing->m_dimAngle;
+    mark.currentColor = m_drawing->m_currentColor;
+    mark.hatchColor = m_drawing->m_hatchColor;
+    mark.currentLineType = m_drawing->m_currentLineType;
+    mark.currentHatch = m_drawing->m_currentHatch;
+    mark.hatchScale = m_drawing->m_hatchScale;
+    // Most calls find the style they left: then the mark shares it already.
+    if (mark.currentStyle.GetString() != m_drawing->m_currentStyle.GetString())
+        mark.currentStyle = m_drawing->m_currentStyle;
+}
+
+CDXFDrawing::Step::~Step()
+{
+    if (m_drawing)
+        --m_drawing->m_steps;
+}
+
+void CDXFDrawing::RollBack()
+{
+    if (!m_mark || !m_document)
+        return;
+    const CDXFDrawingMark& mark = *m_mark;
+    if (m_openBlock && m_openBlock == mark.openBlock)
+        m_openBlock->Truncate(mark.openBlockMembers);
+    m_document->RollBack(mark.document);
+    m_minX = mark.minX;
+    m_minY = mark.minY;
+    m_dimCenterX = mark.dimCenterX;
+    m_dimCenterY = mark.dimCenterY;
+    m_dimAngle = mark.dimAngle;
+    m_currentColor = mark.currentColor;
+    m_hatchColor = mark.hatchColor;
+    m_currentLineType = mark.currentLineType;
+    m_currentHatch = mark.currentHatch;
+    m_hatchScale = mark.hatchScale;
+    m_currentStyle = mark.currentStyle;
+}
+
+void CDXFDrawing::Recover(CDXFDrawing* drawing)
+{
+    // The outermost step undoes the whole call.
+    if (drawing && drawing->m_steps > 0)
+        throw;
+    if (drawing)
+        drawing->RollBack();
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    // Only a failed allocation gets here; any other exception has gone on to the caller.
+    if (!drawing || !drawing->m_context || drawing->m_context->FirstTimeShown(15))
+        AfxMessageBox(dxf::kMessageOutOfMemory);
+}
+
+void CDXFDrawing::Attach(CDXFUtils* utils) noexcept
+{
+    utils->m_nextAttached = m_attached;
+    utils->m_previousAttached = nullptr;
+    if (m_attached)
+        m_attached->m_previousAttached = utils;
+    m_attached = utils;
+}
+
+void CDXFDrawing::Detach(CDXFUtils* utils) noexcept
+{
+    if (utils->m_previousAttached)
+        utils->m_previousAttached->m_nextAttached = utils->m_nextAttached;
+    else if (m_attached == utils)
+        m_attached = utils->m_nextAttached;
+    if (utils->m_nextAttached)
+        utils->m_nextAttached->m_previousAttached = utils->m_previousAttached;
+    utils->m_nextAttached = utils->m_previousAttached = nullptr;
+}
+
+void CDXFDrawing::Release() noexcept
+{
+    // The CDXFUtils built on this drawing go on without it, as ones built on no drawing.
+    while (m_attached) {
+        CDXFUtils* utils = m_attached;
+        Detach(utils);
+        utils->m_drawing = nullptr;
+    }
+    delete m_utils;
+    m_utils = nullptr;
+    if (m_writer)
+        m_writer->Abandon();  // only a file still open here is one that was not written
+    delete m_writer;
+    m_writer = nullptr;
+    delete m_openBlock;  // a definition still open is not written
+    m_openBlock = nullptr;
+    delete m_document;
+    m_document = nullptr;
+    delete m_context;
+    m_context = nullptr;
+    m_mark.reset();
+}
