@@ -1,11 +1,8 @@
 #include "DXFRender.h"
 
-#include "CDXFDrawingInternals.h"
+#include "interface/CDXFDrawingStream.h"
 #include "DXFMessageBox.h"
 #include "Renderer.h"
-#include "document/CDXFContext.h"
-#include "document/CDXFDocument.h"
-#include "document/CDXFWriter.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -95,18 +92,10 @@ bool Render(const char* path, const DXFRenderOptions& options,
 bool DXFRenderDrawing(CDXFDrawing& drawing, const char* path, const DXFRenderOptions& options)
 {
     return Render(path, options, [&drawing](dxfrender::Renderer& renderer, std::string* why) {
-        CDXFDocument* document = CDXFDrawingInternals::Document(drawing);
-        CDXFContext* context = CDXFDrawingInternals::Context(drawing);
-        if (!document || !context) {
+        if (!DXFStreamDrawing(drawing, [&renderer](const char* bytes, std::size_t size) { renderer.Feed(bytes, size); })) {
             *why = "the drawing holds no document";
             return false;
         }
-        // A copy of the drawing's state takes the handles, so that the file written later is unchanged.
-        CDXFContext copy = *context;
-        CDXFWriter writer(copy);
-        writer.Open([&renderer](const char* bytes, std::size_t size) { renderer.Feed(bytes, size); });
-        document->Write(writer);
-        writer.Close();
         return true;
     });
 }

@@ -198,10 +198,10 @@ TEST(DxfsheetErrors, BadOptionValuesExitWithTwo)
         {"mistyped option", "rebar", bars, {"--elemnts", "3"}, "unknown option --elemnts for rebar; did you mean --elements?",
          "", 2},
         {"option of another command", "sheet", "{}", {"--sheet", "Pr\xC4\x99ty"},
-         "unknown option --sheet for sheet; its options are -o, --output, --png, --strict, --encoding and --help", "",
+         "unknown option --sheet for sheet; its options are -o, --output, --png, --pdf, --svg, --strict, --encoding and --help", "",
          2},
         {"unknown option", "profiles", "", {"--colour", "3"},
-         "unknown option --colour for profiles; its options are -o, --output, --png, --strict, --encoding, --sheet, "
+         "unknown option --colour for profiles; its options are -o, --output, --png, --pdf, --svg, --strict, --encoding, --sheet, "
          "--at, --scale, --r14, --class and --help",
          "", 2},
     };
@@ -389,7 +389,7 @@ TEST(DxfsheetErrors, ABadCommandLineExitsWithTwoAndSaysWhatWasMeant)
         {{"--hepl"}, "unknown option --hepl; did you mean --help? A command comes first: the commands are rebar, "
                      "profiles and sheet"},
         {{"rebar", "bars.csv", "-o", "out.dxf", "-x"},
-         "unknown option -x for rebar; its options are -o, --output, --png, --strict, --encoding, --sheet, --at, "
+         "unknown option -x for rebar; its options are -o, --output, --png, --pdf, --svg, --strict, --encoding, --sheet, --at, "
          "--scale, --r14, --concrete, --elements and --help"},
     };
     const std::string folder = Folder("usage");

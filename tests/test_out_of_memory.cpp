@@ -30,6 +30,9 @@ void* Allocate(std::size_t n)
 
 void* operator new(std::size_t n) { return Allocate(n); }
 void* operator new[](std::size_t n) { return Allocate(n); }
+// A nothrow allocation that fails is one the caller copes with (a sort's buffer): it is never the one failed.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return std::malloc(n ? n : 1); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return std::malloc(n ? n : 1); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -115,7 +118,11 @@ const Call kCalls[] = {
     {"elliptic arc", Nothing, [](CDXFDrawing& d) { d.Arc(0, 2, 4, 0, 10, 300); }},
     {"block opened", OpenBlock, [](CDXFDrawing& d) { d.BeginBlock("BELKA"); }},
     {"block closed", OpenBlock, [](CDXFDrawing& d) { d.EndBlock(); }},
-    {"insert", Nothing, [](CDXFDrawing& d) { d.InsertBlock("SLUP", 5, 5); }},
+    {"insert", [](CDXFDrawing& d) {
+         OpenBlock(d);
+         d.EndBlock();
+     },
+     [](CDXFDrawing& d) { d.InsertBlock("SLUP", 5, 5); }},
     {"dimension inside an open block", OpenBlock,
      [](CDXFDrawing& d) { d.DimensionLine("1200", 0, 0, 12, 0, 0, 1, 0.25, 0.2, 0.3, 3, 0); }},
     {"title block", Nothing, [](CDXFDrawing& d) { d.RysujTabeleGlowna(20, 10, 1); }},
