@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace dxf {
+
 namespace {
 // A place is the index of the entry plus one, so that nullptr stays free for "no more entries".
 POSITION PositionOf(size_t index) { return reinterpret_cast<POSITION>(static_cast<uintptr_t>(index + 1)); }
@@ -77,3 +79,5 @@ void CMapStringToString::GetNextAssoc(POSITION& position, CString& key, CString&
     value = m_entries[i].second;
     position = i + 1 < m_entries.size() ? PositionOf(i + 1) : nullptr;
 }
+
+}  // namespace dxf
