@@ -6,9 +6,19 @@
 #include <filesystem>
 #include <vector>
 
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace dxfsheet {
 
@@ -32,6 +42,7 @@ private:
     double m_nextX = 0;
 };
 
+#if !defined(_WIN32)
 std::string SystemError(const std::string& what, const std::string& path)
 {
     return "cannot " + what + " " + path + ": " + std::strerror(errno);
@@ -47,6 +58,7 @@ mode_t ModeFor(const std::string& path)
     ::umask(mask);
     return 0666 & ~mask;
 }
+#endif
 
 // Collects the library's messages instead of printing them: each means the file is not whole.
 class MessageCollector
@@ -105,6 +117,14 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
     namespace fs = std::filesystem;
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+#if defined(_WIN32)
+    // A name of this process's own beside the target; the drawing creates the file.
+    std::string temporary;
+    for (unsigned n = 0; temporary.empty() || fs::exists(temporary); ++n)
+        temporary = (folder / ("." + target.filename().string() + "." + std::to_string(GetCurrentProcessId()) +
+                               "." + std::to_string(n)))
+                        .string();
+#else
     std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const mode_t mode = ModeFor(path);
     int fd = ::mkstemp(temporary.data());
@@ -112,6 +132,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
         throw OutputError(SystemError("write", path));
     ::fchmod(fd, mode);
     ::close(fd);
+#endif
 
     std::vector<std::string> messages;
     {
@@ -123,11 +144,19 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
         messages = collector.Messages();
     }
     auto discard = [&](const std::string& message) {
-        ::unlink(temporary.c_str());
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
         throw OutputError(message);
     };
     if (!messages.empty())
         discard("cannot write " + path + ": " + DXFCp1250ToUtf8(messages.front().c_str()));
+#if defined(_WIN32)
+    // With write-through the move returns once the file and its new name are on the disk, so a crash
+    // leaves the old file or the new one.
+    if (!MoveFileExW(fs::path(temporary).wstring().c_str(), target.wstring().c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        discard("cannot write " + path + ": system error " + std::to_string(GetLastError()));
+#else
     // The bytes reach the disk before the name does, so a crash leaves the old file or the new one.
     int written = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
     if (written < 0 || ::fsync(written) != 0) {
@@ -139,6 +168,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
     ::close(written);
     if (::rename(temporary.c_str(), path.c_str()) != 0)
         discard(SystemError("write", path));
+#endif
 }
 
 }  // namespace dxfsheet

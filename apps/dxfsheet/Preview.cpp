@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 extern char** environ;
+#endif
 
 namespace dxfsheet {
 
@@ -49,6 +51,14 @@ std::string PreviewPath(const std::string& dxfPath)
     return path.string();
 }
 
+#if defined(_WIN32)
+// The renderer is a Python program started as a POSIX process; the Windows build does not start it.
+bool RenderPreview(const std::string&, const std::string&, std::string* why)
+{
+    *why = "the preview is not available in the Windows build";
+    return false;
+}
+#else
 bool RenderPreview(const std::string& dxfPath, const std::string& pngPath, std::string* why)
 {
     namespace fs = std::filesystem;
@@ -132,5 +142,7 @@ bool RenderPreview(const std::string& dxfPath, const std::string& pngPath, std::
     ::unlink(temporary.c_str());
     return false;
 }
+
+#endif  // _WIN32
 
 }  // namespace dxfsheet
