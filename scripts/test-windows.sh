@@ -6,13 +6,13 @@
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps-windows.sh
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
 ROOT=$(pwd)
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDXF_WERROR=ON >/dev/null
 cmake --build build/release -j"$JOBS"
 
-cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DDXF_WERROR=ON -DBUILD_SHARED_LIBS=ON -DDXF_INSTALL=OFF -DDXF_LINUX_BUILD_DIR="$ROOT/build/release"
 cmake --build build/windows -j"$JOBS"
 

@@ -41,7 +41,8 @@ struct OtherProcess
     {
         std::wstring held = Environment(L"DXF_HOLD_FILE");
         if (!held.empty()) {
-            HANDLE h = CreateFileW(held.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+            HANDLE h =
+                CreateFileW(held.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (h == INVALID_HANDLE_VALUE)
                 ExitProcess(2);
             DWORD written = 0;

@@ -149,9 +149,11 @@ public:
     /// Draws the title block at (x, y), the top-left corner, with scale s; returns its size.
     CDXFDoublePoint RysujTabeleGlowna(double x, double y, double s);
     /// Stores the eighteen texts of the title block.
-    void WprowadzDaneDoTabeliGlownej(dxf::CString t1, dxf::CString t2, dxf::CString t3, dxf::CString t4, dxf::CString t5, dxf::CString t6,
-                                     dxf::CString t7, dxf::CString t8, dxf::CString t9, dxf::CString t10, dxf::CString t11, dxf::CString t12,
-                                     dxf::CString t13, dxf::CString t14, dxf::CString t15, dxf::CString t16, dxf::CString t17, dxf::CString t18);
+    void WprowadzDaneDoTabeliGlownej(dxf::CString t1, dxf::CString t2, dxf::CString t3, dxf::CString t4,
+                                     dxf::CString t5, dxf::CString t6, dxf::CString t7, dxf::CString t8,
+                                     dxf::CString t9, dxf::CString t10, dxf::CString t11, dxf::CString t12,
+                                     dxf::CString t13, dxf::CString t14, dxf::CString t15, dxf::CString t16,
+                                     dxf::CString t17, dxf::CString t18);
     /// Adds a row to the steel-profile schedule: count, profile, length (mm), unit weight (kg/m), material, remarks.
     void DodajWierszDoTabeliStaliProfilowej(int count, dxf::CString profile, double length, double unitWeight,
                                             dxf::CString material, dxf::CString remarks);

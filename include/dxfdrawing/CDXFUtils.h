@@ -33,9 +33,11 @@ public:
     /// Replaces the eighteen texts of the title block: design unit (two lines), subject, object, address,
     /// drawing title, designer's title, first name and surname, the checker's three, order number, phase,
     /// date, issue, drawing number and scale.
-    void WprowadzDaneDoTabeliGlownej(dxf::CString t1, dxf::CString t2, dxf::CString t3, dxf::CString t4, dxf::CString t5, dxf::CString t6,
-                                     dxf::CString t7, dxf::CString t8, dxf::CString t9, dxf::CString t10, dxf::CString t11, dxf::CString t12,
-                                     dxf::CString t13, dxf::CString t14, dxf::CString t15, dxf::CString t16, dxf::CString t17, dxf::CString t18);
+    void WprowadzDaneDoTabeliGlownej(dxf::CString t1, dxf::CString t2, dxf::CString t3, dxf::CString t4,
+                                     dxf::CString t5, dxf::CString t6, dxf::CString t7, dxf::CString t8,
+                                     dxf::CString t9, dxf::CString t10, dxf::CString t11, dxf::CString t12,
+                                     dxf::CString t13, dxf::CString t14, dxf::CString t15, dxf::CString t16,
+                                     dxf::CString t17, dxf::CString t18);
 
     // --- Steel-profile schedule --------------------------------------------------------------------
     /// Adds a row: number of pieces, profile, length of a piece (mm), weight (kg/m), material, remarks.
