@@ -6,13 +6,13 @@
 #include "dxfdrawing.h"
 
 #include <cstdio>
-#include <sys/stat.h>
+#include <filesystem>
 
 int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "out/blocks_inserts.dxf";
     if (argc <= 1)
-        mkdir("out", 0777);
+        std::filesystem::create_directory("out");
 
     CDXFDrawing drawing(path, "SLUPY", 7, 1);
     drawing.AddLayer("OSIE", 1);

@@ -11,7 +11,7 @@
 #include "dxfdrawing.h"
 
 #include <cstdio>
-#include <sys/stat.h>
+#include <filesystem>
 
 namespace {
 
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "out/dimensions.dxf";
     if (argc <= 1)
-        mkdir("out", 0777);
+        std::filesystem::create_directory("out");
 
     CDXFDrawing drawing(path, "KONTUR", 7, 1);
     drawing.AddLayer("WYMIARY", 5);

@@ -5,13 +5,13 @@
 #include "dxfdrawing.h"
 
 #include <cstdio>
-#include <sys/stat.h>
+#include <filesystem>
 
 int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "out/layers_linetypes_styles.dxf";
     if (argc <= 1)
-        mkdir("out", 0777);
+        std::filesystem::create_directory("out");
 
     CDXFDrawing drawing(path, "KONTUR", 7, 1);  // "KONTUR" is the first and current layer
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
+#include <filesystem>
 
 // Windows types the host uses come from the Windows headers, not from the class library; a ported host
 // defines the few it needs itself (here, or in a small header of its own).
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "out/mfc_host.dxf";
     if (argc <= 1)
-        mkdir("out", 0777);
+        std::filesystem::create_directory("out");
 
     // Messages are code page 1250 bytes; this handler shows them on standard output in UTF-8. Without a
     // handler the library prints them on standard error, converted the same way.

@@ -5,13 +5,13 @@
 #include "dxfdrawing.h"
 
 #include <cstdio>
-#include <sys/stat.h>
+#include <filesystem>
 
 int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "out/minimal.dxf";
     if (argc <= 1)
-        mkdir("out", 0777);
+        std::filesystem::create_directory("out");
 
     {
         // File name, the first layer and its colour index (7: white on screen, black on paper), and the

@@ -9,7 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
-#include <sys/stat.h>
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -533,10 +534,11 @@ void FrameAndTables(CDXFDrawing& d)
 int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "out/sample-sheet.dxf";
+    const int version = argc > 2 ? std::atoi(argv[2]) : 1;  // a second argument 0 writes release 14
     if (argc <= 1)
-        mkdir("out", 0777);
+        std::filesystem::create_directory("out");
     {
-        CDXFDrawing d(path, "RAMKA", 3, 1);  // release 2000
+        CDXFDrawing d(path, "RAMKA", 3, version);  // release 2000 unless asked otherwise
         // Layers and their colours, which choose the plotter's pens.
         d.AddLayer("BETON", 7);
         d.AddLayer("MUR", 7);

@@ -7,7 +7,7 @@
 #include "dxfdrawing.h"
 
 #include <cstdio>
-#include <sys/stat.h>
+#include <filesystem>
 
 namespace {
 
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "out/sheet_tables.dxf";
     if (argc <= 1)
-        mkdir("out", 0777);
+        std::filesystem::create_directory("out");
 
     CDXFDrawing drawing(path, "TABELE", 7, 1);
 

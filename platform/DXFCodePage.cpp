@@ -1,4 +1,5 @@
 #include "DXFCodePage.h"
+#include "platform/DXFWide.h"
 
 #include <cstring>
 
@@ -110,4 +111,19 @@ CString DXFUtf8ToCp1250(const char* utf8, bool* ok, size_t* badOffset)
         i += len;
     }
     return CString(out.c_str(), static_cast<int>(out.size()));
+}
+
+std::wstring DXFCp1250ToWide(const char* cp1250)
+{
+    std::wstring out;
+    if (!cp1250)
+        return out;
+    // Every character of the code page lies in the basic plane: one UTF-16 unit a byte.
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(cp1250); *p; ++p) {
+        if (*p < 0x80)
+            out += static_cast<wchar_t>(*p);
+        else
+            out += static_cast<wchar_t>(kHighHalf[*p - 0x80] ? kHighHalf[*p - 0x80] : 0xFFFD);
+    }
+    return out;
 }

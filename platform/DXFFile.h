@@ -1,5 +1,8 @@
-// The output file under the writer: an exclusive, truncating open over POSIX with error causes.
+// The output file under the writer: an exclusive open that truncates only once the file is ours, with
+// error causes. One implementation a system: DXFFilePosix.cpp, DXFFileWin32.cpp.
 #pragma once
+
+namespace dxf {
 
 /// Why a file operation failed; the numbers are the causes the messages are chosen by.
 class CFileException
@@ -27,7 +30,7 @@ public:
     int m_cause = none;
     int m_osError = 0;
 
-    /// Returns the cause for an operating-system error number.
+    /// Returns the cause for an operating-system error number (errno, or a Win32 error code on Windows).
     static int OsErrorToCause(int osError);
 };
 
@@ -48,8 +51,20 @@ public:
     int TruncateToEmpty();
     /// Closes the file; returns 0 or the operating-system error number. Harmless when closed.
     int Close();
+#if defined(_WIN32)
+    bool IsOpen() const { return m_handle != nullptr; }
+
+private:
+    void* m_handle = nullptr;  // the Win32 file handle
+#else
     bool IsOpen() const { return m_fd >= 0; }
 
 private:
     int m_fd = -1;
+#endif
 };
+
+}  // namespace dxf
+
+using dxf::CFileException;
+using dxf::CStdioFile;

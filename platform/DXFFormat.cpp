@@ -1,38 +1,269 @@
 #include "platform/DXFFormat.h"
 
-#include <clocale>
+#include <charconv>
 #include <cstdarg>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
-#include <locale.h>
-#include <vector>
+#include <cstring>
+#include <string>
+#include <type_traits>
 
+// The real conversions go through std::to_chars, which knows no locale and rounds the exact binary
+// value, so the text is the same on every system and under every locale the host sets. The others
+// have no locale-dependent form and go to snprintf one at a time.
 namespace {
-locale_t CLocale()
+
+struct Spec
 {
-    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return c;
+    bool left = false;
+    bool plus = false;
+    bool space = false;
+    bool zero = false;
+    bool alt = false;
+    int width = 0;
+    int precision = -1;
+    std::string length;
+    char conversion = 0;
+};
+
+void Pad(std::string& out, const std::string& body, const Spec& spec, bool numeric)
+{
+    int fill = spec.width - static_cast<int>(body.size());
+    if (fill <= 0) {
+        out += body;
+    } else if (spec.left) {
+        out += body;
+        out.append(static_cast<std::size_t>(fill), ' ');
+    } else if (spec.zero && numeric) {
+        // Zeros go after the sign.
+        std::size_t sign = (!body.empty() && (body[0] == '-' || body[0] == '+' || body[0] == ' ')) ? 1 : 0;
+        out.append(body, 0, sign);
+        out.append(static_cast<std::size_t>(fill), '0');
+        out.append(body, sign, std::string::npos);
+    } else {
+        out.append(static_cast<std::size_t>(fill), ' ');
+        out += body;
+    }
 }
+
+// Returns false for the forms to_chars does not give (hexadecimal, %#g); snprintf writes those.
+bool RealText(double value, const Spec& spec, std::string& body)
+{
+    std::chars_format form;
+    char c = spec.conversion;
+    if (c == 'f' || c == 'F')
+        form = std::chars_format::fixed;
+    else if (c == 'e' || c == 'E')
+        form = std::chars_format::scientific;
+    else if ((c == 'g' || c == 'G') && !spec.alt)
+        form = std::chars_format::general;
+    else
+        return false;
+    int precision = spec.precision < 0 ? 6 : spec.precision;
+    if (form == std::chars_format::general && precision == 0)
+        precision = 1;
+    // The longest fixed form of a double: sign, 309 digits, point and the decimals.
+    std::string digits(static_cast<std::size_t>(precision) + 330, '\0');
+    auto r = std::to_chars(&digits[0], &digits[0] + digits.size(), value, form, precision);
+    digits.resize(static_cast<std::size_t>(r.ptr - digits.data()));
+    bool finite = digits.find_first_of("an") == std::string::npos;  // not "nan" nor "inf"
+    if (spec.alt && finite && digits.find('.') == std::string::npos) {
+        std::size_t e = digits.find('e');
+        digits.insert(e == std::string::npos ? digits.size() : e, 1, '.');
+    }
+    if (c == 'F' || c == 'E' || c == 'G')
+        for (char& ch : digits)
+            if (ch >= 'a' && ch <= 'z')
+                ch = static_cast<char>(ch - 'a' + 'A');
+    if (digits[0] != '-' && (spec.plus || spec.space))
+        body = spec.plus ? "+" : " ";
+    else
+        body.clear();
+    body += digits;
+    return true;
 }
+
+std::string SpecText(const Spec& spec)
+{
+    std::string s = "%";
+    if (spec.left)
+        s += '-';
+    if (spec.plus)
+        s += '+';
+    if (spec.space)
+        s += ' ';
+    if (spec.zero)
+        s += '0';
+    if (spec.alt)
+        s += '#';
+    if (spec.width > 0)
+        s += std::to_string(spec.width);
+    if (spec.precision >= 0)
+        s += "." + std::to_string(spec.precision);
+    return s + spec.length + spec.conversion;
+}
+
+template <class T>
+void Append(std::string& out, const Spec& spec, T value)
+{
+    std::string format = SpecText(spec);
+    char small[128];
+    int n = std::snprintf(small, sizeof small, format.c_str(), value);
+    if (n < 0)
+        return;
+    if (n < static_cast<int>(sizeof small)) {
+        out.append(small, static_cast<std::size_t>(n));
+        return;
+    }
+    std::string big(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(&big[0], big.size(), format.c_str(), value);
+    out.append(big.data(), static_cast<std::size_t>(n));
+}
+
+int ReadNumber(const char*& p)
+{
+    int n = 0;
+    while (*p >= '0' && *p <= '9')
+        n = n * 10 + (*p++ - '0');
+    return n;
+}
+
+void FormatInto(std::string& out, const char* p, va_list args)
+{
+    while (*p) {
+        if (*p != '%') {
+            out += *p++;
+            continue;
+        }
+        ++p;
+        if (*p == '%') {
+            out += *p++;
+            continue;
+        }
+        Spec spec;
+        for (;; ++p) {
+            if (*p == '-')
+                spec.left = true;
+            else if (*p == '+')
+                spec.plus = true;
+            else if (*p == ' ')
+                spec.space = true;
+            else if (*p == '0')
+                spec.zero = true;
+            else if (*p == '#')
+                spec.alt = true;
+            else
+                break;
+        }
+        if (*p == '*') {
+            ++p;
+            spec.width = va_arg(args, int);
+            if (spec.width < 0) {
+                spec.left = true;
+                spec.width = -spec.width;
+            }
+        } else {
+            spec.width = ReadNumber(p);
+        }
+        if (*p == '.') {
+            ++p;
+            if (*p == '*') {
+                ++p;
+                spec.precision = va_arg(args, int);
+                if (spec.precision < 0)
+                    spec.precision = -1;
+            } else {
+                spec.precision = ReadNumber(p);
+            }
+        }
+        while (*p && std::strchr("hlLqjzt", *p))
+            spec.length += *p++;
+        spec.conversion = *p;
+        if (!*p)
+            break;
+        ++p;
+        const std::string& len = spec.length;
+        switch (spec.conversion) {
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A': {
+            double value = len == "L" ? static_cast<double>(va_arg(args, long double)) : va_arg(args, double);
+            std::string body;
+            if (RealText(value, spec, body)) {
+                Pad(out, body, spec, body.find_first_of("an") == std::string::npos);
+            } else {
+                spec.length.clear();
+                Append(out, spec, value);
+            }
+            break;
+        }
+        case 'd':
+        case 'i':
+            if (len == "l")
+                Append(out, spec, va_arg(args, long));
+            else if (len == "ll" || len == "q")
+                Append(out, spec, va_arg(args, long long));
+            else if (len == "z")
+                Append(out, spec, va_arg(args, std::make_signed_t<std::size_t>));
+            else if (len == "j")
+                Append(out, spec, va_arg(args, std::intmax_t));
+            else if (len == "t")
+                Append(out, spec, va_arg(args, std::ptrdiff_t));
+            else
+                Append(out, spec, va_arg(args, int));
+            break;
+        case 'u':
+        case 'o':
+        case 'x':
+        case 'X':
+            if (len == "l")
+                Append(out, spec, va_arg(args, unsigned long));
+            else if (len == "ll" || len == "q")
+                Append(out, spec, va_arg(args, unsigned long long));
+            else if (len == "z")
+                Append(out, spec, va_arg(args, std::size_t));
+            else if (len == "j")
+                Append(out, spec, va_arg(args, std::uintmax_t));
+            else if (len == "t")
+                Append(out, spec, va_arg(args, std::make_unsigned_t<std::ptrdiff_t>));
+            else
+                Append(out, spec, va_arg(args, unsigned int));
+            break;
+        case 'c':
+            spec.length.clear();
+            Append(out, spec, va_arg(args, int));
+            break;
+        case 's': {
+            const char* text = va_arg(args, const char*);
+            spec.length.clear();
+            Append(out, spec, text ? text : "(null)");
+            break;
+        }
+        case 'p':
+            Append(out, spec, va_arg(args, void*));
+            break;
+        default:
+            // An unknown conversion is copied as it stands.
+            out += SpecText(spec);
+            break;
+        }
+    }
+}
+
+}  // namespace
 
 CString DXFFormatC(const char* format, ...)
 {
-    locale_t previous = uselocale(CLocale());
+    std::string out;
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    char small[256];
-    int n = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    CString result;
-    if (n >= 0 && n < static_cast<int>(sizeof small)) {
-        result = CString(small, n);
-    } else if (n > 0) {
-        std::vector<char> big(static_cast<size_t>(n) + 1);
-        std::vsnprintf(big.data(), big.size(), format, args);
-        result = CString(big.data(), n);
-    }
+    FormatInto(out, format ? format : "", args);
     va_end(args);
-    uselocale(previous);
-    return result;
+    return CString(out.data(), static_cast<int>(out.size()));
 }

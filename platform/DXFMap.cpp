@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace dxf {
+
 namespace {
 // A place is the slot of the entry plus one, so that nullptr stays free for "no more entries".
 POSITION PositionOf(size_t slot) { return reinterpret_cast<POSITION>(static_cast<uintptr_t>(slot + 1)); }
@@ -121,3 +123,5 @@ void CMapStringToString::GetNextAssoc(POSITION& position, CString& key, CString&
     value = m_slots[slot].value;
     position = m_slots[slot].next == kNone ? nullptr : PositionOf(m_slots[slot].next);
 }
+
+}  // namespace dxf

@@ -12,9 +12,11 @@
 #include <new>
 #include <utility>
 
+namespace dxf {
+
 namespace {
-int AtomicAdd(int* p, int v) { return __atomic_add_fetch(p, v, __ATOMIC_ACQ_REL); }
-int AtomicLoad(const int* p) { return __atomic_load_n(p, __ATOMIC_ACQUIRE); }
+int AtomicAdd(std::atomic<int>* p, int v) { return p->fetch_add(v, std::memory_order_acq_rel) + v; }
+int AtomicLoad(const std::atomic<int>* p) { return p->load(std::memory_order_acquire); }
 
 std::atomic<bool> g_tooLongShown{false};
 
@@ -34,8 +36,8 @@ CString::Buffer* CString::Allocate(std::size_t capacity)
     void* raw = std::malloc(sizeof(Buffer) + capacity + 1);
     if (!raw)
         throw std::bad_alloc();
-    Buffer* b = static_cast<Buffer*>(raw);
-    b->refs = 1;
+    Buffer* b = ::new (raw) Buffer;
+    b->refs.store(1, std::memory_order_relaxed);
     b->length = 0;
     b->capacity = static_cast<int>(capacity);
     b->chars()[0] = '\0';
@@ -431,3 +433,5 @@ void CString::ReleaseBuffer(int newLength)
     if (newLength == 0)
         Empty();
 }
+
+}  // namespace dxf

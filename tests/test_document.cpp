@@ -27,6 +27,7 @@ TEST(WritePass, ExtentsAcrossTheWholeRangeKeepTheViewFinite)
     std::string height = GroupValue(vport, " 40");
     EXPECT_EQ(height.find("inf"), std::string::npos) << height;
     EXPECT_EQ(height.substr(0, 6), "179769");  // the largest double, written out in full
+    DXF_SKIP_WITHOUT_READERS();
     ReaderResult r = EzdxfAudit(path);
     EXPECT_TRUE(r.ok) << r.output;
 }

@@ -71,6 +71,7 @@ TEST_P(EmptyDrawingInReader, LoadsWithoutAuditErrors)
     {
         CDXFDrawing drawing(path.c_str(), "RYSUNEK", 7, GetParam());
     }
+    DXF_SKIP_WITHOUT_READERS();
     dxftest::ReaderResult r = dxftest::EzdxfAudit(path);
     EXPECT_TRUE(r.ok) << r.output;
 }

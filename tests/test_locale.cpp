@@ -26,8 +26,13 @@ std::string DrawSample(const std::string& name)
 TEST(Locale, DecimalCommaLocaleWritesTheSameBytes)
 {
     std::string plain = DrawSample("locale_c.dxf");
-    ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr)
-        << "the pl_PL.UTF-8 locale is missing (scripts/install-deps.sh generates it)";
+#if defined(_WIN32)
+    const char* const decimalComma = "Polish_Poland.1250";
+#else
+    const char* const decimalComma = "pl_PL.UTF-8";
+#endif
+    ASSERT_NE(std::setlocale(LC_ALL, decimalComma), nullptr)
+        << "the " << decimalComma << " locale is missing (scripts/install-deps.sh generates it)";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", 1.5);
     EXPECT_STREQ("1,5", buf);  // the locale is really in force

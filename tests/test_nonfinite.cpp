@@ -246,6 +246,7 @@ TEST(NonFiniteSweep, ExtremeDrawingPassesTheEzdxfAudit)
                     c.call(d, args);
                 }
     }
+    DXF_SKIP_WITHOUT_READERS();
     dxftest::ReaderResult r = dxftest::EzdxfAudit(path);
     EXPECT_TRUE(r.ok) << r.output;
 }

@@ -1,6 +1,10 @@
 // Platform layer: CString, CArray, code page conversion and the message box.
 #include "TestSupport.h"
 
+#include "platform/DXFFormat.h"
+
+#include <cfloat>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -86,6 +90,34 @@ TEST(CString, FormatsLikePrintf)
     EXPECT_TRUE(big.IsEmpty());
     s.Format("%s and %s", static_cast<const char*>(s), "more");  // from its own text
     EXPECT_STREQ("fi=12;3.14;   ab| and more", s);
+}
+
+// The numbers of the sheet tables are formatted without the C library's locale; they must still be
+// printf's text, exact ties and the edges of the doubles included.
+TEST(FormatC, AgreesWithPrintfInTheCLocale)
+{
+    std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 1.005, 2.675, 1e-7, -1e-7,
+                                  0.0049999999, 99.995, 123456.785, 1e15 + 0.5, 1e22, DBL_MAX, -DBL_MAX, DBL_MIN,
+                                  DBL_TRUE_MIN, 4503599627370496.5, 9007199254740993.0};
+    for (int k = -2000; k <= 2000; ++k)
+        values.push_back(k / 8.0 + k * 1e-3);
+    const char* const realFormats[] = {"%.2f", "%.0f", "%.f", "%.3f", "%f", "%10.3f", "%-9.1f|", "%+.2f",
+                                       "% .1f", "%08.2f", "%#.0f", "%.2e", "%E", "%g", "%.3G", "%.20f"};
+    int mismatches = 0;
+    for (const char* format : realFormats)
+        for (double v : values) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, format, v);
+            CString got = DXFFormatC(format, v);
+            if (std::strcmp(expected, got) != 0 && ++mismatches <= 10)
+                ADD_FAILURE() << format << " of " << v << ": printf [" << expected << "], got [" << got << "]";
+        }
+    EXPECT_EQ(0, mismatches);
+
+    EXPECT_STREQ("MASA RAZEM DLA 3 szt. [kg]", DXFFormatC("MASA RAZEM DLA %d szt. [kg]", 3));
+    EXPECT_STREQ("  -42|42   |0042|ff|9000000000|x|ab   |100%", DXFFormatC("%5d|%-5u|%04ld|%x|%lld|%c|%-5s|%d%%", -42,
+                                                                          42u, 42l, 255u, 9000000000ll, 'x', "ab", 100));
+    EXPECT_STREQ("  1.50|   abc", DXFFormatC("%*.*f|%*s", 6, 2, 1.5, 6, "abc"));
 }
 
 TEST(CString, CutsAndTrims)

@@ -95,6 +95,7 @@ TEST(TablesSection, BlockRecordsAddedThroughTheDocumentFollowTheSpaces)
 
 TEST(TablesSection, NewDrawingLoadsInReaders)
 {
+    DXF_SKIP_WITHOUT_READERS();
     for (int version : {1, 0}) {
         std::string path = dxftest::TempPath("tables_reader.dxf");
         { CDXFDrawing drawing(path.c_str(), "Walls", 3, version); }

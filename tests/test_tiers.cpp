@@ -24,7 +24,7 @@ const std::map<std::string, int> kTierOfPublicHeader = {
     {"DXFMessageBox.h", 0},  {"DXFCodePage.h", 0},   {"CDXFDoublePoint.h", 5},
     {"CDXFDrawing.h", 5},    {"CDXFUtils.h", 5},     {"dxfdrawing.h", 5},
 };
-const fs::path kRoot = DXF_SOURCE_DIR;
+const fs::path kRoot = fs::canonical(DXF_SOURCE_DIR);  // as the paths it is compared with
 const fs::path kPublic = kRoot / "include" / "dxfdrawing";
 
 struct Place

@@ -42,6 +42,7 @@ TEST_P(WholeFile, NewDrawingIsTheExpectedFileAndLoadsInReaders)
     { CDXFDrawing drawing(path.c_str(), "Walls", 3, version); }
     EXPECT_TRUE(dxftest::SameLines(dxftest::FileLines(path), ExpectedFile(version)));
 
+    DXF_SKIP_WITHOUT_READERS();
     dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
     EXPECT_TRUE(audit.ok) << audit.output;
     dxftest::ReaderResult render = dxftest::LibreCadRender(path);

@@ -13,12 +13,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <random>
+#if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using dxftest::MessageCapture;
 
@@ -35,7 +37,7 @@ const char* const kExpectedMessages[7] = {
     "B\xB3""ad nr 7(Wektorys): Za ma\xB3o miejsca na dysku!",
 };
 
-std::vector<std::string> Message(int number) { return {kExpectedMessages[number - 1]}; }
+[[maybe_unused]] std::vector<std::string> Message(int number) { return {kExpectedMessages[number - 1]}; }
 
 // Writes through a fresh writer and returns the bytes that reached the file.
 std::string Bytes(const std::function<void(CDXFWriter&)>& write)
@@ -215,6 +217,9 @@ TEST(WriterFile, MessagesAreTheSevenTextsByteForByte)
         EXPECT_EQ(c[1], dxf::FileMessageNumberForCause(c[0])) << "cause " << c[0];
 }
 
+// The POSIX causes and the open and write failures that need POSIX conditions (resource limits,
+// flock, /dev/full, a FIFO); tests/test_win32_file.cpp has the Windows ones.
+#if !defined(_WIN32)
 TEST(WriterFile, OperatingSystemErrorsMapToCauses)
 {
     const int byError[][2] = {
@@ -364,5 +369,7 @@ TEST(WriterFailure, OtherWriteErrorsShowMessage6Once)
     std::signal(SIGPIPE, previous);
     EXPECT_EQ(Message(6), messages.Messages());
 }
+
+#endif  // !_WIN32
 
 }  // namespace

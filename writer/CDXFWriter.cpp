@@ -197,15 +197,42 @@ char* FixedSix(char* out, double value)
         return nullptr;
     std::uint64_t q = 0;
     if (s <= 100) {
-        using u128 = unsigned __int128;
-        const u128 scaled = static_cast<u128>(m) * 1000000u;
-        const u128 whole = scaled >> s;
-        if ((whole >> 63) != 0)
+        // m * 10^6 in 128 bits as two 64-bit halves (m < 2^53, so the product is below 2^73).
+        const std::uint64_t lo32 = m & 0xffffffffu;
+        const std::uint64_t hi32 = m >> 32;
+        const std::uint64_t lowPart = lo32 * 1000000u;
+        const std::uint64_t highPart = hi32 * 1000000u + (lowPart >> 32);
+        const std::uint64_t lo = (highPart << 32) | (lowPart & 0xffffffffu);
+        const std::uint64_t hi = highPart >> 32;
+        // whole = product >> s; rest = the s bits shifted out, compared with half = 2^(s-1).
+        std::uint64_t wholeHi;
+        std::uint64_t wholeLo;
+        if (s >= 64) {
+            wholeHi = 0;
+            wholeLo = s >= 128 ? 0 : hi >> (s - 64);
+        } else {
+            wholeHi = hi >> s;
+            wholeLo = (lo >> s) | (hi << (64 - s));
+        }
+        if (wholeHi != 0 || (wholeLo >> 63) != 0)
             return nullptr;
-        const u128 rest = scaled - (whole << s);
-        const u128 half = static_cast<u128>(1) << (s - 1);
-        q = static_cast<std::uint64_t>(whole);
-        if (rest > half || (rest == half && (q & 1) != 0))
+        // The rest is below 2^s; compare it with 2^(s-1) by its top bit and the bits under it.
+        bool aboveHalf;
+        bool exactHalf;
+        if (s <= 64) {
+            const std::uint64_t rest = s == 64 ? lo : lo & ((std::uint64_t{1} << s) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (s - 1);
+            aboveHalf = rest > half;
+            exactHalf = rest == half;
+        } else {
+            const int t = s - 64;  // the rest has t bits of hi over all of lo
+            const std::uint64_t restHi = t >= 64 ? hi : hi & ((std::uint64_t{1} << t) - 1);
+            const std::uint64_t halfHi = std::uint64_t{1} << (t - 1);
+            aboveHalf = restHi > halfHi || (restHi == halfHi && lo != 0);
+            exactHalf = restHi == halfHi && lo == 0;
+        }
+        q = wholeLo;
+        if (aboveHalf || (exactHalf && (q & 1) != 0))
             ++q;
     }
     // Beyond s = 100 the value is below 2^-47 and times 10^6 far below one half: q stays 0.

@@ -8,9 +8,19 @@
 #include <filesystem>
 #include <vector>
 
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace dxfsheet {
 
@@ -34,6 +44,7 @@ private:
     double m_nextX = 0;
 };
 
+#if !defined(_WIN32)
 std::string SystemError(const std::string& what, const std::string& path)
 {
     return "cannot " + what + " " + path + ": " + std::strerror(errno);
@@ -50,6 +61,7 @@ mode_t ModeFor(const std::string& path)
     ::umask(mask);
     return 0666 & ~mask;
 }
+#endif
 
 // Collects the library's messages instead of printing them: each means the file is not whole.
 class MessageCollector
@@ -106,9 +118,14 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
 
 void WriteSheet(const Sheet& sheet, const std::string& path)
 {
+    namespace fs = std::filesystem;
+#if defined(_WIN32)
+    TemporaryFile temporary(path, 0);
+#else
     TemporaryFile temporary(path, ModeFor(path));
+#endif
     if (temporary.Path().empty())
-        throw OutputError(SystemError("write", path));
+        throw OutputError("cannot write " + path + ": " + std::strerror(errno));
 
     std::vector<std::string> messages;
     {
@@ -127,6 +144,14 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
     }
     if (!messages.empty())
         throw OutputError("cannot write " + path + ": " + DXFCp1250ToUtf8(messages.front().c_str()));
+#if defined(_WIN32)
+    // With write-through the move returns once the file and its new name are on the disk, so a crash
+    // leaves the old file or the new one.
+    if (!MoveFileExW(fs::path(temporary.Path()).wstring().c_str(), fs::path(path).wstring().c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        throw OutputError("cannot write " + path + ": system error " + std::to_string(GetLastError()));
+    temporary.Kept();
+#else
     // The bytes reach the disk before the name does, so a crash leaves the old file or the new one.
     int written = ::open(temporary.Path().c_str(), O_RDONLY | O_CLOEXEC);
     if (written < 0 || ::fsync(written) != 0) {
@@ -139,6 +164,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
     if (::rename(temporary.Path().c_str(), path.c_str()) != 0)
         throw OutputError(SystemError("write", path));
     temporary.Kept();
+#endif
 }
 
 }  // namespace dxfsheet

@@ -1,10 +1,12 @@
 #include "Preview.h"
 
+#include <filesystem>
+
+#if defined(DXFSHEET_PREVIEWS)
 #include "DXFCodePage.h"
 #include "DXFMessageBox.h"
 #include "DXFRender.h"
-
-#include <filesystem>
+#endif
 
 namespace dxfsheet {
 
@@ -15,6 +17,7 @@ std::string PreviewPath(const std::string& dxfPath, const char* extension)
     return path.string();
 }
 
+#if defined(DXFSHEET_PREVIEWS)
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, std::string* why)
 {
     // The sheets are drawn in centimetres: a tenth of a unit per millimetre prints them at full size.
@@ -33,5 +36,13 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, s
     }
     return ok;
 }
+#else
+// A build without the renderer (no cairo, as in the Windows cross build) writes the DXF alone.
+bool RenderPreview(const std::string&, const std::string&, std::string* why)
+{
+    *why = "this build of dxfsheet has no renderer (it was built without cairo)";
+    return false;
+}
+#endif
 
 }  // namespace dxfsheet

@@ -5,12 +5,62 @@
 #include <cstring>
 #include <filesystem>
 
+#if defined(_WIN32)
+#include <fstream>
+#include <system_error>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace dxfsheet {
+
+#if defined(_WIN32)
+
+// A name of this process's own beside the target; the mode bits have no meaning here. A console's
+// Ctrl+C ends the process without unwinding, so only the ways out through the program remove it.
+TemporaryFile::TemporaryFile(const std::string& target, unsigned)
+{
+    namespace fs = std::filesystem;
+    const fs::path path(target);
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (unsigned n = 0; n < 1000; ++n) {
+        const fs::path candidate =
+            folder / ("." + path.filename().string() + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n));
+        std::error_code error;
+        if (fs::exists(candidate, error) || error)
+            continue;
+        std::ofstream created(candidate, std::ios::binary);
+        if (!created)
+            break;
+        m_path = candidate.string();
+        m_slot = 0;
+        return;
+    }
+    errno = EACCES;
+}
+
+void TemporaryFile::Kept() { m_slot = -1; }
+
+TemporaryFile::~TemporaryFile()
+{
+    if (m_slot < 0)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove(m_path, ignored);
+}
+
+#else
 
 namespace {
 
@@ -121,5 +171,7 @@ TemporaryFile::~TemporaryFile()
     ::unlink(m_path.c_str());
     g_used[m_slot] = 0;
 }
+
+#endif
 
 }  // namespace dxfsheet

@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 class CDXFContext;
 class CDXFDocument;
@@ -47,7 +48,7 @@ class DXFDRAWING_API CDXFDrawing
 {
 public:
     /// Creates the drawing and its file, with a first layer (also the current layer) and the version.
-    CDXFDrawing(CString fileName, CString layerName, long layerColor, int version);
+    CDXFDrawing(dxf::CString fileName, dxf::CString layerName, long layerColor, int version);
     /// Creates an empty object that accepts no drawing operation and writes nothing.
     CDXFDrawing();
     /// Writes the file (unless switched off by DXFWillBeDrawn) and closes it.
@@ -58,11 +59,11 @@ public:
 
     // --- Layers, line types, styles -------------------------------------------------------------
     /// Adds a layer unless one of that name (compared byte for byte) exists.
-    void AddLayer(CString name, long color);
+    void AddLayer(dxf::CString name, long color);
     /// Sets the layer of entities drawn outside block definitions; any name is accepted.
-    void SetCurrentLayer(CString name);
+    void SetCurrentLayer(dxf::CString name);
     /// Returns the current layer name.
-    CString GetCurrentLayer();
+    dxf::CString GetCurrentLayer();
     /// Adds a line type of the built-in library (0 to 31) with a scale, unless it was added before;
     /// a scale that is not finite, or that would overflow a dash of the pattern, adds nothing.
     void AddLineType(long number, double scale);
@@ -71,11 +72,11 @@ public:
     /// Returns the current line type number.
     long GetCurrentLineType();
     /// Adds a text style with a font number of the built-in list (6 to 22); names may repeat.
-    void AddStyle(CString name, long font);
+    void AddStyle(dxf::CString name, long font);
     /// Sets the text style of later texts; any name is accepted.
-    void SetCurrentStyle(CString name);
+    void SetCurrentStyle(dxf::CString name);
     /// Returns the current text style name.
-    CString GetCurrentStyle();
+    dxf::CString GetCurrentStyle();
 
     // --- Colours, hatching, text height, writing ---------------------------------------------------
     /// Sets the colour index of later entities (7 default, 256 by layer); an index outside 0 to 256 keeps
@@ -117,50 +118,74 @@ public:
     void Ellipse(double x1, double y1, double x2, double y2);
     /// Draws a polyline through the x, y pairs of the array; flag 1 closes it. Fewer than two elements
     /// draw nothing.
-    void Polyline(CArray<double, double>& points, long flag);
+    void Polyline(dxf::CArray<double, double>& points, long flag);
+    /// Draws a polyline through the x, y pairs of any array type with GetSize() and operator[] (a host's
+    /// own growable array); otherwise as the other overload.
+    template <class Points, class = decltype(std::declval<const Points&>().GetSize())>
+    void Polyline(Points& points, long flag)
+    {
+        dxf::CArray<double, double> copy = dxf::CopyCoordinates(points);
+        Polyline(copy, flag);
+    }
     /// Draws a closed polyline through the x, y pairs, hatched when a hatch pattern is set. Fewer than two
     /// elements draw nothing.
-    void Polygon(CArray<double, double>& points);
+    void Polygon(dxf::CArray<double, double>& points);
+    /// Draws a closed polyline through the x, y pairs of a host's own array (see Polyline).
+    template <class Points, class = decltype(std::declval<const Points&>().GetSize())>
+    void Polygon(Points& points)
+    {
+        dxf::CArray<double, double> copy = dxf::CopyCoordinates(points);
+        Polygon(copy);
+    }
     /// Draws a closed rectangle with corners (x1, y1) and (x2, y2), hatched when set.
     void Rectangle(double x1, double y1, double x2, double y2);
     /// Draws a text of the default height; horizontal 0 left, 1 centre, 2 right; vertical 1 middle,
     /// 3 top, 4 baseline (other codes leave the text on its baseline at the point); rotation in degrees.
-    void Text(double x, double y, CString text, long horizontal, long vertical, double rotation);
+    void Text(double x, double y, dxf::CString text, long horizontal, long vertical, double rotation);
     /// Draws a text of the given height (otherwise as the other overload).
-    void Text(double x, double y, double height, CString text, long horizontal, long vertical, double rotation);
+    void Text(double x, double y, double height, dxf::CString text, long horizontal, long vertical, double rotation);
     /// Opens a block definition; a definition still open is dropped.
-    void BeginBlock(CString name);
+    void BeginBlock(dxf::CString name);
     /// Closes the open block definition, its base point the lowest corner drawn into it.
     void EndBlock();
     /// Inserts a block by name at (x, y), always outside any open definition.
-    void InsertBlock(CString name, double x, double y);
+    void InsertBlock(dxf::CString name, double x, double y);
     /// Hatches the area inside the x, y pairs with the current hatch pattern (nothing when none is set).
-    void HatchPolyline(CArray<double, double>& points);
+    void HatchPolyline(dxf::CArray<double, double>& points);
+    /// Hatches the area inside the x, y pairs of a host's own array (see Polyline).
+    template <class Points, class = decltype(std::declval<const Points&>().GetSize())>
+    void HatchPolyline(Points& points)
+    {
+        dxf::CArray<double, double> copy = dxf::CopyCoordinates(points);
+        HatchPolyline(copy);
+    }
     /// Draws a linear dimension from (x1, y1) to (x2, y2) with its measurement text.
-    void DimensionLine(CString text, double x1, double y1, double x2, double y2, long side, double offset,
+    void DimensionLine(dxf::CString text, double x1, double y1, double x2, double y2, long side, double offset,
                        double textHeight, double extension, double arrowSize, long textColor, int placement);
 
     // --- Sheet tables (forwarded to the drawing's CDXFUtils) ---------------------------------------
     /// Draws the title block at (x, y), the top-left corner, with scale s; returns its size.
     CDXFDoublePoint RysujTabeleGlowna(double x, double y, double s);
     /// Stores the eighteen texts of the title block.
-    void WprowadzDaneDoTabeliGlownej(CString t1, CString t2, CString t3, CString t4, CString t5, CString t6,
-                                     CString t7, CString t8, CString t9, CString t10, CString t11, CString t12,
-                                     CString t13, CString t14, CString t15, CString t16, CString t17, CString t18);
+    void WprowadzDaneDoTabeliGlownej(dxf::CString t1, dxf::CString t2, dxf::CString t3, dxf::CString t4,
+                                     dxf::CString t5, dxf::CString t6, dxf::CString t7, dxf::CString t8,
+                                     dxf::CString t9, dxf::CString t10, dxf::CString t11, dxf::CString t12,
+                                     dxf::CString t13, dxf::CString t14, dxf::CString t15, dxf::CString t16,
+                                     dxf::CString t17, dxf::CString t18);
     /// Adds a row to the steel-profile schedule: count, profile, length (mm), unit weight (kg/m), material, remarks.
-    void DodajWierszDoTabeliStaliProfilowej(int count, CString profile, double length, double unitWeight,
-                                            CString material, CString remarks);
+    void DodajWierszDoTabeliStaliProfilowej(int count, dxf::CString profile, double length, double unitWeight,
+                                            dxf::CString material, dxf::CString remarks);
     /// Removes every row of the steel-profile schedule.
     void UsunWierszeZTabeliStaliProfilowej();
     /// Draws the steel-profile schedule at (x, y) with scale s and the structure class; returns its size.
-    CDXFDoublePoint RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s);
+    CDXFDoublePoint RysujWykazStaliProfilowej(double x, double y, dxf::CString structureClass, double s);
     /// Adds a row to the reinforcement schedule: diameter (mm), length (cm), count, grade.
-    void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade);
+    void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade);
     /// Removes every row of the reinforcement schedule.
     void UsunWierszeZTabeliStaliZbrojeniowej();
     /// Draws the reinforcement schedule at (x, y) with the concrete class, scale s, element count and
     /// mode; returns its size.
-    CDXFDoublePoint RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b);
+    CDXFDoublePoint RysujWykazStaliZbrojeniowej(double x, double y, dxf::CString concrete, double s, int a, int b);
 
 protected:
     /// Returns the direction from (x1, y1) to (x2, y2) in degrees.
@@ -210,14 +235,14 @@ private:
     /// Follows a closed shape with its automatic hatch when a hatch pattern is set.
     void HatchAfterCircle(double x, double y, double r);
     void HatchAfterEllipse(double x1, double y1, double x2, double y2);
-    void HatchAfterPolygon(const CArray<double, double>& points);
+    void HatchAfterPolygon(const dxf::CArray<double, double>& points);
     void HatchAfterRectangle(double x1, double y1, double x2, double y2);
     void PlaceHatch(CDXFHatch* hatch);
     /// Reports a number that is not finite, once per drawing; returns true when all are finite.
     bool Finite(std::initializer_list<double> values);
-    bool Finite(const CArray<double, double>& values);
+    bool Finite(const dxf::CArray<double, double>& values);
     /// Returns the name as the tables hold it; reports once per drawing that a name had to change.
-    CString TableName(const CString& name);
+    dxf::CString TableName(const dxf::CString& name);
     /// Returns true for a colour index of 0 to 256; reports any other once per drawing.
     bool ValidColor(long color);
 
@@ -225,7 +250,7 @@ private:
     CDXFDocument* m_document = nullptr;
     CDXFWriter* m_writer = nullptr;
     CDXFBlock* m_openBlock = nullptr;
-    CString m_memberLayer;
+    dxf::CString m_memberLayer;
     double m_minX = 1.7e308;
     double m_minY = 1.7e308;
     double m_dimCenterX = 0;
@@ -233,7 +258,7 @@ private:
     double m_dimAngle = 0;
     long m_currentLineType = 0;
     long m_currentHatch = 0;
-    CString m_currentStyle;
+    dxf::CString m_currentStyle;
     double m_hatchScale = 1.0;
     long m_currentColor = 7;
     long m_hatchColor = 7;

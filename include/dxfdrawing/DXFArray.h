@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace dxf {
+
 /// A growable array of TYPE with the members a host of the Windows class library calls; ARG_TYPE is the
 /// type in which values are passed. The drawing reads coordinate lists from a CArray<double, double>.
 template <class TYPE, class ARG_TYPE = const TYPE&>
@@ -78,3 +80,22 @@ public:
 private:
     std::vector<TYPE> m_items;
 };
+
+/// Returns a copy of a coordinate list held in any array type with GetSize() and operator[] (a host's
+/// own growable array), as the CArray<double, double> the drawing reads.
+template <class Points>
+CArray<double, double> CopyCoordinates(const Points& points)
+{
+    CArray<double, double> copy;
+    const int n = static_cast<int>(points.GetSize());
+    copy.SetSize(n);
+    for (int i = 0; i < n; ++i)
+        copy[i] = static_cast<double>(points[i]);
+    return copy;
+}
+
+}  // namespace dxf
+
+#if !defined(DXFDRAWING_NO_GLOBAL_NAMES)
+using dxf::CArray;
+#endif

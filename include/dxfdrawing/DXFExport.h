@@ -14,3 +14,8 @@
 #else
 #define DXFDRAWING_API
 #endif
+
+// The library's platform types (CString, CArray, CMapStringToString, POSITION, AfxMessageBox) are
+// declared in namespace dxf and brought into the global namespace by using-declarations, unless the
+// host defines DXFDRAWING_NO_GLOBAL_NAMES before including: then a host with its own global types of
+// those names keeps them, and the library's are reached as dxf::CString and so on.

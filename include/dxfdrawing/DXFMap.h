@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace dxf {
+
 /// A place in a walk over a map; nullptr before the first and after the last entry.
 struct DXFPositionTag;
 using POSITION = DXFPositionTag*;
@@ -65,3 +67,10 @@ private:
 
     int Find(const char* key) const;
 };
+
+}  // namespace dxf
+
+#if !defined(DXFDRAWING_NO_GLOBAL_NAMES)
+using dxf::CMapStringToString;
+using dxf::POSITION;
+#endif

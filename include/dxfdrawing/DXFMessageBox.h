@@ -13,5 +13,11 @@ using DXFMessageBoxHandler = std::function<void(const char* text)>;
 /// which prints the text on standard error converted to UTF-8.
 DXFDRAWING_API DXFMessageBoxHandler DXFSetMessageBoxHandler(DXFMessageBoxHandler handler);
 
+namespace dxf {
 /// Shows a message through the installed handler; returns 1 (the OK button). type and help are ignored.
 DXFDRAWING_API int AfxMessageBox(const char* text, unsigned int type = 0, unsigned int help = 0);
+}  // namespace dxf
+
+#if !defined(DXFDRAWING_NO_GLOBAL_NAMES)
+using dxf::AfxMessageBox;
+#endif

@@ -4,7 +4,21 @@
 
 #include "DXFExport.h"
 
+#include <atomic>
 #include <cstddef>
+#include <type_traits>
+
+namespace dxf {
+
+class CString;
+
+/// True for a class other than CString whose objects convert to const char* (a host's own string).
+template <class Text>
+struct IsForeignText
+    : std::integral_constant<bool, std::is_class<Text>::value && !std::is_same<Text, CString>::value &&
+                                       std::is_convertible<const Text&, const char*>::value>
+{
+};
 
 /// A byte string of code page 1250 text, with the members a host of the Windows class library calls.
 /// Copies share one reference-counted buffer until one of them is changed. Appending grows the buffer
@@ -20,6 +34,12 @@ public:
     CString(const char* text);
     /// Creates a copy of the first length bytes of a text.
     CString(const char* text, int length);
+    /// Creates a copy of the text of any other string type that converts to const char* (a host's own
+    /// string class), so that such a string passes wherever the library takes a CString.
+    template <class Text, class = std::enable_if_t<IsForeignText<Text>::value>>
+    CString(const Text& text) : CString(static_cast<const char*>(text))
+    {
+    }
     /// Creates a string of one byte repeated.
     CString(char ch, int repeat = 1);
     /// Creates a copy that shares the other string's buffer.
@@ -34,6 +54,12 @@ public:
     CString& operator=(CString&& other) noexcept;
     /// Replaces the contents by a copy of a zero-terminated text.
     CString& operator=(const char* text);
+    /// Replaces the contents by a copy of the text of another string type that converts to const char*.
+    template <class Text, class = std::enable_if_t<IsForeignText<Text>::value>>
+    CString& operator=(const Text& text)
+    {
+        return *this = static_cast<const char*>(text);
+    }
 
     /// Returns the bytes, always terminated by a zero byte ("" when empty).
     operator const char*() const noexcept { return m_data ? m_data->chars() : ""; }
@@ -65,6 +91,12 @@ public:
     CString& operator+=(const char* text);
     /// Appends one byte.
     CString& operator+=(char ch);
+    /// Appends the text of another string type that converts to const char*.
+    template <class Text, class = std::enable_if_t<IsForeignText<Text>::value>>
+    CString& operator+=(const Text& text)
+    {
+        return *this += static_cast<const char*>(text);
+    }
     /// Returns the two strings one after the other.
     friend DXFDRAWING_API CString operator+(const CString& a, const CString& b);
     /// Returns the string followed by the text.
@@ -123,7 +155,7 @@ public:
 private:
     struct Buffer
     {
-        int refs;        // accessed atomically
+        std::atomic<int> refs;
         int length;
         int capacity;
         char* chars() noexcept { return reinterpret_cast<char*>(this + 1); }
@@ -149,3 +181,9 @@ inline bool operator<(const CString& a, const char* b) noexcept { return a.Compa
 inline bool operator>(const CString& a, const CString& b) noexcept { return a.Compare(b) > 0; }
 inline bool operator<=(const CString& a, const CString& b) noexcept { return a.Compare(b) <= 0; }
 inline bool operator>=(const CString& a, const CString& b) noexcept { return a.Compare(b) >= 0; }
+
+}  // namespace dxf
+
+#if !defined(DXFDRAWING_NO_GLOBAL_NAMES)
+using dxf::CString;
+#endif

@@ -8,9 +8,14 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <filesystem>
 #include <sstream>
-#include <sys/stat.h>
+#include <system_error>
+#if defined(_WIN32)
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace dxftest {
 
@@ -18,8 +23,14 @@ std::string TempPath(const std::string& name)
 {
     static std::atomic<int> counter{0};
     std::string dir = DXF_TEST_OUT_DIR;
-    mkdir(dir.c_str(), 0777);
-    return dir + "/" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" + name;
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+#if defined(_WIN32)
+    const int pid = _getpid();
+#else
+    const int pid = static_cast<int>(getpid());
+#endif
+    return dir + "/" + std::to_string(pid) + "_" + std::to_string(counter++) + "_" + name;
 }
 
 std::string ReadFile(const std::string& path)
@@ -131,10 +142,23 @@ MessageCapture::MessageCapture()
 
 MessageCapture::~MessageCapture() { DXFSetMessageBoxHandler(m_previous); }
 
+bool ReadersAvailable()
+{
+#if defined(_WIN32)
+    return false;
+#else
+    return true;
+#endif
+}
+
 namespace {
 ReaderResult RunCommand(const std::string& command)
 {
     ReaderResult r;
+#if defined(_WIN32)
+    r.output = "the readers are Linux programs, which a Windows program does not start: " + command;
+    return r;
+#else
     FILE* p = popen((command + " 2>&1").c_str(), "r");
     if (!p) {
         r.output = "cannot run: " + command;
@@ -147,6 +171,7 @@ ReaderResult RunCommand(const std::string& command)
     int status = pclose(p);
     r.ok = status == 0;
     return r;
+#endif
 }
 }
 
@@ -171,8 +196,8 @@ ReaderResult LibreCadRender(const std::string& path)
     std::remove(pdf.c_str());
     ReaderResult r = RunCommand("cd \"$(dirname '" + path + "')\" && QT_QPA_PLATFORM=offscreen timeout 120 librecad dxf2pdf '" +
                                 path + "'");
-    struct stat st;
-    r.ok = stat(pdf.c_str(), &st) == 0 && st.st_size > 0;
+    std::error_code error;
+    r.ok = std::filesystem::file_size(pdf, error) > 0 && !error;
     return r;
 }
 

@@ -67,6 +67,17 @@ struct ReaderResult
     std::string output;
 };
 
+/// True where the independent readers (ezdxf under /usr/bin/python3, LibreCAD) can be started: on
+/// Linux, not from a Windows program.
+bool ReadersAvailable();
+
+/// Ends the test as skipped where the readers cannot be started; the checks before it have run.
+#define DXF_SKIP_WITHOUT_READERS()                                   \
+    do {                                                             \
+        if (!::dxftest::ReadersAvailable())                          \
+            GTEST_SKIP() << "the independent readers run on Linux";  \
+    } while (0)
+
 /// Loads a DXF in ezdxf and runs its audit; ok when it loads and the audit finds no error.
 ReaderResult EzdxfAudit(const std::string& path);
 

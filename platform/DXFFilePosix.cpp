@@ -1,3 +1,6 @@
+// The output file over POSIX; platform/DXFFileWin32.cpp is the Windows one.
+#if !defined(_WIN32)
+
 #include "platform/DXFFile.h"
 
 #include <cerrno>
@@ -218,3 +221,5 @@ int CStdioFile::Close()
         return errno;
     return 0;
 }
+
+#endif  // !_WIN32

@@ -1,0 +1,16 @@
+// Spreadsheets in a build without libzip and pugixml (the Windows cross build): said plainly.
+#include "Spreadsheet.h"
+
+#include "Input.h"
+
+namespace dxfsheet {
+
+bool IsZipArchive(const std::string& bytes) { return bytes.compare(0, 4, "PK\x03\x04") == 0; }
+
+InputTable ReadSpreadsheet(const std::string& path, const std::string&, const std::string&)
+{
+    throw InputError(path + ": this build of dxfsheet reads no .xlsx or .ods files (it was built without libzip "
+                            "and pugixml); save the sheet as CSV");
+}
+
+}  // namespace dxfsheet

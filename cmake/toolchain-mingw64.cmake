@@ -1,0 +1,24 @@
+# Cross build for 64-bit Windows with MinGW-w64 (Debian: g++-mingw-w64-x86-64-posix, mingw-w64-tools);
+# the programs run under Wine, so ctest runs the tests as Windows programs.
+#   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(DXF_MINGW_PREFIX x86_64-w64-mingw32)
+
+# The posix thread model, for std::thread and std::mutex.
+set(CMAKE_C_COMPILER ${DXF_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${DXF_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${DXF_MINGW_PREFIX}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${DXF_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The compiler's own run-time libraries go into every program and into the DLL, so that nothing but
+# the system's DLLs (and dxfdrawing.dll) has to lie beside them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
