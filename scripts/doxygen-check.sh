@@ -2,7 +2,7 @@
 # Builds the API reference of the public headers into build/doxygen/html; fails on any Doxygen warning.
 set -e
 cd "$(dirname "$0")/.."
-command -v doxygen >/dev/null || sh scripts/install-deps.sh
+command -v doxygen >/dev/null || sh scripts/install-deps.sh docs
 rm -rf build/doxygen
 mkdir -p build/doxygen
 doxygen docs/Doxyfile

@@ -28,6 +28,7 @@ if [ "$1" = --count ]; then
   exit 0
 fi
 
+sh scripts/install-deps.sh fuzz
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DDXF_BUILD_FUZZ=ON -DDXF_BUILD_TESTS=OFF -DDXF_BUILD_EXAMPLES=OFF -DDXF_BUILD_APPS=OFF -DDXF_INSTALL=OFF \
   -DDXF_SANITIZE=address,undefined >/dev/null

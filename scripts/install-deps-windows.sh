@@ -3,7 +3,7 @@
 # cross compiler and Wine. Kept apart so that the Linux test command does not pay for Wine.
 set -e
 cd "$(dirname "$0")/.."
-sh scripts/install-deps.sh
+sh scripts/install-deps.sh test
 PKGS="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest"
 missing=""
 for p in $PKGS; do

@@ -1,27 +1,62 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the tools use; skips what is present.
-# --fixtures adds the spreadsheet programs that make dxfsheet's .xlsx and .ods test files
-# (tests/data/dxfsheet/make-spreadsheets.sh); the tests themselves read the committed files.
+# Installs the Debian packages one use of the project needs; skips what is present, so that nothing runs
+# apt-get when all is there. Usage: install-deps.sh [build|demo|test|bench|fuzz|docs|fixtures|all] (all by
+# default; the Windows build has its own, scripts/install-deps-windows.sh).
 set -e
-PKGS="cmake g++ make libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
-      libdxflib-dev clang-14 libclang-rt-14-dev libcli11-dev nlohmann-json3-dev libzip-dev libpugixml-dev \
-      pkg-config doxygen dpkg-dev file locales libcairo2-dev fonts-osifont fonts-dejavu-core librsvg2-bin"
-[ "$1" = "--fixtures" ] && PKGS="$PKGS python3-openpyxl libreoffice-calc-nogui"
+# The library alone.
+BUILD_PKGS="cmake g++ make"
+# The renderer: cairo, and the lettering fonts it draws texts in.
+RENDER_PKGS="pkg-config libcairo2-dev fonts-osifont fonts-dejavu-core"
+# scripts/demo.sh: the library, the sample sheet, its picture and its PDF.
+DEMO_PKGS="$BUILD_PKGS $RENDER_PKGS"
+# The whole test suite (scripts/test.sh): GoogleTest, the readers the files are checked in (ezdxf, its
+# drawing add-on, LibreCAD, poppler, rsvg), the programs of apps/ and their libraries, the install and
+# package checks, a locale with a decimal comma.
+TEST_PKGS="$BUILD_PKGS $RENDER_PKGS libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
+           librsvg2-bin libcli11-dev nlohmann-json3-dev libzip-dev libpugixml-dev dpkg-dev file locales"
+# scripts/bench.sh: GNU time for the peak memory, and the two peers.
+BENCH_PKGS="$BUILD_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf"
+# scripts/fuzz.sh: clang with libFuzzer; the replay audits in ezdxf.
+FUZZ_PKGS="$BUILD_PKGS clang-14 libclang-rt-14-dev python3-ezdxf"
+# scripts/doxygen-check.sh.
+DOCS_PKGS="doxygen"
+# tests/data/dxfsheet/make-spreadsheets.sh: the writers of dxfsheet's .xlsx and .ods test files (the
+# tests read the committed files).
+FIXTURE_PKGS="python3-openpyxl libreoffice-calc-nogui"
+
+case "${1:-all}" in
+build) PKGS=$BUILD_PKGS ;;
+demo) PKGS=$DEMO_PKGS ;;
+test) PKGS=$TEST_PKGS ;;
+bench) PKGS=$BENCH_PKGS ;;
+fuzz) PKGS=$FUZZ_PKGS ;;
+docs) PKGS=$DOCS_PKGS ;;
+fixtures) PKGS=$FIXTURE_PKGS ;;
+all) PKGS="$TEST_PKGS $BENCH_PKGS $FUZZ_PKGS $DOCS_PKGS" ;;
+*)
+  echo "usage: $0 [build|demo|test|bench|fuzz|docs|fixtures|all]" >&2
+  exit 2
+  ;;
+esac
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO=sudo
 missing=""
 for p in $PKGS; do
+  case " $missing " in *" $p "*) continue ;; esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 if [ -n "$missing" ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO=sudo
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
 fi
 # A locale with a decimal comma, for the test that the file does not depend on the host's locale.
-if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO sed -i 's/^# *\(pl_PL\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen || echo 'pl_PL.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
-  $SUDO locale-gen >/dev/null
-fi
+case "${1:-all}" in
+test | all)
+  if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
+    $SUDO sed -i 's/^# *\(pl_PL\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen || echo 'pl_PL.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+    $SUDO locale-gen >/dev/null
+  fi
+  ;;
+esac

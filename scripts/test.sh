@@ -2,7 +2,7 @@
 # Builds the library with warnings as errors and runs every test.
 set -e
 cd "$(dirname "$0")/.."
-sh scripts/install-deps.sh
+sh scripts/install-deps.sh test
 JOBS=$(nproc)
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDXF_WERROR=ON
 cmake --build build/release -j"$JOBS"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes the spreadsheet test files of dxfsheet with real writers: openpyxl for .xlsx, LibreOffice for
 # .ods (and for a .xlsx whose formulas hold their results). The files are committed, so the tests do not
-# need either program; run this again only to change them. Needs: sh scripts/install-deps.sh --fixtures
+# need either program; run this again only to change them. Needs: sh scripts/install-deps.sh fixtures
 set -e
 cd "$(dirname "$0")"
 work=$(mktemp -d)
