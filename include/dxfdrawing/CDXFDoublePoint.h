@@ -9,5 +9,7 @@ struct CDXFDoublePoint
     /// Creates the point (0, 0).
     CDXFDoublePoint() = default;
     /// Creates the point (px, py).
+    /// \param px the width, or x
+    /// \param py the height, or y
     CDXFDoublePoint(double px, double py) : x(px), y(py) {}
 };

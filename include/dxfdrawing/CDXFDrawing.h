@@ -48,6 +48,10 @@ class DXFDRAWING_API CDXFDrawing
 {
 public:
     /// Creates the drawing and its file, with a first layer (also the current layer) and the version.
+    /// \param fileName the file to create, or to empty when it exists
+    /// \param layerName the first layer, also the current one
+    /// \param layerColor the colour index of the first layer
+    /// \param version 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014")
     CDXFDrawing(dxf::CString fileName, dxf::CString layerName, long layerColor, int version);
     /// Creates an empty object that accepts no drawing operation and writes nothing.
     CDXFDrawing();
@@ -59,140 +63,227 @@ public:
 
     // --- Layers, line types, styles -------------------------------------------------------------
     /// Adds a layer unless one of that name (compared byte for byte) exists.
+    /// \param name the layer name
+    /// \param color the layer's colour index (a negative one switches the layer off)
     void AddLayer(dxf::CString name, long color);
     /// Sets the layer of entities drawn outside block definitions; any name is accepted.
+    /// \param name the layer name, which need not have been added
     void SetCurrentLayer(dxf::CString name);
     /// Returns the current layer name.
+    /// \return the name last set, at first the constructor's layer
     dxf::CString GetCurrentLayer();
     /// Adds a line type of the built-in library (0 to 31) with a scale, unless it was added before;
     /// a scale that is not finite, or that would overflow a dash of the pattern, adds nothing.
+    /// \param number the line type of the library, 0 to 31
+    /// \param scale the factor of every dash and gap of its pattern
     void AddLineType(long number, double scale);
     /// Sets the line type of later entities, when that number was added.
+    /// \param number a line type added before (0, 1 and 2 are added with every drawing)
     void SetCurrentLineType(long number);
     /// Returns the current line type number.
+    /// \return the number last set, at first 0
     long GetCurrentLineType();
     /// Adds a text style with a font number of the built-in list (6 to 22); names may repeat.
+    /// \param name the style name
+    /// \param font the font number of the built-in list
     void AddStyle(dxf::CString name, long font);
     /// Sets the text style of later texts; any name is accepted.
+    /// \param name the style name
     void SetCurrentStyle(dxf::CString name);
     /// Returns the current text style name.
+    /// \return the name last set, at first "STANDARD"
     dxf::CString GetCurrentStyle();
 
     // --- Colours, hatching, text height, writing ---------------------------------------------------
     /// Sets the colour index of later entities (7 default, 256 by layer); an index outside 0 to 256 keeps
-    /// the previous one.
+    /// the previous one (message 14).
+    /// \param color the colour index
     void SetCurrentColor(long color);
     /// Returns the current colour index.
+    /// \return the index last set, at first 7
     long GetCurrentColor();
-    /// Sets the hatch pattern (1 to 98, 0 none) and its scale for later closed shapes; a scale that is
-    /// not finite, or that would overflow a length of the pattern, keeps the previous pattern and scale.
+    /// Sets the hatch pattern and its scale for later closed shapes; a scale that is not finite, or that
+    /// would overflow a length of the pattern, keeps the previous pattern and scale.
+    /// \param number the pattern, 1 to 98, or 0 for no hatch
+    /// \param scale the factor of the pattern's offsets and dashes
     void SetCurrentHatch(long number, double scale);
     /// Returns the current hatch pattern number.
+    /// \return the number last set, at first 0 (none)
     long GetCurrentHatch();
-    /// Sets the colour of later hatches; an index outside 0 to 256 keeps the previous one.
+    /// Sets the colour of later hatches; an index outside 0 to 256 keeps the previous one (message 14).
+    /// \param color the colour index
     void SetCurrentHatchColor(long color);
     /// Returns the hatch colour.
+    /// \return the index last set, at first 7
     long GetCurrentHatchColor();
     /// Sets the default height of later texts; a height that is not finite keeps the previous one.
+    /// \param height the text height in drawing units
     void SetTextHeight(double height);
-    /// Returns the default text height (0.18 for a new drawing).
+    /// Returns the default text height.
+    /// \return the height last set, 0.18 for a new drawing
     double GetTextHeight();
-    /// Switches writing at destruction off (0) or on (non-zero).
+    /// Switches writing at destruction off or on.
+    /// \param flag 0 writes nothing when the drawing is destroyed, any other value writes the file
     void DXFWillBeDrawn(int flag);
 
     // --- Drawing operations ------------------------------------------------------------------------
-    /// Draws a line from (x1, y1) to (x2, y2).
+    /// Draws a line.
+    /// \param x1, y1 the start
+    /// \param x2, y2 the end
     void Line(double x1, double y1, double x2, double y2);
-    /// Draws a point at (x, y).
+    /// Draws a point.
+    /// \param x, y the point
     void Point(double x, double y);
-    /// Draws a filled area with four corners, in the order given.
+    /// Draws a filled area with four corners, in the order given (a repeated last corner makes a triangle).
+    /// \param x1, y1 the first corner
+    /// \param x2, y2 the second corner
+    /// \param x3, y3 the third corner
+    /// \param x4, y4 the fourth corner
     void Solid(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
-    /// Draws a circle with centre (x, y) and radius r, hatched when a hatch pattern is set.
+    /// Draws a circle, hatched when a hatch pattern is set.
+    /// \param x, y the centre
+    /// \param r the radius
     void Circle(double x, double y, double r);
-    /// Draws an arc inside the box (x1, y1)-(x2, y2) from start to end angle (degrees, counter-clockwise):
-    /// a circular arc when the box is exactly square, else an elliptic one (none for a box without width or
-    /// height), its major axis along the longer side.
+    /// Draws an arc inside a box, counter-clockwise from the start to the end angle: a circular arc when the
+    /// box is exactly square, else an elliptic one, its major axis along the longer side (none for a box
+    /// without width or height).
+    /// \param x1, y1 the top-left corner of the box
+    /// \param x2, y2 the bottom-right corner of the box
+    /// \param start the start angle in degrees
+    /// \param end the end angle in degrees
     void Arc(double x1, double y1, double x2, double y2, double start, double end);
-    /// Draws an ellipse inside the box with top-left (x1, y1) and bottom-right (x2, y2), hatched when set;
-    /// a box without width or height draws nothing.
+    /// Draws an ellipse inside a box, hatched when a hatch pattern is set; a box without width or height
+    /// draws nothing.
+    /// \param x1, y1 the top-left corner of the box
+    /// \param x2, y2 the bottom-right corner of the box
     void Ellipse(double x1, double y1, double x2, double y2);
-    /// Draws a polyline through the x, y pairs of the array; flag 1 closes it. Fewer than two elements
-    /// draw nothing.
+    /// Draws a polyline; fewer than two elements draw nothing.
+    /// \param points the x, y pairs of the vertices (an odd last element makes no vertex)
+    /// \param flag 1 closes the polyline, any other value leaves it open
     void Polyline(dxf::CArray<double, double>& points, long flag);
     /// Draws a polyline through the x, y pairs of any array type with GetSize() and operator[] (a host's
     /// own growable array); otherwise as the other overload.
+    /// \param points the x, y pairs of the vertices
+    /// \param flag 1 closes the polyline, any other value leaves it open
     template <class Points, class = decltype(std::declval<const Points&>().GetSize())>
     void Polyline(Points& points, long flag)
     {
         dxf::CArray<double, double> copy = dxf::CopyCoordinates(points);
         Polyline(copy, flag);
     }
-    /// Draws a closed polyline through the x, y pairs, hatched when a hatch pattern is set. Fewer than two
-    /// elements draw nothing.
+    /// Draws a closed polyline, hatched when a hatch pattern is set; fewer than two elements draw nothing.
+    /// \param points the x, y pairs of the vertices
     void Polygon(dxf::CArray<double, double>& points);
     /// Draws a closed polyline through the x, y pairs of a host's own array (see Polyline).
+    /// \param points the x, y pairs of the vertices
     template <class Points, class = decltype(std::declval<const Points&>().GetSize())>
     void Polygon(Points& points)
     {
         dxf::CArray<double, double> copy = dxf::CopyCoordinates(points);
         Polygon(copy);
     }
-    /// Draws a closed rectangle with corners (x1, y1) and (x2, y2), hatched when set.
+    /// Draws a closed rectangle, hatched when a hatch pattern is set.
+    /// \param x1, y1 one corner
+    /// \param x2, y2 the opposite corner
     void Rectangle(double x1, double y1, double x2, double y2);
-    /// Draws a text of the default height; horizontal 0 left, 1 centre, 2 right; vertical 1 middle,
-    /// 3 top, 4 baseline (other codes leave the text on its baseline at the point); rotation in degrees.
+    /// Draws a text of the default height (SetTextHeight).
+    /// \param x, y the point the text is justified to
+    /// \param text the text, in code page 1250
+    /// \param horizontal 0 left, 1 centre, 2 right
+    /// \param vertical 1 middle, 3 top, 4 baseline; other codes leave the text on its baseline at the point
+    /// \param rotation the direction of the baseline in degrees
     void Text(double x, double y, dxf::CString text, long horizontal, long vertical, double rotation);
-    /// Draws a text of the given height (otherwise as the other overload).
+    /// Draws a text of the given height.
+    /// \param x, y the point the text is justified to
+    /// \param height the text height
+    /// \param text the text, in code page 1250
+    /// \param horizontal 0 left, 1 centre, 2 right
+    /// \param vertical 1 middle, 3 top, 4 baseline; other codes leave the text on its baseline at the point
+    /// \param rotation the direction of the baseline in degrees
     void Text(double x, double y, double height, dxf::CString text, long horizontal, long vertical, double rotation);
-    /// Opens a block definition; a definition still open is dropped.
+    /// Opens a block definition: later drawing calls go into it until EndBlock; a definition still open is
+    /// dropped.
+    /// \param name the block name
     void BeginBlock(dxf::CString name);
     /// Closes the open block definition, its base point the lowest corner drawn into it.
     void EndBlock();
-    /// Inserts a block by name at (x, y), always outside any open definition.
+    /// Inserts a block, always outside any open definition.
+    /// \param name the block name
+    /// \param x, y the insertion point
     void InsertBlock(dxf::CString name, double x, double y);
-    /// Hatches the area inside the x, y pairs with the current hatch pattern (nothing when none is set).
+    /// Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).
+    /// \param points the x, y pairs of the boundary's vertices (an odd last element is left out)
     void HatchPolyline(dxf::CArray<double, double>& points);
     /// Hatches the area inside the x, y pairs of a host's own array (see Polyline).
+    /// \param points the x, y pairs of the boundary's vertices
     template <class Points, class = decltype(std::declval<const Points&>().GetSize())>
     void HatchPolyline(Points& points)
     {
         dxf::CArray<double, double> copy = dxf::CopyCoordinates(points);
         HatchPolyline(copy);
     }
-    /// Draws a linear dimension from (x1, y1) to (x2, y2) with its measurement text.
+    /// Draws a linear dimension from P1 to P2 with its measurement text: extension lines, two arrowheads,
+    /// the dimension line and the text. Whether text and arrowheads fit between the extension lines is
+    /// judged from the text's width (one height per byte): both fit, only the text fits, or neither; when
+    /// the arrowheads do not fit they point inwards from outside. A text that starts with no number other
+    /// than 0 draws nothing.
+    /// \param text the measurement text, a number such as "250"
+    /// \param x1, y1 the first measured point P1
+    /// \param x2, y2 the second measured point P2
+    /// \param side where the dimension line lies, looking from P1 towards P2:
+    ///   - 1: on the left, offset units from P1P2 (above it when P2 lies to the right of P1);
+    ///   - any other value: on the right (below it when P2 lies to the right of P1).
+    /// \param offset the distance from the measured points to the dimension line
+    /// \param textHeight the text height
+    /// \param extension how far the extension lines run past the dimension line
+    /// \param arrowSize the length of an arrowhead
+    /// \param textColor the colour index of the text (the rest takes the current colour)
+    /// \param placement where text and arrowheads go:
+    ///   - 1: both between the extension lines, whether they fit or not;
+    ///   - 2 or 4: as they fit; when neither fits, the text beyond P1;
+    ///   - 3: as they fit; when neither fits, the text beyond P2;
+    ///   - 5: the arrowheads outside and the text beyond P1, whatever fits;
+    ///   - 6: the arrowheads outside and the text beyond P2, whatever fits;
+    ///   - any other value (0): as they fit, the text always centred between the extension lines.
     void DimensionLine(dxf::CString text, double x1, double y1, double x2, double y2, long side, double offset,
                        double textHeight, double extension, double arrowSize, long textColor, int placement);
 
-    // --- Sheet tables (forwarded to the drawing's CDXFUtils) ---------------------------------------
-    /// Draws the title block at (x, y), the top-left corner, with scale s; returns its size.
+    // --- Sheet tables: each forwards to the drawing's CDXFUtils ------------------------------------
+    /// \copydoc CDXFUtils::RysujTabeleGlowna
     CDXFDoublePoint RysujTabeleGlowna(double x, double y, double s);
-    /// Stores the eighteen texts of the title block.
+    /// \copydoc CDXFUtils::WprowadzDaneDoTabeliGlownej
     void WprowadzDaneDoTabeliGlownej(dxf::CString t1, dxf::CString t2, dxf::CString t3, dxf::CString t4,
                                      dxf::CString t5, dxf::CString t6, dxf::CString t7, dxf::CString t8,
                                      dxf::CString t9, dxf::CString t10, dxf::CString t11, dxf::CString t12,
                                      dxf::CString t13, dxf::CString t14, dxf::CString t15, dxf::CString t16,
                                      dxf::CString t17, dxf::CString t18);
-    /// Adds a row to the steel-profile schedule: count, profile, length (mm), unit weight (kg/m), material, remarks.
+    /// \copydoc CDXFUtils::DodajWierszDoTabeliStaliProfilowej
     void DodajWierszDoTabeliStaliProfilowej(int count, dxf::CString profile, double length, double unitWeight,
                                             dxf::CString material, dxf::CString remarks);
-    /// Removes every row of the steel-profile schedule.
+    /// \copydoc CDXFUtils::UsunWierszeZTabeliStaliProfilowej
     void UsunWierszeZTabeliStaliProfilowej();
-    /// Draws the steel-profile schedule at (x, y) with scale s and the structure class; returns its size.
+    /// \copydoc CDXFUtils::RysujWykazStaliProfilowej
     CDXFDoublePoint RysujWykazStaliProfilowej(double x, double y, dxf::CString structureClass, double s);
-    /// Adds a row to the reinforcement schedule: diameter (mm), length (cm), count, grade.
+    /// \copydoc CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
     void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade);
-    /// Removes every row of the reinforcement schedule.
+    /// \copydoc CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej
     void UsunWierszeZTabeliStaliZbrojeniowej();
-    /// Draws the reinforcement schedule at (x, y) with the concrete class, scale s, element count and
-    /// mode; returns its size.
+    /// \copydoc CDXFUtils::RysujWykazStaliZbrojeniowej
     CDXFDoublePoint RysujWykazStaliZbrojeniowej(double x, double y, dxf::CString concrete, double s, int a, int b);
 
 protected:
-    /// Returns the direction from (x1, y1) to (x2, y2) in degrees.
+    /// Returns the direction from one point to another.
+    /// \param x1, y1 the first point
+    /// \param x2, y2 the second point
+    /// \return the angle in degrees, from -180 to 180
     double CalcRotAngle(double x1, double y1, double x2, double y2);
-    /// Returns x of (x, y) turned about the dimension centre by the dimension angle.
+    /// Returns x of a point turned about the dimension centre by the dimension angle.
+    /// \param x, y the point
+    /// \return x of the turned point
     double RX(double x, double y);
-    /// Returns y of (x, y) turned about the dimension centre by the dimension angle.
+    /// Returns y of a point turned about the dimension centre by the dimension angle.
+    /// \param x, y the point
+    /// \return y of the turned point
     double RY(double x, double y);
 
 private:

@@ -24,7 +24,9 @@ class CDXFReinforcingSteelRow;
 class DXFDRAWING_API CDXFUtils
 {
 public:
-    /// Creates the sheet tables of a drawing (not owned, may be nullptr), with no texts and no rows.
+    /// Creates the sheet tables of a drawing, with no texts and no rows; when the drawing is destroyed first,
+    /// later calls do nothing.
+    /// \param drawing the drawing the tables are drawn into (not owned); nullptr draws nothing
     explicit CDXFUtils(CDXFDrawing* drawing);
     /// Deletes every row of both schedules.
     virtual ~CDXFUtils();
@@ -33,10 +35,24 @@ public:
 
     // --- Title block -------------------------------------------------------------------------------
     /// Draws the title block (11.2 by 5.28 at s = 1) with the stored texts.
+    /// \param x, y the top-left corner
+    /// \param s the scale of every length and text height
+    /// \return the width and height of the table, multiplied by s once more
     CDXFDoublePoint RysujTabeleGlowna(double x, double y, double s);
-    /// Replaces the eighteen texts of the title block: design unit (two lines), subject, object, address,
-    /// drawing title, designer's title, first name and surname, the checker's three, order number, phase,
-    /// date, issue, drawing number and scale.
+    /// Replaces the eighteen texts of the title block.
+    /// \param t1, t2 the design unit, two lines
+    /// \param t3 the subject
+    /// \param t4 the object
+    /// \param t5 the address
+    /// \param t6 the drawing title
+    /// \param t7, t8, t9 the designer's title, first name and surname
+    /// \param t10, t11, t12 the checker's title, first name and surname
+    /// \param t13 the order number
+    /// \param t14 the phase
+    /// \param t15 the date
+    /// \param t16 the issue
+    /// \param t17 the drawing number
+    /// \param t18 the scale
     void WprowadzDaneDoTabeliGlownej(dxf::CString t1, dxf::CString t2, dxf::CString t3, dxf::CString t4,
                                      dxf::CString t5, dxf::CString t6, dxf::CString t7, dxf::CString t8,
                                      dxf::CString t9, dxf::CString t10, dxf::CString t11, dxf::CString t12,
@@ -44,34 +60,59 @@ public:
                                      dxf::CString t17, dxf::CString t18);
 
     // --- Steel-profile schedule --------------------------------------------------------------------
-    /// Adds a row: number of pieces, profile, length of a piece (mm), weight (kg/m), material, remarks. A row
-    /// whose numbers, or the totals they enter, would not be finite is not added (message 8).
+    /// Adds a row to the steel-profile schedule. A row whose numbers, or the totals they enter, would not be
+    /// finite is not added (message 8).
+    /// \param count the number of pieces
+    /// \param profile the profile, such as "IPE 160"
+    /// \param length the length of a piece in mm
+    /// \param unitWeight the weight in kg/m
+    /// \param material the material, such as "S235JR"
+    /// \param remarks the remarks column
     void DodajWierszDoTabeliStaliProfilowej(int count, dxf::CString profile, double length, double unitWeight,
                                             dxf::CString material, dxf::CString remarks);
     /// Removes every row of the steel-profile schedule.
     void UsunWierszeZTabeliStaliProfilowej();
     /// Draws the steel-profile schedule with its totals and the steel-structure class under it.
+    /// \param x, y the top-left corner
+    /// \param structureClass the steel-structure class written under the table
+    /// \param s the scale of every length and text height
+    /// \return the width and height of the table, multiplied by s once more
     CDXFDoublePoint RysujWykazStaliProfilowej(double x, double y, dxf::CString structureClass, double s);
 
     // --- Reinforcing-steel schedule ----------------------------------------------------------------
-    /// Adds a bar row: diameter (mm), length of a bar (cm), number of bars, steel grade. A schedule holds
-    /// three grades; a row of a further grade is dropped and reported when the schedule is drawn. A row whose
-    /// numbers, or the totals they enter, would not be finite is not added (message 8).
+    /// Adds a bar row to the reinforcing-steel schedule. A schedule holds three grades; a row of a further
+    /// grade is dropped and reported when the schedule is drawn. A row whose numbers, or the totals they
+    /// enter, would not be finite is not added (message 8).
+    /// \param diameter the bar diameter in mm
+    /// \param length the length of a bar in cm
+    /// \param count the number of bars
+    /// \param grade the steel grade, such as "RB500W"
     void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade);
     /// Removes every bar row and forgets the grades.
     void UsunWierszeZTabeliStaliZbrojeniowej();
-    /// Draws the reinforcing-steel schedule with the concrete class under it; a non-zero a adds the
-    /// masses for b identical elements (not when b is 1). A grade has four diameter columns (three when
-    /// the schedule has three grades); bars of further diameters are listed, left out of the totals and
-    /// reported through AfxMessageBox.
+    /// Draws the reinforcing-steel schedule with the concrete class under it. A grade has four diameter
+    /// columns (three when the schedule has three grades); bars of further diameters are listed, left out
+    /// of the totals and reported through AfxMessageBox.
+    /// \param x, y the top-left corner
+    /// \param concrete the concrete class written under the table
+    /// \param s the scale of every length and text height
+    /// \param a non-zero adds a row of the masses for b identical elements (not when b is 1)
+    /// \param b the number of identical elements
+    /// \return the width and height of the table, multiplied by s once more
     CDXFDoublePoint RysujWykazStaliZbrojeniowej(double x, double y, dxf::CString concrete, double s, int a, int b);
 
 protected:
-    /// Returns the mass of a bar in kg per metre by its diameter in mm, 0 for a diameter not in the table.
+    /// Returns the mass of a bar per metre.
+    /// \param diameter the bar diameter in mm
+    /// \return the mass in kg/m, 0 for a diameter not in the table
     double MasaJednostkowa(double diameter);
-    /// Returns 1 when the grade is a smooth steel (letter case ignored), else 0.
+    /// Tells a smooth steel grade from a ribbed one (letter case ignored).
+    /// \param grade the steel grade
+    /// \return 1 for a smooth grade, else 0
     int StalGladka(dxf::CString grade);
-    /// Sorts count values ascending in place; equal values keep their order.
+    /// Sorts values ascending in place; equal values keep their order.
+    /// \param values the values
+    /// \param count how many there are
     void BubbleSort(double* values, int count);
 
 private:

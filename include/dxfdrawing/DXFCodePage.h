@@ -8,10 +8,15 @@
 
 #include <string>
 
-/// Returns the UTF-8 form of a code page 1250 text; bytes that the code page leaves undefined become U+FFFD.
+/// Converts a code page 1250 text to UTF-8; bytes that the code page leaves undefined become U+FFFD.
+/// \param cp1250 the zero-terminated text
+/// \return the text in UTF-8
 DXFDRAWING_API std::string DXFCp1250ToUtf8(const char* cp1250);
 
-/// Returns the code page 1250 form of a UTF-8 text. When a character has no code page 1250 byte, or the
-/// input is not valid UTF-8, *ok is set to false (when given), *badOffset to the byte offset of the first
-/// such character (when given), and that character becomes '?'.
+/// Converts a UTF-8 text to code page 1250. A character with no code page 1250 byte, or a byte that is
+/// not valid UTF-8, becomes '?'.
+/// \param utf8 the zero-terminated text
+/// \param ok when given, set to true, or to false when there is such a character
+/// \param badOffset when given, set to the byte offset of the first such character
+/// \return the text in code page 1250
 DXFDRAWING_API dxf::CString DXFUtf8ToCp1250(const char* utf8, bool* ok = nullptr, size_t* badOffset = nullptr);

@@ -23,30 +23,46 @@ class DXFDRAWING_API CMapStringToString
 {
 public:
     /// Creates an empty map; the allocation block size is accepted and ignored.
+    /// \param blockSize ignored
     explicit CMapStringToString(int blockSize = 10);
 
     /// Returns the number of entries.
+    /// \return the number of entries
     int GetCount() const noexcept { return static_cast<int>(m_index.size()); }
     /// Returns the number of entries (the same as GetCount).
+    /// \return the number of entries
     int GetSize() const noexcept { return GetCount(); }
     /// Returns true when the map holds no entry.
+    /// \return true for an empty map
     bool IsEmpty() const noexcept { return m_index.empty(); }
 
     /// Copies the value of a key into value and returns true, or returns false when the key is absent.
+    /// \param key the key
+    /// \param value receives the value; left alone when the key is absent
+    /// \return true when the key is present
     bool Lookup(const char* key, CString& value) const;
     /// Enters a key with a value, or replaces the value of a key already present (keeping its place).
+    /// \param key the key
+    /// \param value the value
     void SetAt(const char* key, const char* value);
     /// Returns the value of a key, entering the key with an empty value when it is absent.
+    /// \param key the key
+    /// \return the value, which may be changed
     CString& operator[](const char* key);
-    /// Removes a key (in constant time); returns false when it was absent. A walk may go on after the
-    /// entry it last returned was removed.
+    /// Removes a key, in constant time; a walk may go on after the entry it last returned was removed.
+    /// \param key the key
+    /// \return true when the key was present
     bool RemoveKey(const char* key);
     /// Removes every entry.
     void RemoveAll() noexcept;
 
     /// Returns the place of the first entry, nullptr when the map is empty.
+    /// \return the place of the first entry, or nullptr
     POSITION GetStartPosition() const noexcept;
     /// Copies the entry at a place into key and value and moves the place on (nullptr after the last).
+    /// \param position the place, moved to the next entry (nullptr after the last)
+    /// \param key receives the key
+    /// \param value receives the value
     void GetNextAssoc(POSITION& position, CString& key, CString& value) const;
 
 private:

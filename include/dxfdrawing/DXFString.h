@@ -31,8 +31,11 @@ public:
     /// Creates an empty string.
     CString() noexcept : m_data(nullptr) {}
     /// Creates a copy of a zero-terminated text (empty for a null pointer).
+    /// \param text the text, or nullptr
     CString(const char* text);
     /// Creates a copy of the first length bytes of a text.
+    /// \param text the bytes
+    /// \param length how many are copied
     CString(const char* text, int length);
     /// Creates a copy of the text of any other string type that converts to const char* (a host's own
     /// string class), so that such a string passes wherever the library takes a CString.
@@ -41,18 +44,28 @@ public:
     {
     }
     /// Creates a string of one byte repeated.
+    /// \param ch the byte
+    /// \param repeat how many times
     CString(char ch, int repeat = 1);
     /// Creates a copy that shares the other string's buffer.
+    /// \param other the string copied
     CString(const CString& other) noexcept;
     /// Takes the other string's buffer, leaving it empty.
+    /// \param other the string taken
     CString(CString&& other) noexcept : m_data(other.m_data) { other.m_data = nullptr; }
     ~CString();
 
     /// Makes this string a copy of another (sharing its buffer).
+    /// \param other the string copied
+    /// \return this string
     CString& operator=(const CString& other) noexcept;
     /// Takes the other string's buffer, leaving it empty.
+    /// \param other the string taken
+    /// \return this string
     CString& operator=(CString&& other) noexcept;
     /// Replaces the contents by a copy of a zero-terminated text.
+    /// \param text the text, or nullptr for an empty string
+    /// \return this string
     CString& operator=(const char* text);
     /// Replaces the contents by a copy of the text of another string type that converts to const char*.
     template <class Text, class = std::enable_if_t<IsForeignText<Text>::value>>
@@ -64,21 +77,31 @@ public:
     /// Returns the bytes, always terminated by a zero byte ("" when empty).
     operator const char*() const noexcept { return m_data ? m_data->chars() : ""; }
     /// Returns the bytes, always terminated by a zero byte ("" when empty).
+    /// \return the bytes
     const char* GetString() const noexcept { return *this; }
     /// Returns the number of bytes.
+    /// \return the number of bytes
     int GetLength() const noexcept { return m_data ? m_data->length : 0; }
     /// Returns true when the string holds no byte.
+    /// \return true for an empty string
     bool IsEmpty() const noexcept { return GetLength() == 0; }
     /// Makes the string empty.
     void Empty() noexcept;
     /// Returns the byte at a position (no range check, as on the Windows class library).
+    /// \param index the position, 0 to GetLength() - 1
+    /// \return the byte
     char GetAt(int index) const noexcept { return GetString()[index]; }
     /// Returns the byte at a position (no range check).
+    /// \param index the position, 0 to GetLength() - 1
+    /// \return the byte
     char operator[](int index) const noexcept { return GetAt(index); }
     /// Replaces the byte at a position.
+    /// \param index the position, 0 to GetLength() - 1
+    /// \param ch the new byte
     void SetAt(int index, char ch);
 
     /// Replaces the contents by printf-style formatting (the process locale applies, as with printf).
+    /// \param format the printf format, followed by its arguments
     void Format(const char* format, ...)
 #if defined(__GNUC__)
         __attribute__((format(printf, 2, 3)))
@@ -86,10 +109,16 @@ public:
         ;
 
     /// Appends another string.
+    /// \param other the string appended
+    /// \return this string
     CString& operator+=(const CString& other);
     /// Appends a zero-terminated text.
+    /// \param text the text appended
+    /// \return this string
     CString& operator+=(const char* text);
     /// Appends one byte.
+    /// \param ch the byte appended
+    /// \return this string
     CString& operator+=(char ch);
     /// Appends the text of another string type that converts to const char*.
     template <class Text, class = std::enable_if_t<IsForeignText<Text>::value>>
@@ -107,46 +136,82 @@ public:
     friend DXFDRAWING_API CString operator+(const CString& a, char b);
 
     /// Compares byte for byte: <0, 0 or >0.
+    /// \param other the zero-terminated text compared with
+    /// \return less than 0, 0 or more than 0 as this string sorts before, with or after it
     int Compare(const char* other) const noexcept;
     /// Compares ignoring the case of ASCII letters: <0, 0 or >0.
+    /// \param other the zero-terminated text compared with
+    /// \return less than 0, 0 or more than 0 as this string sorts before, with or after it
     int CompareNoCase(const char* other) const noexcept;
 
     /// Returns the first count bytes.
+    /// \param count how many bytes (all when more than there are)
+    /// \return the bytes
     CString Left(int count) const;
     /// Returns the last count bytes.
+    /// \param count how many bytes (all when more than there are)
+    /// \return the bytes
     CString Right(int count) const;
     /// Returns the bytes from first on (to the end, or count of them).
+    /// \param first the position of the first byte
+    /// \return the bytes from there to the end
     CString Mid(int first) const;
     /// Returns count bytes from first on (fewer at the end of the string).
+    /// \param first the position of the first byte
+    /// \param count how many bytes
+    /// \return the bytes
     CString Mid(int first, int count) const;
 
     /// Removes trailing white space, or trailing bytes that are in the given set.
+    /// \return this string
     CString& TrimRight();
     /// Removes trailing bytes equal to ch.
+    /// \param ch the byte removed
+    /// \return this string
     CString& TrimRight(char ch);
     /// Removes trailing bytes that are in the set.
+    /// \param set the zero-terminated bytes removed
+    /// \return this string
     CString& TrimRight(const char* set);
     /// Removes leading white space, or leading bytes that are in the given set.
+    /// \return this string
     CString& TrimLeft();
     /// Removes leading bytes equal to ch.
+    /// \param ch the byte removed
+    /// \return this string
     CString& TrimLeft(char ch);
     /// Removes leading bytes that are in the set.
+    /// \param set the zero-terminated bytes removed
+    /// \return this string
     CString& TrimLeft(const char* set);
 
     /// Returns the position of the first match at or after start, or -1.
+    /// \param ch the byte looked for
+    /// \param start the position the search starts at
+    /// \return the position, or -1
     int Find(char ch, int start = 0) const noexcept;
     /// Returns the position of the first occurrence of sub at or after start, or -1.
+    /// \param sub the zero-terminated text looked for
+    /// \param start the position the search starts at
+    /// \return the position, or -1
     int Find(const char* sub, int start = 0) const noexcept;
     /// Returns the position of the last occurrence of the byte, or -1.
+    /// \param ch the byte looked for
+    /// \return the position, or -1
     int ReverseFind(char ch) const noexcept;
     /// Changes ASCII letters to upper case.
+    /// \return this string
     CString& MakeUpper();
     /// Changes ASCII letters to lower case.
+    /// \return this string
     CString& MakeLower();
 
     /// Returns a writable buffer of at least minLength bytes; ReleaseBuffer ends the edit.
+    /// \param minLength the bytes the buffer must hold, besides the terminating zero
+    /// \return the buffer
     char* GetBuffer(int minLength);
     /// Ends a GetBuffer edit; -1 takes the length up to the first zero byte.
+    /// \param newLength the new length, or -1 for the length up to the first zero byte
     void ReleaseBuffer(int newLength = -1);
 
     /// The most bytes a string holds.
