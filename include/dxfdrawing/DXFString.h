@@ -39,6 +39,7 @@ public:
     CString(const char* text, int length);
     /// Creates a copy of the text of any other string type that converts to const char* (a host's own
     /// string class), so that such a string passes wherever the library takes a CString.
+    /// \param text the host's string
     template <class Text, class = std::enable_if_t<IsForeignText<Text>::value>>
     CString(const Text& text) : CString(static_cast<const char*>(text))
     {
@@ -68,6 +69,8 @@ public:
     /// \return this string
     CString& operator=(const char* text);
     /// Replaces the contents by a copy of the text of another string type that converts to const char*.
+    /// \param text the host's string
+    /// \return this string
     template <class Text, class = std::enable_if_t<IsForeignText<Text>::value>>
     CString& operator=(const Text& text)
     {
@@ -121,6 +124,8 @@ public:
     /// \return this string
     CString& operator+=(char ch);
     /// Appends the text of another string type that converts to const char*.
+    /// \param text the host's string
+    /// \return this string
     template <class Text, class = std::enable_if_t<IsForeignText<Text>::value>>
     CString& operator+=(const Text& text)
     {
