@@ -42,6 +42,64 @@ constexpr double kTotalsValueX = 19.0 / 3;
 constexpr double kRowTextHeight = 0.12;
 constexpr double kHeadingHeight = 0.096;
 
+// Depths: under the title band, of the rule that splits the heading, and of the first row's texts.
+constexpr double kTitleBottom = -1.2;
+constexpr double kHeadingSplit = -1.8;
+constexpr double kFirstRowTextY = -2.1;
+// Under the bottom of the body B: the top of the signature band and the bottom of the frame; under the
+// frame, the two lines of text and the room the table takes in all.
+constexpr double kSignatureUnderBody = 1.8;
+constexpr double kFrameUnderBody = 3;
+constexpr double kClassUnderFrame = 0.8;
+constexpr double kMaterialsUnderFrame = 0.4;
+constexpr double kSizeUnderFrame = 1.5;
+
+// A rule across the table from dx1 to dx2, at a depth under the top or, when underBody, under B.
+struct RowRule
+{
+    double dx1, dx2, dy;
+    bool underBody;
+
+    double Y(double B) const { return underBody ? B - dy : dy; }
+};
+
+// Heavy: under the title band, the top and the bottom of the body, the top of the signature band.
+const RowRule kHeavyRowRules[] = {
+    {0, kWidth, kTitleBottom, false},
+    {0, kWidth, kBodyTop, false},
+    {0, kWidth, 0, true},
+    {0, kWidth, kSignatureUnderBody, true},
+};
+
+// Thin, under the body: the rows of the totals and the split of the signature band.
+const RowRule kTotalsRules[] = {
+    {0, kWidth, 0.6, true},
+    {0, kWidth, 1.2, true},
+    {0, kProfileRight, 2.4, true},
+};
+
+// The totals: their depth under B and their label; the values stand in the same rows.
+struct TotalsRow
+{
+    double underBody;
+    const char* label;
+};
+const TotalsRow kTotalsRows[] = {
+    {0.3, "RAZEM [kg]"},
+    {0.9, "DODATEK NA SPOINY 1.8% [kg]"},
+    {1.5, "OG\xD3\xA3""EM [kg]"},
+};
+
+// The signature fields, at their depth under B.
+const TotalsRow kSignatureLabels[] = {
+    {2.1, "Opracowa\xB3"":"},
+    {2.7, "Sprawdzi\xB3"":"},
+};
+constexpr double kSignatureLabelX = 0.05;
+
+// The schedule number is written in by hand.
+const DXFSheetLabel kTitle = {5, -0.6, 0.24, "WYKAZ STALI PROFILOWEJ NR", 1, 1};
+
 // Column headings, centred in their cells.
 const DXFSheetLabel kHeadings[] = {
     {0.3, -1.5, kHeadingHeight, "Poz.", 1, 1},
@@ -112,7 +170,7 @@ try {
     const int n = static_cast<int>(m_profileRows.size());
     const int bodyRows = n + kEmptyRows;
     const double B = kBodyTop - kRowHeight * bodyRows;  // bottom of the body
-    const double F = B - 3;                             // bottom of the frame
+    const double F = B - kFrameUnderBody;               // bottom of the frame
 
     drawing.SetCurrentColor(kSheetByLayer);
     long c1 = drawing.GetCurrentColor();
@@ -120,28 +178,27 @@ try {
     pen.Rectangle(0, F, kWidth, 0);
 
     drawing.SetCurrentColor(c1);
-    pen.Line(1, -1.8, kWidth, -1.8);
+    pen.Line(1, kHeadingSplit, kWidth, kHeadingSplit);
 
     long c2 = drawing.GetCurrentColor();
     drawing.SetCurrentColor(kSheetHeavyColor);
-    for (double dy : {-1.2, kBodyTop, B, B - 1.8})
-        pen.Line(0, dy, kWidth, dy);
+    for (const RowRule& rule : kHeavyRowRules)
+        pen.Line(rule.dx1, rule.Y(B), rule.dx2, rule.Y(B));
 
     drawing.SetCurrentColor(c2);
     for (int k = 1; k < bodyRows; ++k)
         pen.Line(0, kBodyTop - kRowHeight * k, kWidth, kBodyTop - kRowHeight * k);
-    pen.Line(0, B - 0.6, kWidth, B - 0.6);
-    pen.Line(0, B - 1.2, kWidth, B - 1.2);
-    pen.Line(0, B - 2.4, kProfileRight, B - 2.4);
+    for (const RowRule& rule : kTotalsRules)
+        pen.Line(rule.dx1, rule.Y(B), rule.dx2, rule.Y(B));
 
     for (const ColumnRule& rule : kColumnRules)
-        pen.Line(rule.dx, rule.fromHeading ? -1.2 : B - 1.8, rule.dx, B - rule.bottomUnderB);
+        pen.Line(rule.dx, rule.fromHeading ? kTitleBottom : B - kSignatureUnderBody, rule.dx, B - rule.bottomUnderB);
 
     double total = 0;
     CMapStringToString materials(10);
     for (int i = 1; i <= n; ++i) {
         const CDXFProfileSteelRow& row = m_profileRows[static_cast<std::size_t>(i - 1)];
-        const double dy = -2.1 - kRowHeight * i;
+        const double dy = kFirstRowTextY - kRowHeight * i;
         const double rowWeight = row.m_count * row.m_unitWeight * row.m_length / 1000;
         pen.Text(kPositionX, dy, kRowTextHeight, DXFFormatC("%d", i), 1, 1);
         pen.Text(kCountX, dy, kRowTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
@@ -160,18 +217,18 @@ try {
 
     for (const DXFSheetLabel& label : kHeadings)
         pen.Text(label);
-    pen.Text(0.05, B - 2.1, kHeadingHeight, "Opracowa\xB3"":", 0, 4);
-    pen.Text(0.05, B - 2.7, kHeadingHeight, "Sprawdzi\xB3"":", 0, 4);
-    // The schedule number is written in by hand.
-    pen.Text(5, -0.6, 0.24, "WYKAZ STALI PROFILOWEJ NR", 1, 1);
+    for (const TotalsRow& label : kSignatureLabels)
+        pen.Text(kSignatureLabelX, B - label.underBody, kHeadingHeight, label.label, 0, 4);
+    pen.Text(kTitle);
 
     // Allowance and grand total come from the unrounded sum, so the printed three may differ in the last digit.
-    pen.Text(kTotalsValueX, B - 0.3, kRowTextHeight, DXFFormatC("%.2f", total), 1, 1);
-    pen.Text(kTotalsLabelX, B - 0.3, kRowTextHeight, "RAZEM [kg]", 1, 1);
-    pen.Text(kTotalsLabelX, B - 0.9, kRowTextHeight, "DODATEK NA SPOINY 1.8% [kg]", 1, 1);
-    pen.Text(kTotalsLabelX, B - 1.5, kRowTextHeight, "OG\xD3\xA3""EM [kg]", 1, 1);
-    pen.Text(kTotalsValueX, B - 0.9, kRowTextHeight, DXFFormatC("%.2f", total * kWeldAllowance), 1, 1);
-    pen.Text(kTotalsValueX, B - 1.5, kRowTextHeight, DXFFormatC("%.2f", total * kWithAllowance), 1, 1);
+    pen.Text(kTotalsValueX, B - kTotalsRows[0].underBody, kRowTextHeight, DXFFormatC("%.2f", total), 1, 1);
+    for (const TotalsRow& row : kTotalsRows)
+        pen.Text(kTotalsLabelX, B - row.underBody, kRowTextHeight, row.label, 1, 1);
+    pen.Text(kTotalsValueX, B - kTotalsRows[1].underBody, kRowTextHeight, DXFFormatC("%.2f", total * kWeldAllowance),
+             1, 1);
+    pen.Text(kTotalsValueX, B - kTotalsRows[2].underBody, kRowTextHeight, DXFFormatC("%.2f", total * kWithAllowance),
+             1, 1);
 
     // Joined in one buffer, so that many materials cost no more than their bytes.
     std::string joined;
@@ -185,10 +242,10 @@ try {
     CString materialList(joined.data(), static_cast<int>(joined.size()));
     materialList.TrimRight(", ");
 
-    pen.Text(0, F - 0.8, kRowTextHeight, "KLASA KONSTRUKCJI STALOWEJ " + structureClass, 0, 1);
-    pen.Text(0, F - 0.4, kRowTextHeight, "STAL PROFILOWA " + materialList, 0, 1);
+    pen.Text(0, F - kClassUnderFrame, kRowTextHeight, "KLASA KONSTRUKCJI STALOWEJ " + structureClass, 0, 1);
+    pen.Text(0, F - kMaterialsUnderFrame, kRowTextHeight, "STAL PROFILOWA " + materialList, 0, 1);
 
-    return CDXFDoublePoint(kWidth * s * s, (-F + 1.5) * s * s);
+    return CDXFDoublePoint(kWidth * s * s, (-F + kSizeUnderFrame) * s * s);
 } catch (...) {
     CDXFDrawing::Recover(m_drawing);
     return CDXFDoublePoint();

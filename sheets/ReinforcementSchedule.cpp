@@ -52,7 +52,8 @@ const DXFSheetLabel kHeadings[] = {
     {3.62, -1.05, 0.12, "[szt.]", 1, 4},
 };
 
-// Summary labels, centred at this x, at these distances under the bottom of the bar rows.
+// Summary labels, centred at this x, at these distances under the bottom of the bar rows; each group's
+// metres, unit masses and masses per column stand in the same three rows.
 constexpr double kSummaryLabelX = 2.08;
 struct SummaryLabel
 {
@@ -64,6 +65,56 @@ const SummaryLabel kSummaryLabels[] = {
     {1.05, "MASA JEDNOSTKOWA [kg/m]"},
     {1.75, "MASA OG\xD3\xA3""EM [kg]"},
 };
+// The rows of the mass per grade: for the drawing's elements together, or for one and for all of them.
+constexpr double kGradeMassUnderB = 2.45;
+constexpr double kElementsMassUnderB = 3.15;
+
+// The title over the table, the concrete and steel lines under it, and the room the table takes below Z.
+constexpr double kTitleY = 0.5;
+constexpr double kConcreteUnderZ = 0.5;
+constexpr double kSteelUnderZ = 1.0;
+constexpr double kSizeUnderZ = 2;
+
+// The texts of a bar row: its number, length and count columns, the first row's depth, and how far
+// right of the column centre the row's metres and a column's totals stand.
+constexpr double kRowTextY = -1.05;
+constexpr double kNumberX = 0.35, kLengthX = 2.67, kCountX = 3.57;
+constexpr double kRowMetresShift = 0.12;
+constexpr double kTotalsShift = 0.08;
+
+// The band over all grade groups and its label.
+constexpr double kGroupsLabelShift = 0.05;  // right of the middle of the groups
+constexpr double kGroupsLabelY = -0.7 / 3;
+constexpr double kGradeNameY = -0.7;
+
+// A rule across from x1 to the right edge W of the table (or to x2 when it does not reach the edge).
+struct AcrossRule
+{
+    double x1, x2, y;
+    bool toRight;
+    bool heavy;
+};
+
+// The top, the splits of the heading and its bottom.
+const AcrossRule kHeadingRules[] = {
+    {0, 0, 0, true, true},
+    {0.7, 2.1, -0.7, false, false},
+    {kGroupsLeft, 0, kGradeBand, true, false},
+    {kGroupsLeft, 0, kDiameterBand, true, false},
+    {0, 0, kHeading, true, true},
+};
+
+// A rule down from the top to the bottom of the bar rows B, or of the table Z.
+struct DownRule
+{
+    double x;
+    bool toBottom;
+    bool heavy;
+};
+
+// The left edge and the number column; after the grade groups' own rules, the columns of the bar rows.
+const DownRule kLeftRules[] = {{0, true, true}, {0.7, false, false}};
+const DownRule kBarColumnRules[] = {{2.1, false, false}, {3.08, false, false}, {kGroupsLeft, true, false}};
 
 // The geometry of one drawing of the schedule, in table units.
 struct Layout
@@ -137,12 +188,21 @@ void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
 {
     const int n = layout.rows, G = layout.grades;
     const double W = layout.Right(), B = layout.BarsBottom(), Z = layout.Bottom();
+    auto across = [&](const AcrossRule& r) {
+        if (r.heavy)
+            pen.HeavyLine(r.x1, r.y, r.toRight ? W : r.x2, r.y);
+        else
+            pen.Line(r.x1, r.y, r.toRight ? W : r.x2, r.y);
+    };
+    auto down = [&](const DownRule& r) {
+        if (r.heavy)
+            pen.HeavyLine(r.x, 0, r.x, r.toBottom ? Z : B);
+        else
+            pen.Line(r.x, 0, r.x, r.toBottom ? Z : B);
+    };
     drawing.SetCurrentColor(kSheetByLayer);
-    pen.HeavyLine(0, 0, W, 0);
-    pen.Line(0.7, -0.7, 2.1, -0.7);
-    pen.Line(kGroupsLeft, kGradeBand, W, kGradeBand);
-    pen.Line(kGroupsLeft, kDiameterBand, W, kDiameterBand);
-    pen.HeavyLine(0, kHeading, W, kHeading);
+    for (const AcrossRule& r : kHeadingRules)
+        across(r);
     for (int j = 1; j <= n + 8; ++j) {
         // The bottom of the bars and the top of the grade masses are heavy.
         if (j == n + kEmptyRows || j == n + 8)
@@ -153,15 +213,14 @@ void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
     if (layout.perElement)
         pen.HeavyLine(0, layout.Rule(n + 9), W, layout.Rule(n + 9));
     pen.HeavyLine(0, Z, W, Z);
-    pen.HeavyLine(0, 0, 0, Z);
-    pen.Line(0.7, 0, 0.7, B);
+    for (const DownRule& r : kLeftRules)
+        down(r);
     if (G == 1)
         pen.HeavyLine(W, 0, W, Z);
     else
         pen.Line(layout.GroupLeft(2), kGradeBand, layout.GroupLeft(2), Z);
-    pen.Line(2.1, 0, 2.1, B);
-    pen.Line(3.08, 0, 3.08, B);
-    pen.Line(kGroupsLeft, 0, kGroupsLeft, Z);
+    for (const DownRule& r : kBarColumnRules)
+        down(r);
     // Three rules in every group, also where the third falls on the next group's rule or the edge.
     auto columnRules = [&](int g) {
         for (int j = 1; j <= 3; ++j) {
@@ -186,20 +245,22 @@ void DrawLettering(CDXFDrawing& drawing, CDXFSheetPen& pen, const Schedule& sche
 {
     const Layout& layout = schedule.layout;
     const double W = layout.Right(), B = layout.BarsBottom();
-    pen.Text(0, 0.5, drawing.GetTextHeight(), "WYKAZ STALI ZBROJENIOWEJ", 0, 1);
+    pen.Text(0, kTitleY, drawing.GetTextHeight(), "WYKAZ STALI ZBROJENIOWEJ", 0, 1);
     for (const DXFSheetLabel& label : kHeadings)
         pen.Text(label);
-    pen.Text((kGroupsLeft + W) / 2 + 0.05, -0.7 / 3, kTextHeight, "D\xA3""UGO\x8C\xC6"" CA\xA3""KOWITA [m]", 1, 1);
+    pen.Text((kGroupsLeft + W) / 2 + kGroupsLabelShift, kGroupsLabelY, kTextHeight,
+             "D\xA3""UGO\x8C\xC6"" CA\xA3""KOWITA [m]", 1, 1);
     for (const SummaryLabel& label : kSummaryLabels)
         pen.Text(kSummaryLabelX, B - label.underB, kTextHeight, label.text, 1, 1);
     if (!layout.perElement) {
-        pen.Text(kSummaryLabelX, B - 2.45, kTextHeight, "MASA RAZEM [kg]", 1, 1);
+        pen.Text(kSummaryLabelX, B - kGradeMassUnderB, kTextHeight, "MASA RAZEM [kg]", 1, 1);
     } else {
-        pen.Text(kSummaryLabelX, B - 2.45, kTextHeight, "MASA RAZEM DLA 1 szt. [kg]", 1, 1);
-        pen.Text(kSummaryLabelX, B - 3.15, kTextHeight, DXFFormatC("MASA RAZEM DLA %d szt. [kg]", elements), 1, 1);
+        pen.Text(kSummaryLabelX, B - kGradeMassUnderB, kTextHeight, "MASA RAZEM DLA 1 szt. [kg]", 1, 1);
+        pen.Text(kSummaryLabelX, B - kElementsMassUnderB, kTextHeight,
+                 DXFFormatC("MASA RAZEM DLA %d szt. [kg]", elements), 1, 1);
     }
     for (int g = 1; g <= layout.grades; ++g)
-        pen.Text(layout.GroupCentre(g), -0.7, kTextHeight, schedule.names[g - 1], 1, 1);
+        pen.Text(layout.GroupCentre(g), kGradeNameY, kTextHeight, schedule.names[g - 1], 1, 1);
     for (int g = 1; g <= layout.grades; ++g)
         for (int j : schedule.order[g - 1])
             pen.Text(layout.ColumnCentre(g, j), kDiameterLabelY, kTextHeight,
@@ -251,16 +312,16 @@ void DrawBarRows(CDXFSheetPen& pen, const Schedule& schedule, const CMapStringTo
 {
     for (int i = 1; i <= schedule.layout.rows; ++i) {
         const CDXFReinforcingSteelRow& row = schedule.Row(i - 1);
-        const double dy = -1.05 - kRow * i;
+        const double dy = kRowTextY - kRow * i;
         CString position;
         positions.Lookup(row.m_grade, position);
         const double diameterX = position == kLeft ? kLeftX : position == kRight ? kRightX : kCentreX;
-        pen.Text(0.35, dy, kTextHeight, DXFFormatC("%d", i), 1, 1);
+        pen.Text(kNumberX, dy, kTextHeight, DXFFormatC("%d", i), 1, 1);
         pen.Text(diameterX, dy, kTextHeight, DXFFormatC("%.f", row.m_diameter), 1, 1);
-        pen.Text(2.67, dy, kTextHeight, DXFFormatC("%.0f", row.m_length), 1, 1);
-        pen.Text(3.57, dy, kTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
+        pen.Text(kLengthX, dy, kTextHeight, DXFFormatC("%.0f", row.m_length), 1, 1);
+        pen.Text(kCountX, dy, kTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
         if (int j = schedule.columnOf[static_cast<size_t>(i - 1)])
-            pen.Text(schedule.layout.ColumnCentre(schedule.groupOf[static_cast<size_t>(i - 1)], j) + 0.12, dy,
+            pen.Text(schedule.layout.ColumnCentre(schedule.groupOf[static_cast<size_t>(i - 1)], j) + kRowMetresShift, dy,
                      kTextHeight, DXFFormatC("%.2f", row.m_count * row.m_length / 100), 1, 1);
     }
 }
@@ -282,19 +343,20 @@ void DrawTotals(CDXFSheetPen& pen, const Schedule& schedule, int elements)
     double gradeMass[3] = {0, 0, 0};
     for (int g = 1; g <= G; ++g) {
         for (int j : schedule.order[g - 1]) {
-            const double dx = layout.ColumnCentre(g, j) + 0.08;
+            const double dx = layout.ColumnCentre(g, j) + kTotalsShift;
             const double length = metres[g - 1][j - 1];
             const double unitMass = schedule.unitMass[g - 1][j - 1];
-            pen.Text(dx, B - 0.35, kTextHeight, DXFFormatC("%.2f", length), 1, 1);
-            pen.Text(dx, B - 1.05, kTextHeight, DXFFormatC("%.3f", unitMass), 1, 1);
-            pen.Text(dx, B - 1.75, kTextHeight, DXFFormatC("%.2f", length * unitMass), 1, 1);
+            pen.Text(dx, B - kSummaryLabels[0].underB, kTextHeight, DXFFormatC("%.2f", length), 1, 1);
+            pen.Text(dx, B - kSummaryLabels[1].underB, kTextHeight, DXFFormatC("%.3f", unitMass), 1, 1);
+            pen.Text(dx, B - kSummaryLabels[2].underB, kTextHeight, DXFFormatC("%.2f", length * unitMass), 1, 1);
             gradeMass[g - 1] += length * unitMass;
         }
     }
     for (int g = 1; g <= G; ++g) {
-        pen.Text(layout.GroupCentre(g) + 0.08, B - 2.45, kTextHeight, DXFFormatC("%.2f", gradeMass[g - 1]), 1, 1);
+        pen.Text(layout.GroupCentre(g) + kTotalsShift, B - kGradeMassUnderB, kTextHeight,
+                 DXFFormatC("%.2f", gradeMass[g - 1]), 1, 1);
         if (layout.perElement)
-            pen.Text(layout.GroupCentre(g) + 0.08, B - 3.15, kTextHeight,
+            pen.Text(layout.GroupCentre(g) + kTotalsShift, B - kElementsMassUnderB, kTextHeight,
                      DXFFormatC("%.2f", gradeMass[g - 1] * elements), 1, 1);
     }
 }
@@ -390,8 +452,8 @@ try {
 
     // The grade map is kept, so that a row added after this drawing finds its grade again.
     const double Z = layout.Bottom();
-    pen.Text(0, Z - 0.5, drawing.GetTextHeight(), "BETON KONSTRUKCYJNY " + concrete, 0, 1);
-    pen.Text(0, Z - 1.0, drawing.GetTextHeight(), "STAL ZBROJENIOWA " + steelList, 0, 1);
+    pen.Text(0, Z - kConcreteUnderZ, drawing.GetTextHeight(), "BETON KONSTRUKCYJNY " + concrete, 0, 1);
+    pen.Text(0, Z - kSteelUnderZ, drawing.GetTextHeight(), "STAL ZBROJENIOWA " + steelList, 0, 1);
 
     // A schedule must not pass for complete when it is not.
     if (overflow)
@@ -400,7 +462,7 @@ try {
         AfxMessageBox(dxf::kMessageFourthGrade);
 
     kept.drawn = true;
-    return CDXFDoublePoint(layout.Right() * s * s, (-Z + 2) * s * s);
+    return CDXFDoublePoint(layout.Right() * s * s, (-Z + kSizeUnderZ) * s * s);
 } catch (...) {
     CDXFDrawing::Recover(m_drawing);
     return CDXFDoublePoint();
