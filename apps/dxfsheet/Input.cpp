@@ -148,6 +148,15 @@ std::string ReadWholeFile(const std::string& path)
     if (!file)
         throw InputError("cannot read " + path + ": " + std::strerror(errno));
     std::string text;
+    // Read into room made once, so that a large file is never held twice while its string grows.
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        const long size = std::ftell(file.get());
+        if (size > kLargestFile)
+            throw InputError("cannot read " + path + ": larger than 64 MB, too large for a schedule");
+        if (size > 0)
+            text.reserve(static_cast<size_t>(size));
+        std::rewind(file.get());
+    }
     char buffer[65536];
     size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
@@ -232,21 +241,21 @@ std::string FoldName(const std::string& utf8)
     return out;
 }
 
-CString ToCp1250(const std::string& utf8, const Location& where)
+CString ToCp1250(const std::string& utf8, const Locator& where)
 {
     // Control characters are single bytes in UTF-8: no byte of a longer character is below 0x80.
     for (unsigned char c : utf8)
         if (c < 0x20 || c == 0x7F)
-            Fail(where, "a control character (" + CodePointName(c) + ") cannot be drawn in a one-line text");
+            Fail(where.Get(), "a control character (" + CodePointName(c) + ") cannot be drawn in a one-line text");
     bool ok = true;
     size_t bad = 0;
     CString converted = DXFUtf8ToCp1250(utf8.c_str(), &ok, &bad);
     if (!ok) {
         size_t length;
         if (!CharacterAt(utf8, bad, length))
-            Fail(where, "not UTF-8 text (byte " + std::to_string(bad + 1) + " of the value)");
+            Fail(where.Get(), "not UTF-8 text (byte " + std::to_string(bad + 1) + " of the value)");
         const std::string character = utf8.substr(bad, length);
-        Fail(where, "the character \"" + character + "\" (" + CodePointName(CodePointOf(character)) +
+        Fail(where.Get(), "the character \"" + character + "\" (" + CodePointName(CodePointOf(character)) +
                         ") cannot be written in code page 1250");
     }
     return converted;
@@ -256,24 +265,24 @@ namespace {
 
 // shown: the value as the message quotes it.
 double CheckRange(double value, const std::string& asWritten, const std::string& shown, const NumberRule& rule,
-                  const Location& where)
+                  const Locator& where)
 {
     const bool fits = value > 0 || (value == 0 && rule.zeroAllowed) || (value < 0 && rule.negativeAllowed);
     if (!fits)
-        Fail(where, std::string("expected ") + rule.expected + ", got " + shown);
+        Fail(where.Get(), std::string("expected ") + rule.expected + ", got " + shown);
     if (std::fabs(value) > kLargest)
-        Fail(where, "the value " + asWritten + " is too large; at most " + FormatLargest());
+        Fail(where.Get(), "the value " + asWritten + " is too large; at most " + FormatLargest());
     return value;
 }
 
 }  // namespace
 
-double ParseNumber(const std::string& text, bool decimalComma, const NumberRule& rule, const Location& where)
+double ParseNumber(const std::string& text, bool decimalComma, const NumberRule& rule, const Locator& where)
 {
     const std::string trimmed = Trimmed(text);
-    const std::string expected = std::string("expected ") + rule.expected;
+    const auto expected = [&] { return std::string("expected ") + rule.expected; };
     if (trimmed.empty())
-        Fail(where, "no value; " + expected);
+        Fail(where.Get(), "no value; " + expected());
 
     // Sign, digits, at most one decimal mark with digits on at least one side of it.
     std::string plain;
@@ -291,15 +300,15 @@ double ParseNumber(const std::string& text, bool decimalComma, const NumberRule&
             commas += c == ',';
             plain += '.';
         } else {
-            Fail(where, expected + ", got " + Quoted(text));
+            Fail(where.Get(), expected() + ", got " + Quoted(text));
         }
     }
     if (marks > 1 && digits > 0)
-        Fail(where, expected + ", got " + Quoted(text) + "; write it without a thousands separator");
+        Fail(where.Get(), expected() + ", got " + Quoted(text) + "; write it without a thousands separator");
     if (digits == 0 || (rule.whole && marks > 0))
-        Fail(where, expected + ", got " + Quoted(text));
+        Fail(where.Get(), expected() + ", got " + Quoted(text));
     if (commas > 0 && !decimalComma)
-        Fail(where, "a decimal comma in a file separated by commas is ambiguous, got " + Quoted(text) +
+        Fail(where.Get(), "a decimal comma in a file separated by commas is ambiguous, got " + Quoted(text) +
                         "; write a decimal point, or separate the columns with ;");
 
     double value = 0;
@@ -310,19 +319,19 @@ double ParseNumber(const std::string& text, bool decimalComma, const NumberRule&
         const size_t mark = plain.find('.');
         const std::string whole = plain.substr(0, mark);
         if (whole.find_first_not_of("+-0") != std::string::npos)
-            Fail(where, "the value " + trimmed + " is too large; at most " + FormatLargest());
+            Fail(where.Get(), "the value " + trimmed + " is too large; at most " + FormatLargest());
         value = 0;
     } else if (!std::isfinite(value)) {
-        Fail(where, "the value " + trimmed + " is too large; at most " + FormatLargest());
+        Fail(where.Get(), "the value " + trimmed + " is too large; at most " + FormatLargest());
     }
     return CheckRange(value, trimmed, Quoted(trimmed), rule, where);
 }
 
 double CheckNumber(double value, bool integral, const std::string& asWritten, const NumberRule& rule,
-                   const Location& where)
+                   const Locator& where)
 {
     if (rule.whole && !integral)
-        Fail(where, std::string("expected ") + rule.expected + ", got " + asWritten);
+        Fail(where.Get(), std::string("expected ") + rule.expected + ", got " + asWritten);
     return CheckRange(value, asWritten, asWritten, rule, where);
 }
 

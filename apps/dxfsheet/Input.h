@@ -4,7 +4,9 @@
 
 #include "dxfdrawing.h"
 
+#include <functional>
 #include <stdexcept>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +36,23 @@ std::string Describe(const Location& where);
 
 /// Returns the spreadsheet name of a column: 1 is A, 27 is AA.
 std::string ColumnLetters(int column);
+
+/// A place that is worked out only when a message needs it, so that the many values that are right cost
+/// nothing: a Location, or a function that returns one.
+class Locator
+{
+public:
+    Locator(const Location& at) : m_at(&at) {}  // NOLINT: a Location is a place
+    template <typename Make, typename = std::enable_if_t<std::is_invocable_r_v<Location, const Make&>>>
+    Locator(const Make& make) : m_make(make)  // NOLINT
+    {
+    }
+    Location Get() const { return m_at ? *m_at : m_make(); }
+
+private:
+    const Location* m_at = nullptr;
+    std::function<Location()> m_make;
+};
 
 /// Bad input: the message names the place and what was expected; nothing is written.
 class InputError : public std::runtime_error
@@ -89,7 +108,7 @@ std::string FoldName(const std::string& utf8);
 
 /// Returns the code page 1250 form of a UTF-8 text for the drawing; fails on a control character, on
 /// bytes that are not UTF-8 and on a character the code page does not hold.
-CString ToCp1250(const std::string& utf8, const Location& where);
+CString ToCp1250(const std::string& utf8, const Locator& where);
 
 /// What a number may be.
 struct NumberRule
@@ -106,10 +125,10 @@ constexpr double kLargest = 1e9;
 
 /// Parses a number written in a CSV cell or an option: digits with one decimal point, or one decimal
 /// comma when decimalComma is true; no exponent, no thousands separator. Fails with the rule's text.
-double ParseNumber(const std::string& text, bool decimalComma, const NumberRule& rule, const Location& where);
+double ParseNumber(const std::string& text, bool decimalComma, const NumberRule& rule, const Locator& where);
 
 /// Checks a number given as a number (JSON): whole when asked, in range.
 double CheckNumber(double value, bool integral, const std::string& asWritten, const NumberRule& rule,
-                   const Location& where);
+                   const Locator& where);
 
 }  // namespace dxfsheet

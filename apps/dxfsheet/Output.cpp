@@ -90,7 +90,7 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
         for (const BarRow& row : rebar.rows)
-            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.diameter, row.length, row.count,
+            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.Diameter(), row.length, row.count,
                                                          rebar.grades[static_cast<size_t>(row.grade)]);
         layout.Place(rebar.at, x, y);
         // Masses for all the elements come as a second row, and only for more than one.

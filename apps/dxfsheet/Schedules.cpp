@@ -105,6 +105,8 @@ std::string Listed(const std::vector<InputColumn>& columns, const char* last = "
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
 std::string TrimmedText(const std::string& text)
 {
     size_t first = 0, last = text.size();
@@ -201,12 +203,19 @@ struct Cell
         at.line = line;
         return at;
     }
+    // The place, worked out only when a message needs it.
+    Locator Here() const
+    {
+        if (!column)
+            return Locator(where);
+        return Locator([this] { return Where(); });
+    }
 
     bool Given() const
     {
         if (json)
             return true;
-        return table && (table->isNumber || table->noResult || !TrimmedText(table->text).empty());
+        return table && (table->isNumber || table->noResult || !Blank(table->text));
     }
     // The value as the file has it, for messages.
     std::string Written() const { return json ? json->text : table ? TrimmedText(table->text) : ""; }
@@ -224,13 +233,13 @@ double NumberOf(const Cell& cell, const NumberRule& rule)
     if (cell.json) {
         if (cell.json->kind != JsonNode::Kind::Number)
             Fail(cell.Where(), std::string("expected ") + rule.expected + ", got " + cell.json->KindName());
-        return CheckNumber(cell.json->number, cell.json->integral, cell.json->text, rule, cell.Where());
+        return CheckNumber(cell.json->number, cell.json->integral, cell.json->text, rule, cell.Here());
     }
     RefuseMissingResult(cell);
     if (cell.table && cell.table->isNumber)
         return CheckNumber(cell.table->number, std::floor(cell.table->number) == cell.table->number, cell.table->text,
-                           rule, cell.Where());
-    return ParseNumber(cell.table ? cell.table->text : "", cell.decimalComma, rule, cell.Where());
+                           rule, cell.Here());
+    return ParseNumber(cell.table ? cell.table->text : "", cell.decimalComma, rule, cell.Here());
 }
 
 // A number of a checked column, or false (with a warning) when it is none.
@@ -266,7 +275,7 @@ std::string TextOf(const Cell& cell, bool required, const char* expected, CStrin
     }
     if (required && text.empty())
         Fail(cell.Where(), std::string("no value; expected ") + expected);
-    converted = ToCp1250(text, cell.Where());
+    converted = ToCp1250(text, cell.Here());
     return text;
 }
 
@@ -304,7 +313,7 @@ size_t FindHeader(const std::vector<TableRow>& head, const std::vector<InputColu
 
 std::string RowName(const InputTable& table) { return table.sheet.empty() ? "line" : "row"; }
 
-bool HasValue(const TableCell& cell) { return cell.isNumber || cell.noResult || !TrimmedText(cell.text).empty(); }
+bool HasValue(const TableCell& cell) { return cell.isNumber || cell.noResult || !Blank(cell.text); }
 
 // Reads the rows under the header one at a time and gives each, as the cells of the input columns, to
 // onRow; rows are not kept, so a large list is held only as its text and what onRow keeps of it.
@@ -379,14 +388,13 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
             }
         }
         for (size_t f = 0; f < width && f < used; ++f) {
-            if (!read[f] && !toldUnread[f] && HasValue(record.cells[f]) && TrimmedText(header.cells[f].text).empty()) {
+            if (!read[f] && !toldUnread[f] && HasValue(record.cells[f]) && Blank(header.cells[f].text)) {
                 toldUnread[f] = true;
                 warnings.Add(table.At(record.line, static_cast<int>(f) + 1, ""),
                              "not read: a value in a column without a name in the header");
             }
         }
         for (size_t s = 0; s < columns.size(); ++s) {
-            row[s] = Cell();
             if (columnOf[s] < 0)
                 continue;
             const size_t f = static_cast<size_t>(columnOf[s]);
@@ -662,7 +670,10 @@ public:
                 grade.fourth = bar.diameter;
             }
         }
-        m_schedule.rows.push_back(BarRow{bar.diameter, bar.length, bar.count, static_cast<int>(g)});
+        const auto& known = KnownDiameters();
+        const auto place = std::find(known.begin(), known.end(), bar.diameter) - known.begin();
+        m_schedule.rows.push_back(
+            BarRow{bar.length, bar.count, static_cast<unsigned char>(place), static_cast<unsigned char>(g)});
     }
 
 private:
@@ -737,9 +748,9 @@ void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedul
     });
 }
 
-std::vector<ProfileRow> ProfilesFromTable(InputTable& table, Warnings& warnings)
+std::deque<ProfileRow> ProfilesFromTable(InputTable& table, Warnings& warnings)
 {
-    std::vector<ProfileRow> profiles;
+    std::deque<ProfileRow> profiles;
     PositionCheck positions;
     ForEachTableRow(table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings, [&](const Row& row) {
         profiles.push_back(ReadProfile(row, profiles.size() + 1, positions, warnings));
@@ -757,10 +768,10 @@ void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std
     });
 }
 
-std::vector<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
+std::deque<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
                                          Warnings& warnings)
 {
-    std::vector<ProfileRow> profiles;
+    std::deque<ProfileRow> profiles;
     PositionCheck positions;
     ForEachJsonRow(document, array, path, AsList(kProfileColumns), "profile", [&](const Row& row) {
         profiles.push_back(ReadProfile(row, profiles.size() + 1, positions, warnings));

@@ -6,6 +6,7 @@
 #include "Json.h"
 #include "Table.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,13 +22,18 @@ struct Placement
     bool given = false;  // false: placed beside the table before it
 };
 
+/// Returns the diameters (mm) the schedule knows a unit mass for, in ascending order.
+const std::vector<double>& KnownDiameters();
+
 /// One bar row, small, since a list may have millions.
 struct BarRow
 {
-    double diameter = 0;  // mm
-    double length = 0;    // cm
+    double length = 0;  // cm
     int count = 0;
-    int grade = 0;  // its grade in RebarSchedule::grades
+    unsigned char diameter = 0;  // mm, as its place in KnownDiameters()
+    unsigned char grade = 0;     // its place in RebarSchedule::grades
+
+    double Diameter() const { return KnownDiameters()[diameter]; }
 };
 
 struct ProfileRow
@@ -40,9 +46,10 @@ struct ProfileRow
     CString remarks;
 };
 
+// Rows are kept in deques, which grow without moving what they hold: a large list is never held twice.
 struct RebarSchedule
 {
-    std::vector<BarRow> rows;
+    std::deque<BarRow> rows;
     std::vector<CString> grades;  // at most three, in the order they come
     CString concrete;
     int elements = 1;  // identical elements; above 1 the masses are also given for all of them
@@ -51,7 +58,7 @@ struct RebarSchedule
 
 struct ProfileSchedule
 {
-    std::vector<ProfileRow> rows;
+    std::deque<ProfileRow> rows;
     CString structureClass;
     Placement at;
 };
@@ -83,21 +90,18 @@ struct Sheet
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule);
 /// Reads the profile rows of a table: count, profile, length (mm), unit weight (kg/m), material, remarks
 /// (the last may be left out); a position, running metres and total weight column are checked.
-std::vector<ProfileRow> ProfilesFromTable(InputTable& table, Warnings& warnings);
+std::deque<ProfileRow> ProfilesFromTable(InputTable& table, Warnings& warnings);
 
 /// Reads bar rows from a JSON array of objects into the schedule, as BarsFromTable does; path names the
 /// array in messages ("rebar.rows").
 void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path, Warnings& warnings,
                   RebarSchedule& schedule);
 /// Reads profile rows from a JSON array of objects.
-std::vector<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
+std::deque<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
                                          Warnings& warnings);
 
 /// Returns what a warning says of a grade, or "" for a grade the schedule knows: a smooth grade written
 /// in another way names the smooth grade to write; a grade known as neither is drawn as ribbed.
 std::string GradeWarning(const std::string& grade);
-
-/// Returns the diameters (mm) the schedule knows a unit mass for, in ascending order.
-const std::vector<double>& KnownDiameters();
 
 }  // namespace dxfsheet
