@@ -23,20 +23,51 @@ const unsigned short kHighHalf[128] = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
+}  // namespace
 
-void AppendUtf8(std::string& out, unsigned cp)
+size_t DXFDecodeUtf8(const char* text, size_t size, char32_t* codePoint)
+{
+    if (!text || size == 0)
+        return 0;
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char lead = s[0];
+    size_t len = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (len == 0 || len > size)
+        return 0;
+    static const unsigned char kLeadBits[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t cp = lead & kLeadBits[len];
+    for (size_t k = 1; k < len; ++k) {
+        if ((s[k] & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (s[k] & 0x3F);
+    }
+    // An overlong form would smuggle in bytes such as a zero or a line feed; surrogates and
+    // values past U+10FFFF are no characters at all.
+    static const char32_t kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kShortest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return 0;
+    if (codePoint)
+        *codePoint = cp;
+    return len;
+}
+
+void DXFAppendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
 }
 
 std::string DXFCp1250ToUtf8(const char* cp1250)
@@ -48,7 +79,7 @@ std::string DXFCp1250ToUtf8(const char* cp1250)
         if (*p < 0x80)
             out += static_cast<char>(*p);
         else
-            AppendUtf8(out, kHighHalf[*p - 0x80] ? kHighHalf[*p - 0x80] : 0xFFFD);
+            DXFAppendUtf8(out, kHighHalf[*p - 0x80] ? kHighHalf[*p - 0x80] : 0xFFFD);
     }
     return out;
 }
@@ -60,29 +91,12 @@ CString DXFUtf8ToCp1250(const char* utf8, bool* ok, size_t* badOffset)
     std::string out;
     if (!utf8)
         return CString();
-    const unsigned char* s = reinterpret_cast<const unsigned char*>(utf8);
     size_t n = std::strlen(utf8);
     bool failed = false;
     for (size_t i = 0; i < n;) {
-        unsigned cp = 0;
-        size_t len = 0;
-        unsigned char c = s[i];
-        if (c < 0x80) { cp = c; len = 1; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
-        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
-        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-        bool valid = len != 0 && i + len <= n;
-        for (size_t k = 1; valid && k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80)
-                valid = false;
-            else
-                cp = (cp << 6) | (s[i + k] & 0x3F);
-        }
-        // An overlong form would smuggle in bytes such as a zero or a line feed; surrogates and
-        // values past U+10FFFF are no characters at all.
-        static const unsigned kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (cp < kShortest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
-            valid = false;
+        char32_t cp = 0;
+        size_t len = DXFDecodeUtf8(utf8 + i, n - i, &cp);
+        const bool valid = len != 0;
         char byte = 0;
         if (valid) {
             if (cp < 0x80) {

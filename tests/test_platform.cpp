@@ -225,6 +225,19 @@ TEST(CodePage, RefusesWhatIsNoUtf8Text)
     }
 }
 
+// The one decoder that both the converter and dxfsheet read characters with.
+TEST(CodePage, DecodesAndEncodesEachLengthOfCharacter)
+{
+    for (char32_t c : {U'A', U'\u0142', U'\u20AC', U'\U0001F600', U'\U0010FFFF'}) {
+        std::string bytes;
+        DXFAppendUtf8(bytes, c);
+        char32_t got = 0;
+        EXPECT_EQ(bytes.size(), DXFDecodeUtf8(bytes.data(), bytes.size(), &got));
+        EXPECT_EQ(c, got);
+        EXPECT_EQ(0u, DXFDecodeUtf8(bytes.data(), bytes.size() - 1, &got)) << "a character cut short";
+    }
+}
+
 TEST(MessageBox, DefaultHandlerPrintsUtf8OnStandardError)
 {
     DXFMessageBoxHandler previous = DXFSetMessageBoxHandler(nullptr);

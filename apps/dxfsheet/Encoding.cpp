@@ -9,25 +9,6 @@ namespace dxfsheet {
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The line of a byte offset, counting line feeds (a CR LF file counts the same).
 int LineOf(const std::string& text, size_t offset)
 {
@@ -71,7 +52,7 @@ std::string FromUtf16(const std::string& bytes, bool bigEndian, const std::strin
             FailAtLine(path, line, "half of a UTF-16 surrogate pair; the file is not whole UTF-16 text");
         }
         line += c == '\n';
-        AppendUtf8(out, c);
+        DXFAppendUtf8(out, c);
     }
     return out;
 }

@@ -27,30 +27,19 @@ const char kPolishLetters[][2] = {
 const char* const kDiameterSigns[] = {"\xC3\x98", "\xC3\xB8", "\xE2\x8C\x80", "\xCF\x86", "\xCF\x95", "\xCE\xA6"};
 
 // The number of bytes of the UTF-8 character a lead byte begins, 0 for a byte that begins none.
-size_t Utf8Length(unsigned char lead)
-{
-    return lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-}
-
 // True when the bytes at text[at] are one whole UTF-8 character, as the library reads them: it turns a
 // character into one byte and a byte that is not UTF-8 into one '?' each.
 bool CharacterAt(const std::string& text, size_t at, size_t& length)
 {
-    length = Utf8Length(static_cast<unsigned char>(text[at]));
-    if (length == 0 || at + length > text.size())
-        return false;
-    if (length == 1)
-        return true;
-    return DXFUtf8ToCp1250(text.substr(at, length).c_str()).GetLength() == 1;
+    length = DXFDecodeUtf8(text.data() + at, text.size() - at, nullptr);
+    return length != 0;
 }
 
 // The code point of one character that CharacterAt has found whole.
 char32_t CodePointOf(const std::string& character)
 {
-    static const unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t c = static_cast<unsigned char>(character[0]) & kLeadBits[character.size()];
-    for (size_t k = 1; k < character.size(); ++k)
-        c = (c << 6) | (static_cast<unsigned char>(character[k]) & 0x3F);
+    char32_t c = 0;
+    DXFDecodeUtf8(character.data(), character.size(), &c);
     return c;
 }
 
@@ -171,28 +160,11 @@ std::string ReadWholeFile(const std::string& path)
 
 size_t FirstNonUtf8(const std::string& text)
 {
-    // In short pieces, so that a text full of characters outside the code page stays linear.
-    constexpr size_t kPiece = 64;
-    for (size_t piece = 0; piece < text.size();) {
-        size_t end = std::min(piece + kPiece, text.size());
-        while (end > piece && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            --end;
-        if (end == piece)
-            end = std::min(piece + kPiece, text.size());
-        std::string part = text.substr(piece, end - piece);
-        std::replace(part.begin(), part.end(), '\0', ' ');  // the converter reads up to a NUL
-        for (size_t at = 0;;) {
-            bool ok = true;
-            size_t bad = 0;
-            DXFUtf8ToCp1250(part.c_str() + at, &ok, &bad);
-            if (ok)
-                break;
-            size_t length;
-            if (!CharacterAt(part, at + bad, length))
-                return piece + at + bad;
-            at += bad + length;
-        }
-        piece = end;
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = DXFDecodeUtf8(text.data() + at, text.size() - at, nullptr);
+        if (length == 0)
+            return at;
+        at += length;
     }
     return std::string::npos;
 }

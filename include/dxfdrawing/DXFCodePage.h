@@ -6,6 +6,7 @@
 
 #include "DXFString.h"
 
+#include <cstddef>
 #include <string>
 
 /// Converts a code page 1250 text to UTF-8; bytes that the code page leaves undefined become U+FFFD.
@@ -20,3 +21,15 @@ DXFDRAWING_API std::string DXFCp1250ToUtf8(const char* cp1250);
 /// \param badOffset when given, set to the byte offset of the first such character
 /// \return the text in code page 1250
 DXFDRAWING_API dxf::CString DXFUtf8ToCp1250(const char* utf8, bool* ok = nullptr, size_t* badOffset = nullptr);
+
+/// Reads one UTF-8 character: the shortest form of a code point up to U+10FFFF that is not a surrogate.
+/// \param text the bytes
+/// \param size how many bytes there are from text on
+/// \param codePoint receives the character's code point (left alone when there is none)
+/// \return the character's length in bytes, 1 to 4, or 0 when the bytes do not begin with a whole character
+DXFDRAWING_API std::size_t DXFDecodeUtf8(const char* text, std::size_t size, char32_t* codePoint);
+
+/// Appends a code point to a UTF-8 text.
+/// \param out the text
+/// \param codePoint the code point, up to U+10FFFF
+DXFDRAWING_API void DXFAppendUtf8(std::string& out, char32_t codePoint);
