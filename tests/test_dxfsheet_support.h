@@ -74,6 +74,26 @@ inline const bool kDrawsPreviews = false;
             GTEST_SKIP() << "this dxfsheet draws no previews (built without the renderer)"; \
     } while (0)
 
+/// False where dxfsheet cannot be given these arguments as they are: a Windows program gets its
+/// command line in the ANSI code page, so a character outside it arrives as another; the case is
+/// named on standard output as skipped.
+inline bool ArgumentsReachDxfsheet(const std::string& what, const std::vector<std::string>& args)
+{
+#if defined(_WIN32)
+    for (const std::string& a : args)
+        for (char c : a)
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                std::printf("skipped case \"%s\": a Windows program gets its arguments in the ANSI code page\n",
+                            what.c_str());
+                return false;
+            }
+#else
+    (void)what;
+    (void)args;
+#endif
+    return true;
+}
+
 // A case that needs what only the POSIX systems give (file modes, signals, resource limits).
 #if defined(_WIN32)
 #define DXFSHEET_POSIX_ONLY(what) GTEST_SKIP() << what << " exist on POSIX systems only"
@@ -249,13 +269,21 @@ inline std::string Folder(const std::string& name)
 {
     std::string folder = dxftest::TempPath(name);
     std::filesystem::create_directory(folder);
+#if defined(_WIN32)
+    folder = std::filesystem::absolute(folder).u8string();  // with its drive, as Fixture
+#endif
     return folder;
 }
 
 /// Returns the path of a file of tests/data/dxfsheet.
 inline std::string Fixture(const std::string& name)
 {
+#if defined(_WIN32)
+    // With its drive: dxfsheet takes an argument that begins with "/" for an option, as Windows programs do.
+    return std::filesystem::absolute(DXF_SOURCE_DIR).u8string() + "/tests/data/dxfsheet/" + name;
+#else
     return std::string(DXF_SOURCE_DIR) + "/tests/data/dxfsheet/" + name;
+#endif
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes)
