@@ -15,6 +15,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# pkg-config of the target: the build machine's own would offer its Linux libraries (cairo, libzip).
+set(PKG_CONFIG_EXECUTABLE ${DXF_MINGW_PREFIX}-pkg-config CACHE FILEPATH "pkg-config of the target" FORCE)
 
 # The compiler's own run-time libraries go into every program and into the DLL, so that nothing but
 # the system's DLLs (and dxfdrawing.dll) has to lie beside them.

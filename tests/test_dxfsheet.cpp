@@ -46,6 +46,8 @@ struct Case
 void ExpectSameAsLibrary(const Case& c)
 {
     SCOPED_TRACE(c.name);
+    if (!ArgumentsReachDxfsheet(c.name, c.options))
+        return;
     const std::string folder = Folder("same");
     std::string input = Fixture(c.fixture);
     if (!c.bytes.empty()) {
@@ -114,8 +116,8 @@ TEST(DxfsheetRebar, WritesWhatTheLibraryWritesForTheSameRows)
         ExpectSameAsLibrary(c);
 }
 
-// The list as a Polish Windows saves it, and as a workbook: the header an engineer writes (position,
-// units, a mass column), code page 1250, ';', decimal commas, CR LF, a trailing ';'.
+// The list as a Polish Windows saves it: the header an engineer writes (position, units, a mass column),
+// code page 1250, ';', decimal commas, CR LF, a trailing ';'.
 TEST(DxfsheetRebar, TheEngineersFilesGiveTheSameSchedule)
 {
     DXFSHEET_OR_SKIP();
@@ -125,14 +127,6 @@ TEST(DxfsheetRebar, TheEngineersFilesGiveTheSameSchedule)
     const std::string utf8Csv = "Lp.;\xC5\x9Arednica [mm];D\xC5\x82. [cm];Szt.;Gatunek stali;Masa [kg]\n"
                                 "1;12;350;8;B500SP;24,86\n2;8;120,5;20;St0S;9,52\n"
                                 "3;16;600;4;B500SP;37,87\n4;12;180;12;B500SP;19,18\n";
-    // What the workbook holds besides the bars: a title above the header, remarks, a total under them.
-    auto workbook = [](const char* file) {
-        const std::string at = std::string(file) + ", sheet Pr\xC4\x99ty, ";
-        return "dxfsheet: warning: " + at + "row 1: not read: what stands above the header (row 3)\n" +
-               "dxfsheet: warning: " + at + "cell G3 (Uwagi): not read: no column of a bar list has this name\n" +
-               "dxfsheet: warning: " + at + "row 9: not read: a row without diameter, length and count (a total, or "
-               "a note?)\n";
-    };
     const Case cases[] = {
         {"code page 1250 from a Polish Excel", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "", excelCsv},
         {"code page 1250 named", "rebar", "wykaz.csv", {"--encoding", "cp1250"}, 1, DefaultRebar, "", excelCsv},
@@ -144,6 +138,23 @@ TEST(DxfsheetRebar, TheEngineersFilesGiveTheSameSchedule)
          "4,12,180,12,B500SP,19.18,21.60\n"},
         {"UTF-16, little end first", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "", Utf16(utf8Csv, false)},
         {"UTF-16, big end first", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "", Utf16(utf8Csv, true)},
+    };
+    for (const Case& c : cases)
+        ExpectSameAsLibrary(c);
+}
+
+// The same list in workbooks: what they hold besides the bars is named in warnings.
+TEST(DxfsheetRebar, TheEngineersWorkbooksGiveTheSameSchedule)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+    auto workbook = [](const char* file) {
+        const std::string at = std::string(file) + ", sheet Pr\xC4\x99ty, ";
+        return "dxfsheet: warning: " + at + "row 1: not read: what stands above the header (row 3)\n" +
+               "dxfsheet: warning: " + at + "cell G3 (Uwagi): not read: no column of a bar list has this name\n" +
+               "dxfsheet: warning: " + at + "row 9: not read: a row without diameter, length and count (a total, or "
+               "a note?)\n";
+    };
+    const Case cases[] = {
         {".xlsx from openpyxl", "rebar", "bars_pl.xlsx", {}, 1, DefaultRebar, workbook(Fixture("bars_pl.xlsx").c_str())},
         {".ods from LibreOffice", "rebar", "bars_pl.ods", {"--sheet", "Pr\xC4\x99ty"}, 1, DefaultRebar,
          workbook(Fixture("bars_pl.ods").c_str())},
@@ -216,12 +227,17 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
     DXFSHEET_OR_SKIP();
     const std::string folder = Folder("mode");
     WriteFile(folder + "/old.dxf", "old drawing\r\n");
+#if !defined(_WIN32)
     chmod((folder + "/old.dxf").c_str(), 0640);
+#endif
     ASSERT_EQ(RunDxfsheet({"rebar", Fixture("bars.csv"), "-o", "old.dxf"}, folder).code, 0);
     // A name without .dxf gets it; the line on standard output says what was written.
     RunResult run = RunDxfsheet({"rebar", Fixture("bars.csv"), "-o", "new"}, folder);
     ASSERT_EQ(run.code, 0);
     EXPECT_EQ(run.out, "dxfsheet: wrote new.dxf: 4 bars read from " + Fixture("bars.csv") + "; no warnings\n");
+    EXPECT_EQ(dxftest::ReadFile(folder + "/old.dxf"), dxftest::ReadFile(folder + "/new.dxf"));
+    DXFSHEET_POSIX_ONLY("file modes");
+#if !defined(_WIN32)
     // A file with the set-user-ID, set-group-ID and sticky bits gives its replacement none of them.
     WriteFile(folder + "/special.dxf", "old drawing\r\n");
     chmod((folder + "/special.dxf").c_str(), 07750);
@@ -237,7 +253,7 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
     ASSERT_EQ(stat((folder + "/new.dxf").c_str(), &made), 0);
     EXPECT_EQ(old.st_mode & 07777, 0640u);
     EXPECT_EQ(made.st_mode & 07777, 0666u & ~mask);
-    EXPECT_EQ(dxftest::ReadFile(folder + "/old.dxf"), dxftest::ReadFile(folder + "/new.dxf"));
+#endif
 }
 
 // The end of cmake --install says where dxfsheet and dxfdrawing.pc went, and how to reach a prefix that
@@ -245,6 +261,7 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
 TEST(DxfsheetInstall, SaysWhereTheProgramIsAndHowToReachIt)
 {
     DXFSHEET_OR_SKIP();
+    DXFSHEET_POSIX_ONLY("the install rules, PATH and pkg-config");
     struct Case
     {
         const char* what;

@@ -50,6 +50,8 @@ std::string JsonBar(const std::string& members) { return "{\"rebar\": {\"rows\":
 void ExpectNothingWritten(const BadInput& c)
 {
     SCOPED_TRACE(c.fault);
+    if (!ArgumentsReachDxfsheet(c.fault, c.options))
+        return;
     const std::string folder = Folder("bad");
     const std::string input = InputName(c);
     WriteFile(folder + "/" + input, c.input);
@@ -84,9 +86,6 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          "bars.csv, line 1: the column length (d\xC5\x82ugo\xC5\x9B\xC4\x87) is missing"},
         {"header without rows", "rebar", "\x8Crednica;d\xB3ugo\x9C\xE6;ilo\x9C\xE6;gatunek;\r\n;;;;\r\n", {},
          "bars.csv: no bars found; the rows under the header (line 1) are empty"},
-        {"a profile list as bars", "rebar", Workbook("bars_pl.xlsx"), {"--sheet", "Profile"},
-         "bars.xlsx, sheet Profile, cell D1 (D\xC5\x82ugo\xC5\x9B\xC4\x87 [mm]): the length is given in cm, not in mm",
-         "", 1, "bars.xlsx"},
         {"code page 1250 read as UTF-8", "rebar", "\x8Crednica;d\xB3ugo\x9C\xE6;ilo\x9C\xE6;gatunek\n", {"--encoding", "utf8"},
          "bars.csv, line 1: not UTF-8 text at character 1 of the line, as --encoding utf-8 says; leave the option out "
          "to read the file as code page 1250"},
@@ -101,17 +100,8 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          "bars.csv, line 2: half of a UTF-16 surrogate pair; the file is not whole UTF-16 text"},
         {"old binary spreadsheet", "rebar", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", {},
          "bars.csv: a spreadsheet of the old binary kind (.xls), which is not read; save it as .xlsx or .ods, or as CSV"},
-        {"damaged spreadsheet", "rebar", "PK\x03\x04 the rest is lost", {},
-         "bars.xlsx: not a readable spreadsheet (Not a zip archive); save it again as .xlsx or .ods, or as CSV", "", 1,
-         "bars.xlsx"},
-        {"no such sheet", "rebar", Workbook("bars_pl.ods"), {"--sheet", "Arkusz1"},
-         "bars.ods: no sheet \"Arkusz1\"; the sheets are Pr\xC4\x99ty and Profile", "", 1, "bars.ods"},
         {"a sheet of a CSV file", "rebar", Bars("12,100,2,B500SP\n"), {"--sheet", "Pr\xC4\x99ty"},
          "bars.csv: the sheet \"Pr\xC4\x99ty\" is asked for, but this is a text (CSV) file without sheets"},
-        {"formula without its result", "rebar", Workbook("bars_formula_count.xlsx"), {},
-         "bars.xlsx, sheet Pr\xC4\x99ty, cell D7 (Ilo\xC5\x9B\xC4\x87 [szt]): a formula whose result the file does "
-         "not hold; open the file in a spreadsheet program and save it, so that the results are stored",
-         "", 1, "bars.xlsx"},
         {"not a number", "rebar", Bars("12,abc,2,B500SP\n"), {},
          "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"abc\""},
         {"missing value", "rebar", Bars("12,100,2,B500SP\n12,,2,B500SP\n"), {},
@@ -174,6 +164,43 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
     };
     for (const BadInput& c : cases)
         ExpectNothingWritten(c);
+}
+
+// Workbooks: the sheet and cell are named, and nothing is written.
+TEST(DxfsheetErrors, WorkbooksNameTheCellAndWriteNothing)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+    const BadInput cases[] = {
+        {"a profile list as bars", "rebar", Workbook("bars_pl.xlsx"), {"--sheet", "Profile"},
+         "bars.xlsx, sheet Profile, cell D1 (D\xC5\x82ugo\xC5\x9B\xC4\x87 [mm]): the length is given in cm, not in mm",
+         "", 1, "bars.xlsx"},
+        {"damaged spreadsheet", "rebar", "PK\x03\x04 the rest is lost", {},
+         "bars.xlsx: not a readable spreadsheet (Not a zip archive); save it again as .xlsx or .ods, or as CSV", "", 1,
+         "bars.xlsx"},
+        {"no such sheet", "rebar", Workbook("bars_pl.ods"), {"--sheet", "Arkusz1"},
+         "bars.ods: no sheet \"Arkusz1\"; the sheets are Pr\xC4\x99ty and Profile", "", 1, "bars.ods"},
+        {"formula without its result", "rebar", Workbook("bars_formula_count.xlsx"), {},
+         "bars.xlsx, sheet Pr\xC4\x99ty, cell D7 (Ilo\xC5\x9B\xC4\x87 [szt]): a formula whose result the file does "
+         "not hold; open the file in a spreadsheet program and save it, so that the results are stored",
+         "", 1, "bars.xlsx"},
+        {"a sheet of a workbook that has none of that name", "sheet",
+         "{\"profiles\": {\"csv\": \"bars.csv\", \"sheet\": \"Profil\"}}", {},
+         "bars.csv: no sheet \"Profil\"; the sheets are Pr\xC4\x99ty and Profile", Workbook("bars_pl.xlsx")},
+    };
+    for (const BadInput& c : cases)
+        ExpectNothingWritten(c);
+}
+
+// A build that reads no workbooks says so and writes nothing.
+TEST(DxfsheetErrors, ABuildWithoutSpreadsheetsSaysSoAndWritesNothing)
+{
+    DXFSHEET_OR_SKIP();
+    if (kReadsSpreadsheets)
+        GTEST_SKIP() << "this dxfsheet reads .xlsx and .ods";
+    ExpectNothingWritten({"a workbook", "rebar", Workbook("bars_pl.xlsx"), {},
+                          "bars.xlsx: this build of dxfsheet reads no .xlsx or .ods files (it was built without libzip "
+                          "and pugixml); save the sheet as CSV",
+                          "", 1, "bars.xlsx"});
 }
 
 // A bad option value is a bad command line: exit code 2, and the input is not read.
@@ -259,9 +286,6 @@ TEST(DxfsheetErrors, SheetDescriptionsNameLineAndColumnAndWriteNothing)
         {"unknown key", "sheet", "{\"titleblock\": {}}", {},
          "sheet.json, line 1, column 2 (titleblock): unknown key; expected \"version\", \"title_block\", \"rebar\" or "
          "\"profiles\""},
-        {"a sheet of a workbook that has none of that name", "sheet",
-         "{\"profiles\": {\"csv\": \"bars.csv\", \"sheet\": \"Profil\"}}", {},
-         "bars.csv: no sheet \"Profil\"; the sheets are Pr\xC4\x99ty and Profile", Workbook("bars_pl.xlsx")},
         {"unknown version", "sheet", "{\"version\": \"R13\", \"title_block\": {}}", {},
          "sheet.json, line 1, column 13 (version): expected \"R2000\" or \"R14\", got \"R13\""},
         {"unknown title text", "sheet", "{\"title_block\": {\"fields\": {\"subjekt\": \"x\"}}}", {},
@@ -350,6 +374,10 @@ TEST(DxfsheetErrors, AFileThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
+#if defined(_WIN32)
+        if (c.fileSizeLimit >= 0)
+            continue;  // a limit of the file size exists on POSIX systems only; the rest runs
+#endif
         const std::string folder = Folder("unwritable");
         const std::string bars = "diameter,length [cm],count,grade\n12,100,2,B500SP\n";
         WriteFile(folder + "/bars.csv", bars);
@@ -357,7 +385,7 @@ TEST(DxfsheetErrors, AFileThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile)
         WriteFile(folder + "/bars.png", bars);
         WriteFile(folder + "/sheet.json", "{\"rebar\": {\"csv\": \"bars.dxf\"}}");
         WriteFile(folder + "/out.dxf", kOld);
-        mkdir((folder + "/folder.dxf").c_str(), 0777);
+        std::filesystem::create_directory(folder + "/folder.dxf");
         const std::vector<std::string> before = Entries(folder);
         RunOptions options;
         options.fileSizeLimit = c.fileSizeLimit;
@@ -406,6 +434,8 @@ TEST(DxfsheetErrors, ABadCommandLineExitsWithTwoAndSaysWhatWasMeant)
 TEST(DxfsheetErrors, AnInterruptedWriteLeavesNoTemporaryFile)
 {
     DXFSHEET_OR_SKIP();
+    DXFSHEET_POSIX_ONLY("signals");
+#if !defined(_WIN32)
     std::string bars = "diameter,length [cm],count,grade\n";
     for (int i = 0; i < 60000; ++i)
         bars += "12," + std::to_string(100 + i % 50) + ",2,B500SP\n";
@@ -440,4 +470,5 @@ TEST(DxfsheetErrors, AnInterruptedWriteLeavesNoTemporaryFile)
         EXPECT_EQ(Entries(folder), before);
         EXPECT_EQ(dxftest::ReadFile(folder + "/out.dxf"), kOld);
     }
+#endif
 }

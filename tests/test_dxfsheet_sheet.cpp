@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
-#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -30,7 +30,8 @@ bool IsPng(const std::string& bytes) { return bytes.compare(0, 8, "\x89PNG\r\n\x
 
 TEST(DxfsheetRealisticSheet, LoadsInBothReadersAndRendersAPreview)
 {
-    DXFSHEET_OR_SKIP();
+    DXFSHEET_PREVIEWS_OR_SKIP();
+    DXF_SKIP_WITHOUT_READERS();
     const std::string folder = Folder("full");
     RunResult run = RunFullSheet(folder, {"--png"});
     ASSERT_EQ(run.code, 0) << run.err;
@@ -61,8 +62,18 @@ TEST(DxfsheetRealisticSheet, WhenAPreviewCannotBeWrittenTheDxfStaysAndTheExitCod
 {
     DXFSHEET_OR_SKIP();
     const std::string folder = Folder("no-preview");
+    if (!kDrawsPreviews) {
+        // A build without the renderer writes the drawing and says why there is no picture.
+        RunResult run = RunFullSheet(folder, {"--png"});
+        EXPECT_EQ(run.code, 3);
+        EXPECT_EQ(run.err, "dxfsheet: sheet.dxf was written, but not its preview sheet.png: this build of dxfsheet "
+                           "has no renderer (it was built without cairo)\n");
+        EXPECT_EQ(Entries(folder),
+                  (std::vector<std::string>{"bars40.csv", "profiles10.csv", "sheet.dxf", "sheet_full.json"}));
+        return;
+    }
     // A folder where the PNG would go: the PDF is still made, the PNG is not.
-    ::mkdir((folder + "/sheet.png").c_str(), 0777);
+    std::filesystem::create_directory(folder + "/sheet.png");
     RunResult run = RunFullSheet(folder, {"--png", "--pdf"});
     EXPECT_EQ(run.code, 3);
     EXPECT_EQ(run.err, "dxfsheet: sheet.dxf was written, but not its preview sheet.png: Is a directory\n");

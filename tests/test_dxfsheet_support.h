@@ -10,16 +10,26 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace dxfsheettest {
 
@@ -38,6 +48,59 @@ inline const char* const kLayer = "TABELE";
             GTEST_SKIP() << "dxfsheet is not built (DXF_BUILD_APPS is OFF)"; \
     } while (0)
 
+// The Windows cross build of dxfsheet has no libzip and pugixml, and no renderer (no cairo).
+#if defined(DXFSHEET_SPREADSHEETS)
+inline const bool kReadsSpreadsheets = true;
+#else
+inline const bool kReadsSpreadsheets = false;
+#endif
+#if defined(DXFSHEET_PREVIEWS)
+inline const bool kDrawsPreviews = true;
+#else
+inline const bool kDrawsPreviews = false;
+#endif
+
+#define DXFSHEET_SPREADSHEETS_OR_SKIP()                                                             \
+    do {                                                                                            \
+        DXFSHEET_OR_SKIP();                                                                         \
+        if (!dxfsheettest::kReadsSpreadsheets)                                                      \
+            GTEST_SKIP() << "this dxfsheet reads no .xlsx or .ods (built without libzip and pugixml)"; \
+    } while (0)
+
+#define DXFSHEET_PREVIEWS_OR_SKIP()                                                          \
+    do {                                                                                     \
+        DXFSHEET_OR_SKIP();                                                                  \
+        if (!dxfsheettest::kDrawsPreviews)                                                   \
+            GTEST_SKIP() << "this dxfsheet draws no previews (built without the renderer)"; \
+    } while (0)
+
+/// False where dxfsheet cannot be given these arguments as they are: a Windows program gets its
+/// command line in the ANSI code page, so a character outside it arrives as another; the case is
+/// named on standard output as skipped.
+inline bool ArgumentsReachDxfsheet(const std::string& what, const std::vector<std::string>& args)
+{
+#if defined(_WIN32)
+    for (const std::string& a : args)
+        for (char c : a)
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                std::printf("skipped case \"%s\": a Windows program gets its arguments in the ANSI code page\n",
+                            what.c_str());
+                return false;
+            }
+#else
+    (void)what;
+    (void)args;
+#endif
+    return true;
+}
+
+// A case that needs what only the POSIX systems give (file modes, signals, resource limits).
+#if defined(_WIN32)
+#define DXFSHEET_POSIX_ONLY(what) GTEST_SKIP() << what << " exist on POSIX systems only"
+#else
+#define DXFSHEET_POSIX_ONLY(what) (void)0
+#endif
+
 struct RunResult
 {
     int code = -1;  // the exit code; 128 + n when killed by signal n
@@ -52,6 +115,103 @@ struct RunOptions
     long fileSizeLimit = -1;               // bytes a file may grow to (writes past it fail), -1 none
 };
 
+#if defined(_WIN32)
+inline std::wstring Wide(const std::string& utf8) { return std::filesystem::u8path(utf8).wstring(); }
+
+/// One argument as the C run time of the started program splits its command line back.
+inline std::wstring Quoted(const std::wstring& arg)
+{
+    std::wstring quoted = L"\"";
+    size_t slashes = 0;
+    for (wchar_t c : arg) {
+        if (c == L'\\') {
+            ++slashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? 2 * slashes + 1 : slashes, L'\\');
+        slashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * slashes, L'\\');
+    return quoted + L"\"";
+}
+
+/// A Windows program's text output ends its lines in CR LF; the tests compare lines.
+inline std::string WithoutCr(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+/// Runs a program (by its path) with the arguments inside a folder and returns its exit code and output.
+inline RunResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                            const RunOptions& options = {})
+{
+    RunResult result;
+    if (options.fileSizeLimit >= 0) {
+        ADD_FAILURE() << "a limit of the file size exists on POSIX systems only";
+        return result;
+    }
+    const std::string outPath = dxftest::TempPath("stdout"), errPath = dxftest::TempPath("stderr");
+    std::wstring commandLine = Quoted(Wide(program));
+    for (const std::string& a : args)
+        commandLine += L" " + Quoted(Wide(a));
+    // The test's own environment with the extra variables, sorted by name as Windows expects.
+    std::vector<std::wstring> variables;
+    if (wchar_t* block = GetEnvironmentStringsW()) {
+        for (const wchar_t* v = block; *v; v += wcslen(v) + 1)
+            variables.emplace_back(v);
+        FreeEnvironmentStringsW(block);
+    }
+    for (const std::string& e : options.environment) {
+        const std::wstring w = Wide(e), name = w.substr(0, w.find(L'=') + 1);
+        variables.erase(std::remove_if(variables.begin(), variables.end(),
+                                       [&](const std::wstring& v) { return _wcsnicmp(v.c_str(), name.c_str(), name.size()) == 0; }),
+                        variables.end());
+        variables.push_back(w);
+    }
+    std::sort(variables.begin(), variables.end(),
+              [](const std::wstring& a, const std::wstring& b) { return _wcsicmp(a.c_str(), b.c_str()) < 0; });
+    std::wstring environment;
+    for (const std::wstring& v : variables)
+        environment += v + L'\0';
+    environment += L'\0';
+
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    auto create = [&](const std::string& path) {
+        return CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE out = create(outPath), err = create(errPath);
+    HANDLE in = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
+    start.hStdInput = in;
+    start.hStdOutput = out;
+    start.hStdError = err;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT, &environment[0],
+                       Wide(folder).c_str(), &start, &process)) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 0;
+        GetExitCodeProcess(process.hProcess, &code);
+        result.code = static_cast<int>(code);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    } else {
+        ADD_FAILURE() << "cannot start " << program << ": system error " << GetLastError();
+    }
+    CloseHandle(in);
+    CloseHandle(out);
+    CloseHandle(err);
+    result.out = WithoutCr(dxftest::ReadFile(outPath));
+    result.err = WithoutCr(dxftest::ReadFile(errPath));
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return result;
+}
+#else
 /// Runs a program (by its path) with the arguments inside a folder and returns its exit code and output.
 inline RunResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                             const RunOptions& options = {})
@@ -96,6 +256,7 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
     std::remove(errPath.c_str());
     return result;
 }
+#endif
 
 /// Runs dxfsheet with the arguments inside a folder and returns its exit code and output.
 inline RunResult RunDxfsheet(const std::vector<std::string>& args, const std::string& folder, const RunOptions& options = {})
@@ -107,14 +268,22 @@ inline RunResult RunDxfsheet(const std::vector<std::string>& args, const std::st
 inline std::string Folder(const std::string& name)
 {
     std::string folder = dxftest::TempPath(name);
-    mkdir(folder.c_str(), 0777);
+    std::filesystem::create_directory(folder);
+#if defined(_WIN32)
+    folder = std::filesystem::absolute(folder).u8string();  // with its drive, as Fixture
+#endif
     return folder;
 }
 
 /// Returns the path of a file of tests/data/dxfsheet.
 inline std::string Fixture(const std::string& name)
 {
+#if defined(_WIN32)
+    // With its drive: dxfsheet takes an argument that begins with "/" for an option, as Windows programs do.
+    return std::filesystem::absolute(DXF_SOURCE_DIR).u8string() + "/tests/data/dxfsheet/" + name;
+#else
     return std::string(DXF_SOURCE_DIR) + "/tests/data/dxfsheet/" + name;
+#endif
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes)
@@ -126,12 +295,9 @@ inline void WriteFile(const std::string& path, const std::string& bytes)
 inline std::vector<std::string> Entries(const std::string& folder)
 {
     std::vector<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir))
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                names.push_back(entry->d_name);
-        closedir(dir);
-    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().u8string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -122,7 +122,7 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
 
 TEST(DxfsheetWarnings, WorkbooksNameTheCell)
 {
-    DXFSHEET_OR_SKIP();
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
     const std::string typo = "bars.xlsx, sheet Pr\xC4\x99ty, ";
     const std::string formulas = "bars.xlsx, sheet Pr\xC4\x99ty, ";
     auto around = [](const std::string& at, std::vector<std::string> more) {

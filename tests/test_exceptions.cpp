@@ -9,6 +9,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -118,19 +120,28 @@ TEST(Exceptions, NoExceptionLeavesTheConstructorUnreleasedOrTheDestructorAtAll)
     } catch (const HandlerThrew& e) {
         EXPECT_EQ(dxf::kFileMessages[2], e.text);
     }
-    // The write fails in the destructor: the message is shown, its exception stays inside.
-    bool shown = false;
+    // A message shown in the destructor (an insertion of a block never defined, and on POSIX systems a
+    // write to a full device): the message is shown, its exception stays inside.
+    std::vector<std::string> shown;
     DXFMessageBoxHandler previous = DXFSetMessageBoxHandler([&shown](const char* text) {
-        shown = true;
+        shown.emplace_back(text);
         throw HandlerThrew{text};
     });
+    {
+        CDXFDrawing d(dxftest::TempPath("no_block.dxf").c_str(), "RYSUNEK", 7, 1);
+        d.InsertBlock("NIEMA", 1, 1);
+    }
+    EXPECT_EQ(std::vector<std::string>{dxf::kMessageNoBlock}, shown);
+#if !defined(_WIN32)
+    shown.clear();
     {
         CDXFDrawing d("/dev/full", "RYSUNEK", 7, 1);
         Before(d);
         After(d);
     }
+    EXPECT_EQ(std::vector<std::string>{dxf::kFileMessages[6]}, shown);
+#endif
     DXFSetMessageBoxHandler(previous);
-    EXPECT_TRUE(shown);
 }
 
 TEST(Exceptions, ACDXFUtilsOutlivingItsDrawingDoesNothing)

@@ -95,6 +95,7 @@ TEST(Names, ForbiddenBytesBecomeUnderscoresWhereverTheNameIsUsed)
             d.InsertBlock(c.name, 1, 1);
         }
     }
+    DXF_SKIP_WITHOUT_READERS();
     dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
     EXPECT_TRUE(audit.ok) << audit.output;
 }
@@ -148,6 +149,7 @@ TEST(References, TextInAStyleNeverAddedIsWrittenInStandard)
     EXPECT_EQ(NamesIn(dxftest::SectionBody(file, "BLOCKS"), "  7"), (Lines{"STANDARD"}));
     EXPECT_EQ(CountMessages(messages, "13"), 1u);
     EXPECT_EQ(messages.Messages().size(), 1u);
+    DXF_SKIP_WITHOUT_READERS();
     dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
     EXPECT_TRUE(audit.ok) << audit.output;
 }

@@ -5,8 +5,10 @@
 #include "platform/DXFOutOfMemory.h"
 
 #include <climits>
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -50,36 +52,45 @@ TEST(StringGrowth, AppendsMoveTheBytesALogarithmicNumberOfTimes)
 }
 
 // Near the limit the string is given a buffer it never touches, so the test costs no real memory.
-// The message is shown once per process: the cases run in a child of their own.
+// Returns the number of failed checks.
+int AppendsPastTheLimit()
+{
+    int failures = 0;
+    auto expect = [&failures](bool ok) { failures += ok ? 0 : 1; };
+    dxftest::MessageCapture messages;
+    const int full = static_cast<int>(CString::MaxLength) - 2;
+    CString s;
+    s.GetBuffer(full);
+    s.ReleaseBuffer(full);
+    expect(s.GetLength() == full);
+    s += "abcd";
+    expect(s.GetLength() == full);
+    s += CString("xyz");
+    CString sum = s + "xyz";
+    expect(s.GetLength() == full && sum.GetLength() == full);
+    CString copy = s;
+    copy += copy;  // twice the limit, in a type where that overflows nothing
+    expect(copy.GetLength() == full);
+    expect(messages.Messages() == std::vector<std::string>{dxf::kMessageOutOfMemory});
+    return failures;
+}
+
+// The message is shown once per process: on POSIX systems the cases run in a child of their own; a
+// Windows test program runs them itself, being the only case of this program that reaches the limit.
 TEST(StringGrowth, AnAppendPastTheLimitIsRefusedAndToldOnce)
 {
+#if defined(_WIN32)
+    EXPECT_EQ(0, AppendsPastTheLimit()) << "failed checks";
+#else
     std::fflush(nullptr);
     pid_t pid = fork();
-    if (pid == 0) {
-        int failures = 0;
-        auto expect = [&failures](bool ok) { failures += ok ? 0 : 1; };
-        std::vector<std::string> messages;
-        DXFSetMessageBoxHandler([&messages](const char* text) { messages.emplace_back(text); });
-        const int full = static_cast<int>(CString::MaxLength) - 2;
-        CString s;
-        s.GetBuffer(full);
-        s.ReleaseBuffer(full);
-        expect(s.GetLength() == full);
-        s += "abcd";
-        expect(s.GetLength() == full);
-        s += CString("xyz");
-        CString sum = s + "xyz";
-        expect(s.GetLength() == full && sum.GetLength() == full);
-        CString copy = s;
-        copy += copy;  // twice the limit, in a type where that overflows nothing
-        expect(copy.GetLength() == full);
-        expect(messages == std::vector<std::string>{dxf::kMessageOutOfMemory});
-        _exit(failures);
-    }
+    if (pid == 0)
+        _exit(AppendsPastTheLimit());
     int status = 0;
     ASSERT_EQ(pid, waitpid(pid, &status, 0));
     ASSERT_TRUE(WIFEXITED(status)) << "the child crashed";
     EXPECT_EQ(0, WEXITSTATUS(status)) << "failed checks";
+#endif
 }
 
 }  // namespace

@@ -148,8 +148,18 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
     // With write-through the move returns once the file and its new name are on the disk, so a crash
     // leaves the old file or the new one.
     if (!MoveFileExW(fs::path(temporary.Path()).wstring().c_str(), fs::path(path).wstring().c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        throw OutputError("cannot write " + path + ": system error " + std::to_string(GetLastError()));
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD code = GetLastError();
+        std::error_code ignored;
+        // Said in the words of the POSIX build where the causes are the same.
+        if (fs::is_directory(path, ignored))
+            throw OutputError("cannot write " + path + ": " + std::strerror(EISDIR));
+        if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
+            throw OutputError("cannot write " + path + ": the file is open in another program");
+        if (code == ERROR_ACCESS_DENIED)
+            throw OutputError("cannot write " + path + ": " + std::strerror(EACCES));
+        throw OutputError("cannot write " + path + ": system error " + std::to_string(code));
+    }
     temporary.Kept();
 #else
     // The bytes reach the disk before the name does, so a crash leaves the old file or the new one.

@@ -47,7 +47,9 @@ TemporaryFile::TemporaryFile(const std::string& target, unsigned)
         m_slot = 0;
         return;
     }
-    errno = EACCES;
+    // The cause as the POSIX build names it: a folder that is not there, or one that may not be written.
+    std::error_code error;
+    errno = fs::is_directory(folder, error) ? EACCES : ENOENT;
 }
 
 void TemporaryFile::Kept() { m_slot = -1; }
