@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,6 +122,37 @@ const std::string& WorkDir()
         std::atexit(RemoveWorkDir);
     }
     return g_workDir;
+}
+
+// Past this size a file is the work of long names on many entities: its two ends are checked and its
+// digest is taken a piece at a time, so that checking never holds gigabytes in memory.
+constexpr off_t kLargestRead = off_t(256) << 20;
+
+off_t FileSize(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+}
+
+// The first and last bytes of a large file, and the digest of all of it.
+std::uint64_t ReadEnds(const std::string& path, std::string& head, std::string& tail)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    std::string chunk(1 << 20, '\0');
+    for (ssize_t n; (n = read(fd, &chunk[0], chunk.size())) > 0;) {
+        if (head.empty())
+            head = chunk.substr(0, 64);
+        const std::size_t got = static_cast<std::size_t>(n);
+        tail = got >= 64 ? chunk.substr(got - 64, 64) : (tail + chunk.substr(0, got)).substr(0);
+        tail.erase(0, tail.size() > 64 ? tail.size() - 64 : 0);
+        h = (h ^ std::hash<std::string_view>()(std::string_view(chunk.data(), static_cast<std::size_t>(n)))) *
+            1099511628211ull;
+    }
+    close(fd);
+    return h ? h : 1;
 }
 
 std::string ReadAll(const std::string& path)
@@ -258,8 +290,19 @@ private:
             Finding("drawing " + std::to_string(s.instance) + ": a non-finite real reached the writer");
         if (s.writes) {
             // The file stays for the next input to truncate; the replay compares digests.
-            std::string bytes = ReadAll(s.path);
             std::string name = "drawing " + std::to_string(s.instance);
+            if (FileSize(s.path) > kLargestRead) {
+                std::string head, tail;
+                const std::uint64_t digest = ReadEnds(s.path, head, tail);
+                if (!flagOn)
+                    Finding(name + ": writing was switched off but the file is not empty");
+                else if (m_pass == 0 && (head.rfind("  0\r\nSECTION\r\n", 0) != 0 ||
+                                         std::string_view(tail).substr(tail.size() > 10 ? tail.size() - 10 : 0) != "  0\r\nEOF\r\n"))
+                    Finding(name + ": a large file that does not begin with a section and end with EOF");
+                m_out.files[static_cast<std::size_t>(s.instance)] = digest;
+                return;
+            }
+            std::string bytes = ReadAll(s.path);
             if (!flagOn) {
                 if (!bytes.empty())
                     Finding(name + ": writing was switched off but the file holds " + std::to_string(bytes.size()) + " bytes");
