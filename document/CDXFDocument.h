@@ -43,7 +43,12 @@ public:
     /// Returns 1 when a layer of exactly this name is in the layer list.
     int HasLayer(const CString& name) const;
     /// Makes a layer current; each distinct name is held once, and the entities drawn on it share it.
-    void SetCurrentLayer(const CString& name) { m_currentLayer = m_heads.Name(name); }
+    void SetCurrentLayer(const CString& name)
+    {
+        const CString& held = m_heads.Name(name);
+        if (held.GetString() != m_currentLayer.GetString())
+            m_currentLayer = held;
+    }
     CString GetCurrentLayer() const { return m_currentLayer; }
     const CString& CurrentLayer() const { return m_currentLayer; }
     int GetLayerCount() const { return static_cast<int>(m_layerNames.size()); }

@@ -8,7 +8,14 @@ std::size_t CDXFHeadPool::KeyHash::operator()(const Key& k) const
 
 const CString& CDXFHeadPool::Name(const CString& name)
 {
-    return *m_names.insert(name).first;
+    std::string_view text = View(name);
+    for (const CString* n : m_recentNames)
+        if (n && View(*n) == text)
+            return *n;
+    const CString& held = *m_names.insert(name).first;
+    m_recentNames[m_nextRecentName] = &held;
+    m_nextRecentName = (m_nextRecentName + 1) % kRecent;
+    return held;
 }
 
 const CDXFEntityHead& CDXFHeadPool::Head(const CString& layer, const CString& lineType, long color)

@@ -52,4 +52,7 @@ private:
     static constexpr int kRecent = 4;
     const CDXFEntityHead* m_recent[kRecent] = {};
     int m_nextRecent = 0;
+    // The same for the names: a host moves between few layers.
+    const CString* m_recentNames[kRecent] = {};
+    int m_nextRecentName = 0;
 };

@@ -7,6 +7,7 @@
 #include "entities/CDXFBlock.h"
 #include "entities/CDXFHatchPattern.h"
 #include "tables/CDXFLineTypeLibrary.h"
+#include "tables/CDXFTableName.h"
 #include "interface/CDXFDrawingMark.h"
 #include "writer/CDXFMessages.h"
 #include "DXFMessageBox.h"
@@ -111,8 +112,13 @@ try {
 void CDXFDrawing::SetCurrentLayer(CString name)
 try {
     Step step(this);
-    // A name not set before takes memory to be held once.
-    if (Ready())
+    // A name not set before takes memory to be held once. A name fit for the table, the usual, is
+    // passed on as it is: a host may change the layer before every entity.
+    if (!Ready())
+        return;
+    if (dxf::IsTableName(name))
+        m_document->SetCurrentLayer(name);
+    else
         m_document->SetCurrentLayer(TableName(name));
 } catch (...) {
     Recover(this);
