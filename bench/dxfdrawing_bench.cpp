@@ -1,4 +1,4 @@
-// The workloads through this library's public interface: prog W1|W2|W3|KL|KC|KA|KP|KT|KI COUNT FILE.
+// The workloads through this library's public interface: prog W1|W2|W3|W4|KL|KC|KA|KP|KT|KI COUNT FILE.
 #include "workload.h"
 
 #include <dxfdrawing.h>
@@ -10,15 +10,12 @@ namespace {
 struct DrawingVisitor
 {
     CDXFDrawing& drawing;
-    CString layers[bench::kLayers];
     CString blocks[bench::kBlocks];
     CString texts[bench::kTexts];
     CArray<double, double> points;
 
     explicit DrawingVisitor(CDXFDrawing& d) : drawing(d)
     {
-        for (int k = 0; k < bench::kLayers; ++k)
-            layers[k] = bench::kLayerNames[k];
         for (int k = 0; k < bench::kBlocks; ++k)
             blocks[k] = bench::kBlockNames[k];
         for (int k = 0; k < bench::kTexts; ++k)
@@ -26,7 +23,8 @@ struct DrawingVisitor
         points.SetSize(2 * bench::kPolylineVertices);
     }
 
-    void Layer(int index) { drawing.SetCurrentLayer(layers[index]); }
+    // By its text, as a host names a layer: each call makes a new string of the name.
+    void Layer(int index) { drawing.SetCurrentLayer(bench::kLayerNames[index]); }
     void Line(double x1, double y1, double x2, double y2) { drawing.Line(x1, y1, x2, y2); }
     void Circle(double x, double y, double r) { drawing.Circle(x, y, r); }
     void Arc(double x1, double y1, double x2, double y2, double start, double end)
@@ -51,7 +49,7 @@ int main(int argc, char** argv)
 {
     bench::Args args;
     if (!bench::ParseArgs(argc, argv, args)) {
-        std::fprintf(stderr, "usage: %s W1|W2|W3|KL|KC|KA|KP|KT|KI COUNT FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s W1|W2|W3|W4|KL|KC|KA|KP|KT|KI COUNT FILE\n", argv[0]);
         return 2;
     }
     CDXFDrawing drawing(args.file, bench::kLayerNames[0], bench::kLayerColors[0], 1);
@@ -59,7 +57,7 @@ int main(int argc, char** argv)
         drawing.AddLayer(bench::kLayerNames[k], bench::kLayerColors[k]);
     DrawingVisitor v(drawing);
     if (args.workload == '1')
-        bench::RunLines(v, args.count);
+        bench::RunLines(v, args.count, args.layerRun);
     else
         bench::RunMixed(v, args.count, args.Pattern());
     return 0;  // the drawing writes its file as it goes out of scope

@@ -1,4 +1,4 @@
-// The workloads written with dxflib, the C++ peer: prog W1|W2|W3|KL|KC|KA|KP|KT|KI COUNT FILE.
+// The workloads written with dxflib, the C++ peer: prog W1|W2|W3|W4|KL|KC|KA|KP|KT|KI COUNT FILE.
 // dxflib streams: each call becomes its record at once and nothing is held, so the blocks and the
 // tables are written first, in the order its manual gives for a file of release 2000.
 #include "workload.h"
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
 {
     bench::Args args;
     if (!bench::ParseArgs(argc, argv, args)) {
-        std::fprintf(stderr, "usage: %s W1|W2|W3|KL|KC|KA|KP|KT|KI COUNT FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s W1|W2|W3|W4|KL|KC|KA|KP|KT|KI COUNT FILE\n", argv[0]);
         return 2;
     }
     DL_Dxf dxf;
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     WriteTables(dxf, *dw, args.workload != '1');
     DxflibVisitor v(dxf, *dw);
     if (args.workload == '1')
-        bench::RunLines(v, args.count);
+        bench::RunLines(v, args.count, args.layerRun);
     else
         bench::RunMixed(v, args.count, args.Pattern());
     v.Entities();

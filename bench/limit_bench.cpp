@@ -1,7 +1,7 @@
 // LIMIT: the practical floor for producing the workloads' entity records. It keeps the host's data in
 // plain arrays and writes the same records the library writes (same group codes and value lines,
 // CR LF) with std::to_chars into one 1 MiB buffer, one write(2) per full buffer; nothing else.
-// prog W1|W2|W3|KL|KC|KA|KP|KT|KI COUNT FILE [FIRST_HANDLE]
+// prog W1|W2|W3|W4|KL|KC|KA|KP|KT|KI COUNT FILE [FIRST_HANDLE]
 #include "workload.h"
 
 #include <fcntl.h>
@@ -281,7 +281,7 @@ int main(int argc, char** argv)
         --argc;
     }
     if (!bench::ParseArgs(argc, argv, args)) {
-        std::fprintf(stderr, "usage: %s W1|W2|W3|KL|KC|KA|KP|KT|KI COUNT FILE [FIRST_HANDLE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s W1|W2|W3|W4|KL|KC|KA|KP|KT|KI COUNT FILE [FIRST_HANDLE]\n", argv[0]);
         return 2;
     }
     Store store;
@@ -290,7 +290,7 @@ int main(int argc, char** argv)
         store.layers.reserve(static_cast<std::size_t>(args.count));
         store.refs.reserve(static_cast<std::size_t>(args.count));
         store.numbers.reserve(4 * static_cast<std::size_t>(args.count));
-        bench::RunLines(store, args.count);
+        bench::RunLines(store, args.count, args.layerRun);
     } else {
         bench::RunMixed(store, args.count, args.Pattern());
     }

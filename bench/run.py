@@ -21,6 +21,7 @@ WORKLOADS = {
     "W1": ("1,000,000 lines on 4 layers", 1_000_000),
     "W2": ("200,000 mixed calls", 200_000),
     "W3": ("10,000,000 lines on 4 layers", 10_000_000),
+    "W4": ("1,000,000 lines on 4 layers, the layer named before every line", 1_000_000),
 }
 # The peers are run on W1 and W2 only: at W3 ezdxf would need more memory than the machine has.
 PEER_WORKLOADS = ("W1", "W2")
@@ -205,7 +206,7 @@ def check_limit(progs, out_dir):
     if "dxfdrawing" not in progs or "LIMIT" not in progs:
         return []
     notes = []
-    for workload, count in (("W1", 20_000), ("W2", 20_000)):
+    for workload, count in (("W1", 20_000), ("W2", 20_000), ("W4", 20_000)):
         lib_file = os.path.join(out_dir, f"check-lib-{workload}.dxf")
         lim_file = os.path.join(out_dir, f"check-limit-{workload}.dxf")
         run_once(progs["dxfdrawing"] + [workload, str(count), lib_file], lib_file)
@@ -259,7 +260,7 @@ def main():
     ap.add_argument("--slow-reps", type=int, default=3, help="counted runs of dxflib and ezdxf (3)")
     ap.add_argument("--w3", action="store_true", help="run W3 as well (10 million lines; this library and LIMIT)")
     ap.add_argument("--only", help="comma-separated programs to run (dxfdrawing,LIMIT,dxflib,ezdxf)")
-    ap.add_argument("--workloads", default="W1,W2", help="comma-separated workloads (W1,W2)")
+    ap.add_argument("--workloads", default="W1,W2,W4", help="comma-separated workloads (W1,W2,W4)")
     ap.add_argument("--sha", action="store_true", help="print the sha256 of every output")
     ap.add_argument("--no-kinds", action="store_true", help="leave out the table of the W2 kinds alone")
     ap.add_argument("--python", default="/usr/bin/python3", help="the Python that has ezdxf")

@@ -6,6 +6,7 @@
 //
 // W1 (and W3): count LINE calls; the layer changes every 100 calls, L0, L1, L2, L3 in turn; each
 // line takes four draws: x1, y1, x2, y2, each scaled to [0, 10000).
+// W4: W1 with the layer changing before every line, so that the host names a layer once per line.
 // W2: five blocks B0..B4 are defined first (a square of side 10 + 5 b from the origin as four lines
 // and a circle in it); then count calls follow kPattern, twenty calls a cycle (8 lines, 3 circles,
 // 3 arcs, 2 closed polylines of 8 vertices, 2 texts, 2 inserts), with the same layer rule as W1.
@@ -43,8 +44,8 @@ constexpr int kPatternLength = 20;
 inline int BlockOfCall(long i) { return static_cast<int>((i / 10) % kBlocks); }
 // The index into kTextStrings of the text made by call i.
 inline int TextOfCall(long i) { return static_cast<int>((i / 20) % kTexts); }
-// The layer of call i.
-inline int LayerOfCall(long i) { return static_cast<int>((i / kLayerRun) % kLayers); }
+// The layer of call i when the layer changes every run calls.
+inline int LayerOfCall(long i, int run = kLayerRun) { return static_cast<int>((i / run) % kLayers); }
 // Side of block b's square.
 inline double BlockSide(int b) { return 10.0 + 5.0 * b; }
 
@@ -142,14 +143,14 @@ private:
 //   Insert(block, x, y)
 //   BeginBlock(b) / EndBlock()    only in the W2 block definitions
 
-/// Runs W1 (and W3): count lines.
+/// Runs W1 (and W3): count lines, the layer changing every run lines (W4: every line).
 template <class Visitor>
-void RunLines(Visitor& v, long count)
+void RunLines(Visitor& v, long count, int run = kLayerRun)
 {
     PyRandom rng(kSeed);
     for (long i = 0; i < count; ++i) {
-        if (i % kLayerRun == 0)
-            v.Layer(LayerOfCall(i));
+        if (i % run == 0)
+            v.Layer(LayerOfCall(i, run));
         double x1 = rng.Scaled(10000.0), y1 = rng.Scaled(10000.0);
         double x2 = rng.Scaled(10000.0), y2 = rng.Scaled(10000.0);
         v.Line(x1, y1, x2, y2);
@@ -225,11 +226,12 @@ void RunMixed(Visitor& v, long count, const char* pattern = kPattern)
     }
 }
 
-/// Reads the command line: prog WORKLOAD COUNT FILE, the workload W1, W2, W3 or one W2 kind alone:
+/// Reads the command line: prog WORKLOAD COUNT FILE, the workload W1, W2, W3, W4 or one W2 kind alone:
 /// KL, KC, KA, KP, KT or KI.
 struct Args
 {
-    char workload = '1';  // '1' lines (W1 and W3), '2' the W2 mix, 'K' one kind
+    char workload = '1';  // '1' lines (W1, W3 and W4), '2' the W2 mix, 'K' one kind
+    int layerRun = kLayerRun;  // lines per layer change: 1 in W4
     char pattern[2] = {0, 0};
     long count = 0;
     const char* file = nullptr;
@@ -242,8 +244,9 @@ inline bool ParseArgs(int argc, char** argv, Args& a)
     if (argc != 4 || std::strlen(argv[1]) != 2)
         return false;
     const char* w = argv[1];
-    if (w[0] == 'W' && w[1] >= '1' && w[1] <= '3') {
-        a.workload = w[1] == '3' ? '1' : w[1];
+    if (w[0] == 'W' && w[1] >= '1' && w[1] <= '4') {
+        a.workload = w[1] == '2' ? '2' : '1';
+        a.layerRun = w[1] == '4' ? 1 : kLayerRun;
     } else if (w[0] == 'K' && std::strchr("LCAPTI", w[1]) != nullptr) {
         a.workload = 'K';
         a.pattern[0] = w[1];

@@ -17,24 +17,16 @@ const Group kFixedBlocks[] = {
 };
 }
 
-CDXFBlocksSection::~CDXFBlocksSection()
+void CDXFBlocksSection::Truncate(int count) noexcept
 {
-    for (CDXFBlock* b : m_blocks)
-        delete b;
-}
-
-void CDXFBlocksSection::Truncate(int count)
-{
-    while (GetBlockCount() > count) {
-        delete m_blocks.back();
+    while (GetBlockCount() > count)
         m_blocks.pop_back();
-    }
 }
 
 int CDXFBlocksSection::GetMemberCount() const
 {
     int count = 0;
-    for (const CDXFBlock* b : m_blocks)
+    for (const auto& b : m_blocks)
         count += b->GetEntityCount();
     return count;
 }
@@ -42,7 +34,7 @@ int CDXFBlocksSection::GetMemberCount() const
 void CDXFBlocksSection::Write(CDXFWriter& w)
 {
     WriteGroups(w, kFixedBlocks);
-    for (CDXFBlock* b : m_blocks)
+    for (const auto& b : m_blocks)
         b->Write(w);
     w.WriteCode(0);
     w.WriteString("ENDSEC");

@@ -4,23 +4,22 @@
 #include "document/CDXFSection.h"
 #include "entities/CDXFBlock.h"
 
+#include <memory>
 #include <vector>
 
 class CDXFBlocksSection : public CDXFSection
 {
 public:
-    CDXFBlocksSection() = default;
-    ~CDXFBlocksSection() override;
-
-    /// Appends a closed block definition and takes ownership.
-    void AddBlock(CDXFBlock* block) { m_blocks.push_back(block); }
+    /// Appends a closed block definition, which the section owns from now on. When it cannot be added
+    /// the caller keeps it.
+    void AddBlock(std::unique_ptr<CDXFBlock>&& block) { m_blocks.push_back(std::move(block)); }
     /// Returns the number of entities held by all block definitions.
     int GetMemberCount() const;
     int GetBlockCount() const { return static_cast<int>(m_blocks.size()); }
     /// Destroys the block definitions added after the first count.
-    void Truncate(int count);
+    void Truncate(int count) noexcept;
     void Write(CDXFWriter& w) override;
 
 private:
-    std::vector<CDXFBlock*> m_blocks;
+    std::vector<std::unique_ptr<CDXFBlock>> m_blocks;
 };

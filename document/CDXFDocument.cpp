@@ -1,12 +1,6 @@
 #include "document/CDXFDocument.h"
 
-#include "document/CDXFBlocksSection.h"
-#include "document/CDXFClassesSection.h"
-#include "document/CDXFEntitiesSection.h"
-#include "document/CDXFHeaderSection.h"
-#include "document/CDXFObjectsSection.h"
 #include "writer/CDXFWriter.h"
-#include "document/CDXFTablesSection.h"
 #include "entities/CDXFInsert.h"
 #include "writer/CDXFMessages.h"
 #include "DXFMessageBox.h"
@@ -30,45 +24,39 @@ double Span(double lo, double hi)
 }  // namespace
 
 CDXFDocument::CDXFDocument(CDXFContext& context, const CString& layerName, long layerColor)
-    : m_context(context), m_currentLayer(layerName)
+    : m_context(context), m_currentLayer(m_heads.Name(layerName))
 {
-    m_header = new CDXFHeaderSection;
-    m_tables = new CDXFTablesSection;
-    m_blocks = new CDXFBlocksSection;
-    m_entities = new CDXFEntitiesSection;
-    m_sections = {m_header, new CDXFClassesSection, m_tables, m_blocks, m_entities, new CDXFObjectsSection};
-
     m_layerNames.push_back(layerName);
     m_layerColors.push_back(layerColor);
     m_layerIndex.insert(std::string(layerName.GetString(), static_cast<size_t>(layerName.GetLength())));
 
     // Default records: the active viewport, the constructor's layer straight into the table,
     // the STANDARD styles, then layer "0".
-    m_tables->Viewports().AddViewport(0.0, 0.0);
-    m_tables->Layers().AddLayer(layerName, layerColor);
+    m_tables.Viewports().AddViewport(0.0, 0.0);
+    m_tables.Layers().AddLayer(layerName, layerColor);
     AddStyle("STANDARD", 22);
-    m_tables->DimStyles().AddDimStyle("STANDARD", GetStyleHandle("STANDARD"));
+    m_tables.DimStyles().AddDimStyle("STANDARD", GetStyleHandle("STANDARD"));
     AddLayer("0", 7);
 }
 
-CDXFDocument::~CDXFDocument()
+void CDXFDocument::AddBlock(std::unique_ptr<CDXFBlock>&& block)
 {
-    for (CDXFSection* s : m_sections)
-        delete s;
-}
-
-void CDXFDocument::AddEntity(CDXFEntity* entity) { m_entities->AddEntity(entity); }
-void CDXFDocument::AddBlock(CDXFBlock* block)
-{
-    CString name = block->GetName();
-    m_blockNames.insert(std::string(name.GetString(), static_cast<size_t>(name.GetLength())));
-    m_blocks->AddBlock(block);
+    const CString& name = block->GetName();
+    auto added = m_blockNames.insert(std::string(name.GetString(), static_cast<size_t>(name.GetLength())));
+    try {
+        m_blocks.AddBlock(std::move(block));
+    } catch (...) {
+        // A name no definition holds would keep the insertions of a block that is not written.
+        if (added.second)
+            m_blockNames.erase(added.first);
+        throw;
+    }
 }
 
 void CDXFDocument::DropUndefinedInserts()
 {
-    int dropped = m_entities->RemoveIf([this](CDXFEntity* e) {
-        const CDXFInsert* insert = dynamic_cast<const CDXFInsert*>(e);
+    int dropped = m_entities.RemoveIf([this](const CDXFEntity& e) {
+        const CDXFInsert* insert = dynamic_cast<const CDXFInsert*>(&e);
         if (!insert)
             return false;
         const CString& name = insert->GetName();
@@ -77,14 +65,14 @@ void CDXFDocument::DropUndefinedInserts()
     if (dropped > 0 && m_context.FirstTimeShown(12))
         AfxMessageBox(dxf::kMessageNoBlock);
 }
-void CDXFDocument::AddBlockRecord(const CString& name) { m_tables->BlockRecords().AddBlockRecord(name); }
+void CDXFDocument::AddBlockRecord(const CString& name) { m_tables.BlockRecords().AddBlockRecord(name); }
 
 void CDXFDocument::AddLayer(const CString& name, long color)
 {
     m_layerNames.push_back(name);
     m_layerColors.push_back(color);
     m_layerIndex.insert(std::string(name.GetString(), static_cast<size_t>(name.GetLength())));
-    m_tables->Layers().AddLayer(name, color);
+    m_tables.Layers().AddLayer(name, color);
 }
 
 int CDXFDocument::HasLayer(const CString& name) const
@@ -92,26 +80,26 @@ int CDXFDocument::HasLayer(const CString& name) const
     return m_layerIndex.count(std::string(name.GetString(), static_cast<size_t>(name.GetLength()))) ? 1 : 0;
 }
 
-void CDXFDocument::AddLineType(long number, double scale) { m_tables->LineTypes().AddLineType(number, scale); }
-int CDXFDocument::HasLineType(long number) const { return m_tables->LineTypes().HasLineType(number); }
-void CDXFDocument::AddStyle(const CString& name, long font) { m_tables->Styles().AddStyle(m_context, name, font); }
-CString CDXFDocument::GetStyleHandle(const CString& name) const { return m_tables->Styles().GetStyleHandle(name); }
+void CDXFDocument::AddLineType(long number, double scale) { m_tables.LineTypes().AddLineType(number, scale); }
+int CDXFDocument::HasLineType(long number) const { return m_tables.LineTypes().HasLineType(number); }
+void CDXFDocument::AddStyle(const CString& name, long font) { m_tables.Styles().AddStyle(m_context, name, font); }
+CString CDXFDocument::GetStyleHandle(const CString& name) const { return m_tables.Styles().GetStyleHandle(name); }
 
 CDXFDocument::Mark CDXFDocument::GetMark() const
 {
-    return {m_entities->GetEntityCount(), m_blocks->GetBlockCount(), m_tables->BlockRecords().GetCount(),
-            GetLayerCount(), m_tables->LineTypes().GetCount(), m_tables->Styles().GetCount(),
+    return {m_entities.GetEntityCount(), m_blocks.GetBlockCount(), m_tables.BlockRecords().GetCount(),
+            GetLayerCount(), m_tables.LineTypes().GetCount(), m_tables.Styles().GetCount(),
             m_context.GetHandleCounter()};
 }
 
 void CDXFDocument::RollBack(const Mark& mark)
 {
-    m_entities->Truncate(mark.entities);
-    m_blocks->Truncate(mark.blocks);
-    m_tables->BlockRecords().Truncate(mark.blockRecords);
-    m_tables->LineTypes().Truncate(mark.lineTypes);
-    m_tables->Styles().Truncate(mark.styles);
-    m_tables->Layers().Truncate(mark.layers);
+    m_entities.Truncate(mark.entities);
+    m_blocks.Truncate(mark.blocks);
+    m_tables.BlockRecords().Truncate(mark.blockRecords);
+    m_tables.LineTypes().Truncate(mark.lineTypes);
+    m_tables.Styles().Truncate(mark.styles);
+    m_tables.Layers().Truncate(mark.layers);
     while (GetLayerCount() > mark.layers) {
         CString name = m_layerNames.back();
         m_layerNames.pop_back();
@@ -132,7 +120,7 @@ void CDXFDocument::RollBack(const Mark& mark)
 
 long CDXFDocument::ComputeHandleSeed()
 {
-    long seed = 238 + m_entities->GetEntityCount() + 2L * m_blocks->GetMemberCount() + GetLayerCount();
+    long seed = 238 + m_entities.GetEntityCount() + 2L * m_blocks.GetMemberCount() + GetLayerCount();
     // The count leaves out styles, line types and block definitions, so with enough of them it falls
     // on a handle in use, and a CAD program would hand that handle out again. The small sections are
     // written once into a writer with no file, which only counts their handles; a block definition
@@ -141,10 +129,10 @@ long CDXFDocument::ComputeHandleSeed()
     CDXFContext counting = m_context;
     CDXFWriter nowhere(counting);
     for (CDXFSection* s : m_sections)
-        if (s != m_blocks && s != m_entities)
+        if (s != &m_blocks && s != &m_entities)
             s->Write(nowhere);
-    long last = counting.GetHandleCounter() + 2L * m_blocks->GetBlockCount() + m_blocks->GetMemberCount() +
-                m_entities->GetEntityCount();
+    long last = counting.GetHandleCounter() + 2L * m_blocks.GetBlockCount() + m_blocks.GetMemberCount() +
+                m_entities.GetEntityCount();
     return seed > last ? seed : last + 1;
 }
 
@@ -152,16 +140,16 @@ void CDXFDocument::Write(CDXFWriter& w)
 {
     // Before the extents and the handle count, so that the file is as if the insertion was never made.
     DropUndefinedInserts();
-    CDXFBox ext = m_entities->GetExtents();
-    m_header->SetExtents(ext.minX, ext.minY, ext.maxX, ext.maxY);
-    m_tables->Viewports().SetViewCenter(Middle(ext.minX, ext.maxX), Middle(ext.minY, ext.maxY));
+    CDXFBox ext = m_entities.GetExtents();
+    m_header.SetExtents(ext.minX, ext.minY, ext.maxX, ext.maxY);
+    m_tables.Viewports().SetViewCenter(Middle(ext.minX, ext.maxX), Middle(ext.minY, ext.maxY));
     double size = Span(ext.minX, ext.maxX);
     if (Span(ext.minY, ext.maxY) > size)
         size = Span(ext.minY, ext.maxY);
     if (size == 0)
         size = 1.0;
-    m_tables->Viewports().SetViewHeight(size);
-    m_header->SetHandleSeed(ComputeHandleSeed());
+    m_tables.Viewports().SetViewHeight(size);
+    m_header.SetHandleSeed(ComputeHandleSeed());
 
     for (CDXFSection* s : m_sections)
         s->Write(w);

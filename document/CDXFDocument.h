@@ -1,34 +1,40 @@
 // CDXFDocument: the drawing in memory, its six sections in file order, and the write pass.
 #pragma once
 
+#include "document/CDXFBlocksSection.h"
+#include "document/CDXFClassesSection.h"
+#include "document/CDXFEntitiesSection.h"
+#include "document/CDXFHeaderSection.h"
+#include "document/CDXFObjectsSection.h"
+#include "document/CDXFTablesSection.h"
+#include "entities/CDXFHeadPool.h"
 #include "writer/CDXFContext.h"
 #include "DXFString.h"
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 class CDXFWriter;
-class CDXFEntity;
-class CDXFBlock;
-class CDXFSection;
-class CDXFHeaderSection;
-class CDXFTablesSection;
-class CDXFBlocksSection;
-class CDXFEntitiesSection;
 
 class CDXFDocument
 {
 public:
     CDXFDocument(CDXFContext& context, const CString& layerName, long layerColor);
-    ~CDXFDocument();
     CDXFDocument(const CDXFDocument&) = delete;
     CDXFDocument& operator=(const CDXFDocument&) = delete;
 
-    /// Appends an entity to the ENTITIES section, which takes ownership.
-    void AddEntity(CDXFEntity* entity);
-    /// Appends a closed block definition to the BLOCKS section, which takes ownership.
-    void AddBlock(CDXFBlock* block);
+    /// The entities of the ENTITIES section, in drawing order.
+    CDXFEntityStore& EntityStore() { return m_entities.Store(); }
+    /// Appends a closed block definition to the BLOCKS section, which owns it from now on. When it
+    /// cannot be added the caller keeps it.
+    void AddBlock(std::unique_ptr<CDXFBlock>&& block);
+    /// Returns the one head of this layer, line type name and colour, held as long as the document.
+    const CDXFEntityHead& Head(const CString& layer, const CString& lineType, long color)
+    {
+        return m_heads.Head(layer, lineType, color);
+    }
     /// Adds a BLOCK_RECORD entry.
     void AddBlockRecord(const CString& name);
 
@@ -36,7 +42,13 @@ public:
     void AddLayer(const CString& name, long color);
     /// Returns 1 when a layer of exactly this name is in the layer list.
     int HasLayer(const CString& name) const;
-    void SetCurrentLayer(const CString& name) { m_currentLayer = name; }
+    /// Makes a layer current; each distinct name is held once, and the entities drawn on it share it.
+    void SetCurrentLayer(const CString& name)
+    {
+        const CString& held = m_heads.Name(name);
+        if (held.GetString() != m_currentLayer.GetString())
+            m_currentLayer = held;
+    }
     CString GetCurrentLayer() const { return m_currentLayer; }
     const CString& CurrentLayer() const { return m_currentLayer; }
     int GetLayerCount() const { return static_cast<int>(m_layerNames.size()); }
@@ -72,17 +84,20 @@ public:
     long ComputeHandleSeed();
 
     CDXFContext& Context() { return m_context; }
-    CDXFTablesSection& Tables() { return *m_tables; }
-    CDXFEntitiesSection& Entities() { return *m_entities; }
-    CDXFBlocksSection& Blocks() { return *m_blocks; }
+    CDXFTablesSection& Tables() { return m_tables; }
+    CDXFEntitiesSection& Entities() { return m_entities; }
+    CDXFBlocksSection& Blocks() { return m_blocks; }
 
 private:
     CDXFContext& m_context;
-    std::vector<CDXFSection*> m_sections;  // positions 0 to 5, in file order
-    CDXFHeaderSection* m_header;
-    CDXFTablesSection* m_tables;
-    CDXFBlocksSection* m_blocks;
-    CDXFEntitiesSection* m_entities;
+    CDXFHeadPool m_heads;  // before the sections: their entities point into it
+    CDXFHeaderSection m_header;
+    CDXFClassesSection m_classes;
+    CDXFTablesSection m_tables;
+    CDXFBlocksSection m_blocks;
+    CDXFEntitiesSection m_entities;
+    CDXFObjectsSection m_objects;
+    CDXFSection* const m_sections[6] = {&m_header, &m_classes, &m_tables, &m_blocks, &m_entities, &m_objects};
     std::vector<CString> m_layerNames;
     std::vector<long> m_layerColors;
     std::unordered_set<std::string> m_layerIndex;  // for the duplicate check without a scan

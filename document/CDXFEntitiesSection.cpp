@@ -2,34 +2,20 @@
 
 #include "writer/CDXFWriter.h"
 
-CDXFEntitiesSection::~CDXFEntitiesSection()
-{
-    for (CDXFEntity* e : m_entities)
-        delete e;
-}
-
-void CDXFEntitiesSection::Truncate(int count)
-{
-    while (GetEntityCount() > count) {
-        delete m_entities.back();
-        m_entities.pop_back();
-    }
-}
-
 CDXFBox CDXFEntitiesSection::GetExtents() const
 {
     CDXFBox ext;
-    if (m_entities.empty())
+    if (m_entities.IsEmpty())
         return ext;
     ext.minX = ext.minY = 1.7e300;
     ext.maxX = ext.maxY = -1.7e300;
-    for (const CDXFEntity* e : m_entities) {
-        CDXFBox b = e->GetBox();
+    m_entities.ForEach([&ext](const CDXFEntity& e) {
+        CDXFBox b = e.GetBox();
         if (ext.minX > b.minX) ext.minX = b.minX;
         if (ext.minY > b.minY) ext.minY = b.minY;
         if (ext.maxX < b.maxX) ext.maxX = b.maxX;
         if (ext.maxY < b.maxY) ext.maxY = b.maxY;
-    }
+    });
     return ext;
 }
 
@@ -39,8 +25,7 @@ void CDXFEntitiesSection::Write(CDXFWriter& w)
     w.WriteString("SECTION");
     w.WriteCode(2);
     w.WriteString("ENTITIES");
-    for (CDXFEntity* e : m_entities)
-        e->Write(w);
+    m_entities.ForEach([&w](CDXFEntity& e) { e.Write(w); });
     w.WriteCode(0);
     w.WriteString("ENDSEC");
 }

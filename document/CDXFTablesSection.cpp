@@ -5,15 +5,15 @@
 CDXFTablesSection::CDXFTablesSection()
 {
     m_tables.reserve(kTableCount);
-    AddTable(new CDXFViewportTable);
-    AddTable(new CDXFLineTypeTable);
-    AddTable(new CDXFLayerTable);
-    AddTable(new CDXFStyleTable);
-    AddTable(new CDXFViewTable);
-    AddTable(new CDXFUcsTable);
-    AddTable(new CDXFAppIdTable);
-    AddTable(new CDXFDimStyleTable);
-    AddTable(new CDXFBlockRecordTable);
+    m_tables.push_back(std::make_unique<CDXFViewportTable>());
+    m_tables.push_back(std::make_unique<CDXFLineTypeTable>());
+    m_tables.push_back(std::make_unique<CDXFLayerTable>());
+    m_tables.push_back(std::make_unique<CDXFStyleTable>());
+    m_tables.push_back(std::make_unique<CDXFViewTable>());
+    m_tables.push_back(std::make_unique<CDXFUcsTable>());
+    m_tables.push_back(std::make_unique<CDXFAppIdTable>());
+    m_tables.push_back(std::make_unique<CDXFDimStyleTable>());
+    m_tables.push_back(std::make_unique<CDXFBlockRecordTable>());
 }
 
 void CDXFTablesSection::Write(CDXFWriter& w)

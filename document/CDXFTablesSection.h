@@ -48,11 +48,13 @@ public:
     CDXFBlockRecordTable& BlockRecords() { return static_cast<CDXFBlockRecordTable&>(GetTable(kBlockRecordTable)); }
     const CDXFLineTypeTable& LineTypes() const { return static_cast<const CDXFLineTypeTable&>(*m_tables[kLineTypeTable]); }
     const CDXFStyleTable& Styles() const { return static_cast<const CDXFStyleTable&>(*m_tables[kStyleTable]); }
+    const CDXFBlockRecordTable& BlockRecords() const
+    {
+        return static_cast<const CDXFBlockRecordTable&>(*m_tables[kBlockRecordTable]);
+    }
 
     void Write(CDXFWriter& w) override;
 
 private:
-    void AddTable(CDXFTable* table) { m_tables.emplace_back(table); }
-
     std::vector<std::unique_ptr<CDXFTable>> m_tables;  // in Position order
 };

@@ -15,27 +15,12 @@ const Group kBlockEnd[] = {
 };
 }
 
-void CDXFBlock::Truncate(int count)
-{
-    while (GetEntityCount() > count) {
-        delete m_members.back();
-        m_members.pop_back();
-    }
-}
-
-CDXFBlock::~CDXFBlock()
-{
-    for (CDXFEntity* e : m_members)
-        delete e;
-}
-
 void CDXFBlock::Write(CDXFWriter& w)
 {
-    const CString strings[] = {m_layer, m_name};
+    const CString strings[] = {Head().layer, m_name};
     const double base[] = {m_baseX, m_baseY};
     // BLOCK takes its handle before the members and ENDBLK after them.
     WriteGroups(w, kBlockBegin, base, strings);
-    for (CDXFEntity* e : m_members)
-        e->Write(w);
+    m_members.ForEach([&w](CDXFEntity& e) { e.Write(w); });
     WriteGroups(w, kBlockEnd, base, strings);
 }

@@ -2,32 +2,28 @@
 #pragma once
 
 #include "entities/CDXFEntity.h"
-
-#include <vector>
+#include "entities/CDXFEntityStore.h"
 
 class CDXFBlock : public CDXFEntity
 {
 public:
     CDXFBlock(const CString& name, double x, double y) : m_name(name), m_baseX(x), m_baseY(y) {}
-    ~CDXFBlock() override;
 
-    /// Appends a member entity and takes ownership.
-    void AddEntity(CDXFEntity* entity) { m_members.push_back(entity); }
+    /// The member entities, which the block owns.
+    CDXFEntityStore& Members() { return m_members; }
     void SetBasePoint(double x, double y)
     {
         m_baseX = x;
         m_baseY = y;
     }
-    CString GetName() const { return m_name; }
-    int GetEntityCount() const { return static_cast<int>(m_members.size()); }
+    const CString& GetName() const { return m_name; }
+    int GetEntityCount() const { return m_members.GetCount(); }
     /// Destroys the members added after the first count.
-    void Truncate(int count);
-    double GetBaseX() const { return m_baseX; }
-    double GetBaseY() const { return m_baseY; }
+    void Truncate(int count) noexcept { m_members.Truncate(count); }
     void Write(CDXFWriter& w) override;
 
 private:
-    std::vector<CDXFEntity*> m_members;
+    CDXFEntityStore m_members;
     CString m_name;
     double m_baseX, m_baseY;
 };

@@ -1,12 +1,6 @@
 #include "entities/CDXFEntity.h"
 
 #include "writer/CDXFWriter.h"
-#include "tables/CDXFLineTypeLibrary.h"
-
-void CDXFEntity::SetLineType(long number)
-{
-    m_lineType = DXFLineTypeName(number);
-}
 
 void CDXFEntity::WriteHead(CDXFWriter& w, const char* type, LineTypeGroup lineType, const char* subclass) const
 {
@@ -16,16 +10,16 @@ void CDXFEntity::WriteHead(CDXFWriter& w, const char* type, LineTypeGroup lineTy
     w.WriteCode(100);
     w.WriteString("AcDbEntity");
     w.WriteCode(8);
-    w.WriteString(m_layer);
+    w.WriteString(m_head->layer);
     if (lineType == LineTypeGroup::Name) {
         w.WriteCode(6);
-        w.WriteString(m_lineType);
+        w.WriteString(m_head->lineType);
     } else if (lineType == LineTypeGroup::ByBlock) {
         w.WriteCode(6);
         w.WriteString("ByBlock");
     }
     w.WriteCode(62);
-    w.WriteInt(m_color);
+    w.WriteInt(m_head->color);
     w.WriteCode(100);
     w.WriteString(subclass);
 }

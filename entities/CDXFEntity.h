@@ -1,8 +1,8 @@
-// CDXFEntity: colour, layer and line type name shared by every entity, and the common record head.
+// CDXFEntity: the head shared by every entity (layer, line type name, colour) and the common record head.
 #pragma once
 
+#include "entities/CDXFEntityHead.h"
 #include "writer/CDXFItem.h"
-#include "DXFString.h"
 
 class CDXFWriter;
 
@@ -25,14 +25,9 @@ public:
     CDXFEntity(const CDXFEntity&) = delete;
     CDXFEntity& operator=(const CDXFEntity&) = delete;
 
-    void SetColor(long color) { m_color = color; }
-    long GetColor() const { return m_color; }
-    void SetLayer(const CString& name) { m_layer = name; }
-    CString GetLayer() const { return m_layer; }
-    const CString& LayerName() const { return m_layer; }
-    /// Stores the library name of a line type number (empty outside the library).
-    void SetLineType(long number);
-    const CString& GetLineTypeName() const { return m_lineType; }
+    /// Gives the entity its layer, line type and colour; the head must outlive the entity.
+    void SetHead(const CDXFEntityHead& head) { m_head = &head; }
+    const CDXFEntityHead& Head() const { return *m_head; }
 
     /// Returns the entity's extent; a kind that sets none is the point (0, 0).
     virtual CDXFBox GetBox() const { return CDXFBox(); }
@@ -44,7 +39,6 @@ protected:
     /// Writes 0 type, 5 handle, 100 "AcDbEntity", 8 layer, 6 (as asked), 62 colour, 100 subclass.
     void WriteHead(CDXFWriter& w, const char* type, LineTypeGroup lineType, const char* subclass) const;
 
-    long m_color = 7;
-    CString m_layer;
-    CString m_lineType;
+private:
+    const CDXFEntityHead* m_head = &CDXFEntityHead::Unplaced();
 };

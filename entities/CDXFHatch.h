@@ -24,7 +24,6 @@ public:
     /// Returns the number of whole x, y pairs of the coordinates.
     int GetVertexCount() const { return m_count / 2; }
 
-    /// The area the boundary encloses, so that a hatch does not stretch the drawing extents to the origin.
     void Write(CDXFWriter& w) override;
 
 private:

@@ -10,7 +10,7 @@ CDXFLwPolyline::CDXFLwPolyline(const CArray<double, double>& points, long flag)
 }
 
 CDXFLwPolyline::CDXFLwPolyline(const double* points, int count, long flag)
-    : m_points(count > 0 ? new double[2 * static_cast<size_t>(count)] : nullptr), m_count(count > 0 ? count : 0),
+    : m_points(count > 0 ? std::make_unique<double[]>(2 * static_cast<size_t>(count)) : nullptr), m_count(count > 0 ? count : 0),
       m_flag(flag)
 {
     if (m_count > 0)

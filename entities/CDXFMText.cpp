@@ -8,7 +8,6 @@
 CDXFMText::CDXFMText(const CString& text, double x, double y, double height, double rotation, const CString& style)
     : m_x(x), m_y(y), m_height(height), m_rotation(dxf::Radians(rotation)), m_text(text), m_style(style)
 {
-    m_color = 232;
 }
 
 void CDXFMText::Write(CDXFWriter& w)

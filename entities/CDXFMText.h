@@ -6,7 +6,7 @@
 class CDXFMText : public CDXFEntity
 {
 public:
-    /// Takes the rotation in degrees; the colour starts at 232 until the caller stamps its own.
+    /// Takes the rotation in degrees.
     CDXFMText(const CString& text, double x, double y, double height, double rotation, const CString& style);
 
     CDXFBox GetBox() const override { return {m_x, m_y, m_x, m_y}; }

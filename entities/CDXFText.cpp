@@ -22,7 +22,6 @@ CDXFText::CDXFText(double x, double y, const CString& text, double height, long 
     : m_x1(x), m_y1(y), m_x2(x), m_y2(y), m_height(height), m_rotation(rotation), m_text(text), m_style(style),
       m_horizontal(horizontal), m_vertical(vertical)
 {
-    m_color = 232;
     double a = HorizontalShare(horizontal), b = VerticalShare(vertical);
     if (a < 0 || b < 0)
         return;

@@ -7,7 +7,7 @@ class CDXFText : public CDXFEntity
 {
 public:
     /// Takes the point the text is justified to, horizontal 0 left, 1 centre, 2 right, vertical 1 middle,
-    /// 3 top, 4 baseline, and the rotation in degrees. The colour starts at 232 until the caller stamps its own.
+    /// 3 top, 4 baseline, and the rotation in degrees.
     CDXFText(double x, double y, const CString& text, double height, long horizontal, long vertical, double rotation,
              const CString& style);
 

@@ -7,6 +7,7 @@
 #include "entities/CDXFBlock.h"
 #include "entities/CDXFHatchPattern.h"
 #include "tables/CDXFLineTypeLibrary.h"
+#include "tables/CDXFTableName.h"
 #include "interface/CDXFDrawingMark.h"
 #include "writer/CDXFMessages.h"
 #include "DXFMessageBox.h"
@@ -53,27 +54,17 @@ CDXFDrawing::CDXFDrawing(CString fileName, CString layerName, long layerColor, i
     // A drawing that cannot be made whole is an empty one, and owns nothing.
     try {
         m_mark = std::make_unique<CDXFDrawingMark>();
-        m_context = new CDXFContext(version);
+        m_context = std::make_unique<CDXFContext>(version);
         m_context->ResetHandleCounter();
-        m_writer = new CDXFWriter(*m_context);
+        m_writer = std::make_unique<CDXFWriter>(*m_context);
         m_writer->Open(fileName);
-        m_document = new CDXFDocument(*m_context, TableName(layerName), layerColor);
-        m_openBlock = nullptr;
-        m_memberLayer = CString();
-        m_minX = m_minY = 1.7e308;
-        m_dimCenterX = m_dimCenterY = m_dimAngle = 0;
+        m_document = std::make_unique<CDXFDocument>(*m_context, TableName(layerName), layerColor);
         m_document->AddLineType(2, 1.0);
         m_document->AddLineType(1, 1.0);
         m_document->AddLineType(0, 1.0);
-        m_currentLineType = 0;
-        m_currentHatch = 0;
         m_currentStyle = "STANDARD";
-        m_hatchScale = 1.0;
-        m_currentColor = 7;
-        m_hatchColor = 7;
-        m_utils = new CDXFUtils(this);
+        m_utils = std::make_unique<CDXFUtils>(this);
         m_document->AddStyle("Symbol", 16);  // not as a call of its own, which would keep the drawing
-        m_writeFlag = 1;
     } catch (const std::bad_alloc&) {
         Release();
         AfxMessageBox(dxf::kMessageOutOfMemory);
@@ -119,9 +110,18 @@ try {
 }
 
 void CDXFDrawing::SetCurrentLayer(CString name)
-{
-    if (Ready())
+try {
+    Step step(this);
+    // A name not set before takes memory to be held once. A name fit for the table, the usual, is
+    // passed on as it is: a host may change the layer before every entity.
+    if (!Ready())
+        return;
+    if (dxf::IsTableName(name))
+        m_document->SetCurrentLayer(name);
+    else
         m_document->SetCurrentLayer(TableName(name));
+} catch (...) {
+    Recover(this);
 }
 
 CString CDXFDrawing::GetCurrentLayer()

@@ -3,18 +3,28 @@
 #pragma once
 
 #include "CDXFDrawing.h"
+#include "entities/CDXFEntityStore.h"
+
+#include <utility>
 
 class CDXFContext;
 class CDXFDocument;
-class CDXFEntity;
 
 class CDXFDrawingInternals
 {
 public:
     /// The document of a drawing, or nullptr for an empty drawing.
-    static CDXFDocument* Document(CDXFDrawing& d) { return d.m_document; }
+    static CDXFDocument* Document(CDXFDrawing& d) { return d.m_document.get(); }
     /// The drawing's own state: version flag and handle counter.
-    static CDXFContext* Context(CDXFDrawing& d) { return d.m_context; }
-    /// Places an entity as a drawing call would (into the open block or the ENTITIES section).
-    static void Place(CDXFDrawing& d, CDXFEntity* e) { d.Place(e); }
+    static CDXFContext* Context(CDXFDrawing& d) { return d.m_context.get(); }
+    /// Makes an entity of kind T where a drawing call would (in the open block or the ENTITIES section), on
+    /// the layer a drawing call would give it, with the colour given.
+    template <class T, class... Args>
+    static T& Place(CDXFDrawing& d, long color, Args&&... args)
+    {
+        const CDXFEntityHead& head = d.Head(d.TargetLayer(), color);
+        T& e = d.Target().Add<T>(std::forward<Args>(args)...);
+        e.SetHead(head);
+        return e;
+    }
 };

@@ -143,27 +143,20 @@ try {
     m_document->AddBlockRecord(blockName);
     const CString& layer = m_document->CurrentLayer();
     auto block = std::make_unique<CDXFBlock>(blockName, 0.0, 0.0);
-    block->SetLayer(layer);
+    block->SetHead(Head(layer, 7));
+    CDXFEntityStore& members = block->Members();
+    const CDXFEntityHead& plain = Head(layer, m_currentColor);
+    const CDXFEntityHead& lined = Head(layer, m_currentColor, m_currentLineType);
+    const CDXFEntityHead& lettered = Head(layer, textColor);
 
-    auto add = [&](CDXFEntity* e, long color) {
-        std::unique_ptr<CDXFEntity> owned(e);
-        e->SetColor(color);
-        e->SetLayer(layer);
-        block->AddEntity(e);
-        owned.release();
-    };
-    auto addLine = [&](Pt from, Pt to) {
-        auto l = std::make_unique<CDXFLine>(from.x, from.y, to.x, to.y);
-        l->SetLineType(m_currentLineType);
-        add(l.release(), m_currentColor);
-    };
-    add(new CDXFPoint(a1.x, a1.y), m_currentColor);
-    add(new CDXFPoint(a2.x, a2.y), m_currentColor);
+    auto addLine = [&](Pt from, Pt to) { members.Add<CDXFLine>(from.x, from.y, to.x, to.y).SetHead(lined); };
+    members.Add<CDXFPoint>(a1.x, a1.y).SetHead(plain);
+    members.Add<CDXFPoint>(a2.x, a2.y).SetHead(plain);
     addLine(a1, ext1);
     addLine(a2, ext2);
     // Each arrowhead is a triangle: its last corner repeats the third.
-    add(new CDXFSolid(t1.x, t1.y, t1Up.x, t1Up.y, t1Down.x, t1Down.y, t1Down.x, t1Down.y), m_currentColor);
-    add(new CDXFSolid(t2.x, t2.y, t2Up.x, t2Up.y, t2Down.x, t2Down.y, t2Down.x, t2Down.y), m_currentColor);
+    members.Add<CDXFSolid>(t1.x, t1.y, t1Up.x, t1Up.y, t1Down.x, t1Down.y, t1Down.x, t1Down.y).SetHead(plain);
+    members.Add<CDXFSolid>(t2.x, t2.y, t2Up.x, t2Up.y, t2Down.x, t2Down.y, t2Down.x, t2Down.y).SetHead(plain);
     if (state == 3) {
         // Arrowheads outside and no room between them: two stubs from outside towards the tips.
         addLine(q1, t1);
@@ -171,19 +164,15 @@ try {
     } else {
         addLine(q1, q2);
     }
-    add(new CDXFMText(text, m.x, m.y, H, theta, "STANDARD"), textColor);
-    m_document->AddBlock(block.get());
-    block.release();
+    members.Add<CDXFMText>(text, m.x, m.y, H, theta, "STANDARD").SetHead(lettered);
+    m_document->AddBlock(std::move(block));
 
-    auto dim = std::make_unique<CDXFRotatedDimension>(text, blockName, t2.x, t2.y, m.x, m.y, a1.x, a1.y, a2.x, a2.y,
-                                                      "STANDARD", theta, H, extension, S,
-                                                      m_document->GetStyleHandle("STANDARD"));
-    dim->SetLayer(layer);
-    dim->SetColor(m_currentColor);
-    dim->SetLineType(0);
+    const CDXFEntityHead& dimension = Head(layer, m_currentColor, 0);
     // Into ENTITIES even while a block definition is open; the block minimum is not touched.
-    m_document->AddEntity(dim.get());
-    dim.release();
+    m_document->EntityStore()
+        .Add<CDXFRotatedDimension>(text, blockName, t2.x, t2.y, m.x, m.y, a1.x, a1.y, a2.x, a2.y, "STANDARD", theta, H,
+                                   extension, S, m_document->GetStyleHandle("STANDARD"))
+        .SetHead(dimension);
 } catch (...) {
     Recover(this);
 }

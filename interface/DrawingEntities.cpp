@@ -17,20 +17,13 @@
 #include <cmath>
 #include <memory>
 
-namespace {
-// The block minimum before anything is drawn into a definition.
-constexpr double kNoMinimum = 1.7e308;
-}
-
 void CDXFDrawing::Line(double x1, double y1, double x2, double y2)
 try {
     Step step(this);
     if (!Ready() || !Finite({x1, y1, x2, y2}))
         return;
-    auto line = std::make_unique<CDXFLine>(x1, y1, x2, y2);
-    line->SetLineType(m_currentLineType);
-    line->SetColor(m_currentColor);
-    Place(line.release());
+    const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor, m_currentLineType);
+    Target().Add<CDXFLine>(x1, y1, x2, y2).SetHead(head);
     LowerMinX(x1);
     LowerMinX(x2);
     LowerMinY(y1);
@@ -44,9 +37,8 @@ try {
     Step step(this);
     if (!Ready() || !Finite({x, y}))
         return;
-    auto point = std::make_unique<CDXFPoint>(x, y);
-    point->SetColor(m_currentColor);
-    Place(point.release());
+    const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor);
+    Target().Add<CDXFPoint>(x, y).SetHead(head);
     LowerMinX(x);
     LowerMinY(y);
 } catch (...) {
@@ -58,9 +50,8 @@ try {
     Step step(this);
     if (!Ready() || !Finite({x1, y1, x2, y2, x3, y3, x4, y4}))
         return;
-    auto solid = std::make_unique<CDXFSolid>(x1, y1, x2, y2, x3, y3, x4, y4);
-    solid->SetColor(m_currentColor);
-    Place(solid.release());
+    const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor);
+    Target().Add<CDXFSolid>(x1, y1, x2, y2, x3, y3, x4, y4).SetHead(head);
     for (double x : {x1, x2, x3, x4})
         LowerMinX(x);
     for (double y : {y1, y2, y3, y4})
@@ -74,10 +65,8 @@ try {
     Step step(this);
     if (!Ready() || !Finite({x, y, r, x - r, y - r, x + r, y + r}))
         return;
-    auto circle = std::make_unique<CDXFCircle>(x, y, 0.0, r);
-    circle->SetLineType(m_currentLineType);
-    circle->SetColor(m_currentColor);
-    Place(circle.release());
+    const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor, m_currentLineType);
+    Target().Add<CDXFCircle>(x, y, 0.0, r).SetHead(head);
     LowerMinX(x - r);
     LowerMinY(y - r);
     if (m_currentHatch != 0)
@@ -91,19 +80,16 @@ try {
     Step step(this);
     if (!Ready() || !Finite({x1, y1, x2, y2, start, end, x2 - x1, y1 - y2}))
         return;
-    std::unique_ptr<CDXFEntity> arc;
+    const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor, m_currentLineType);
     if (std::fabs(y2 - y1) == std::fabs(x2 - x1)) {
-        arc = std::make_unique<CDXFArc>(x1, y1, x2, y2, start, end);
+        Target().Add<CDXFArc>(x1, y1, x2, y2, start, end).SetHead(head);
     } else {
         // A box without width or height has no axis ratio: no reader takes the ellipse it would give.
         const dxf::EllipseAxes axes = dxf::EllipseInBox(x1, y1, x2, y2, start, end);
         if (!Finite({axes.start, axes.end}) || !dxf::Drawable(axes))
             return;
-        arc = std::make_unique<CDXFEllipse>(x1, y1, 0.0, x2, y2, 0.0, start, end);
+        Target().Add<CDXFEllipse>(x1, y1, 0.0, x2, y2, 0.0, start, end).SetHead(head);
     }
-    arc->SetLineType(m_currentLineType);
-    arc->SetColor(m_currentColor);
-    Place(arc.release());
 
     // Only the two end points are looked at, pushed to the box's left or bottom edge past 180 or 270 degrees.
     double a = std::fabs(x2 - x1) / 2, b = std::fabs(y2 - y1) / 2;
@@ -123,10 +109,8 @@ try {
     if (!Ready() || !Finite({x1, y1, x2, y2, x2 - x1, y1 - y2}) ||
         !dxf::Drawable(dxf::EllipseInBox(x1, y1, x2, y2, 0.0, 360.0)))
         return;
-    auto ellipse = std::make_unique<CDXFEllipse>(x1, y1, 0.0, x2, y2, 0.0, 0.0, 360.0);
-    ellipse->SetLineType(m_currentLineType);
-    ellipse->SetColor(m_currentColor);
-    Place(ellipse.release());
+    const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor, m_currentLineType);
+    Target().Add<CDXFEllipse>(x1, y1, 0.0, x2, y2, 0.0, 0.0, 360.0).SetHead(head);
     LowerMinX(x1);
     LowerMinY(y2);
     if (m_currentHatch != 0)
@@ -141,10 +125,8 @@ try {
     // Without one whole vertex there is nothing to draw.
     if (!Ready() || points.GetSize() < 2 || !Finite(points))
         return;
-    auto polyline = std::make_unique<CDXFLwPolyline>(points, flag);
-    polyline->SetLineType(m_currentLineType);
-    polyline->SetColor(m_currentColor);
-    Place(polyline.release());
+    const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor, m_currentLineType);
+    Target().Add<CDXFLwPolyline>(points, flag).SetHead(head);
     // Every element counts, also an odd last one that makes no vertex.
     for (int i = 0; i < points.GetSize(); ++i) {
         if (i % 2 == 0)
@@ -174,10 +156,8 @@ try {
     if (!Ready() || !Finite({x1, y1, x2, y2}))
         return;
     const double corners[] = {x1, y1, x2, y1, x2, y2, x1, y2};
-    auto rectangle = std::make_unique<CDXFLwPolyline>(corners, 4, 1);
-    rectangle->SetLineType(m_currentLineType);
-    rectangle->SetColor(m_currentColor);
-    Place(rectangle.release());
+    const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor, m_currentLineType);
+    Target().Add<CDXFLwPolyline>(corners, 4, 1).SetHead(head);
     for (int i = 0; i < 8; i += 2) {
         LowerMinX(corners[i]);
         LowerMinY(corners[i + 1]);
@@ -203,12 +183,14 @@ try {
     Step step(this);
     if (!Ready() || !Finite({x, y, height, rotation}))
         return;
-    auto entity = std::make_unique<CDXFText>(x, y, text, height, horizontal, vertical, rotation, m_currentStyle);
+    const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor);
+    CDXFText& entity = Target().Add<CDXFText>(x, y, text, height, horizontal, vertical, rotation, m_currentStyle);
     // The justified point can still overflow, for a long text of a huge height.
-    if (!Finite({entity->GetFirstX(), entity->GetFirstY()}))
+    if (!Finite({entity.GetFirstX(), entity.GetFirstY()})) {
+        Target().RemoveLast();
         return;
-    entity->SetColor(m_currentColor);
-    Place(entity.release());
+    }
+    entity.SetHead(head);
     LowerMinX(x);
     LowerMinY(y);
 } catch (...) {
@@ -221,9 +203,7 @@ try {
     if (!Ready())
         return;
     // Definitions do not nest: one still open is dropped unwritten, once the new one is made.
-    CDXFBlock* block = new CDXFBlock(TableName(name), 0.0, 0.0);
-    delete m_openBlock;
-    m_openBlock = block;
+    m_openBlock = std::make_unique<CDXFBlock>(TableName(name), 0.0, 0.0);
     m_memberLayer = m_document->CurrentLayer();
     m_minX = m_minY = kNoMinimum;
 } catch (...) {
@@ -235,12 +215,11 @@ try {
     Step step(this);
     if (!Ready() || !m_openBlock)
         return;
-    m_openBlock->SetLayer(m_memberLayer);
+    m_openBlock->SetHead(Head(m_memberLayer, 7));
     m_openBlock->SetBasePoint(m_minX, m_minY);
     // The record first: a block that cannot be added stays open, and the record goes with the call.
     m_document->AddBlockRecord(m_openBlock->GetName());
-    m_document->AddBlock(m_openBlock);
-    m_openBlock = nullptr;
+    m_document->AddBlock(std::move(m_openBlock));
     m_memberLayer = CString();
 } catch (...) {
     Recover(this);
@@ -251,12 +230,10 @@ try {
     Step step(this);
     if (!Ready() || !Finite({x, y}))
         return;
-    auto insert = std::make_unique<CDXFInsert>(TableName(name), x, y);
-    insert->SetLayer(m_document->CurrentLayer());
-    insert->SetColor(m_currentColor);
+    CString block = TableName(name);
+    const CDXFEntityHead& head = Head(m_document->CurrentLayer(), m_currentColor);
     // Never into the open definition, and its point says nothing about the definition's corner.
-    m_document->AddEntity(insert.get());
-    insert.release();
+    m_document->EntityStore().Add<CDXFInsert>(block, x, y).SetHead(head);
 } catch (...) {
     Recover(this);
 }

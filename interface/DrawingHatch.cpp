@@ -1,5 +1,6 @@
 #include "CDXFDrawing.h"
 
+#include "entities/CDXFEntityStore.h"
 #include "entities/CDXFHatch.h"
 #include "entities/DXFEllipseAxes.h"
 
@@ -13,7 +14,7 @@ try {
     for (int i = 0; i < used; ++i)
         if (!Finite({points[i]}))
             return;
-    PlaceHatch(new CDXFHatch(m_currentHatch, points.GetData(), used, m_hatchScale, CDXFHatch::kPolygon));
+    PlaceHatch(points.GetData(), used, CDXFHatch::kPolygon);
 } catch (...) {
     Recover(this);
 }
@@ -25,7 +26,7 @@ void CDXFDrawing::HatchAfterCircle(double x, double y, double r)
     if (!Ready() || m_currentHatch == 0)
         return;
     const double boundary[] = {x + r, y, x - r, y};
-    PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 4, m_hatchScale, CDXFHatch::kCircle));
+    PlaceHatch(boundary, 4, CDXFHatch::kCircle);
 }
 
 void CDXFDrawing::HatchAfterEllipse(double x1, double y1, double x2, double y2)
@@ -35,14 +36,14 @@ void CDXFDrawing::HatchAfterEllipse(double x1, double y1, double x2, double y2)
     // The same centre, axis and ratio as the ELLIPSE itself.
     const dxf::EllipseAxes e = dxf::EllipseInBox(x1, y1, x2, y2, 0.0, 360.0);
     const double boundary[] = {e.centerX, e.centerY, e.majorX, e.majorY, e.ratio};
-    PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 5, m_hatchScale, CDXFHatch::kEllipse));
+    PlaceHatch(boundary, 5, CDXFHatch::kEllipse);
 }
 
 void CDXFDrawing::HatchAfterPolygon(const CArray<double, double>& points)
 {
     if (!Ready() || m_currentHatch == 0)
         return;
-    PlaceHatch(new CDXFHatch(m_currentHatch, points, m_hatchScale, CDXFHatch::kPolygon));
+    PlaceHatch(points.GetData(), points.GetSize(), CDXFHatch::kPolygon);
 }
 
 void CDXFDrawing::HatchAfterRectangle(double x1, double y1, double x2, double y2)
@@ -50,11 +51,11 @@ void CDXFDrawing::HatchAfterRectangle(double x1, double y1, double x2, double y2
     if (!Ready() || m_currentHatch == 0)
         return;
     const double boundary[] = {x1, y1, x2, y1, x2, y2, x1, y2};
-    PlaceHatch(new CDXFHatch(m_currentHatch, boundary, 8, m_hatchScale, CDXFHatch::kPolygon));
+    PlaceHatch(boundary, 8, CDXFHatch::kPolygon);
 }
 
-void CDXFDrawing::PlaceHatch(CDXFHatch* hatch)
+void CDXFDrawing::PlaceHatch(const double* boundary, int count, long kind)
 {
-    hatch->SetColor(m_hatchColor);
-    Place(hatch);
+    const CDXFEntityHead& head = Head(TargetLayer(), m_hatchColor);
+    Target().Add<CDXFHatch>(m_currentHatch, boundary, count, m_hatchScale, kind).SetHead(head);
 }

@@ -4,23 +4,24 @@
 #include "document/CDXFDocument.h"
 #include "writer/CDXFMessages.h"
 #include "entities/CDXFBlock.h"
+#include "tables/CDXFLineTypeLibrary.h"
 #include "DXFMessageBox.h"
 
 #include <cmath>
-#include <memory>
 
-void CDXFDrawing::Place(CDXFEntity* entity)
+CDXFEntityStore& CDXFDrawing::Target()
 {
-    // Owned from here on: an entity that cannot be placed is destroyed.
-    std::unique_ptr<CDXFEntity> owned(entity);
-    if (m_openBlock) {
-        entity->SetLayer(m_memberLayer);
-        m_openBlock->AddEntity(entity);
-    } else {
-        entity->SetLayer(m_document->CurrentLayer());
-        m_document->AddEntity(entity);
-    }
-    owned.release();
+    return m_openBlock ? m_openBlock->Members() : m_document->EntityStore();
+}
+
+const CString& CDXFDrawing::TargetLayer() const
+{
+    return m_openBlock ? m_memberLayer : m_document->CurrentLayer();
+}
+
+const CDXFEntityHead& CDXFDrawing::Head(const CString& layer, long color, long lineType)
+{
+    return m_document->Head(layer, DXFLineTypeName(lineType), color);
 }
 
 void CDXFDrawing::LowerMinX(double x)

@@ -20,7 +20,7 @@ CDXFDrawing::Step::Step(CDXFDrawing* drawing) noexcept : m_drawing(drawing)
         return;
     CDXFDrawingMark& mark = *m_drawing->m_mark;
     mark.document = m_drawing->m_document->GetMark();
-    mark.openBlock = m_drawing->m_openBlock;
+    mark.openBlock = m_drawing->m_openBlock.get();
     mark.openBlockMembers = mark.openBlock ? mark.openBlock->GetEntityCount() : 0;
     mark.minX = m_drawing->m_minX;
     mark.minY = m_drawing->m_minY;
@@ -48,7 +48,7 @@ void CDXFDrawing::RollBack()
     if (!m_mark || !m_document)
         return;
     const CDXFDrawingMark& mark = *m_mark;
-    if (m_openBlock && m_openBlock == mark.openBlock)
+    if (m_openBlock && m_openBlock.get() == mark.openBlock)
         m_openBlock->Truncate(mark.openBlockMembers);
     m_document->RollBack(mark.document);
     m_minX = mark.minX;
@@ -109,17 +109,12 @@ void CDXFDrawing::Release() noexcept
         Detach(utils);
         utils->m_drawing = nullptr;
     }
-    delete m_utils;
-    m_utils = nullptr;
+    m_utils.reset();
     if (m_writer)
         m_writer->Abandon();  // only a file still open here is one that was not written
-    delete m_writer;
-    m_writer = nullptr;
-    delete m_openBlock;  // a definition still open is not written
-    m_openBlock = nullptr;
-    delete m_document;
-    m_document = nullptr;
-    delete m_context;
-    m_context = nullptr;
+    m_writer.reset();
+    m_openBlock.reset();  // a definition still open is not written
+    m_document.reset();
+    m_context.reset();
     m_mark.reset();
 }

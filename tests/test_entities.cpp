@@ -161,7 +161,8 @@ Lines WriteAlone(CDXFEntity& entity, int version)
 TEST(EntityRecords, MTextEndsAfterDirectionInRelease14)
 {
     CDXFMText text("12.5", 5, -0.77, 0.25, 30, "STANDARD");
-    text.SetLayer("L1");
+    const CDXFEntityHead head{"L1", "", 232};
+    text.SetHead(head);
     const Lines common = {"  0", "MTEXT", "  5", "101", "100", "AcDbEntity", "  8", "L1", " 62", "   232",
                           "100", "AcDbMText", " 10", "  5.000000", " 20", " -0.770000", " 30", "  0.000000",
                           " 40", "  0.250000", " 41", "  0.000000", " 71", "     5", " 72", "     1",
@@ -183,8 +184,8 @@ TEST(EntityRecords, UnstampedEntityWritesEmptyLayerAndLineType)
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 14),
               (Lines{"  0", "LINE", "  5", "101", "100", "AcDbEntity", "  8", "", "  6", "", " 62", "     7",
                      "100", "AcDbLine"}));
-    line.SetLineType(99);  // outside the library
-    line.SetColor(-3);
+    const CDXFEntityHead head{"", DXFLineTypeName(99), -3};  // a line type outside the library
+    line.SetHead(head);
     lines = WriteAlone(line, 1);
     EXPECT_EQ(lines[9], "");
     EXPECT_EQ(lines[11], "    -3");

@@ -43,9 +43,7 @@ void DrawEveryKind(CDXFDrawing& d)
         d.Text(0, 0, 1, "abc", 2, 4, 90);
         d.Text(30, 30, "\xA3\xF3\xBF\xBA", 0, 3, 30);
         d.Text(30, 40, 1, "odd codes", 5, 2, 0);
-        CDXFMText* mtext = new CDXFMText("12.5", 50, 20, 0.25, 30, "STANDARD");
-        mtext->SetColor(2);
-        CDXFDrawingInternals::Place(d, mtext);
+        CDXFDrawingInternals::Place<CDXFMText>(d, 2, "12.5", 50, 20, 0.25, 30, "STANDARD");
         if (inBlock)
             d.EndBlock();
     }

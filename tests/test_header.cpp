@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 using dxftest::DataLines;
 using dxftest::SameLines;
@@ -106,13 +107,13 @@ TEST_P(HeaderOfDocument, TakesExtentsFromTheEntitiesAndCountsTheSeed)
     std::vector<std::string> lines = dxftest::WriterLines(0, [&](CDXFWriter& w) {
         CDXFDocument doc(w.Context(), "RYSUNEK", 7);
         for (const CDXFBox& b : c.entities)
-            doc.AddEntity(new BoxOnly(b.minX, b.minY, b.maxX, b.maxY));
+            doc.EntityStore().Add<BoxOnly>(b.minX, b.minY, b.maxX, b.maxY);
         int n = 0;
         for (int members : c.blockMembers) {
-            CDXFBlock* block = new CDXFBlock(CString("B") + CString(static_cast<char>('0' + n++)), 0, 0);
+            auto block = std::make_unique<CDXFBlock>(CString("B") + CString(static_cast<char>('0' + n++)), 0, 0);
             for (int i = 0; i < members; ++i)
-                block->AddEntity(new BoxOnly(-1000, -1000, 1000, 1000));
-            doc.AddBlock(block);
+                block->Members().Add<BoxOnly>(-1000, -1000, 1000, 1000);
+            doc.AddBlock(std::move(block));
         }
         for (int i = 0; i < c.extraLayers; ++i)
             doc.AddLayer(CString("L") + CString(static_cast<char>('0' + i)), 1);

@@ -164,8 +164,11 @@ TEST(OutOfMemory, ACallThatCannotAllocateDrawsNothingAndTellsOnce)
                     failed = Failed();
                     if (failed) {
                         // The drawing goes on as it was; a call that cannot allocate again tells no more.
+                        // A new layer always takes memory (a line may find room in the store already);
+                        // its name is the host's, made before.
+                        const CString layer("INNA");
                         FailAllocation(1);
-                        d.Line(5, 5, 6, 6);
+                        d.AddLayer(layer, 2);
                         EXPECT_TRUE(Failed());
                         c.call(d);
                     }

@@ -15,8 +15,8 @@ class CDXFContext;
 class CDXFDocument;
 class CDXFWriter;
 class CDXFBlock;
-class CDXFEntity;
-class CDXFHatch;
+class CDXFEntityStore;
+struct CDXFEntityHead;
 class CDXFUtils;
 struct CDXFDrawingMark;
 
@@ -317,9 +317,12 @@ private:
 
     // The placement path every drawing operation follows.
     bool Ready() const { return m_document != nullptr; }
-    bool InBlock() const { return m_openBlock != nullptr; }
-    /// Gives the entity its layer and puts it into the open block or the ENTITIES section.
-    void Place(CDXFEntity* entity);
+    /// Returns the store a drawn entity goes into: the open block definition's, else the ENTITIES section's.
+    CDXFEntityStore& Target();
+    /// Returns the layer a drawn entity takes: the one current when the open definition began, else the current one.
+    const dxf::CString& TargetLayer() const;
+    /// Returns the document's one head of a layer, a colour and a line type number (none by default).
+    const CDXFEntityHead& Head(const dxf::CString& layer, long color, long lineType = -1);
     /// Lowers the block minimum with one value of x and one of y (only while a block is open).
     void LowerMinX(double x);
     void LowerMinY(double y);
@@ -328,7 +331,8 @@ private:
     void HatchAfterEllipse(double x1, double y1, double x2, double y2);
     void HatchAfterPolygon(const dxf::CArray<double, double>& points);
     void HatchAfterRectangle(double x1, double y1, double x2, double y2);
-    void PlaceHatch(CDXFHatch* hatch);
+    /// Places a hatch of the current pattern and scale over a boundary of the given kind.
+    void PlaceHatch(const double* boundary, int count, long kind);
     /// Reports a number that is not finite, once per drawing; returns true when all are finite.
     bool Finite(std::initializer_list<double> values);
     bool Finite(const dxf::CArray<double, double>& values);
@@ -337,13 +341,16 @@ private:
     /// Returns true for a colour index of 0 to 256; reports any other once per drawing.
     bool ValidColor(long color);
 
-    CDXFContext* m_context = nullptr;
-    CDXFDocument* m_document = nullptr;
-    CDXFWriter* m_writer = nullptr;
-    CDXFBlock* m_openBlock = nullptr;
+    // Let go in Release, in the order there: an open definition before the document it points into.
+    std::unique_ptr<CDXFContext> m_context;
+    std::unique_ptr<CDXFDocument> m_document;
+    std::unique_ptr<CDXFWriter> m_writer;
+    std::unique_ptr<CDXFBlock> m_openBlock;
     dxf::CString m_memberLayer;
-    double m_minX = 1.7e308;
-    double m_minY = 1.7e308;
+    // The block minimum before anything is drawn into a definition, and the base point of an empty one.
+    static constexpr double kNoMinimum = 1.7e308;
+    double m_minX = kNoMinimum;
+    double m_minY = kNoMinimum;
     double m_dimCenterX = 0;
     double m_dimCenterY = 0;
     double m_dimAngle = 0;
@@ -353,7 +360,7 @@ private:
     double m_hatchScale = 1.0;
     long m_currentColor = 7;
     long m_hatchColor = 7;
-    CDXFUtils* m_utils = nullptr;
+    std::unique_ptr<CDXFUtils> m_utils;
     int m_writeFlag = 1;
     CDXFUtils* m_attached = nullptr;  // every CDXFUtils built on this drawing, linked through them
     int m_steps = 0;                  // steps running
