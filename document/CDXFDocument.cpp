@@ -27,7 +27,6 @@ CDXFDocument::CDXFDocument(CDXFContext& context, const CString& layerName, long 
     : m_context(context), m_currentLayer(m_heads.Name(layerName))
 {
     m_layerNames.push_back(layerName);
-    m_layerColors.push_back(layerColor);
     m_layerIndex.insert(std::string(layerName.GetString(), static_cast<size_t>(layerName.GetLength())));
 
     // Default records: the active viewport, the constructor's layer straight into the table,
@@ -70,7 +69,6 @@ void CDXFDocument::AddBlockRecord(const CString& name) { m_tables.BlockRecords()
 void CDXFDocument::AddLayer(const CString& name, long color)
 {
     m_layerNames.push_back(name);
-    m_layerColors.push_back(color);
     m_layerIndex.insert(std::string(name.GetString(), static_cast<size_t>(name.GetLength())));
     m_tables.Layers().AddLayer(name, color);
 }
@@ -114,7 +112,6 @@ void CDXFDocument::RollBack(const Mark& mark)
             // Without memory for the key the entry stays: the name then counts as present.
         }
     }
-    m_layerColors.resize(m_layerNames.size());
     m_context.SetHandleCounter(mark.handles);
 }
 

@@ -99,7 +99,6 @@ private:
     CDXFObjectsSection m_objects;
     CDXFSection* const m_sections[6] = {&m_header, &m_classes, &m_tables, &m_blocks, &m_entities, &m_objects};
     std::vector<CString> m_layerNames;
-    std::vector<long> m_layerColors;
     std::unordered_set<std::string> m_layerIndex;  // for the duplicate check without a scan
     std::unordered_set<std::string> m_blockNames;  // of the closed block definitions
     double m_textHeight = 0.18;

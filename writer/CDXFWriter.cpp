@@ -21,7 +21,6 @@ unsigned long CDXFWriter::NonFiniteReals() { return g_nonFiniteReals.load(std::m
 CDXFWriter::~CDXFWriter()
 {
     Close();
-    delete[] m_buffer;
 }
 
 int CDXFWriter::Open(const CString& fileName)
@@ -35,8 +34,10 @@ int CDXFWriter::Open(const CString& fileName)
         AfxMessageBox(dxf::FileMessageForCause(error.m_cause));
         return m_open;
     }
-    if (!m_buffer)
-        m_buffer = new char[kBufferSize];
+    if (!m_buffer) {
+        m_storage = std::make_unique<char[]>(kBufferSize);
+        m_buffer = m_storage.get();
+    }
     m_open = 1;
     return m_open;
 }
@@ -47,8 +48,10 @@ int CDXFWriter::Open(Sink sink)
     m_failed = false;
     m_used = 0;
     m_sink = std::move(sink);
-    if (!m_buffer)
-        m_buffer = new char[kBufferSize];
+    if (!m_buffer) {
+        m_storage = std::make_unique<char[]>(kBufferSize);
+        m_buffer = m_storage.get();
+    }
     m_open = 1;
     return m_open;
 }
@@ -61,7 +64,7 @@ void CDXFWriter::Close()
     Flush();
     if (m_sink) {
         m_sink = nullptr;
-        delete[] m_buffer;
+        m_storage.reset();
         m_buffer = nullptr;
         return;
     }
@@ -69,7 +72,7 @@ void CDXFWriter::Close()
     if (err && !m_failed)
         Fail(err);
     // Without a buffer the write operations drop their lines until the next open.
-    delete[] m_buffer;
+    m_storage.reset();
     m_buffer = nullptr;
     m_used = 0;
 }
@@ -97,7 +100,7 @@ void CDXFWriter::Abandon() noexcept
     m_used = 0;
     m_file.TruncateToEmpty();
     m_file.Close();
-    delete[] m_buffer;
+    m_storage.reset();
     m_buffer = nullptr;
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 class CDXFWriter
 {
@@ -93,6 +94,7 @@ private:
     Sink m_sink;
     int m_open = 0;
     bool m_failed = false;
-    char* m_buffer = nullptr;
+    std::unique_ptr<char[]> m_storage;
+    char* m_buffer = nullptr;  // m_storage's bytes, or nullptr while no file is open
     std::size_t m_used = 0;
 };
