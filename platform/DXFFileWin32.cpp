@@ -4,12 +4,6 @@
 #include "platform/DXFFile.h"
 #include "platform/DXFWide.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <string>

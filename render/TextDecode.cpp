@@ -13,16 +13,9 @@ constexpr char32_t kDiameter = U'\u00D8';  // both %%c and the smooth-bar sign p
 
 char32_t DecodeUtf8One(const std::string& s)
 {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
-    if (s.empty())
-        return U'?';
-    if (p[0] < 0x80)
-        return p[0];
-    if ((p[0] & 0xE0) == 0xC0 && s.size() >= 2)
-        return static_cast<char32_t>(((p[0] & 0x1F) << 6) | (p[1] & 0x3F));
-    if ((p[0] & 0xF0) == 0xE0 && s.size() >= 3)
-        return static_cast<char32_t>(((p[0] & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
-    return U'?';
+    char32_t c = U'?';
+    DXFDecodeUtf8(s.data(), s.size(), &c);
+    return c;
 }
 
 // Code page 1250 byte to character, built once from the library's own conversion.
@@ -128,23 +121,8 @@ std::string ToUtf8(const std::u32string& text)
 {
     std::string out;
     out.reserve(text.size());
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (char32_t c : text)
+        DXFAppendUtf8(out, c);
     return out;
 }
 

@@ -5,12 +5,6 @@
 #include "platform/DXFFile.h"
 #include "writer/CDXFMessages.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <filesystem>
