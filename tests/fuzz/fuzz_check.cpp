@@ -1,5 +1,6 @@
 #include "fuzz_check.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -70,11 +71,19 @@ bool ValidName(View v, bool starFirst)
         v.remove_prefix(1);
     if (v.empty())
         return false;
-    for (char c : v) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F || View("<>/\\\":;?*|,=`").find(c) != View::npos)
+    // A table of the refused bytes: the names the fuzzer makes run to 64 KiB on every entity.
+    static const auto kRefused = [] {
+        std::array<bool, 256> t{};
+        for (int u = 0; u < 0x20; ++u)
+            t[static_cast<std::size_t>(u)] = true;
+        t[0x7F] = true;
+        for (char c : View("<>/\\\":;?*|,=`"))
+            t[static_cast<unsigned char>(c)] = true;
+        return t;
+    }();
+    for (char c : v)
+        if (kRefused[static_cast<unsigned char>(c)])
             return false;
-    }
     return true;
 }
 
