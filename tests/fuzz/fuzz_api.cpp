@@ -126,7 +126,7 @@ const std::string& WorkDir()
 
 // Past this size a file is the work of long names on many entities: its two ends are checked and its
 // digest is taken a piece at a time, so that checking never holds gigabytes in memory.
-constexpr off_t kLargestRead = off_t(256) << 20;
+constexpr off_t kLargestRead = off_t(64) << 20;
 
 off_t FileSize(const std::string& path)
 {
@@ -300,6 +300,9 @@ private:
                                          std::string_view(tail).substr(tail.size() > 10 ? tail.size() - 10 : 0) != "  0\r\nEOF\r\n"))
                     Finding(name + ": a large file that does not begin with a section and end with EOF");
                 m_out.files[static_cast<std::size_t>(s.instance)] = digest;
+                // Emptied, not left for the next input: a few such files in shared memory would fill it.
+                if (truncate(s.path.c_str(), 0) != 0)
+                    Finding(name + ": a large file could not be emptied");
                 return;
             }
             std::string bytes = ReadAll(s.path);
