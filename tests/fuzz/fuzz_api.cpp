@@ -228,7 +228,7 @@ private:
         Slot& s = m_slots[i];
         s.place = static_cast<Place>(in.Byte() % kPlaceCount);
         int version = in.Int();
-        CString layer = in.Text();
+        CString layer = in.Name();
         long color = in.Long();
         s.instance = m_instances++;
         m_out.files.emplace_back();
@@ -338,12 +338,12 @@ private:
         CArray<double, double> points;
         switch (op) {
         case kAddLayer: {
-            CString name = in.Text();
+            CString name = in.Name();
             long color = in.Long();
             d.AddLayer(name, color);
             break;
         }
-        case kSetCurrentLayer: d.SetCurrentLayer(in.Text()); break;
+        case kSetCurrentLayer: d.SetCurrentLayer(in.Name()); break;
         case kGetCurrentLayer: (void)d.GetCurrentLayer().GetLength(); break;
         case kAddLineType: {
             long number = in.Long();
@@ -354,12 +354,12 @@ private:
         case kSetCurrentLineType: d.SetCurrentLineType(in.Long()); break;
         case kGetCurrentLineType: (void)d.GetCurrentLineType(); break;
         case kAddStyle: {
-            CString name = in.Text();
+            CString name = in.Name();
             long font = in.Long();
             d.AddStyle(name, font);
             break;
         }
-        case kSetCurrentStyle: d.SetCurrentStyle(in.Text()); break;
+        case kSetCurrentStyle: d.SetCurrentStyle(in.Name()); break;
         case kGetCurrentStyle: (void)d.GetCurrentStyle().GetLength(); break;
         case kSetCurrentColor: d.SetCurrentColor(in.Long()); break;
         case kGetCurrentColor: (void)d.GetCurrentColor(); break;
@@ -451,10 +451,10 @@ private:
             d.Text(x, y, height, text, h, v, rotation);
             break;
         }
-        case kBeginBlock: d.BeginBlock(in.Text()); break;
+        case kBeginBlock: d.BeginBlock(in.Name()); break;
         case kEndBlock: d.EndBlock(); break;
         case kInsertBlock: {
-            CString name = in.Text();
+            CString name = in.Name();
             double x = in.Number(), y = in.Number();
             d.InsertBlock(name, x, y);
             break;

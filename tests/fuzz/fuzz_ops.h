@@ -163,6 +163,14 @@ public:
         return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
     }
 
+    // A name is repeated in every entity drawn under it: at 64 KiB a few kilobytes of input would make a
+    // file of gigabytes, so names stop at 4 KiB (texts keep their full length).
+    CString Name()
+    {
+        CString v = Text();
+        return v.GetLength() > 4096 ? v.Left(4096) : v;
+    }
+
     CString Text()
     {
         CString v = ReadText();
