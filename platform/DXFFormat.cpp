@@ -14,7 +14,7 @@
 // have no locale-dependent form and go to snprintf one at a time.
 namespace {
 
-struct Spec
+struct Directive
 {
     bool left = false;
     bool plus = false;
@@ -27,15 +27,15 @@ struct Spec
     char conversion = 0;
 };
 
-void Pad(std::string& out, const std::string& body, const Spec& spec, bool numeric)
+void Pad(std::string& out, const std::string& body, const Directive& directive, bool numeric)
 {
-    int fill = spec.width - static_cast<int>(body.size());
+    int fill = directive.width - static_cast<int>(body.size());
     if (fill <= 0) {
         out += body;
-    } else if (spec.left) {
+    } else if (directive.left) {
         out += body;
         out.append(static_cast<std::size_t>(fill), ' ');
-    } else if (spec.zero && numeric) {
+    } else if (directive.zero && numeric) {
         // Zeros go after the sign.
         std::size_t sign = (!body.empty() && (body[0] == '-' || body[0] == '+' || body[0] == ' ')) ? 1 : 0;
         out.append(body, 0, sign);
@@ -48,19 +48,19 @@ void Pad(std::string& out, const std::string& body, const Spec& spec, bool numer
 }
 
 // Returns false for the forms to_chars does not give (hexadecimal, %#g); snprintf writes those.
-bool RealText(double value, const Spec& spec, std::string& body)
+bool RealText(double value, const Directive& directive, std::string& body)
 {
     std::chars_format form;
-    char c = spec.conversion;
+    char c = directive.conversion;
     if (c == 'f' || c == 'F')
         form = std::chars_format::fixed;
     else if (c == 'e' || c == 'E')
         form = std::chars_format::scientific;
-    else if ((c == 'g' || c == 'G') && !spec.alt)
+    else if ((c == 'g' || c == 'G') && !directive.alt)
         form = std::chars_format::general;
     else
         return false;
-    int precision = spec.precision < 0 ? 6 : spec.precision;
+    int precision = directive.precision < 0 ? 6 : directive.precision;
     if (form == std::chars_format::general && precision == 0)
         precision = 1;
     // The longest fixed form of a double: sign, 309 digits, point and the decimals.
@@ -68,7 +68,7 @@ bool RealText(double value, const Spec& spec, std::string& body)
     auto r = std::to_chars(&digits[0], &digits[0] + digits.size(), value, form, precision);
     digits.resize(static_cast<std::size_t>(r.ptr - digits.data()));
     bool finite = digits.find_first_of("an") == std::string::npos;  // not "nan" nor "inf"
-    if (spec.alt && finite && digits.find('.') == std::string::npos) {
+    if (directive.alt && finite && digits.find('.') == std::string::npos) {
         std::size_t e = digits.find('e');
         digits.insert(e == std::string::npos ? digits.size() : e, 1, '.');
     }
@@ -76,38 +76,38 @@ bool RealText(double value, const Spec& spec, std::string& body)
         for (char& ch : digits)
             if (ch >= 'a' && ch <= 'z')
                 ch = static_cast<char>(ch - 'a' + 'A');
-    if (digits[0] != '-' && (spec.plus || spec.space))
-        body = spec.plus ? "+" : " ";
+    if (digits[0] != '-' && (directive.plus || directive.space))
+        body = directive.plus ? "+" : " ";
     else
         body.clear();
     body += digits;
     return true;
 }
 
-std::string SpecText(const Spec& spec)
+std::string DirectiveText(const Directive& directive)
 {
     std::string s = "%";
-    if (spec.left)
+    if (directive.left)
         s += '-';
-    if (spec.plus)
+    if (directive.plus)
         s += '+';
-    if (spec.space)
+    if (directive.space)
         s += ' ';
-    if (spec.zero)
+    if (directive.zero)
         s += '0';
-    if (spec.alt)
+    if (directive.alt)
         s += '#';
-    if (spec.width > 0)
-        s += std::to_string(spec.width);
-    if (spec.precision >= 0)
-        s += "." + std::to_string(spec.precision);
-    return s + spec.length + spec.conversion;
+    if (directive.width > 0)
+        s += std::to_string(directive.width);
+    if (directive.precision >= 0)
+        s += "." + std::to_string(directive.precision);
+    return s + directive.length + directive.conversion;
 }
 
 template <class T>
-void Append(std::string& out, const Spec& spec, T value)
+void Append(std::string& out, const Directive& directive, T value)
 {
-    std::string format = SpecText(spec);
+    std::string format = DirectiveText(directive);
     char small[128];
     int n = std::snprintf(small, sizeof small, format.c_str(), value);
     if (n < 0)
@@ -141,50 +141,50 @@ void FormatInto(std::string& out, const char* p, va_list args)
             out += *p++;
             continue;
         }
-        Spec spec;
+        Directive directive;
         for (;; ++p) {
             if (*p == '-')
-                spec.left = true;
+                directive.left = true;
             else if (*p == '+')
-                spec.plus = true;
+                directive.plus = true;
             else if (*p == ' ')
-                spec.space = true;
+                directive.space = true;
             else if (*p == '0')
-                spec.zero = true;
+                directive.zero = true;
             else if (*p == '#')
-                spec.alt = true;
+                directive.alt = true;
             else
                 break;
         }
         if (*p == '*') {
             ++p;
-            spec.width = va_arg(args, int);
-            if (spec.width < 0) {
-                spec.left = true;
-                spec.width = -spec.width;
+            directive.width = va_arg(args, int);
+            if (directive.width < 0) {
+                directive.left = true;
+                directive.width = -directive.width;
             }
         } else {
-            spec.width = ReadNumber(p);
+            directive.width = ReadNumber(p);
         }
         if (*p == '.') {
             ++p;
             if (*p == '*') {
                 ++p;
-                spec.precision = va_arg(args, int);
-                if (spec.precision < 0)
-                    spec.precision = -1;
+                directive.precision = va_arg(args, int);
+                if (directive.precision < 0)
+                    directive.precision = -1;
             } else {
-                spec.precision = ReadNumber(p);
+                directive.precision = ReadNumber(p);
             }
         }
         while (*p && std::strchr("hlLqjzt", *p))
-            spec.length += *p++;
-        spec.conversion = *p;
+            directive.length += *p++;
+        directive.conversion = *p;
         if (!*p)
             break;
         ++p;
-        const std::string& len = spec.length;
-        switch (spec.conversion) {
+        const std::string& len = directive.length;
+        switch (directive.conversion) {
         case 'f':
         case 'F':
         case 'e':
@@ -195,62 +195,62 @@ void FormatInto(std::string& out, const char* p, va_list args)
         case 'A': {
             double value = len == "L" ? static_cast<double>(va_arg(args, long double)) : va_arg(args, double);
             std::string body;
-            if (RealText(value, spec, body)) {
-                Pad(out, body, spec, body.find_first_of("an") == std::string::npos);
+            if (RealText(value, directive, body)) {
+                Pad(out, body, directive, body.find_first_of("an") == std::string::npos);
             } else {
-                spec.length.clear();
-                Append(out, spec, value);
+                directive.length.clear();
+                Append(out, directive, value);
             }
             break;
         }
         case 'd':
         case 'i':
             if (len == "l")
-                Append(out, spec, va_arg(args, long));
+                Append(out, directive, va_arg(args, long));
             else if (len == "ll" || len == "q")
-                Append(out, spec, va_arg(args, long long));
+                Append(out, directive, va_arg(args, long long));
             else if (len == "z")
-                Append(out, spec, va_arg(args, std::make_signed_t<std::size_t>));
+                Append(out, directive, va_arg(args, std::make_signed_t<std::size_t>));
             else if (len == "j")
-                Append(out, spec, va_arg(args, std::intmax_t));
+                Append(out, directive, va_arg(args, std::intmax_t));
             else if (len == "t")
-                Append(out, spec, va_arg(args, std::ptrdiff_t));
+                Append(out, directive, va_arg(args, std::ptrdiff_t));
             else
-                Append(out, spec, va_arg(args, int));
+                Append(out, directive, va_arg(args, int));
             break;
         case 'u':
         case 'o':
         case 'x':
         case 'X':
             if (len == "l")
-                Append(out, spec, va_arg(args, unsigned long));
+                Append(out, directive, va_arg(args, unsigned long));
             else if (len == "ll" || len == "q")
-                Append(out, spec, va_arg(args, unsigned long long));
+                Append(out, directive, va_arg(args, unsigned long long));
             else if (len == "z")
-                Append(out, spec, va_arg(args, std::size_t));
+                Append(out, directive, va_arg(args, std::size_t));
             else if (len == "j")
-                Append(out, spec, va_arg(args, std::uintmax_t));
+                Append(out, directive, va_arg(args, std::uintmax_t));
             else if (len == "t")
-                Append(out, spec, va_arg(args, std::make_unsigned_t<std::ptrdiff_t>));
+                Append(out, directive, va_arg(args, std::make_unsigned_t<std::ptrdiff_t>));
             else
-                Append(out, spec, va_arg(args, unsigned int));
+                Append(out, directive, va_arg(args, unsigned int));
             break;
         case 'c':
-            spec.length.clear();
-            Append(out, spec, va_arg(args, int));
+            directive.length.clear();
+            Append(out, directive, va_arg(args, int));
             break;
         case 's': {
             const char* text = va_arg(args, const char*);
-            spec.length.clear();
-            Append(out, spec, text ? text : "(null)");
+            directive.length.clear();
+            Append(out, directive, text ? text : "(null)");
             break;
         }
         case 'p':
-            Append(out, spec, va_arg(args, void*));
+            Append(out, directive, va_arg(args, void*));
             break;
         default:
             // An unknown conversion is copied as it stands.
-            out += SpecText(spec);
+            out += DirectiveText(directive);
             break;
         }
     }
