@@ -23,6 +23,14 @@ const unsigned short kHighHalf[128] = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
+
+// The character of a code page 1250 byte; bytes the code page leaves undefined are U+FFFD.
+char32_t CodePointOf(unsigned char byte)
+{
+    if (byte < 0x80)
+        return byte;
+    return kHighHalf[byte - 0x80] ? kHighHalf[byte - 0x80] : 0xFFFD;
+}
 }  // namespace
 
 size_t DXFDecodeUtf8(const char* text, size_t size, char32_t* codePoint)
@@ -76,10 +84,7 @@ std::string DXFCp1250ToUtf8(const char* cp1250)
     if (!cp1250)
         return out;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(cp1250); *p; ++p) {
-        if (*p < 0x80)
-            out += static_cast<char>(*p);
-        else
-            DXFAppendUtf8(out, kHighHalf[*p - 0x80] ? kHighHalf[*p - 0x80] : 0xFFFD);
+        DXFAppendUtf8(out, CodePointOf(*p));
     }
     return out;
 }
@@ -134,10 +139,7 @@ std::wstring DXFCp1250ToWide(const char* cp1250)
         return out;
     // Every character of the code page lies in the basic plane: one UTF-16 unit a byte.
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(cp1250); *p; ++p) {
-        if (*p < 0x80)
-            out += static_cast<wchar_t>(*p);
-        else
-            out += static_cast<wchar_t>(kHighHalf[*p - 0x80] ? kHighHalf[*p - 0x80] : 0xFFFD);
+        out += static_cast<wchar_t>(CodePointOf(*p));
     }
     return out;
 }
