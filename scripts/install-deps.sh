@@ -39,17 +39,9 @@ all) PKGS="$TEST_PKGS $BENCH_PKGS $FUZZ_PKGS $DOCS_PKGS" ;;
   ;;
 esac
 
+sh "$(dirname "$0")/apt-install.sh" $PKGS
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
-missing=""
-for p in $PKGS; do
-  case " $missing " in *" $p "*) continue ;; esac
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
-fi
 # A locale with a decimal comma, for the test that the file does not depend on the host's locale.
 case "${1:-all}" in
 test | all)
