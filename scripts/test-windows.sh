@@ -13,7 +13,7 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDXF_WERROR=ON >/
 cmake --build build/release -j"$JOBS"
 
 cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DDXF_WERROR=ON -DBUILD_SHARED_LIBS=ON -DDXF_INSTALL=OFF -DDXF_LINUX_BUILD_DIR="$ROOT/build/release"
+  -DDXF_WERROR=ON -DBUILD_SHARED_LIBS=ON -DDXF_INSTALL=ON -DDXF_LINUX_BUILD_DIR="$ROOT/build/release"
 cmake --build build/windows -j"$JOBS"
 
 # A prefix of the build's own; without a display and without the downloads of a first start.
