@@ -4,5 +4,6 @@
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh test
-PKGS="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest"
+# dxfdrawing.lib and the MSVC-ABI host (tests/msvc): llvm-dlltool, clang, lld-link, Wine's C run-time headers.
+PKGS="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest llvm clang lld libwine-dev"
 sh scripts/apt-install.sh $PKGS

@@ -11,9 +11,10 @@ RENDER_PKGS="pkg-config libcairo2-dev fonts-osifont fonts-dejavu-core"
 DEMO_PKGS="$BUILD_PKGS $RENDER_PKGS"
 # The whole test suite (scripts/test.sh): GoogleTest, the readers the files are checked in (ezdxf, its
 # drawing add-on, LibreCAD, poppler, rsvg), the programs of apps/ and their libraries, the install and
-# package checks, a locale with a decimal comma.
+# package checks, a locale with a decimal comma, pytest for the Python package.
 TEST_PKGS="$BUILD_PKGS $RENDER_PKGS libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
-           librsvg2-bin libcli11-dev nlohmann-json3-dev libzip-dev libpugixml-dev dpkg-dev file locales"
+           librsvg2-bin libcli11-dev nlohmann-json3-dev libzip-dev libpugixml-dev dpkg-dev file locales \
+           python3-pytest"
 # scripts/bench.sh: GNU time for the peak memory, and the two peers.
 BENCH_PKGS="$BUILD_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf"
 # scripts/fuzz.sh: clang with libFuzzer; the replay audits in ezdxf.

@@ -7,7 +7,8 @@
 #   pkg-config    a host compiled with the flags of dxfdrawing.pc from that prefix; every header alone
 #   deb           a shared build packed by CPack: package contents, SONAME, Depends, and both hosts
 #                 built against the unpacked packages
-# CTest passes DXF_SOURCE_DIR, DXF_BUILD_DIR, DXF_WORK_DIR, DXF_LIBDIR, DXF_VERSION, CXX and CMAKE_GENERATOR.
+# CTest passes DXF_SOURCE_DIR, DXF_BUILD_DIR, DXF_WORK_DIR, DXF_LIBDIR, DXF_VERSION, CXX and CMAKE_GENERATOR,
+# and DXF_PYTHONDIR, where the Python package is installed (empty when it is not).
 set -eu
 mode=$1
 src=$DXF_SOURCE_DIR
@@ -30,6 +31,12 @@ build_host() {
         || { tail -n 60 "$host_dir.configure.log"; fail "configuring the $host_name host"; }
     cmake --build "$host_dir" -j"$jobs" >"$host_dir.build.log" 2>&1 \
         || { tail -n 60 "$host_dir.build.log"; fail "building the $host_name host"; }
+}
+
+# Runs the Python host with the package under $1/$2 and nothing else set; the library must come from $1.
+python_host() {
+    env -u DXFDRAWING_LIBRARY PYTHONPATH="$1/$2" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/python_host.py" "$1" "$3" \
+        || fail "the Python package under $1/$2 did not write a drawing"
 }
 
 # Runs a host; it writes a drawing and checks it itself.
@@ -72,6 +79,13 @@ prefix)
     for private in CDXFWriter.h CDXFDocument.h CDXFEntity.h CDXFTablesSection.h DXFFile.h DXFFormat.h; do
         [ ! -e "$prefix/include/dxfdrawing/$private" ] || fail "private header $private was installed"
     done
+    # The Python package finds the shared library of the prefix by itself; a static build installs it
+    # without the link name, so that -ldxfdrawing still links the static library.
+    if [ -n "${DXF_PYTHONDIR:-}" ]; then
+        need "$prefix/$DXF_PYTHONDIR/dxfdrawing/__init__.py"
+        need "$prefix/$DXF_LIBDIR/libdxfdrawing.so.${DXF_VERSION%%.*}"
+        python_host "$prefix" "$DXF_PYTHONDIR" "$work/python-prefix.dxf"
+    fi
     ;;
 
 find-package)
@@ -108,6 +122,7 @@ deb)
     soversion=${DXF_VERSION%%.*}
     runtime=$(ls "$dir/build/libdxfdrawing"_*.deb 2>/dev/null) || fail "no libdxfdrawing package"
     dev=$(ls "$dir/build"/libdxfdrawing-dev_*.deb 2>/dev/null) || fail "no libdxfdrawing-dev package"
+    python=$(ls "$dir/build"/python3-dxfdrawing_*_all.deb 2>/dev/null) || fail "no python3-dxfdrawing package"
 
     # What each package holds and needs.
     dpkg-deb -c "$runtime" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$dir/runtime.list"
@@ -122,6 +137,14 @@ deb)
         grep -qx "$f" "$dir/dev.list" || fail "libdxfdrawing-dev lacks $f"
     done
     ! grep -q "libdxfdrawing\.so\.$soversion" "$dir/dev.list" || fail "libdxfdrawing-dev holds the shared library itself"
+    dpkg-deb -c "$python" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$dir/python.list"
+    for f in __init__.py _drawing.py _install.py _library.py _messages.py; do
+        grep -qx "/usr/lib/python3/dist-packages/dxfdrawing/$f" "$dir/python.list" || fail "python3-dxfdrawing lacks $f"
+    done
+    ! grep -q '\.so\|\.pyc$' "$dir/python.list" || fail "python3-dxfdrawing holds a library or compiled files"
+    dpkg-deb -f "$python" Depends | grep -q "libdxfdrawing (= $DXF_VERSION" \
+        || fail "python3-dxfdrawing does not depend on libdxfdrawing at its version"
+    dpkg-deb -f "$python" Depends | grep -q "python3" || fail "python3-dxfdrawing does not depend on python3"
     dpkg-deb -f "$dev" Depends | grep -q "libdxfdrawing (= $DXF_VERSION" \
         || fail "libdxfdrawing-dev does not depend on libdxfdrawing at its version"
     if command -v dpkg-shlibdeps >/dev/null && command -v file >/dev/null; then
@@ -155,6 +178,7 @@ deb)
         || fail "the pkg-config host did not write a whole drawing"
     LD_LIBRARY_PATH=$dir/root/usr/$libdir ldd "$dir/pkg-config-host" | grep -q "libdxfdrawing\.so\.$soversion => $dir/root/" \
         || fail "the pkg-config host does not load the packaged library"
+    python_host "$dir/root" usr/lib/python3/dist-packages "$dir/python.dxf"
     ;;
 
 *)

@@ -3,7 +3,7 @@
 # clang --target=x86_64-pc-windows-msvc against Wine's C run-time headers, links it with lld-link against
 # the installed dxfdrawing.lib and Wine's ucrtbase and kernel32, runs it under Wine beside the installed
 # dxfdrawing.dll, and compares its file byte for byte with the Linux build of the same host.
-# CTest passes DXF_SOURCE_DIR, DXF_BUILD_DIR, DXF_WORK_DIR, DXF_LINUX_HOST, CLANG, LLD_LINK, LLVM_NM,
+# CTest passes DXF_SOURCE_DIR, DXF_BUILD_DIR, DXF_WORK_DIR, DXF_LINUX_HOST, CLANG, LLD_LINK, LLVM_NM, LLVM_READOBJ,
 # WINE_INCLUDE and WINE_LIBRARIES; WINEPREFIX comes from scripts/test-windows.sh.
 set -eu
 here=$DXF_SOURCE_DIR/tests/msvc
@@ -24,7 +24,7 @@ sed -n 's/^DXFDRAWING_API[^(]*[ *]\(dxf_[a-z0-9_]*\)(.*/\1/p' "$prefix/include/d
 diff "$work/header.names" "$work/lib.names" || fail "dxfdrawing.lib and dxfdrawing_c.h disagree"
 
 # The compiler sees Wine's C run-time and Windows headers only, never MinGW's.
-cflags="--target=x86_64-pc-windows-msvc -std=c99 -Wall -Wextra -Werror -nostdinc
+cflags="--target=x86_64-pc-windows-msvc -std=c99 -pedantic-errors -Wall -Wextra -Werror -nostdinc
         -isystem $WINE_INCLUDE/msvcrt -isystem $WINE_INCLUDE/windows -isystem $("$CLANG" -print-resource-dir)/include
         -I$prefix/include/dxfdrawing"
 for src in host start; do
@@ -34,6 +34,17 @@ done
 "$LLD_LINK" /nologo /subsystem:console /entry:host_start /out:"$work/exe/host.exe" \
     "$work/host.obj" "$work/start.obj" "$prefix/lib/dxfdrawing.lib" \
     "$WINE_LIBRARIES/libucrtbase.a" "$WINE_LIBRARIES/libkernel32.a" || fail "linking with lld-link"
+# Two C run-times in one process, as in an MSVC program: the host's ucrtbase, the DLL's msvcrt.
+imports() { "$LLVM_READOBJ" --coff-imports "$1" | sed -n 's/^ *Name: *//p' | tr 'A-Z' 'a-z' | sort -u | tr '\n' ' '; }
+case " $(imports "$work/exe/host.exe")" in
+*" ucrtbase.dll "*) ;;
+*) fail "the host does not import ucrtbase.dll: $(imports "$work/exe/host.exe")" ;;
+esac
+case " $(imports "$work/exe/host.exe")" in *" msvcrt.dll "*) fail "the host imports msvcrt.dll" ;; esac
+case " $(imports "$prefix/bin/dxfdrawing.dll")" in
+*" msvcrt.dll "*) ;;
+*) fail "the DLL does not use msvcrt.dll: $(imports "$prefix/bin/dxfdrawing.dll")" ;;
+esac
 # Shipped beside the program, as an MSVC host ships it.
 cp "$prefix/bin/dxfdrawing.dll" "$work/exe/"
 
