@@ -70,14 +70,15 @@ def on_message(number, utf8, user):
 
 
 def raise_waiting():
-    """Raises the first exception a warning left on this thread during the call that just returned."""
+    """Raises the first exception the warnings left on this thread during the call that just returned;
+    the others of that call go with it."""
     global waiting
     raised = getattr(_local, "raised", None)
     if raised:
         with _lock:
-            e = raised.pop(0)
-            waiting -= 1
-        raise e
+            waiting -= len(raised)
+            _local.raised = []
+        raise raised[0]
 
 
 class Held:
