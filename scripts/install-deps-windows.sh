@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what the Windows build under Wine needs on top of scripts/install-deps.sh: the MinGW-w64
-# cross compiler and Wine. Kept apart so that the Linux test command does not pay for Wine.
+# cross compiler, Wine, and the LLVM tools and Wine headers of the MSVC-ABI host. Kept apart so that the
+# Linux test command does not pay for them.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh test
