@@ -173,6 +173,61 @@ TEST(Lifecycle, FailedOpenShowsOneMessageAndTheDrawingGoesOn)
     EXPECT_FALSE(Exists(dir));
 }
 
+// DXFClose writes what the destructor writes and tells why a file was not written.
+TEST(Lifecycle, CloseWritesNowAndReturnsTheMessageThatStoppedTheFile)
+{
+    std::string byDestructor = TempPath("by-destructor.dxf"), byClose = TempPath("by-close.dxf");
+    {
+        CDXFDrawing drawing(byDestructor.c_str(), "RYSUNEK", 7, 1);
+        drawing.Line(0, 0, 10, 10);
+    }
+    {
+        dxftest::MessageCapture messages;
+        CDXFDrawing drawing(byClose.c_str(), "RYSUNEK", 7, 1);
+        drawing.Line(0, 0, 10, 10);
+        EXPECT_EQ(0, drawing.DXFClose());
+        EXPECT_EQ(ReadFile(byDestructor), ReadFile(byClose));
+        drawing.Line(5, 5, 6, 6);  // an empty drawing now: nothing is drawn, nothing written again
+        EXPECT_EQ(0, drawing.DXFClose());
+        EXPECT_TRUE(messages.Messages().empty());
+    }
+    EXPECT_EQ(ReadFile(byDestructor), ReadFile(byClose));
+
+    const struct
+    {
+        std::string path;
+        int message;
+    } failures[] = {{TempPath("missing") + "/drawing.dxf", 3}, {TempPath("folder"), 5}};
+    ::mkdir(failures[1].path.c_str(), 0755);
+    for (const auto& f : failures) {
+        dxftest::MessageCapture messages;
+        CDXFDrawing drawing(f.path.c_str(), "RYSUNEK", 7, 1);
+        EXPECT_EQ(f.message, drawing.DXFClose()) << f.path;
+        EXPECT_EQ(1u, messages.Messages().size()) << f.path;
+    }
+
+    std::string off = TempPath("close-off.dxf");
+    CDXFDrawing switchedOff(off.c_str(), "RYSUNEK", 7, 1);
+    switchedOff.DXFWillBeDrawn(0);
+    EXPECT_EQ(0, switchedOff.DXFClose());
+    EXPECT_TRUE(Exists(off));
+    EXPECT_EQ("", ReadFile(off));
+    CDXFDrawing empty;
+    EXPECT_EQ(0, empty.DXFClose());
+}
+
+TEST(Lifecycle, Utf8NameNamesTheFile)
+{
+    std::string folder = TempPath("utf8-names");
+    ::mkdir(folder.c_str(), 0755);
+    const std::string name = folder + "/Przekr\xC3\xB3j \xE6\x97\xA5.dxf";
+    {
+        CDXFDrawing drawing(CDXFUtf8Path{name.c_str()}, "RYSUNEK", 7, 1);
+        drawing.Line(0, 0, 1, 1);
+    }
+    EXPECT_GT(ReadFile(name).size(), 1000u) << "the bytes of the UTF-8 name are the file's name";
+}
+
 // Line breaks and NUL bytes cannot split a value into two lines: in a name they become '_', in a text blanks.
 TEST(Lifecycle, LineBreaksInNamesCannotBreakTheFile)
 {
