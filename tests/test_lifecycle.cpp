@@ -1,6 +1,7 @@
 // The drawing's life: construction, current attributes, writing at destruction, and drawings side by side.
 #include "TestSupport.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <thread>
 
@@ -198,7 +199,7 @@ TEST(Lifecycle, CloseWritesNowAndReturnsTheMessageThatStoppedTheFile)
         std::string path;
         int message;
     } failures[] = {{TempPath("missing") + "/drawing.dxf", 3}, {TempPath("folder"), 5}};
-    ::mkdir(failures[1].path.c_str(), 0755);
+    std::filesystem::create_directories(failures[1].path);
     for (const auto& f : failures) {
         dxftest::MessageCapture messages;
         CDXFDrawing drawing(f.path.c_str(), "RYSUNEK", 7, 1);
@@ -219,13 +220,13 @@ TEST(Lifecycle, CloseWritesNowAndReturnsTheMessageThatStoppedTheFile)
 TEST(Lifecycle, Utf8NameNamesTheFile)
 {
     std::string folder = TempPath("utf8-names");
-    ::mkdir(folder.c_str(), 0755);
+    std::filesystem::create_directories(folder);
     const std::string name = folder + "/Przekr\xC3\xB3j \xE6\x97\xA5.dxf";
     {
         CDXFDrawing drawing(CDXFUtf8Path{name.c_str()}, "RYSUNEK", 7, 1);
         drawing.Line(0, 0, 1, 1);
     }
-    EXPECT_GT(ReadFile(name).size(), 1000u) << "the bytes of the UTF-8 name are the file's name";
+    EXPECT_GT(std::filesystem::file_size(std::filesystem::u8path(name)), 1000u);
 }
 
 // Line breaks and NUL bytes cannot split a value into two lines: in a name they become '_', in a text blanks.
