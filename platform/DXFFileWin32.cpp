@@ -65,11 +65,15 @@ bool CutToEmpty(HANDLE handle)
 }
 }  // namespace
 
-bool CStdioFile::Open(const char* path, CFileException* error)
+bool CStdioFile::Open(const char* path, CFileException* error, bool utf8)
 {
     Close();
-    // The host's path is code page 1250 bytes, whatever code page this process runs in.
-    const std::wstring wide = DXFCp1250ToWide(path ? path : "");
+    // The host's path is code page 1250 bytes, whatever code page this process runs in; a UTF-8 one
+    // (the C interface's) may name any file.
+    bool valid = true;
+    const std::wstring wide = utf8 ? DXFUtf8ToWide(path, &valid) : DXFCp1250ToWide(path ? path : "");
+    if (!valid)
+        return Fails(error, ERROR_INVALID_NAME);
     // No sharing: while the file is ours nobody else opens it, and a file another program holds open
     // fails here, before it is emptied; the file is cut only once the handle is ours.
     HANDLE handle = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -1,5 +1,5 @@
 // The Windows file layer under a Windows program: Win32 errors and their messages, a file another
-// process holds, a file name in code page 1250, and the default message handler's output.
+// process holds, a file name in code page 1250 or in UTF-8, and the default message handler's output.
 #include "TestSupport.h"
 
 #include "platform/DXFFile.h"
@@ -168,6 +168,25 @@ TEST(WindowsFile, Cp1250NameCreatesTheFileOfThatName)
         names.push_back(e.path().filename().wstring());
     EXPECT_EQ(std::vector<std::wstring>{L"Przekr\u00F3j.dxf"}, names);
     EXPECT_GT(fs::file_size(fs::path(folder) / L"Przekr\u00F3j.dxf"), 1000u);
+}
+
+// The C interface's paths are UTF-8: any name, letters outside code page 1250 and the astral plane too.
+TEST(WindowsFile, Utf8NameCreatesTheFileOfThatName)
+{
+    std::string folder = dxftest::TempPath("utf8");
+    fs::create_directories(folder);
+    CStdioFile file;
+    CFileException error;
+    ASSERT_TRUE(file.Open((folder + "/\xE6\x97\xA5\xE6\x9C\xAC \xC5\x82 \xF0\x9F\x98\x80.dxf").c_str(), &error, true));
+    EXPECT_EQ(0, file.Write("x", 1));
+    EXPECT_EQ(0, file.Close());
+    std::vector<std::wstring> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().wstring());
+    EXPECT_EQ(std::vector<std::wstring>{L"\u65E5\u672C \u0142 \U0001F600.dxf"}, names);
+
+    EXPECT_FALSE(file.Open((folder + "/bad\xC5.dxf").c_str(), &error, true)) << "a cut UTF-8 sequence";
+    EXPECT_EQ(CFileException::badPath, error.m_cause);
 }
 
 TEST(WindowsFile, DefaultHandlerWritesUtf8ToARedirectedStandardError)

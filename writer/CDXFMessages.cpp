@@ -27,11 +27,6 @@ int FileMessageNumberForCause(int cause)
     }
 }
 
-const char* FileMessageForCause(int cause)
-{
-    return kFileMessages[FileMessageNumberForCause(cause) - 1];
-}
-
 // "Błąd" keeps the spelling of the file messages.
 const char* const kMessageNonFinite =
     "B\xB3""ad nr 8(Wektorys): Nieprawid\xB3""owa liczba! Obiekt nie zosta\xB3"" narysowany.";

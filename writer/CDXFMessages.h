@@ -8,9 +8,6 @@ namespace dxf {
 // File messages 1 to 7, chosen by the cause of a failed open or write.
 extern const char* const kFileMessages[7];
 
-/// Returns the file message (1 to 7) for a CFileException cause.
-const char* FileMessageForCause(int cause);
-
 /// Returns the number (1 to 7) of the file message for a CFileException cause.
 int FileMessageNumberForCause(int cause);
 

@@ -23,15 +23,17 @@ CDXFWriter::~CDXFWriter()
     Close();
 }
 
-int CDXFWriter::Open(const CString& fileName)
+int CDXFWriter::Open(const CString& fileName, bool utf8Name)
 {
     Close();
     m_fileName = fileName;
     m_failed = false;
+    m_fileMessage = 0;
     m_used = 0;
     CFileException error;
-    if (!m_file.Open(fileName, &error)) {
-        AfxMessageBox(dxf::FileMessageForCause(error.m_cause));
+    if (!m_file.Open(fileName, &error, utf8Name)) {
+        m_fileMessage = dxf::FileMessageNumberForCause(error.m_cause);
+        AfxMessageBox(dxf::kFileMessages[m_fileMessage - 1]);
         return m_open;
     }
     if (!m_buffer) {
@@ -88,7 +90,8 @@ void CDXFWriter::Fail(int osError)
     m_used = 0;
     m_file.TruncateToEmpty();
     int cause = CFileException::OsErrorToCause(osError);
-    AfxMessageBox(dxf::kFileMessages[cause == CFileException::diskFull ? 6 : 5]);
+    m_fileMessage = cause == CFileException::diskFull ? 7 : 6;
+    AfxMessageBox(dxf::kFileMessages[m_fileMessage - 1]);
 }
 
 void CDXFWriter::Abandon() noexcept

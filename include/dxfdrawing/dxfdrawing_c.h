@@ -127,7 +127,7 @@ DXFDRAWING_API void dxf_add_layer(dxf_drawing* drawing, const char* name, int co
 DXFDRAWING_API void dxf_set_current_layer(dxf_drawing* drawing, const char* name);
 
 /**
- * Gives the current layer name (see the buffer rule above).
+ * Gives the current layer name by the getters' buffer rule.
  * \param drawing the drawing
  * \param buffer receives the name in UTF-8 and a zero; may be null when size is 0
  * \param size the size of the buffer in bytes
@@ -179,7 +179,7 @@ DXFDRAWING_API void dxf_add_style(dxf_drawing* drawing, const char* name, int fo
 DXFDRAWING_API void dxf_set_current_style(dxf_drawing* drawing, const char* name);
 
 /**
- * Gives the current text style name (see the buffer rule above).
+ * Gives the current text style name by the getters' buffer rule.
  * \param drawing the drawing
  * \param buffer receives the name in UTF-8 and a zero; may be null when size is 0
  * \param size the size of the buffer in bytes
@@ -317,7 +317,7 @@ DXFDRAWING_API void dxf_arc(dxf_drawing* drawing, double x1, double y1, double x
 DXFDRAWING_API void dxf_ellipse(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
 
 /**
- * Draws a polyline; no vertices draw nothing.
+ * Draws a polyline; a count of 0 draws nothing.
  * \param drawing the drawing
  * \param xy the x, y pairs of the vertices, 2 * count doubles
  * \param count the number of vertices
