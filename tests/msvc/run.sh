@@ -1,18 +1,20 @@
 #!/bin/sh
-# The MSVC-ABI host: installs the Windows build into a fresh prefix, compiles host.c with
-# clang --target=x86_64-pc-windows-msvc against Wine's C run-time headers, links it with lld-link against
-# the installed dxfdrawing.lib and Wine's ucrtbase and kernel32, runs it under Wine beside the installed
-# dxfdrawing.dll, and compares its file byte for byte with the Linux build of the same host.
-# CTest passes DXF_SOURCE_DIR, DXF_BUILD_DIR, DXF_WORK_DIR, DXF_LINUX_HOST, CLANG, LLD_LINK, LLVM_NM, LLVM_READOBJ,
+# The MSVC-ABI host: installs the Windows build into a fresh prefix, compiles the C host of the C interface
+# (tests/capi/capi_host.c, every function) with clang --target=x86_64-pc-windows-msvc against Wine's C
+# run-time headers, links it with lld-link against the installed dxfdrawing.lib and Wine's ucrtbase and
+# kernel32, and runs it under Wine beside the installed dxfdrawing.dll: it checks its own calls and
+# compares its file byte for byte with the file the Linux build's C++ twin writes.
+# CTest passes DXF_SOURCE_DIR, DXF_BUILD_DIR, DXF_WORK_DIR, DXF_LINUX_TWIN, CLANG, LLD_LINK, LLVM_NM, LLVM_READOBJ,
 # WINE_INCLUDE and WINE_LIBRARIES; WINEPREFIX comes from scripts/test-windows.sh.
 set -eu
 here=$DXF_SOURCE_DIR/tests/msvc
+host=$DXF_SOURCE_DIR/tests/capi/capi_host.c
 work=$DXF_WORK_DIR/msvc
 prefix=$work/prefix
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-rm -rf "$work" && mkdir -p "$work/exe" "$work/windows" "$work/linux"
+rm -rf "$work" && mkdir -p "$work/exe" "$work/out"
 cmake --install "$DXF_BUILD_DIR" --prefix "$prefix" >/dev/null
 for f in bin/dxfdrawing.dll lib/libdxfdrawing.dll.a lib/dxfdrawing.lib include/dxfdrawing/dxfdrawing_c.h; do
     [ -f "$prefix/$f" ] || fail "the Windows install lacks $f"
@@ -27,10 +29,9 @@ diff "$work/header.names" "$work/lib.names" || fail "dxfdrawing.lib and dxfdrawi
 cflags="--target=x86_64-pc-windows-msvc -std=c99 -pedantic-errors -Wall -Wextra -Werror -nostdinc
         -isystem $WINE_INCLUDE/msvcrt -isystem $WINE_INCLUDE/windows -isystem $("$CLANG" -print-resource-dir)/include
         -I$prefix/include/dxfdrawing"
-for src in host start; do
-    # shellcheck disable=SC2086
-    "$CLANG" $cflags -c "$here/$src.c" -o "$work/$src.obj" || fail "compiling $src.c for the MSVC ABI"
-done
+# shellcheck disable=SC2086
+"$CLANG" $cflags -c "$host" -o "$work/host.obj" || fail "compiling capi_host.c for the MSVC ABI"
+"$CLANG" $cflags -c "$here/start.c" -o "$work/start.obj" || fail "compiling start.c for the MSVC ABI"
 "$LLD_LINK" /nologo /subsystem:console /entry:host_start /out:"$work/exe/host.exe" \
     "$work/host.obj" "$work/start.obj" "$prefix/lib/dxfdrawing.lib" \
     "$WINE_LIBRARIES/libucrtbase.a" "$WINE_LIBRARIES/libkernel32.a" || fail "linking with lld-link"
@@ -48,12 +49,8 @@ esac
 # Shipped beside the program, as an MSVC host ships it.
 cp "$prefix/bin/dxfdrawing.dll" "$work/exe/"
 
-wine "$work/exe/host.exe" "$work/windows" >"$work/windows.log" 2>&1 </dev/null \
-    || { cat "$work/windows.log"; fail "the MSVC-ABI host failed under Wine"; }
-"$DXF_LINUX_HOST" "$work/linux" >"$work/linux.log" || { cat "$work/linux.log"; fail "the Linux host failed"; }
-name="Przekrój żółć.dxf"
-[ -f "$work/windows/$name" ] || { ls "$work/windows"; fail "the MSVC-ABI host wrote no file named $name"; }
-cmp "$work/linux/$name" "$work/windows/$name" || fail "the MSVC-ABI host's file differs from the Linux one"
-# The host's message callback ran across both run-times.
-grep -q '^message 16:' "$work/windows.log" || { cat "$work/windows.log"; fail "the host's handler got no message 16"; }
+"$DXF_LINUX_TWIN" "$work/twin.linux.dxf" >/dev/null || fail "the Linux C++ twin failed"
+wine "$work/exe/host.exe" "$work/out" "$work/twin.linux.dxf" >"$work/windows.log" 2>&1 </dev/null \
+    || { cat "$work/windows.log"; fail "the MSVC-ABI host failed under Wine, or its file is not the Linux one"; }
+ls "$work/out"/*.dxf >/dev/null 2>&1 || fail "the MSVC-ABI host wrote no file"
 echo "msvc abi host: ok"
