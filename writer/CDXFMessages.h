@@ -19,5 +19,7 @@ extern const char* const kMessageNameChanged;    // 11: a layer, style or block 
 extern const char* const kMessageNoBlock;        // 12: an insertion of a block that is never defined
 extern const char* const kMessageNoStyle;        // 13: a text in a style that is never added
 extern const char* const kMessageBadColor;       // 14: a colour index outside 0 to 256
+// 15 is platform/DXFOutOfMemory.h's; 16, a character outside code page 1250 given to the C interface,
+// is capi/'s own.
 
 }  // namespace dxf

@@ -5,8 +5,8 @@
 #   prefix        `cmake --install` of the built tree into a fresh prefix (what the next two use)
 #   find-package  a host using find_package(dxfdrawing CONFIG) against that prefix
 #   pkg-config    a host compiled with the flags of dxfdrawing.pc from that prefix; every header alone
-#   deb           a shared build packed by CPack: package contents, SONAME, Depends, and both hosts
-#                 built against the unpacked packages
+#   deb           a shared build packed by CPack: package contents, SONAME, Depends, the C interface's
+#                 exports, and the hosts (C++ both ways, C, and Python) built against the unpacked packages
 # CTest passes DXF_SOURCE_DIR, DXF_BUILD_DIR, DXF_WORK_DIR, DXF_LIBDIR, DXF_VERSION, CXX and CMAKE_GENERATOR,
 # and DXF_PYTHONDIR, where the Python package is installed (empty when it is not).
 set -eu
@@ -107,6 +107,8 @@ pkg-config)
         printf '#include <%s>\n' "$name" | "$CXX" -std=c++17 -Wall -Wextra -Werror -fsyntax-only \
             -I"$prefix/include/dxfdrawing" -x c++ - || fail "$name does not compile alone"
     done
+    printf '#include <dxfdrawing_c.h>\n' | "${CC:-cc}" -std=c99 -pedantic-errors -Wall -Wextra -Werror -fsyntax-only \
+        -I"$prefix/include/dxfdrawing" -x c - || fail "dxfdrawing_c.h does not compile alone as C99"
     ;;
 
 deb)
@@ -178,6 +180,19 @@ deb)
         || fail "the pkg-config host did not write a whole drawing"
     LD_LIBRARY_PATH=$dir/root/usr/$libdir ldd "$dir/pkg-config-host" | grep -q "libdxfdrawing\.so\.$soversion => $dir/root/" \
         || fail "the pkg-config host does not load the packaged library"
+
+    # The C interface: each function of its header is exported in the version node DXFDRAWING_1, nothing
+    # else is, and a C99 host links the shared library alone.
+    lib=$dir/root/usr/$libdir/libdxfdrawing.so.$DXF_VERSION
+    grep -o 'dxf_[a-z0-9_]*(' "$dir/root/usr/include/dxfdrawing/dxfdrawing_c.h" | tr -d '(' | sort -u >"$dir/c-names.list"
+    readelf --dyn-syms -W "$lib" | awk '$7 != "UND" && $8 ~ /@@DXFDRAWING_1$/ {sub(/@@.*/, "", $8); print $8}' | sort -u \
+        >"$dir/c-exports.list"
+    diff "$dir/c-names.list" "$dir/c-exports.list" || fail "the exports of DXFDRAWING_1 are not the C header's functions"
+    readelf --dyn-syms -W "$lib" | grep -q ' _ZN11CDXFDrawing4LineEdddd$' || fail "the C++ interface is no longer exported"
+    "${CC:-cc}" -std=c99 -pedantic-errors -Wall -Wextra -Werror "$here/host/host_c.c" -o "$dir/c-host" \
+        -I"$dir/root/usr/include/dxfdrawing" -L"$dir/root/usr/$libdir" -ldxfdrawing || fail "compiling the C host"
+    env LD_LIBRARY_PATH="$dir/root/usr/$libdir" "$dir/c-host" "$dir/c-host.dxf" || fail "the C host did not write its drawing"
+    [ "$(tail -c 5 "$dir/c-host.dxf")" = "$(printf 'EOF\r\n')" ] || fail "the C host's file does not end in EOF"
     python_host "$dir/root" usr/lib/python3/dist-packages "$dir/python.dxf"
     ;;
 
