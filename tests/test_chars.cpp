@@ -15,6 +15,50 @@
 
 namespace {
 
+std::string Text(double v, std::chars_format form, int precision)
+{
+    char buffer[400];
+    auto r = dxf::RealToChars(buffer, buffer + sizeof buffer, v, form, precision);
+    return std::string(buffer, r.ptr);
+}
+
+// Runs on every build, the WebAssembly one included, where the fallback is what the library uses.
+TEST(RealChars, WritesAndReadsTheCSpelling)
+{
+    struct Case
+    {
+        double value;
+        std::chars_format form;
+        int precision;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1234.5, std::chars_format::fixed, 6, "1234.500000"},
+        {0.0000005, std::chars_format::fixed, 6, "0.000000"},       // the double is below the tie
+        {0.0000015, std::chars_format::fixed, 6, "0.000002"},       // and this one above it
+        {2.5, std::chars_format::fixed, 0, "2"},                    // a true tie goes to even
+        {-0.0, std::chars_format::fixed, 2, "-0.00"},
+        {1e21, std::chars_format::general, 6, "1e+21"},
+        {123456.0, std::chars_format::general, 3, "1.23e+05"},
+        {0.0001, std::chars_format::general, 6, "0.0001"},
+        {6.02214076e23, std::chars_format::scientific, 3, "6.022e+23"},
+        {1.7976931348623157e308, std::chars_format::scientific, 16, "1.7976931348623157e+308"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Text(c.value, c.form, c.precision), c.text);
+        double back = 0;
+        const std::string t = c.text;
+        auto r = dxf::RealFromChars(t.data(), t.data() + t.size(), back);
+        EXPECT_EQ(r.ptr, t.data() + t.size()) << t;
+        EXPECT_EQ(Text(back, c.form, c.precision), c.text);
+    }
+    double v = 3.0;
+    const char huge[] = "1e400";
+    EXPECT_EQ(dxf::RealFromChars(huge, huge + 5, v).ec, std::errc::result_out_of_range);
+    EXPECT_EQ(v, 3.0);
+}
+
+#if DXF_CHARS_NATIVE
 std::string Native(double v, std::chars_format form, int precision)
 {
     char buffer[400];
@@ -109,5 +153,6 @@ TEST(RealChars, FallbackIgnoresTheHostsLocale)
     EXPECT_EQ(r.ptr, text + 6);
     EXPECT_EQ(read, 1234.5);
 }
+#endif
 
 }  // namespace
