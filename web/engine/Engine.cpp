@@ -8,6 +8,7 @@
 #include "WorkbookCells.h"
 
 #include <emscripten/emscripten.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -107,6 +108,8 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
 
 Result* Schedule(const char* requestText, const unsigned char* bytes, int length)
 {
+    // The module starts with a umask of 0777, which would make every file it writes unwritable.
+    ::umask(022);
     auto* result = new Result;
     std::vector<std::string> warnings, errors;
     try {
