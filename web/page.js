@@ -36,6 +36,7 @@ function text(key, ...args) {
 // ---- the engine ----
 
 let enginePromise = null;
+let lastWorkbook = null;  // the cells of the last workbook, for showing the rows a message names
 function engine() {
   if (!enginePromise) enginePromise = DxfsheetEngine();
   return enginePromise;
@@ -59,7 +60,7 @@ async function schedule({ name, bytes, kind, options }) {
   options = options || {};
   const request = { name, kind: kind || "", options };
   try {
-    if (Workbook.isZip(bytes)) request.workbook = await Workbook.read(name, bytes);
+    if (Workbook.isZip(bytes)) request.workbook = lastWorkbook = await Workbook.read(name, bytes);
   } catch (e) {
     if (e instanceof Workbook.WorkbookError) return { dxf: new Uint8Array(0), svg: "", warnings: [], errors: [e.message] };
     throw e;
@@ -110,27 +111,46 @@ function options() {
   return o;
 }
 
-// "…, sheet Pręty, cell B7 (…)" or "…, line 7, column 2 (…)": the row a message is about.
-function rowOf(message) {
-  const cell = /cell [A-Z]+([0-9]+)/.exec(message);
-  if (cell) return Number(cell[1]);
-  const line = /line ([0-9]+)/.exec(message);
-  return line ? Number(line[1]) : 0;
+// "…, sheet Pręty, cell B7 (…)" or "…, line 7, column 2 (…)": the sheet and row a message is about.
+function placeOf(message) {
+  const sheet = /, sheet (.+?), (?:cell|row) /.exec(message);
+  const cell = /, cell [A-Z]+([0-9]+)/.exec(message) || /, row ([0-9]+)/.exec(message) || /, line ([0-9]+)/.exec(message);
+  return { sheet: sheet ? sheet[1] : null, row: cell ? Number(cell[1]) : 0 };
 }
 
-function showRows(row) {
+// The rows of the list around one, as the engineer's own file holds them.
+function rowsAround(place) {
+  const around = (r) => r >= place.row - 3 && r <= place.row + 3;
+  if (current.workbook) {
+    const sheets = current.workbook.sheets;
+    const sheet = sheets.find((s) => s.name === place.sheet) || sheets.find((s) => !s.hidden) || sheets[0];
+    const rows = [];
+    for (const row of (sheet ? sheet.rows : [])) {
+      if (!around(row.r)) continue;
+      const cells = [];
+      for (const c of row.cells) cells[c.c - 1] = c.v ?? "";
+      rows.push([row.r, Array.from(cells, (v) => v ?? "")]);
+    }
+    return rows;
+  }
+  const lines = new TextDecoder("utf-8").decode(current.bytes).split(/\r?\n/);
+  const rows = [];
+  for (let r = Math.max(1, place.row - 3); r <= Math.min(lines.length, place.row + 3); ++r) rows.push([r, lines[r - 1].split(/[;,\t]/)]);
+  return rows;
+}
+
+function showRows(place) {
   const view = $("rows");
   view.textContent = "";
-  if (!current || !row) return;
-  let lines;
-  if (Workbook.isZip(current.bytes)) return;  // the preview of a workbook's rows is its own program's job
-  lines = new TextDecoder("utf-8").decode(current.bytes).split(/\r?\n/);
+  if (!current || !place.row) return;
   const table = document.createElement("table");
-  for (let r = Math.max(1, row - 3); r <= Math.min(lines.length, row + 3); ++r) {
+  for (const [r, cells] of rowsAround(place)) {
     const tr = table.insertRow();
-    if (r === row) tr.className = "marked";
-    tr.insertCell().textContent = String(r);
-    for (const cell of lines[r - 1].split(/[;,\t]/)) tr.insertCell().textContent = cell;
+    if (r === place.row) tr.className = "marked";
+    const th = document.createElement("th");
+    th.textContent = String(r);
+    tr.appendChild(th);
+    for (const cell of cells) tr.insertCell().textContent = cell;
   }
   view.appendChild(table);
   const marked = table.querySelector(".marked");
@@ -169,11 +189,13 @@ async function run() {
   $("messages").textContent = "";
   $("preview").textContent = "";
   let result;
+  lastWorkbook = null;
   try {
     result = await schedule({ name: current.name, bytes: current.bytes, kind: $("kind").value, options: options() });
   } catch (e) {
     result = { dxf: new Uint8Array(0), svg: "", warnings: [], errors: [String(e && e.message || e)] };
   }
+  current.workbook = lastWorkbook;
   const list = $("messages");
   for (const [kind, messages] of [["error", result.errors], ["warning", result.warnings]]) {
     for (const message of messages) {
@@ -182,7 +204,7 @@ async function run() {
       const b = document.createElement("button");
       b.type = "button";
       b.textContent = message;
-      b.addEventListener("click", () => showRows(rowOf(message)));
+      b.addEventListener("click", () => showRows(placeOf(message)));
       li.appendChild(b);
       list.appendChild(li);
     }
@@ -212,8 +234,7 @@ async function useFile(file) {
 }
 
 function start() {
-  const saved = navigator.language && navigator.language.startsWith("pl") ? "pl" : "pl";
-  language = saved;
+  // Polish first, whatever the browser's language; English is a switch away.
   $("language").value = language;
   $("language").addEventListener("change", () => { language = $("language").value; applyLanguage(); });
   applyLanguage();

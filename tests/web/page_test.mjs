@@ -57,7 +57,7 @@ try {
       return {dxf: btoa(s), svg: r.svg, warnings: r.warnings, errors: r.errors};
     })()`);
     const dxf = Buffer.from(got.dxf, "base64");
-    const plain = (list) => list.map((m) => m.split(input).join(name).split("/work/" + name).join(name));
+    const plain = (list) => list.map((m) => m.split(input).join(name));
     writeFileSync(join(outDir, "page-" + c.id + ".dxf"), dxf);
     if (got.svg) writeFileSync(join(outDir, "page-" + c.id + ".svg"), got.svg);
     check(Buffer.compare(dxf, want.dxf) === 0, c.id + ": the DXF is byte for byte native dxfsheet's (" + dxf.length + " bytes)");
@@ -79,6 +79,27 @@ try {
   check(shown.state === "done" && shown.dxf && shown.name.endsWith(".dxf"), "the file control gives a DXF to download (" + shown.name + ")");
   const shot = await page.send("Page.captureScreenshot", { format: "png" });
   writeFileSync(join(outDir, "page.png"), Buffer.from(shot.data, "base64"));
+
+  // A warning names its cell; choosing it shows that row of the list, marked.
+  const warned = cases.find((c) => c.showsRow);
+  await page.evaluate("document.body.dataset.state = ''");
+  await page.send("DOM.setFileInputFiles", { nodeId, files: [resolve(casesDir, warned.input)] });
+  await page.waitFor("document.body.dataset.state === 'done'", 30000);
+  const marked = await page.evaluate(`(() => {
+    const b = [...document.querySelectorAll('#messages li button')].find((x) => /cell [A-Z]+[0-9]+/.test(x.textContent));
+    b.focus(); b.click();
+    const row = document.querySelector('#rows tr.marked');
+    return {focused: document.activeElement === b, row: row ? row.firstChild.textContent : null, message: b.textContent};
+  })()`);
+  const wantRow = /cell [A-Z]+([0-9]+)/.exec(marked.message)[1];
+  check(marked.focused && marked.row === wantRow, "a warning, chosen by keyboard focus and click, marks its row " + wantRow + " (" + marked.row + ")");
+  const shot2 = await page.send("Page.captureScreenshot", { format: "png" });
+  writeFileSync(join(outDir, "page-warnings.png"), Buffer.from(shot2.data, "base64"));
+
+  // English by the switch.
+  const english = await page.evaluate(`(() => { const s = document.getElementById('language'); s.value = 'en';
+    s.dispatchEvent(new Event('change')); return document.querySelector('[data-text=usePaste]').textContent; })()`);
+  check(english === "Use the pasted cells", "the language switch gives English (" + english + ")");
 
   // Pasted cells: tab-separated text, as a spreadsheet program copies it.
   const paste = readFileSync(resolve(casesDir, first.input), "utf-8").replace(/;/g, "\t");

@@ -121,9 +121,12 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
             name = "wykaz.csv";
         // Each request in a folder of its own, emptied first: the module lives as long as the page.
         const std::string folder = "/work";
+        std::filesystem::current_path("/");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        const std::string input = folder + "/" + name;
+        // Messages name the list as the engineer named it, as dxfsheet does the path it was given.
+        std::filesystem::current_path(folder);
+        const std::string input = name;
         {
             std::ofstream out(input, std::ios::binary);
             out.write(reinterpret_cast<const char*>(bytes), length);
@@ -133,7 +136,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         Warnings found(command.strict);
         const Sheet sheet = BuildSheet(command, found);
         warnings = found.Texts();
-        const std::string output = folder + "/" + std::filesystem::path(name).stem().string() + ".dxf";
+        const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         WriteSheet(sheet, output);
         result->dxf = ReadBack(output);
         std::string why;
