@@ -93,9 +93,9 @@ inline std::size_t NumberLength(const char* first, const char* last)
 inline std::to_chars_result FallbackRealToChars(char* first, char* last, double value, std::chars_format form,
                                                 int precision)
 {
-    const char* spec = form == std::chars_format::fixed ? "%.*f" : form == std::chars_format::scientific ? "%.*e" : "%.*g";
+    const char* directive = form == std::chars_format::fixed ? "%.*f" : form == std::chars_format::scientific ? "%.*e" : "%.*g";
     std::string text(static_cast<std::size_t>(precision < 0 ? 6 : precision) + 340, '\0');
-    int n = std::snprintf(&text[0], text.size(), spec, precision < 0 ? 6 : precision, value);
+    int n = std::snprintf(&text[0], text.size(), directive, precision < 0 ? 6 : precision, value);
     if (n < 0)
         return {last, std::errc::value_too_large};
     text.resize(static_cast<std::size_t>(n));
