@@ -7,3 +7,5 @@ JOBS=$(nproc)
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDXF_WERROR=ON
 cmake --build build/release -j"$JOBS"
 ctest --test-dir build/release -j"$JOBS" --output-on-failure
+# The web page and the WebAssembly build, against the native programs just built.
+DXF_NATIVE_BUILD=build/release sh scripts/web.sh

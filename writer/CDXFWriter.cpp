@@ -2,6 +2,7 @@
 
 #include "writer/CDXFMessages.h"
 #include "DXFMessageBox.h"
+#include "platform/DXFChars.h"
 
 #include <atomic>
 #include <cerrno>
@@ -304,7 +305,7 @@ void CDXFWriter::WriteReal(double value)
             g_nonFiniteReals.fetch_add(1, std::memory_order_relaxed);
             value = 0.0;
         }
-        end = std::to_chars(out, out + 330, value, std::chars_format::fixed, 6).ptr;
+        end = dxf::RealToChars(out, out + 330, value, std::chars_format::fixed, 6).ptr;
         int n = static_cast<int>(end - out);
         if (n < 10) {
             // Right-aligned in ten characters: move the digits over the padding.

@@ -1,5 +1,7 @@
 #include "Input.h"
 
+#include "platform/DXFChars.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -285,7 +287,7 @@ double ParseNumber(const std::string& text, bool decimalComma, const NumberRule&
 
     double value = 0;
     const char* first = plain.data() + (plain[0] == '+' ? 1 : 0);
-    auto result = std::from_chars(first, plain.data() + plain.size(), value);
+    auto result = dxf::RealFromChars(first, plain.data() + plain.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Out of range below the smallest double is a number too close to 0, not a large one.
         const size_t mark = plain.find('.');

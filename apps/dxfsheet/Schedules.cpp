@@ -810,3 +810,18 @@ std::string GradeWarning(const std::string& grade)
 }
 
 }  // namespace dxfsheet
+
+namespace dxfsheet {
+
+bool IsProfileList(InputTable& table)
+{
+    const std::vector<InputColumn> columns = AsList(kProfileColumns);
+    TableRow row;
+    for (size_t r = 0; r < kRowsAboveHeader && table.Next(row); ++r)
+        for (const TableCell& cell : row.cells)
+            if (FindColumn(TrimmedText(cell.text), columns).column == kProfileName)
+                return true;
+    return false;
+}
+
+}  // namespace dxfsheet

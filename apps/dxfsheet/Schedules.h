@@ -91,6 +91,8 @@ void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedul
 /// Reads the profile rows of a table: count, profile, length (mm), unit weight (kg/m), material, remarks
 /// (the last may be left out); a position, running metres and total weight column are checked.
 std::deque<ProfileRow> ProfilesFromTable(InputTable& table, Warnings& warnings);
+/// True when a header among the table's first rows names a profile column: a profile list, not a bar list.
+bool IsProfileList(InputTable& table);
 
 /// Reads bar rows from a JSON array of objects into the schedule, as BarsFromTable does; path names the
 /// array in messages ("rebar.rows").

@@ -1,5 +1,7 @@
 #include "Spreadsheet.h"
 
+#include "platform/DXFChars.h"
+
 #include <pugixml.hpp>
 #include <zip.h>
 
@@ -139,7 +141,7 @@ TableCell NumberCell(const std::string& stored, const Location& where)
     if (first != last && *first == '+')
         ++first;
     double value = 0;
-    auto result = std::from_chars(first, last, value);
+    auto result = dxf::RealFromChars(first, last, value);
     if (result.ec != std::errc() || result.ptr != last)
         Fail(where, "the number is stored as " + Quoted(stored) + ", which is not a number; the file is damaged");
     cell.isNumber = true;

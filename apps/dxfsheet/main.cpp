@@ -1,8 +1,8 @@
 // dxfsheet: the reinforcement schedule, the steel-profile schedule and the title block of a drawing
 // sheet as a DXF file, from an engineer's own CSV or JSON, without writing C++.
+#include "Options.h"
 #include "Output.h"
 #include "Preview.h"
-#include "SheetJson.h"
 
 #include <CLI/CLI.hpp>
 
@@ -135,49 +135,6 @@ void AddCommon(CLI::App& command, CommonOptions& options, const char* inputHelp,
         ->type_name("X,Y");
     command.add_option("--scale", options.scale, "the table's scale, e.g. --scale 2 (default 1)")->type_name("S");
     command.add_flag("--r14", options.r14, "write DXF release 14 (AC1014) instead of release 2000 (AC1015), e.g. --r14");
-}
-
-// An option's bad value is a bad command line.
-template <typename Read>
-auto OptionValue(Read read) -> decltype(read())
-{
-    try {
-        return read();
-    } catch (const InputError& e) {
-        throw UsageError(e.what());
-    }
-}
-
-Placement ParsePlacement(const CommonOptions& options)
-{
-    static const NumberRule kCoordinate{"a coordinate in drawing units", false, true, true};
-    static const NumberRule kScale{"a scale greater than 0"};
-    return OptionValue([&] {
-        Placement placement;
-        const Location at{"option --at", 0, 0, ""};
-        size_t comma = options.at.find(',');
-        if (comma == std::string::npos || options.at.find(',', comma + 1) != std::string::npos)
-            Fail(at, "expected X,Y with decimal points, such as 10,-5.5, got " + Quoted(options.at));
-        placement.x = ParseNumber(options.at.substr(0, comma), false, kCoordinate, at);
-        placement.y = ParseNumber(options.at.substr(comma + 1), false, kCoordinate, at);
-        placement.scale = ParseNumber(options.scale, false, kScale, Location{"option --scale", 0, 0, ""});
-        placement.given = true;
-        return placement;
-    });
-}
-
-CString OptionText(const std::string& value, const char* option)
-{
-    return OptionValue([&] { return ToCp1250(value, Location{std::string("option ") + option, 0, 0, ""}); });
-}
-
-TableOptions ReadOptions(const std::string& encoding, const std::string& sheet)
-{
-    TableOptions options;
-    options.sheet = sheet;
-    if (!encoding.empty() && !EncodingByName(encoding, options.encoding))
-        throw UsageError("option --encoding: expected utf-8 or cp1250, got " + Quoted(encoding));
-    return options;
 }
 
 // A name without .dxf gets it, so that "-o wykaz" writes wykaz.dxf.
@@ -437,42 +394,30 @@ int main(int argc, char** argv)
     }
 
     try {
-        if (rebar->parsed()) {
-            static const NumberRule kElements{"a whole number of identical elements, 1 or more", true};
-            Sheet drawing;
-            drawing.sources = {rebarOptions.input};
-            drawing.version = rebarOptions.r14 ? 0 : 1;
-            RebarSchedule schedule;
-            schedule.at = ParsePlacement(rebarOptions);
-            schedule.elements = OptionValue([&] {
-                return static_cast<int>(ParseNumber(elements, false, kElements, Location{"option --elements", 0, 0, ""}));
-            });
-            schedule.concrete = OptionText(concrete, "--concrete");
-            const TableOptions read = ReadOptions(rebarOptions.encoding, rebarOptions.sheet);
-            Warnings warnings(rebarOptions.strict);
-            InputTable list = ReadTable(rebarOptions.input, read);
-            BarsFromTable(list, warnings, schedule);
-            drawing.rebar = std::move(schedule);
-            return Write(drawing, rebarOptions.output, Pictures(rebarOptions.png, rebarOptions.pdf, rebarOptions.svg),
-                         warnings);
+        if (rebar->parsed() || profiles->parsed()) {
+            const CommonOptions& common = rebar->parsed() ? rebarOptions : profileOptions;
+            CommandRequest request;
+            request.kind = rebar->parsed() ? "rebar" : "profiles";
+            request.input = common.input;
+            request.sheet = common.sheet;
+            request.encoding = common.encoding;
+            request.at = common.at;
+            request.scale = common.scale;
+            request.r14 = common.r14;
+            request.strict = common.strict;
+            request.concrete = concrete;
+            request.elements = elements;
+            request.structureClass = structureClass;
+            Warnings warnings(common.strict);
+            const Sheet drawing = BuildSheet(request, warnings);
+            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), warnings);
         }
-        if (profiles->parsed()) {
-            Sheet drawing;
-            drawing.sources = {profileOptions.input};
-            drawing.version = profileOptions.r14 ? 0 : 1;
-            ProfileSchedule schedule;
-            schedule.at = ParsePlacement(profileOptions);
-            schedule.structureClass = OptionText(structureClass, "--class");
-            const TableOptions read = ReadOptions(profileOptions.encoding, profileOptions.sheet);
-            Warnings warnings(profileOptions.strict);
-            InputTable list = ReadTable(profileOptions.input, read);
-            schedule.rows = ProfilesFromTable(list, warnings);
-            drawing.profiles = std::move(schedule);
-            return Write(drawing, profileOptions.output,
-                         Pictures(profileOptions.png, profileOptions.pdf, profileOptions.svg), warnings);
-        }
+        CommandRequest request;
+        request.kind = "sheet";
+        request.input = sheetInput;
+        request.encoding = sheetEncoding;
         Warnings warnings(sheetStrict);
-        const Sheet drawing = ReadSheetJson(sheetInput, ReadOptions(sheetEncoding, ""), warnings);
+        const Sheet drawing = BuildSheet(request, warnings);
         return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), warnings);
     } catch (const UsageError& e) {
         std::cerr << "dxfsheet: " << e.what() << kHint;

@@ -26,11 +26,18 @@ std::string TempPath(const std::string& name)
     std::error_code ignored;
     std::filesystem::create_directories(dir, ignored);
 #if defined(_WIN32)
-    const int pid = _getpid();
+    const std::string pid = std::to_string(_getpid());
+#elif defined(__EMSCRIPTEN__)
+    // Every program under node has process number 42: the test's own name keeps programs apart.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string pid = test ? std::string(test->test_suite_name()) + "." + test->name() : "wasm";
+    for (char& c : pid)
+        if (c == '/')
+            c = '_';
 #else
-    const int pid = static_cast<int>(getpid());
+    const std::string pid = std::to_string(getpid());
 #endif
-    return dir + "/" + std::to_string(pid) + "_" + std::to_string(counter++) + "_" + name;
+    return dir + "/" + pid + "_" + std::to_string(counter++) + "_" + name;
 }
 
 std::string ReadFile(const std::string& path)
