@@ -40,7 +40,9 @@ for js in build/web/examples/*.js; do
 done
 echo "WebAssembly build: tests passed, every example's file byte for byte the native one"
 
-# The page in a real browser.
-node --experimental-websocket tests/web/page_test.mjs build/web/dxfsheet.html "$NATIVE/apps/dxfsheet/dxfsheet" \
+# The page in a real browser; its C interface against a native C host's file.
+cc -std=c99 -DDXFDRAWING_STATIC -Iinclude/dxfdrawing tests/web/c_drawing.c "$NATIVE/libdxfdrawing.a" -lstdc++ -lm \
+  -o build/web/c_drawing
+DXF_C_DRAWING=build/web/c_drawing node --experimental-websocket tests/web/page_test.mjs build/web/dxfsheet.html "$NATIVE/apps/dxfsheet/dxfsheet" \
   build/web/page-test tests/web/cases.json
 echo "The page: build/web/dxfsheet.html"

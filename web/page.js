@@ -88,7 +88,9 @@ async function schedule({ name, bytes, kind, options }) {
   }
 }
 
-window.dxfsheet = { schedule };
+// engine() gives the WebAssembly module itself: the library's C interface (Module._dxf_line …) and its
+// memory file system (Module.FS), for pages that draw their own drawings.
+window.dxfsheet = { schedule, engine };
 
 // ---- the page's controls ----
 

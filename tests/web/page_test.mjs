@@ -2,7 +2,7 @@
 // its own controls and through window.dxfsheet.schedule, and what it makes is compared with what the
 // native dxfsheet writes for the same input and options.
 //
-// Usage: node --experimental-websocket page_test.mjs PAGE DXFSHEET OUT_DIR CASES.json
+// Usage: DXF_C_DRAWING=c_drawing node --experimental-websocket page_test.mjs PAGE DXFSHEET OUT_DIR CASES.json
 // CASES.json: [{name, input, kind, args: [dxfsheet options], options: {page options}, expect?: "error"}]
 import { execFileSync, spawnSync } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync, existsSync, statSync } from "node:fs";
@@ -115,6 +115,25 @@ try {
     return {errors: r.errors, dxf: r.dxf.length};
   })()`);
   check(broken.errors.length === 1 && broken.dxf === 0, "a damaged workbook gives its error: " + broken.errors[0]);
+
+  // The library's C interface, called from the page: the same file as the C host writes natively.
+  const drawn = await page.evaluate(`(async () => {
+    const m = await window.dxfsheet.engine();
+    const text = (s) => { const n = m.lengthBytesUTF8(s) + 1, p = m._malloc(n); m.stringToUTF8(s, p, n); return p; };
+    const path = text("/c.dxf"), layer = text("KONTUR"), label = text("Przekrój A-A");
+    const d = m._dxf_drawing_new(path, layer, 7, 1);
+    m._dxf_line(d, 0, 0, 100, 50);
+    m._dxf_circle(d, 50, 25, 10);
+    m._dxf_text_sized(d, 10, 60, 2.5, label, 0, 4, 0);
+    const closed = m._dxf_drawing_close(d);
+    for (const p of [path, layer, label]) m._free(p);
+    let s = ""; for (const b of m.FS.readFile("/c.dxf")) s += String.fromCharCode(b);
+    return {closed, dxf: btoa(s)};
+  })()`);
+  const cNative = join(outDir, "native-c.dxf");
+  execFileSync(process.env.DXF_C_DRAWING, [cNative]);
+  check(drawn.closed === 0 && Buffer.compare(Buffer.from(drawn.dxf, "base64"), readFileSync(cNative)) === 0,
+        "the C interface in the page writes the native C host's file (close gave " + drawn.closed + ")");
 
   // Nothing but the page itself was fetched.
   const foreign = page.requests.filter((u) => !u.startsWith("file://") && !u.startsWith("data:") && !u.startsWith("blob:"));
