@@ -18,8 +18,8 @@ constexpr double kTotalBound = 2 * CDXFProfilePlan::kWithAllowance;
 CDXFRowFate CDXFProfileRows::Add(const CDXFProfileSteelRow& row)
 {
     // The row's own products as the schedule computes them; its weight enters the total and the allowance.
-    const double metres = row.m_count * row.m_length / 1000;
-    const double weight = row.m_count * row.m_unitWeight * row.m_length / 1000;
+    const double metres = CDXFProfilePlan::MetresOf(row);
+    const double weight = CDXFProfilePlan::WeightOf(row);
     const double sum = m_weightSum + std::fabs(weight);
     if (!std::isfinite(row.m_length) || !std::isfinite(row.m_unitWeight) || !std::isfinite(metres) ||
         !std::isfinite(weight) || !std::isfinite(sum * kTotalBound))
@@ -65,16 +65,4 @@ CDXFProfilePlan::CDXFProfilePlan(const CDXFProfileRows& rows, const CString& num
 CString CDXFProfilePlan::NumberText(double value)
 {
     return DXFFormatC("%.2f", value);
-}
-
-double CDXFProfilePlan::RowMetres(int i) const
-{
-    const CDXFProfileSteelRow& row = Row(i);
-    return row.m_count * row.m_length / 1000;
-}
-
-double CDXFProfilePlan::RowWeight(int i) const
-{
-    const CDXFProfileSteelRow& row = Row(i);
-    return row.m_count * row.m_unitWeight * row.m_length / 1000;
 }

@@ -177,17 +177,6 @@ bool CDXFReinforcementPlan::Split() const
     return m_position[0] != kCentre;
 }
 
-double CDXFReinforcementPlan::RowMetres(int i) const
-{
-    const CDXFReinforcingSteelRow& row = Row(i);
-    return row.m_count * row.m_length / 100;
-}
-
-double CDXFReinforcementPlan::RowMass(int i) const
-{
-    return RowMetres(i) * UnitMass(Row(i).m_diameter);
-}
-
 double CDXFReinforcementPlan::SteelMass(bool smooth) const
 {
     double mass = 0;

@@ -153,6 +153,8 @@ public:
     static const std::vector<dxf::CString>& SmoothGrades();
     /// Returns how many diameter columns each grade has in a schedule of so many grades.
     static int ColumnsPerGrade(int grades) { return grades == CDXFReinforcementRows::kMaxGrades ? 3 : 4; }
+    /// Returns the total length of a row in metres: count times length.
+    static double MetresOf(const CDXFReinforcingSteelRow& row) { return row.m_count * row.m_length / 100; }
     /// Returns the schedule's text of a bar length: whole centimetres.
     static dxf::CString LengthText(double length);
     /// Returns the schedule's text of a total length in metres, a mass in kg or a unit mass in kg/m.
@@ -206,9 +208,9 @@ public:
     /// Returns the column of row i in its group, 0 when its diameter has none.
     int ColumnOf(int i) const { return m_columnOf[static_cast<size_t>(i - 1)]; }
     /// Returns the total length of row i in metres as its totals take it (unrounded).
-    double RowMetres(int i) const;
+    double RowMetres(int i) const { return MetresOf(Row(i)); }
     /// Returns the mass of row i in kg at the schedule's unit mass (unrounded).
-    double RowMass(int i) const;
+    double RowMass(int i) const { return RowMetres(i) * UnitMass(Row(i).m_diameter); }
     /// Returns the row as entered.
     const CDXFReinforcingSteelRow& Row(int i) const { return (*m_rows)[static_cast<size_t>(i - 1)]; }
     /// Returns the rows the schedule cannot show whole, by row; rows of a fourth grade, which were dropped,
@@ -271,6 +273,13 @@ public:
     /// \param number the schedule's number, printed after its title (may be empty)
     explicit CDXFProfilePlan(const CDXFProfileRows& rows, const dxf::CString& number = dxf::CString());
 
+    /// Returns the running metres of a row: count times length, in m.
+    static double MetresOf(const CDXFProfileSteelRow& row) { return row.m_count * row.m_length / 1000; }
+    /// Returns the weight of a row: count times unit weight times length, in kg.
+    static double WeightOf(const CDXFProfileSteelRow& row)
+    {
+        return row.m_count * row.m_unitWeight * row.m_length / 1000;
+    }
     /// Returns the schedule's text of a length in mm, a running length in m, a weight in kg/m or in kg.
     static dxf::CString NumberText(double value);
 
@@ -279,9 +288,9 @@ public:
     /// Returns row i (1 for the first) as entered.
     const CDXFProfileSteelRow& Row(int i) const { return (*m_rows)[static_cast<size_t>(i - 1)]; }
     /// Returns the running metres of row i: count times length, in m.
-    double RowMetres(int i) const;
+    double RowMetres(int i) const { return MetresOf(Row(i)); }
     /// Returns the weight of row i: count times unit weight times length, in kg.
-    double RowWeight(int i) const;
+    double RowWeight(int i) const { return WeightOf(Row(i)); }
     /// Returns the total weight in kg (unrounded), the weld allowance and the total with it.
     double Total() const { return m_total; }
     double Allowance() const { return m_total * kWeldAllowance; }
