@@ -150,7 +150,6 @@ TEST(DxfsheetRebar, TheEngineersWorkbooksGiveTheSameSchedule)
     auto workbook = [](const char* file) {
         const std::string at = std::string(file) + ", sheet Pr\xC4\x99ty, ";
         return "dxfsheet: warning: " + at + "row 1: not read: what stands above the header (row 3)\n" +
-               "dxfsheet: warning: " + at + "cell G3 (Uwagi): not read: no column of a bar list has this name\n" +
                "dxfsheet: warning: " + at + "row 9: not read: a row without diameter, length and count (a total, or "
                "a note?)\n";
     };

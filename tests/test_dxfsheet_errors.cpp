@@ -123,15 +123,16 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
         {"number too large", "rebar", Bars("12,10000000000,2,B500SP\n"), {},
          "bars.csv, line 2, column 2 (length): the value 10000000000 is too large; at most 1000000000"},
         {"exponent", "rebar", Bars("12,1e3,2,B500SP\n"), {},
-         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1e3\""},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1e3\"; write it "
+         "without an exponent"},
         {"quoted decimal comma in a file separated by commas", "rebar", Bars("12,\"12,5\",2,B500SP\n"), {},
          "bars.csv, line 2, column 2 (length): a decimal comma in a file separated by commas is ambiguous, got "
          "\"12,5\"; write a decimal point, or separate the columns with ;"},
         {"decimal comma splitting a row", "rebar", Bars("12,12,5,2,B500SP\n"), {},
          "bars.csv, line 2, column 5: 5 fields, but the header has 4 columns; a decimal comma splits a number in a "
          "file separated by commas: separate the columns with ; instead"},
-        {"thousands separator", "rebar", "diameter;length;count;grade\n12;1.234,5;2;B500SP\n", {},
-         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1.234,5\"; write it "
+        {"thousands separator out of its groups", "rebar", "diameter;length;count;grade\n12;12.34,5;2;B500SP\n", {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"12.34,5\"; write it "
          "without a thousands separator"},
         {"too few fields", "rebar", Bars("12,100,2,B500SP\n12,100\n"), {},
          "bars.csv, line 3, column 3 (count): no value; expected a whole number of bars, 1 or more"},
@@ -198,7 +199,7 @@ TEST(DxfsheetErrors, ABuildWithoutSpreadsheetsSaysSoAndWritesNothing)
     if (kReadsSpreadsheets)
         GTEST_SKIP() << "this dxfsheet reads .xlsx and .ods";
     ExpectNothingWritten({"a workbook", "rebar", Workbook("bars_pl.xlsx"), {},
-                          "bars.xlsx: this build of dxfsheet reads no .xlsx or .ods files (it was built without libzip "
+                          "bars.xlsx: this build of dxfsheet reads no .xlsx or .ods files (it was built without zlib "
                           "and pugixml); save the sheet as CSV",
                           "", 1, "bars.xlsx"});
 }

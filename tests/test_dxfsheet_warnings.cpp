@@ -97,8 +97,10 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
           "1, 2, 3 ... in the order they come"}},
         {"a length without a unit", "rebar", "fi,d\xC5\x82.,szt.,stal\n12,100,2,B500SP\n",
          {"bars.csv, line 1, column 2 (d\xC5\x82.): no unit given; the lengths are read as cm"}},
-        {"a column the schedule has not", "rebar", "fi,l [cm],n,stal,Uwagi,\n12,100,2,B500SP,dolne,\n",
-         {"bars.csv, line 1, column 5 (Uwagi): not read: no column of a bar list has this name"}},
+        {"a column the schedule has not", "rebar", "fi,l [cm],n,stal,Kolor,\n12,100,2,B500SP,dolne,\n",
+         {"bars.csv, line 1, column 5 (Kolor): not read: no column of a bar list has this name"}},
+        {"remarks, left out without a word", "rebar",
+         "fi,l [cm],n,stal,Uwagi,Opis,notes,Remarks,Komentarz\n12,100,2,B500SP,dolne,a,b,c,d\n", {}},
         {"a value under no name", "rebar", "fi,l [cm],n,,stal\n12,100,2,,B500SP\n8,100,2,x,St0S\n",
          {"bars.csv, line 3, column 4: not read: a value in a column without a name in the header"}},
         {"a title above the header", "rebar", "WYKAZ STALI;;;\n;;;\nfi;l [cm];n;stal\n12;100;2;B500SP\n",
@@ -126,8 +128,7 @@ TEST(DxfsheetWarnings, WorkbooksNameTheCell)
     const std::string typo = "bars.xlsx, sheet Pr\xC4\x99ty, ";
     const std::string formulas = "bars.xlsx, sheet Pr\xC4\x99ty, ";
     auto around = [](const std::string& at, std::vector<std::string> more) {
-        std::vector<std::string> all = {at + "row 1: not read: what stands above the header (row 3)",
-                                        at + "cell G3 (Uwagi): not read: no column of a bar list has this name"};
+        std::vector<std::string> all = {at + "row 1: not read: what stands above the header (row 3)"};
         all.insert(all.end(), more.begin(), more.end());
         return all;
     };
