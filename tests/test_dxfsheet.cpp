@@ -169,6 +169,42 @@ TEST(DxfsheetRebar, TheEngineersWorkbooksGiveTheSameSchedule)
         ExpectSameAsLibrary(c);
 }
 
+// Workbooks as engineers keep them, each as openpyxl made it, LibreOffice saved it again and as .ods:
+// every one gives the schedule of the list typed plainly, and says what it left out.
+TEST(DxfsheetRebar, WorkbooksAsTheyAreKeptGiveTheScheduleOfThePlainList)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+    struct Kept
+    {
+        const char* book;
+        std::vector<std::string> warnings;  // after "FILE, sheet Pręty, "
+    };
+    const std::string masses = " (Masa [kg]): the mass is the error value ";
+    const Kept books[] = {
+        {"bars_cover", {"row 1: not read: what stands above the header (row 3)",
+                        "row 9: not read: a row without diameter, length and count (a total, or a note?)"}},
+        {"bars_header2", {"row 1: not read: what stands above the header (row 3)"}},
+        {"bars_merged", {}},
+        {"bars_errors", {"cell F3" + masses + "#DIV/0!, so it is not checked; mend the formula in the spreadsheet",
+                         "cell F4" + masses + "#VALUE!, so it is not checked; mend the formula in the spreadsheet"}},
+        {"bars_text", {}},
+        {"bars_totals", {"row 6: not read: a row of totals (\"Razem\")"}},
+        {"bars_hidden", {}},
+    };
+    for (const Kept& k : books)
+        for (const char* extension : {".xlsx", ".ods"}) {
+            const std::string fixture = k.book + std::string(extension);
+            std::string said;
+            for (const std::string& w : k.warnings)
+                said += "dxfsheet: warning: " + Fixture(fixture.c_str()) + ", sheet Pr\xC4\x99ty, " + w + "\n";
+            ExpectSameAsLibrary({fixture.c_str(), "rebar", fixture.c_str(), {}, 1, DefaultRebar, said});
+        }
+    // The sheet taken when the first holds no list is named on the line that says what was written.
+    const RunResult run = RunDxfsheet({"rebar", Fixture("bars_cover.ods"), "-o", "out.dxf"}, Folder("cover"));
+    EXPECT_EQ(run.out, "dxfsheet: wrote out.dxf: 4 bars read from " + Fixture("bars_cover.ods") +
+                           " (sheet Pr\xC4\x99ty: the sheet Ok\xC5\x82""adka before it holds no list); 2 warnings\n");
+}
+
 TEST(DxfsheetProfiles, WritesWhatTheLibraryWritesForTheSameRows)
 {
     DXFSHEET_OR_SKIP();

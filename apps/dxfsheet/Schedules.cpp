@@ -376,6 +376,19 @@ bool JoinUnits(TableRow& header, const TableRow& below, const std::vector<InputC
     return true;
 }
 
+// The word a row of totals begins with; a row that says it and lacks a bar's numbers is no bar.
+bool IsTotals(const TableCell& cell)
+{
+    static const char* const kTotals[] = {"razem", "suma", "ogolem", "lacznie", "total", "totals", "sum"};
+    if (cell.isNumber || cell.text.empty())
+        return false;
+    std::string folded = FoldName(cell.text);
+    if (!folded.empty() && folded.back() == ':')
+        folded.pop_back();
+    return std::find_if(std::begin(kTotals), std::end(kTotals), [&](const char* t) { return folded == t; }) !=
+           std::end(kTotals);
+}
+
 std::string RowName(const InputTable& table) { return table.sheet.empty() ? "line" : "row"; }
 
 // A "?" where a letter stood: at the start of a word, or before a letter or digit ("? 20", "B500?P"), not
@@ -494,9 +507,18 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
                     warnings.Add(row[s].Where(), "the \"?\" in " + Quoted(TrimmedText(row[s].table->text)) +
                                                      " may stand for a character the spreadsheet could not save in "
                                                      "code page 1250, such as \"\xC3\x98\"; save the list as CSV UTF-8");
-        bool numbered = false;
-        for (int n : numbers)
+        bool numbered = false, whole = true;
+        for (int n : numbers) {
             numbered = numbered || row[static_cast<size_t>(n)].Given();
+            whole = whole && row[static_cast<size_t>(n)].Given();
+        }
+        if (numbered && !whole)
+            for (size_t f = 0; f < record.cells.size(); ++f)
+                if (IsTotals(record.cells[f])) {
+                    warnings.Add(table.At(record.line, 0, ""), "not read: a row of totals (" +
+                                                                   Quoted(TrimmedText(record.cells[f].text)) + ")");
+                    return;
+                }
         if (!numbered) {
             warnings.Add(table.At(record.line, 0, ""), std::string("not read: a row without ") +
                                                            KeyOf(columns[numbers[0]]) + ", " + KeyOf(columns[numbers[1]]) +
