@@ -169,6 +169,11 @@ TEST(DxfsheetWarnings, ProfileListsSayWhatMayBeAMistake)
           "computes for row 1 (2 x IPE 300, 6000 mm)",
           "profiles.csv, line 2, column 8 (Ci\xC4\x99\xC5\xBC""ar og\xC3\xB3lny [kg]): the weight 605,4 kg differs from "
           "506.40 kg, which the schedule computes for row 1 (2 x IPE 300, 6000 mm)"}},
+        {"a character lost when the list was saved in code page 1250", "profiles",
+         "Ilo\x9C\xE6;Profil;D\xB3ugo\x9C\xE6 [mm];Ci\xEA\xBF""ar [kg/m];Materia\xB3\n2;? 20;1000;2,47;S235JR\n"
+         "1;HEB 200;1000;61,3;S235JR?\n",
+         {"profiles.csv, line 2, column 2 (Profil): the \"?\" in \"? 20\" may stand for a character the spreadsheet could not "
+          "save in code page 1250, such as \"\xC3\x98\"; save the list as CSV UTF-8"}},
         {"a length without a unit", "profiles", "count,profile,length,unit_weight,material\n2,IPE 300,6000,42.2,S355J2\n",
          {"profiles.csv, line 1, column 3 (length): no unit given; the lengths are read as mm"}},
     };

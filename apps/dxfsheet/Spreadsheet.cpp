@@ -538,7 +538,7 @@ void ReadOdsSheet(const std::string& path, const pugi::xml_node& table, TableShe
                     continue;
                 const long long times = CountOf(c, "number-columns-repeated");
                 // Empty cells come repeated to the sheet's last column; only a value there is read.
-                if (!covered && at <= kLastColumn) {
+                if (!covered) {
                     const TableCell cell = OdsCell(c, sheet.At(row.line, at));
                     sheet.Place(row, at, times, cell);
                     const long long rows = CountOf(c, "number-rows-spanned"), columns = CountOf(c, "number-columns-spanned");
