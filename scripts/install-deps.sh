@@ -13,7 +13,7 @@ DEMO_PKGS="$BUILD_PKGS $RENDER_PKGS"
 # drawing add-on, LibreCAD, poppler, rsvg), the programs of apps/ and their libraries, the install and
 # package checks, a locale with a decimal comma.
 TEST_PKGS="$BUILD_PKGS $RENDER_PKGS libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
-           librsvg2-bin libcli11-dev nlohmann-json3-dev libzip-dev libpugixml-dev dpkg-dev file locales"
+           librsvg2-bin libcli11-dev nlohmann-json3-dev zlib1g-dev libpugixml-dev dpkg-dev file locales"
 # scripts/bench.sh: GNU time for the peak memory, and the two peers.
 BENCH_PKGS="$BUILD_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf"
 # scripts/fuzz.sh: clang with libFuzzer; the replay audits in ezdxf.

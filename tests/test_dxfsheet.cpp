@@ -3,6 +3,9 @@
 // same rows in another way (Polish names, other order, ';', decimal commas, quotes, a byte order mark,
 // CR LF, code page 1250, UTF-16, .xlsx and .ods).
 #include "test_dxfsheet_support.h"
+#if defined(DXFSHEET_SPREADSHEETS)
+#include "test_dxfsheet_workbook.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -170,7 +173,6 @@ TEST(DxfsheetRebar, TheEngineersWorkbooksGiveTheSameSchedule)
     auto workbook = [](const char* file) {
         const std::string at = std::string(file) + ", sheet Pr\xC4\x99ty, ";
         return "dxfsheet: warning: " + at + "row 1: not read: what stands above the header (row 3)\n" +
-               "dxfsheet: warning: " + at + "cell G3 (Uwagi): not read: no column of a bar list has this name\n" +
                "dxfsheet: warning: " + at + "row 9: not read: a row without diameter, length and count (a total, or "
                "a note?)\n";
     };
@@ -188,6 +190,98 @@ TEST(DxfsheetRebar, TheEngineersWorkbooksGiveTheSameSchedule)
     };
     for (const Case& c : cases)
         ExpectSameAsLibrary(c);
+}
+
+// Workbooks as engineers keep them, each as openpyxl made it, LibreOffice saved it again and as .ods:
+// every one gives the schedule of the list typed plainly, and says what it left out.
+TEST(DxfsheetRebar, WorkbooksAsTheyAreKeptGiveTheScheduleOfThePlainList)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+    struct Kept
+    {
+        const char* book;
+        std::vector<std::string> warnings;  // after "FILE, sheet Pręty, "
+    };
+    const std::string masses = " (Masa [kg]): the mass is the error value ";
+    const Kept books[] = {
+        {"bars_cover", {"row 1: not read: what stands above the header (row 3)",
+                        "row 9: not read: a row without diameter, length and count (a total, or a note?)"}},
+        {"bars_header2", {"row 1: not read: what stands above the header (row 3)"}},
+        {"bars_merged", {}},
+        {"bars_errors", {"cell F3" + masses + "#DIV/0!, so it is not checked; mend the formula in the spreadsheet",
+                         "cell F4" + masses + "#VALUE!, so it is not checked; mend the formula in the spreadsheet"}},
+        {"bars_text", {}},
+        {"bars_totals", {"row 6: not read: a row of totals (\"Razem\")"}},
+        {"bars_hidden", {}},
+    };
+    for (const Kept& k : books)
+        for (const char* extension : {".xlsx", ".ods"}) {
+            const std::string fixture = k.book + std::string(extension);
+            std::string said;
+            for (const std::string& w : k.warnings)
+                said += "dxfsheet: warning: " + Fixture(fixture.c_str()) + ", sheet Pr\xC4\x99ty, " + w + "\n";
+            ExpectSameAsLibrary({fixture.c_str(), "rebar", fixture.c_str(), {}, 1, DefaultRebar, said});
+        }
+    // The sheet taken when the first holds no list is named on the line that says what was written (the
+    // warnings: the two above, the bar of 120,5 cm and the missing --concrete).
+    const RunResult run = RunDxfsheet({"rebar", Fixture("bars_cover.ods"), "-o", "out.dxf"}, Folder("cover"));
+    EXPECT_EQ(run.out, "dxfsheet: wrote out.dxf: 4 bars read from " + Fixture("bars_cover.ods") +
+                           " (sheet Pr\xC4\x99ty: the sheet Ok\xC5\x82""adka before it holds no list); 4 warnings\n");
+}
+
+// A hidden first sheet is passed over for the list, as the engineer never sees it.
+TEST(DxfsheetRebar, AHiddenFirstSheetIsPassedOver)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+#if defined(DXFSHEET_SPREADSHEETS)
+    auto row = [](std::vector<std::string> cells) {
+        std::string text = "<table:table-row>";
+        for (const std::string& c : cells)
+            text += "<table:table-cell><text:p>" + c + "</text:p></table:table-cell>";
+        return text + "</table:table-row>";
+    };
+    const std::string list = row({"diameter", "length [cm]", "count", "grade"}) + row({"12", "350", "8", "B500SP"}) +
+                             row({"8", "120,5", "20", "St0S"}) + row({"16", "600", "4", "B500SP"}) +
+                             row({"12", "180", "12", "B500SP"});
+    const std::string bytes =
+        Ods("<table:table table:name=\"Pomocniczy\" table:style-name=\"ta2\">" + row({"diameter", "length", "count", "grade"}) +
+                row({"99", "1", "1", "X"}) + "</table:table><table:table table:name=\"Pr\xC4\x99ty\">" + list + "</table:table>",
+            "<style:style style:name=\"ta2\" style:family=\"table\"><style:table-properties table:display=\"false\"/>"
+            "</style:style>");
+    ExpectSameAsLibrary({"hidden first sheet", "rebar", "bars.ods", {}, 1, DefaultRebar, "", bytes});
+#endif
+}
+
+// Texts as spreadsheets write them: the diameter sign in a profile's name is the file's own code for it;
+// thousands parted by blanks; a code page 1250 file whose bytes happen to be UTF-8 too.
+TEST(DxfsheetProfiles, SignsAndNumbersAsSpreadsheetsWriteThem)
+{
+    DXFSHEET_OR_SKIP();
+    const Case cases[] = {
+        {"the diameter signs", "profiles", "profiles.csv", {}, 1,
+         [](CDXFDrawing& d) {
+             d.DodajWierszDoTabeliStaliProfilowej(2, "%%c 20", 1250, 2.47, "S235JR", "");
+             d.DodajWierszDoTabeliStaliProfilowej(1, "%%c16 %%c %%c", 1000, 1.58, "S235JR", "pr\xEAt %%c16");
+             d.RysujWykazStaliProfilowej(0, 0, "", 1);
+         },
+         "",
+         "count,profile,length [mm],unit_weight,material,remarks\n2,\xC3\x98 20,1 250,2.47,S235JR,\n"
+         "1,\xE2\x8C\x80""16 \xCF\x86 \xC3\x98,1\xC2\xA0""000,1.58,S235JR,pr\xC4\x99t \xC3\x98""16\n"},
+        {"code page 1250 whose bytes are UTF-8 as well", "profiles", "profiles.csv", {}, 1,
+         [](CDXFDrawing& d) {
+             d.DodajWierszDoTabeliStaliProfilowej(2, "P\xD3\xA3KA", 1000, 2.5, "S235JR", "");
+             d.RysujWykazStaliProfilowej(0, 0, "", 1);
+         },
+         "", "count;profile;length [mm];unit_weight;material\n2;P\xD3\xA3KA;1000;2,5;S235JR\n"},
+    };
+    for (const Case& c : cases)
+        ExpectSameAsLibrary(c);
+    // The close call is said on the line that says what was written.
+    const std::string folder = Folder("close-call");
+    WriteFile(folder + "/profiles.csv", "count;profile;length [mm];unit_weight;material\n2;P\xD3\xA3KA;1000;2,5;S235JR\n");
+    const RunResult run = RunDxfsheet({"profiles", "profiles.csv", "-o", "out.dxf"}, folder);
+    EXPECT_EQ(run.out, "dxfsheet: wrote out.dxf: 1 profile row read from profiles.csv (read as code page 1250: as UTF-8 it "
+                       "would hold \"\xD3\xA3\", which no Polish list has; give --encoding utf-8 if it is UTF-8); no warnings\n");
 }
 
 TEST(DxfsheetProfiles, WritesWhatTheLibraryWritesForTheSameRows)

@@ -110,8 +110,10 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
           "1, 2, 3 ... in the order they come"}},
         {"a length without a unit", "rebar", "fi,d\xC5\x82.,szt.,stal\n12,100,2,B500SP\n",
          {"bars.csv, line 1, column 2 (d\xC5\x82.): no unit given; the lengths are read as cm"}},
-        {"a column the schedule has not", "rebar", "fi,l [cm],n,stal,Uwagi,\n12,100,2,B500SP,dolne,\n",
-         {"bars.csv, line 1, column 5 (Uwagi): not read: no column of a bar list has this name"}},
+        {"a column the schedule has not", "rebar", "fi,l [cm],n,stal,Kolor,\n12,100,2,B500SP,dolne,\n",
+         {"bars.csv, line 1, column 5 (Kolor): not read: no column of a bar list has this name"}},
+        {"remarks, left out without a word", "rebar",
+         "fi,l [cm],n,stal,Uwagi,Opis,notes,Remarks,Komentarz\n12,100,2,B500SP,dolne,a,b,c,d\n", {}},
         {"a value under no name", "rebar", "fi,l [cm],n,,stal\n12,100,2,,B500SP\n8,100,2,x,St0S\n",
          {"bars.csv, line 3, column 4: not read: a value in a column without a name in the header"}},
         {"a title above the header", "rebar", "WYKAZ STALI;;;\n;;;\nfi;l [cm];n;stal\n12;100;2;B500SP\n",
@@ -163,8 +165,7 @@ TEST(DxfsheetWarnings, WorkbooksNameTheCell)
     const std::string halfCentimetre = "cell C5 (D\xC5\x82ugo\xC5\x9B\xC4\x87 [cm]): the length 120.5 cm is not a whole "
                                        "centimetre; the schedule prints it as 120, while the totals take 120.5";
     auto around = [](const std::string& at, std::vector<std::string> more) {
-        std::vector<std::string> all = {at + "row 1: not read: what stands above the header (row 3)",
-                                        at + "cell G3 (Uwagi): not read: no column of a bar list has this name"};
+        std::vector<std::string> all = {at + "row 1: not read: what stands above the header (row 3)"};
         all.insert(all.end(), more.begin(), more.end());
         return all;
     };
@@ -207,6 +208,11 @@ TEST(DxfsheetWarnings, ProfileListsSayWhatMayBeAMistake)
           "computes for row 1 (2 x IPE 300, 6000 mm)",
           "profiles.csv, line 2, column 8 (Ci\xC4\x99\xC5\xBC""ar og\xC3\xB3lny [kg]): the weight 605,4 kg differs from "
           "506.40 kg, which the schedule computes for row 1 (2 x IPE 300, 6000 mm)"}},
+        {"a character lost when the list was saved in code page 1250", "profiles",
+         "Ilo\x9C\xE6;Profil;D\xB3ugo\x9C\xE6 [mm];Ci\xEA\xBF""ar [kg/m];Materia\xB3\n2;? 20;1000;2,47;S235JR\n"
+         "1;HEB 200;1000;61,3;S235JR?\n",
+         {"profiles.csv, line 2, column 2 (Profil): the \"?\" in \"? 20\" may stand for a character the spreadsheet could not "
+          "save in code page 1250, such as \"\xC3\x98\"; save the list as CSV UTF-8"}},
         {"a length without a unit", "profiles", "count,profile,length,unit_weight,material\n2,IPE 300,6000,42.2,S355J2\n",
          {"profiles.csv, line 1, column 3 (length): no unit given; the lengths are read as mm"}},
     };

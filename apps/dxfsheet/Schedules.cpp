@@ -109,8 +109,6 @@ std::string Listed(const std::vector<InputColumn>& columns, const char* last = "
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
-
 std::string TrimmedText(const std::string& text)
 {
     size_t first = 0, last = text.size();
@@ -219,7 +217,7 @@ struct Cell
     {
         if (json)
             return true;
-        return table && (table->isNumber || table->noResult || !Blank(table->text));
+        return table && HasValue(*table);
     }
     // The value as the file has it, for messages.
     std::string Written() const { return json ? json->text : table ? TrimmedText(table->text) : ""; }
@@ -230,6 +228,9 @@ void RefuseMissingResult(const Cell& cell)
     if (cell.table && cell.table->noResult)
         Fail(cell.Where(), "a formula whose result the file does not hold; open the file in a spreadsheet program "
                          "and save it, so that the results are stored");
+    if (cell.table && cell.table->error)
+        Fail(cell.Where(), "the formula's result is the error value " + Printable(cell.table->text) +
+                               "; mend the formula in the spreadsheet and save the file again");
 }
 
 double NumberOf(const Cell& cell, const NumberRule& rule)
@@ -253,6 +254,11 @@ bool CheckedNumber(const Cell& cell, const char* what, Warnings& warnings, doubl
     if (cell.table && cell.table->noResult) {
         warnings.Add(cell.Where(), "the " + std::string(what) + " is a formula whose result the file does not hold, so "
                                  "it is not checked; open the file in a spreadsheet program and save it");
+        return false;
+    }
+    if (cell.table && cell.table->error) {
+        warnings.Add(cell.Where(), "the " + std::string(what) + " is the error value " + Printable(cell.table->text) +
+                                     ", so it is not checked; mend the formula in the spreadsheet");
         return false;
     }
     try {
@@ -295,13 +301,34 @@ using Row = std::vector<Cell>;
 // How many of the first rows may stand above the header (a title, a date) before it is looked for no more.
 constexpr size_t kRowsAboveHeader = 20;
 
-// The header is the first row that names every column a schedule cannot go without.
+// Columns of the engineer's own notes: no bar schedule draws them, so they are left out without a word.
+const char* const kRemarkNames[] = {"uwagi", "uwaga", "opis", "notes", "note", "remarks", "remark", "komentarz",
+                                    "komentarze", "comments"};
+
+bool IsRemarks(const std::string& header)
+{
+    std::string name, unit;
+    SplitUnit(header, name, unit);
+    const std::string folded = FoldName(name);
+    return std::find_if(std::begin(kRemarkNames), std::end(kRemarkNames),
+                        [&](const char* remark) { return folded == remark; }) != std::end(kRemarkNames);
+}
+
+// The header's own text of a cell: a copy of merged cells names no column of its own.
+std::string HeaderText(const TableRow& header, size_t f)
+{
+    return f < header.cells.size() && !header.cells[f].merged ? TrimmedText(header.cells[f].text) : "";
+}
+
+constexpr size_t kNoHeader = static_cast<size_t>(-1);
+
+// The header is the first row that names every column a schedule cannot go without; kNoHeader when none does.
 size_t FindHeader(const std::vector<TableRow>& head, const std::vector<InputColumn>& columns)
 {
     for (size_t r = 0; r < head.size(); ++r) {
         std::vector<bool> found(columns.size(), false);
-        for (const TableCell& cell : head[r].cells) {
-            const Match match = FindColumn(cell.text, columns);
+        for (size_t f = 0; f < head[r].cells.size(); ++f) {
+            const Match match = FindColumn(HeaderText(head[r], f), columns);
             const int c = match.column >= 0 ? match.column : match.wrongUnit;
             if (c >= 0)
                 found[static_cast<size_t>(c)] = true;
@@ -312,12 +339,75 @@ size_t FindHeader(const std::vector<TableRow>& head, const std::vector<InputColu
         if (whole)
             return r;
     }
-    return 0;
+    return kNoHeader;
+}
+
+// A unit as the row under a header gives it: "[mm]", "(kg/m)", or a unit some column takes, bare.
+bool IsUnit(const std::string& text, const std::vector<InputColumn>& columns)
+{
+    const std::string t = TrimmedText(text);
+    if (t.size() >= 2 && t.size() <= 12 && ((t.front() == '[' && t.back() == ']') || (t.front() == '(' && t.back() == ')')))
+        return true;
+    const std::string folded = FoldName(t);
+    for (const InputColumn& c : columns)
+        for (const std::string& unit : Split(c.units))
+            if (folded == unit)
+                return true;
+    return false;
+}
+
+// A header of two rows, names over units, read as one: each unit is put after the name above it. False,
+// and the header as it was, when the row below holds anything but units.
+bool JoinUnits(TableRow& header, const TableRow& below, const std::vector<InputColumn>& columns)
+{
+    bool any = false;
+    for (const TableCell& cell : below.cells) {
+        if (cell.merged || !HasValue(cell))
+            continue;
+        if (cell.isNumber || !IsUnit(cell.text, columns))
+            return false;
+        any = true;
+    }
+    if (!any)
+        return false;
+    for (size_t f = 0; f < below.cells.size(); ++f) {
+        const TableCell& cell = below.cells[f];
+        if (cell.merged || !HasValue(cell) || HeaderText(header, f).empty())
+            continue;
+        const std::string unit = TrimmedText(cell.text);
+        header.cells[f].text = HeaderText(header, f) + " " + (unit.front() == '[' || unit.front() == '(' ? unit : "[" + unit + "]");
+    }
+    return true;
+}
+
+// The word a row of totals begins with; a row that says it and lacks a bar's numbers is no bar.
+bool IsTotals(const TableCell& cell)
+{
+    static const char* const kTotals[] = {"razem", "suma", "ogolem", "lacznie", "total", "totals", "sum"};
+    if (cell.isNumber || cell.text.empty())
+        return false;
+    std::string folded = FoldName(cell.text);
+    if (!folded.empty() && folded.back() == ':')
+        folded.pop_back();
+    return std::find_if(std::begin(kTotals), std::end(kTotals), [&](const char* t) { return folded == t; }) !=
+           std::end(kTotals);
 }
 
 std::string RowName(const InputTable& table) { return table.sheet.empty() ? "line" : "row"; }
 
-bool HasValue(const TableCell& cell) { return cell.isNumber || cell.noResult || !Blank(cell.text); }
+// A "?" where a letter stood: at the start of a word, or before a letter or digit ("? 20", "B500?P"), not
+// the question mark that ends a sentence.
+bool LostCharacter(const std::string& text)
+{
+    for (size_t at = 0; (at = text.find('?', at)) != std::string::npos; ++at) {
+        const bool startsWord = at == 0 || IsSpace(text[at - 1]);
+        const bool beforeWord = at + 1 < text.size() && !IsSpace(text[at + 1]) && text[at + 1] != '?' &&
+                                text[at + 1] != '!' && text[at + 1] != '.' && text[at + 1] != ',' && text[at + 1] != ')';
+        if (startsWord || beforeWord)
+            return true;
+    }
+    return false;
+}
 
 // Reads the rows under the header one at a time and gives each, as the cells of the input columns, to
 // onRow; rows are not kept, so a large list is held only as its text and what onRow keeps of it.
@@ -325,33 +415,42 @@ template <typename OnRow>
 void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns, const int (&numbers)[3],
                      const char* rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow)
 {
+    table.ChooseSheet([&](const std::vector<TableRow>& rows) { return FindHeader(rows, columns) != kNoHeader; },
+                      "the columns " + Listed(columns, " and "));
     const Location file{table.path, 0, 0, "", table.sheet};
     std::vector<TableRow> head;  // the rows the header is looked for in
     for (TableRow row; head.size() < kRowsAboveHeader && table.Next(row);)
         head.push_back(row);
     if (head.empty())
         Fail(file, "no header row; expected the columns " + Listed(columns, " and "));
-    const size_t headerIndex = FindHeader(head, columns);
-    const TableRow header = head[headerIndex];
+    const size_t found = FindHeader(head, columns);
+    const size_t headerIndex = found == kNoHeader ? 0 : found;
+    TableRow header = head[headerIndex];
+    size_t firstRow = headerIndex + 1;
+    if (firstRow < head.size() && JoinUnits(header, head[firstRow], columns))
+        ++firstRow;
     if (headerIndex > 0)
         warnings.Add(table.At(head.front().line, 0, ""),
                      "not read: what stands above the header (" + RowName(table) + " " + std::to_string(header.line) + ")");
 
     // Empty cells at the end of the header, as a trailing separator leaves, are no columns.
     size_t width = header.cells.size();
-    while (width > 0 && TrimmedText(header.cells[width - 1].text).empty())
+    while (width > 0 && HeaderText(header, width - 1).empty())
         --width;
+    table.LimitWidth(width);
     std::vector<int> columnOf(columns.size(), -1);  // the header cell of each input column
     std::vector<Location> columnAt(columns.size());
     std::vector<bool> read(width, false);
     for (size_t f = 0; f < width; ++f) {
-        const std::string name = TrimmedText(header.cells[f].text);
+        const std::string name = HeaderText(header, f);
         Location where = table.At(header.line, static_cast<int>(f) + 1, name);
         if (name.empty())
             continue;
         const Match match = FindColumn(name, columns);
         if (match.column < 0 && match.wrongUnit < 0) {
-            warnings.Add(where, std::string("not read: no column of a ") + rowsName + " list has this name");
+            read[f] = IsRemarks(name);
+            if (!read[f])
+                warnings.Add(where, std::string("not read: no column of a ") + rowsName + " list has this name");
             continue;
         }
         const size_t c = static_cast<size_t>(MatchColumn(name, columns, where, "column"));
@@ -369,13 +468,11 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
             Fail(table.At(header.line, 0, ""), "the column " + std::string(columns[s].shown) + " is missing");
 
     std::vector<bool> toldUnread(width + 1, false);  // the last for values right of the header
-    size_t found = 0;
+    size_t rowsFound = 0;
     Row row(columns.size());
     static const TableCell kEmpty;
     auto take = [&](const TableRow& record) {
-        size_t used = record.cells.size();
-        while (used > 0 && !HasValue(record.cells[used - 1]))
-            --used;
+        const size_t used = static_cast<size_t>(record.lastValue);
         if (used > width) {
             if (table.sheet.empty()) {
                 std::string message = std::to_string(used) + " fields, but the header has " + std::to_string(width) +
@@ -392,7 +489,7 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
             }
         }
         for (size_t f = 0; f < width && f < used; ++f) {
-            if (!read[f] && !toldUnread[f] && HasValue(record.cells[f]) && Blank(header.cells[f].text)) {
+            if (!read[f] && !toldUnread[f] && HasValue(record.cells[f]) && HeaderText(header, f).empty()) {
                 toldUnread[f] = true;
                 warnings.Add(table.At(record.line, static_cast<int>(f) + 1, ""),
                              "not read: a value in a column without a name in the header");
@@ -407,25 +504,41 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
             row[s].table = f < record.cells.size() ? &record.cells[f] : &kEmpty;
             row[s].decimalComma = table.decimalComma;
         }
-        bool numbered = false;
-        for (int n : numbers)
+        // Code page 1250 has no "?" of its own to lose: one inside a word stands for a letter it lacked.
+        if (table.fromCp1250)
+            for (size_t s = 0; s < columns.size(); ++s)
+                if (columnOf[s] >= 0 && columns[s].shown && !*columns[s].units && LostCharacter(row[s].table->text))
+                    warnings.Add(row[s].Where(), "the \"?\" in " + Quoted(TrimmedText(row[s].table->text)) +
+                                                     " may stand for a character the spreadsheet could not save in "
+                                                     "code page 1250, such as \"\xC3\x98\"; save the list as CSV UTF-8");
+        bool numbered = false, whole = true;
+        for (int n : numbers) {
             numbered = numbered || row[static_cast<size_t>(n)].Given();
+            whole = whole && row[static_cast<size_t>(n)].Given();
+        }
+        if (numbered && !whole)
+            for (size_t f = 0; f < record.cells.size(); ++f)
+                if (IsTotals(record.cells[f])) {
+                    warnings.Add(table.At(record.line, 0, ""), "not read: a row of totals (" +
+                                                                   Quoted(TrimmedText(record.cells[f].text)) + ")");
+                    return;
+                }
         if (!numbered) {
             warnings.Add(table.At(record.line, 0, ""), std::string("not read: a row without ") +
                                                            KeyOf(columns[numbers[0]]) + ", " + KeyOf(columns[numbers[1]]) +
                                                            " and " + KeyOf(columns[numbers[2]]) + " (a total, or a note?)");
             return;
         }
-        ++found;
+        ++rowsFound;
         onRow(row);
     };
-    for (size_t r = headerIndex + 1; r < head.size(); ++r)
+    for (size_t r = firstRow; r < head.size(); ++r)
         take(head[r]);
     head.clear();
     head.shrink_to_fit();
     for (TableRow record; table.Next(record);)
         take(record);
-    if (found == 0)
+    if (rowsFound == 0)
         Fail(file, std::string("no ") + rowsName + "s found; the rows under the header (" + RowName(table) + " " +
                        std::to_string(header.line) + ") are empty");
 }

@@ -58,6 +58,7 @@ struct Sheet
     std::optional<ProfileSchedule> profiles;
     std::optional<TitleBlock> title;
     std::vector<std::string> sources;  // the files it was read from
+    std::vector<std::string> notes;    // what the line that says what was written adds of them
 };
 
 /// Reads the bar rows of a table into the schedule: diameter (mm), length (cm), count, grade, in any

@@ -40,6 +40,7 @@ public:
         if (const JsonNode* node = root.Find("title_block"))
             sheet.title = Title(*node);
         sheet.sources.insert(sheet.sources.end(), m_csvFiles.begin(), m_csvFiles.end());
+        sheet.notes = m_notes;
         if (!sheet.rebar && !sheet.profiles && !sheet.title)
             Fail(At(root, ""), "nothing to draw; give \"rebar\", \"profiles\" or \"title_block\"");
         return sheet;
@@ -143,6 +144,8 @@ private:
             options.sheet = String(*sheet, path + ".sheet", "the name of a sheet of the workbook");
         InputTable list = TableOfBytes(file.string(), std::move(text), options);
         fromTable(list);
+        if (!list.note.empty())
+            m_notes.push_back(file.string() + ", " + list.note);
     }
 
     RebarSchedule Rebar(const JsonNode& node) const
@@ -216,6 +219,7 @@ private:
     TableOptions m_options;
     Warnings& m_warnings;
     mutable std::vector<std::string> m_csvFiles;  // read while the tables are
+    mutable std::vector<std::string> m_notes;
 };
 
 }  // namespace

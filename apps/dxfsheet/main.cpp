@@ -221,6 +221,15 @@ std::string Contents(const Sheet& sheet)
     return text;
 }
 
+// " (sheet Pręty: ...)": what was worth saying of the inputs, such as the sheet that was taken.
+std::string Notes(const std::vector<std::string>& notes)
+{
+    std::string text;
+    for (const std::string& note : notes)
+        text += (text.empty() ? " (" : "; ") + note;
+    return text.empty() ? text : text + ")";
+}
+
 // The extensions of the pictures asked for.
 std::vector<const char*> Pictures(bool png, bool pdf, bool svg)
 {
@@ -258,7 +267,7 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
         written += (&picture == &made.back() ? " and " : ", ") + picture;
     std::cout << "dxfsheet: wrote " << written << ": " << Contents(sheet) << " read from " << sheet.sources.front()
               << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
-              << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
+              << Notes(sheet.notes) << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
     for (const std::string& failure : failed)
         std::cerr << "dxfsheet: " << output << " was written, but not its preview " << failure << "\n";
     return failed.empty() ? 0 : kExitPreview;
@@ -455,6 +464,8 @@ int main(int argc, char** argv)
             InputTable list = ReadTable(rebarOptions.input, read);
             BarsFromTable(list, warnings, schedule);
             CheckConcrete(schedule, Location{rebarOptions.input}, "--concrete C30/37", warnings);
+            if (!list.note.empty())
+                drawing.notes.push_back(list.note);
             drawing.rebar = std::move(schedule);
             return Write(drawing, rebarOptions.output, Pictures(rebarOptions.png, rebarOptions.pdf, rebarOptions.svg),
                          warnings);
@@ -471,6 +482,8 @@ int main(int argc, char** argv)
             Warnings warnings(profileOptions.strict);
             InputTable list = ReadTable(profileOptions.input, read);
             ProfilesFromTable(list, warnings, schedule.rows);
+            if (!list.note.empty())
+                drawing.notes.push_back(list.note);
             drawing.profiles = std::move(schedule);
             return Write(drawing, profileOptions.output,
                          Pictures(profileOptions.png, profileOptions.pdf, profileOptions.svg), warnings);
