@@ -47,7 +47,7 @@ const char* const kRebarFooter =
     "Polish marks:\n"
     "  Nr;\xC5\x9Arednica [mm];D\xC5\x82ugo\xC5\x9B\xC4\x87 [cm];Ilo\xC5\x9B\xC4\x87 [szt];Stal;Masa [kg]\n"
     "  1;12;350;8;B500SP;24,86\n"
-    "  2;8;120,5;20;St0S;9,52\n"
+    "  2;8;120;20;St0S;9,48\n"
     "Names: diameter (\xC5\x9Brednica, fi, \xC3\x98, d); length (d\xC5\x82ugo\xC5\x9B\xC4\x87, d\xC5\x82., l) in cm; "
     "count (ilo\xC5\x9B\xC4\x87, liczba, szt, n);\n"
     "grade (gatunek, gatunek stali, klasa stali, stal). Checked against the schedule, if given: position (Nr,\n"
