@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <regex>
+#include <set>
+#include <utility>
 
 namespace dxfsheet {
 
@@ -592,33 +596,31 @@ std::string Fixed(double value, int decimals)
     return buffer;
 }
 
-// The unit masses live in the library; the protected table is read through a subclass.
-class UnitMassTable : public CDXFUtils
+// The number of decimals a figure is written with, never more than the schedule prints.
+int DecimalsOf(const Cell& cell, int printed)
 {
-public:
-    UnitMassTable() : CDXFUtils(nullptr) {}
-    using CDXFUtils::MasaJednostkowa;
-};
-
-double UnitMass(double diameter)
-{
-    static UnitMassTable table;
-    return table.MasaJednostkowa(diameter);
+    if (cell.table && cell.table->isNumber)
+        return printed;
+    const std::string text = cell.Written();
+    const size_t mark = text.find_first_of(".,");
+    const int written = mark == std::string::npos ? 0 : static_cast<int>(text.size() - mark - 1);
+    return std::min(written, printed);
 }
 
-// An engineer's figure agrees with the schedule's when it is the same at the precision it is written
-// with, and never finer than the schedule prints (decimals).
-bool Agrees(const Cell& cell, double given, double computed, int decimals)
+// An engineer's figure agrees when, at the precision it is written with (never finer than the schedule
+// prints), it is one of the values it may fairly be: what the schedule computes or prints, or what the
+// unit masses of the printed tables give.
+bool Agrees(const Cell& cell, double given, const std::vector<double>& fair, int printed)
 {
-    int written = decimals;
-    if (!(cell.table && cell.table->isNumber)) {
-        const std::string text = cell.Written();
-        const size_t mark = text.find_first_of(".,");
-        written = mark == std::string::npos ? 0 : static_cast<int>(text.size() - mark - 1);
-    }
-    const double tolerance = 0.5 * std::pow(10.0, -std::min(written, decimals));
-    return std::fabs(given - computed) <= tolerance * (1 + 1e-9) + 1e-9 * std::fabs(computed);
+    const double tolerance = 0.5 * std::pow(10.0, -DecimalsOf(cell, printed));
+    for (double value : fair)
+        if (std::fabs(given - value) <= tolerance * (1 + 1e-9) + 1e-9 * std::fabs(value))
+            return true;
+    return false;
 }
+
+// The schedule's printed figures are read back as numbers.
+double Printed(const CString& text) { return std::atof(text.GetString()); }
 
 // The first position that is not the row's number in the schedule gets a warning; one is enough to show
 // that the list is numbered in another way.
@@ -660,14 +662,13 @@ struct ReadBarRow
 
 ReadBarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
 {
+    using Plan = CDXFReinforcementPlan;
     ReadBarRow bar;
     bar.diameter = NumberOf(row[kBarDiameter], kBarDiameterRule);
-    bool known = false;
-    for (double d : KnownDiameters())
-        known = known || d == bar.diameter;
-    if (!known) {
+    const std::vector<double>& known = Plan::Diameters();
+    if (std::find(known.begin(), known.end(), bar.diameter) == known.end()) {
         std::string list;
-        for (double d : KnownDiameters())
+        for (double d : known)
             list += (list.empty() ? "" : ", ") + Millimetres(d);
         Fail(row[kBarDiameter].Where(), "no unit mass is known for a bar of " + Millimetres(bar.diameter) +
                                             " mm; expected one of " + list);
@@ -681,57 +682,72 @@ ReadBarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warn
         return "bar " + std::to_string(number) + " (" + Millimetres(bar.diameter) + " mm, " + Millimetres(bar.length) +
                " cm, count " + std::to_string(bar.count) + ")";
     };
-    const double totalLength = bar.count * bar.length / 100;
-    const double unitMass = UnitMass(bar.diameter);
+    const CDXFReinforcingSteelRow asTaken(bar.diameter, bar.length, bar.count, bar.grade);
+    const CString printedLength = Plan::LengthText(bar.length);
+    if (Printed(printedLength) != bar.length)
+        warnings.Add(row[kBarLength].Where(), "the length " + row[kBarLength].Written() +
+                                                  " cm is not a whole centimetre; the schedule prints it as " +
+                                                  printedLength.GetString() + ", while the totals take " +
+                                                  Millimetres(bar.length));
+    const double totalLength = Plan::MetresOf(asTaken);
+    const double printedTotal = Printed(Plan::MetresText(totalLength));
+    const double unitMass = Plan::UnitMass(bar.diameter);
+    std::vector<double> unitMasses = Plan::TableUnitMasses(bar.diameter);
+    unitMasses.insert(unitMasses.begin(), unitMass);
+    std::vector<double> masses;
+    for (double u : unitMasses)
+        for (double metres : {totalLength, printedTotal})
+            masses.push_back(metres * u);
     double given;
     if (row[kBarTotalLength].Given() && CheckedNumber(row[kBarTotalLength], "total length", warnings, given) &&
-        !Agrees(row[kBarTotalLength], given, totalLength, 2))
+        !Agrees(row[kBarTotalLength], given, {totalLength, printedTotal}, 2))
         warnings.Add(row[kBarTotalLength].Where(), "the total length " + row[kBarTotalLength].Written() +
                                                        " m differs from " + Fixed(totalLength, 2) +
                                                        " m, which the schedule computes for " + theBar());
     if (row[kBarMass].Given() && CheckedNumber(row[kBarMass], "mass", warnings, given) &&
-        !Agrees(row[kBarMass], given, totalLength * unitMass, 2))
+        !Agrees(row[kBarMass], given, masses, 2))
         warnings.Add(row[kBarMass].Where(), "the mass " + row[kBarMass].Written() + " kg differs from " +
                                                 Fixed(totalLength * unitMass, 2) +
                                                 " kg, which the schedule computes for " + theBar() + " at " +
                                                 Fixed(unitMass, 3) + " kg/m");
     if (row[kBarUnitMass].Given() && CheckedNumber(row[kBarUnitMass], "unit mass", warnings, given) &&
-        !Agrees(row[kBarUnitMass], given, unitMass, 3))
+        !Agrees(row[kBarUnitMass], given, unitMasses, 3))
         warnings.Add(row[kBarUnitMass].Where(), "the unit mass " + row[kBarUnitMass].Written() +
                                                     " kg/m differs from " + Fixed(unitMass, 3) +
                                                     " kg/m, which the schedule takes for " + theBar());
     return bar;
 }
 
-ProfileRow ReadProfile(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
+CDXFProfileSteelRow ReadProfile(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
 {
-    ProfileRow profile;
-    profile.count = static_cast<int>(NumberOf(row[kProfileCount], kProfileCountRule));
-    const std::string name = TextOf(row[kProfileName], true, "a profile, such as HEB 200", profile.profile);
-    profile.length = NumberOf(row[kProfileLength], kProfileLengthRule);
-    profile.unitWeight = NumberOf(row[kProfileUnitWeight], kProfileUnitWeightRule);
-    profile.material = TextOf(row[kProfileMaterial], true, "a steel grade, such as S235JR");
-    profile.remarks = TextOf(row[kProfileRemarks], false, "a remark");
+    CString profile, material;
+    const int count = static_cast<int>(NumberOf(row[kProfileCount], kProfileCountRule));
+    const std::string name = TextOf(row[kProfileName], true, "a profile, such as HEB 200", profile);
+    const double length = NumberOf(row[kProfileLength], kProfileLengthRule);
+    const double unitWeight = NumberOf(row[kProfileUnitWeight], kProfileUnitWeightRule);
+    material = TextOf(row[kProfileMaterial], true, "a steel grade, such as S235JR");
+    const CDXFProfileSteelRow taken(count, profile, length, unitWeight, material,
+                                    TextOf(row[kProfileRemarks], false, "a remark"));
 
     positions.Check(row[kProfilePosition], number, warnings);
     auto theRow = [&] {
-        return "row " + std::to_string(number) + " (" + std::to_string(profile.count) + " x " + name + ", " +
-               Millimetres(profile.length) + " mm)";
+        return "row " + std::to_string(number) + " (" + std::to_string(count) + " x " + name + ", " +
+               Millimetres(length) + " mm)";
     };
-    const double metres = profile.count * profile.length / 1000;
-    const double weight = profile.count * profile.unitWeight * profile.length / 1000;
+    const double metres = CDXFProfilePlan::MetresOf(taken);
+    const double weight = CDXFProfilePlan::WeightOf(taken);
     double given;
     if (row[kProfileTotalLength].Given() && CheckedNumber(row[kProfileTotalLength], "total length", warnings, given) &&
-        !Agrees(row[kProfileTotalLength], given, metres, 2))
+        !Agrees(row[kProfileTotalLength], given, {metres}, 2))
         warnings.Add(row[kProfileTotalLength].Where(), "the total length " + row[kProfileTotalLength].Written() +
                                                          " m differs from " + Fixed(metres, 2) +
                                                          " m, which the schedule computes for " + theRow());
     if (row[kProfileTotalWeight].Given() && CheckedNumber(row[kProfileTotalWeight], "weight", warnings, given) &&
-        !Agrees(row[kProfileTotalWeight], given, weight, 2))
+        !Agrees(row[kProfileTotalWeight], given, {weight}, 2))
         warnings.Add(row[kProfileTotalWeight].Where(), "the weight " + row[kProfileTotalWeight].Written() +
                                                          " kg differs from " + Fixed(weight, 2) +
                                                          " kg, which the schedule computes for " + theRow());
-    return profile;
+    return taken;
 }
 
 std::string Ordinal(size_t n)
@@ -757,9 +773,30 @@ std::string GradeKey(const std::string& grade)
     return key;
 }
 
-// Takes the bars into the schedule one by one, refusing what it cannot show whole: a fourth steel grade,
-// two grades that differ only in letter case, more diameters in a grade than it has columns for; grades
-// compare exactly, as the schedule keeps them. Only the first place of each grade is kept.
+// Refuses a row beyond the most a list may have, naming its row.
+void RefuseBeyondLimit(size_t rowsBefore, const Cell& cell, const char* rowsName)
+{
+    if (rowsBefore < kMaxListRows)
+        return;
+    Location at = cell.Where();
+    if (cell.column) {
+        at.column = 0;
+        at.what.clear();
+    }
+    Fail(at, "more than " + std::to_string(kMaxListRows) + " " + rowsName +
+                 "; split the list into schedules of at most that many rows");
+}
+
+void TakeProfile(CDXFProfileRows& rows, const CDXFProfileSteelRow& row, const Cell& cell)
+{
+    RefuseBeyondLimit(rows.Rows().size(), cell, "profile rows");
+    rows.Add(row);  // every number is checked, so every total is finite
+}
+
+// Gives the bars to the schedule's own rows one by one and, once all are read, refuses what its plan
+// cannot show whole: a fourth steel grade, two grades that differ only in letter case, more diameters in
+// a grade than it has columns for. The places of the rows a refusal may name are kept: the first row of
+// each grade and diameter.
 class BarCheck
 {
 public:
@@ -767,108 +804,82 @@ public:
 
     void Add(const ReadBarRow& bar, const Cell& gradeCell, const Cell& diameterCell)
     {
-        size_t g = 0;
-        while (g < m_grades.size() && !(m_grades[g].name == bar.grade))
-            ++g;
-        if (g == m_grades.size())
-            NewGrade(bar, gradeCell);
-        Grade& grade = m_grades[g];
-        if (std::find(grade.diameters.begin(), grade.diameters.end(), bar.diameter) == grade.diameters.end()) {
-            grade.diameters.push_back(bar.diameter);
-            const size_t n = grade.diameters.size();
-            if (n > Columns())
-                TooMany(grade, n, bar.diameter, diameterCell.Where());
-            if (n == 4) {
-                grade.fourthAt = diameterCell.Where();
-                grade.fourth = bar.diameter;
+        CDXFReinforcementRows& bars = m_schedule.bars;
+        const int grades = bars.Rows().empty() ? 0 : bars.GradeCount();
+        RefuseBeyondLimit(bars.Rows().size(), gradeCell, "bars");
+        if (bars.Add(bar.diameter, bar.length, bar.count, bar.grade) == CDXFRowFate::FourthGrade)
+            Fail(gradeCell.Where(), "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three: " +
+                                        Text(bars.GradeName(1)) + ", " + Text(bars.GradeName(2)) + " and " +
+                                        Text(bars.GradeName(3)));
+        const int row = static_cast<int>(bars.Rows().size());
+        if (m_seen.insert({std::string(bar.grade.GetString()), bar.diameter}).second)
+            m_places[row] = Place{gradeCell.Where(), diameterCell.Where(), bar.gradeText};
+        if (bars.GradeCount() > grades) {
+            const std::string warning = GradeWarning(bar.gradeText);
+            if (!warning.empty())
+                m_warnings.Add(gradeCell.Where(), warning);
+        }
+    }
+
+    // Refuses the first row, in the order they came, that the schedule cannot show whole.
+    void Finish() const
+    {
+        const CDXFReinforcementPlan plan(m_schedule.bars);
+        for (const CDXFBarNote& note : plan.Notes()) {
+            const Place& at = m_places.at(note.row);
+            switch (note.fault) {
+            case CDXFBarFault::GradeCaseOnly: {
+                const Place& first = m_places.at(note.other);
+                Fail(at.grade, "the grade " + Quoted(at.gradeText) + " differs from " + Quoted(first.gradeText) + " (" +
+                                   Where(first.grade) + ") only in letter case; write both alike");
+            }
+            case CDXFBarFault::TooManyDiameters: {
+                const int columns = plan.Columns();
+                Fail(at.diameter,
+                     "a " + Ordinal(static_cast<size_t>(columns) + 1) + " diameter (" +
+                         Millimetres(plan.Row(note.row).m_diameter) + " mm) for the grade " + at.gradeText +
+                         "; the schedule has " + std::to_string(columns) + " diameter columns per grade" +
+                         (plan.Grades() == CDXFReinforcementRows::kMaxGrades ? " when it holds three grades" : ""));
+            }
+            case CDXFBarFault::NoUnitMass:
+                break;  // refused as each row is read
             }
         }
-        const auto& known = KnownDiameters();
-        const auto place = std::find(known.begin(), known.end(), bar.diameter) - known.begin();
-        m_schedule.rows.push_back(
-            BarRow{bar.length, bar.count, static_cast<unsigned char>(place), static_cast<unsigned char>(g)});
     }
 
 private:
-    struct Grade
+    struct Place
     {
-        CString name;
-        std::string text;
-        Location at;
-        std::vector<double> diameters;
-        Location fourthAt;  // where its fourth diameter came, which three grades leave no room for
-        double fourth = 0;
+        Location grade, diameter;
+        std::string gradeText;
     };
 
-    size_t Columns() const { return m_grades.size() == 3 ? 3 : 4; }
-
-    [[noreturn]] void TooMany(const Grade& grade, size_t n, double diameter, const Location& where) const
-    {
-        Fail(where, "a " + Ordinal(n) + " diameter (" + Millimetres(diameter) + " mm) for the grade " + grade.text +
-                        "; the schedule has " +
-                        (Columns() == 3 ? "3 diameter columns per grade when it holds three grades"
-                                        : "4 diameter columns per grade"));
-    }
-
-    void NewGrade(const ReadBarRow& bar, const Cell& gradeCell)
-    {
-        const Location at = gradeCell.Where();
-        for (const Grade& first : m_grades)
-            if (first.name.CompareNoCase(bar.grade) == 0)
-                Fail(at, "the grade " + Quoted(bar.gradeText) + " differs from " + Quoted(first.text) + " (" +
-                             Where(first.at) + ") only in letter case; write both alike");
-        if (m_grades.size() == 3)
-            Fail(at, "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three: " + m_grades[0].text +
-                         ", " + m_grades[1].text + " and " + m_grades[2].text);
-        m_grades.push_back(Grade{bar.grade, bar.gradeText, at, {}, {}, 0});
-        m_schedule.grades.push_back(bar.grade);
-        // A third grade leaves three diameter columns to each.
-        if (m_grades.size() == 3)
-            for (const Grade& earlier : m_grades)
-                if (earlier.diameters.size() > 3)
-                    TooMany(earlier, 4, earlier.fourth, earlier.fourthAt);
-        const std::string warning = GradeWarning(bar.gradeText);
-        if (!warning.empty())
-            m_warnings.Add(at, warning);
-    }
+    static std::string Text(const CString& grade) { return DXFCp1250ToUtf8(grade.GetString()); }
 
     RebarSchedule& m_schedule;
     Warnings& m_warnings;
-    std::vector<Grade> m_grades;
+    std::set<std::pair<std::string, double>> m_seen;
+    std::map<int, Place> m_places;
 };
 
 }  // namespace
-
-const std::vector<double>& KnownDiameters()
-{
-    // The table holds whole and half millimetres.
-    static const std::vector<double> diameters = [] {
-        std::vector<double> found;
-        for (int half = 1; half <= 200; ++half)
-            if (UnitMass(half / 2.0) > 0)
-                found.push_back(half / 2.0);
-        return found;
-    }();
-    return diameters;
-}
 
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule)
 {
     BarCheck check(schedule, warnings);
     PositionCheck positions;
     ForEachTableRow(table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings, [&](const Row& row) {
-        check.Add(ReadBar(row, schedule.rows.size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
     });
+    check.Finish();
 }
 
-std::deque<ProfileRow> ProfilesFromTable(InputTable& table, Warnings& warnings)
+void ProfilesFromTable(InputTable& table, Warnings& warnings, CDXFProfileRows& rows)
 {
-    std::deque<ProfileRow> profiles;
     PositionCheck positions;
     ForEachTableRow(table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings, [&](const Row& row) {
-        profiles.push_back(ReadProfile(row, profiles.size() + 1, positions, warnings));
+        TakeProfile(rows, ReadProfile(row, rows.Rows().size() + 1, positions, warnings), row[kProfileCount]);
     });
-    return profiles;
 }
 
 void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path, Warnings& warnings,
@@ -877,39 +888,64 @@ void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std
     BarCheck check(schedule, warnings);
     PositionCheck positions;
     ForEachJsonRow(document, array, path, AsList(kBarColumns), "bar", [&](const Row& row) {
-        check.Add(ReadBar(row, schedule.rows.size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+    });
+    check.Finish();
+}
+
+void ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
+                      Warnings& warnings, CDXFProfileRows& rows)
+{
+    PositionCheck positions;
+    ForEachJsonRow(document, array, path, AsList(kProfileColumns), "profile", [&](const Row& row) {
+        TakeProfile(rows, ReadProfile(row, rows.Rows().size() + 1, positions, warnings), row[kProfileCount]);
     });
 }
 
-std::deque<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
-                                         Warnings& warnings)
+void CheckConcrete(const RebarSchedule& schedule, const Location& where, const std::string& how, Warnings& warnings)
 {
-    std::deque<ProfileRow> profiles;
-    PositionCheck positions;
-    ForEachJsonRow(document, array, path, AsList(kProfileColumns), "profile", [&](const Row& row) {
-        profiles.push_back(ReadProfile(row, profiles.size() + 1, positions, warnings));
-    });
-    return profiles;
+    if (schedule.concrete.IsEmpty())
+        warnings.Add(where, "no concrete class given (" + how + " gives one); the line \"BETON KONSTRUKCYJNY\" under "
+                            "the schedule is left as it stands");
 }
 
 std::string GradeWarning(const std::string& grade)
 {
-    static const char* const kSmooth[] = {"St0S", "St3S", "St3SX", "St3SY"};
-    for (const char* smooth : kSmooth)
-        if (CString(grade.c_str()).CompareNoCase(smooth) == 0)
-            return "";
+    using Plan = CDXFReinforcementPlan;
+    if (Plan::Smooth(CString(grade.c_str())))
+        return "";
     const std::string key = GradeKey(grade);
     // Smooth steel written with a suffix, an older name or a class: the first pattern that fits names
-    // the grade that gets the smooth sign.
-    static const struct
+    // the schedule's smooth grade that gets the smooth sign. Longer names are tried first, so that
+    // St3SX-b is not taken for St3S.
+    struct LooksSmooth
     {
         std::regex pattern;
-        const char* write;
-    } kLooksSmooth[] = {
-        {std::regex("ST0S.*|ST0|A0"), "St0S"},   {std::regex("ST3SX.*|AI"), "St3SX"}, {std::regex("ST3SY.*"), "St3SY"},
-        {std::regex("ST3S.*|ST3|S235.*"), "St3S"},
+        std::string write;
     };
-    for (const auto& smooth : kLooksSmooth)
+    static const std::vector<LooksSmooth> kLooksSmooth = [] {
+        // Older names and classes of smooth steels, by the grade written today.
+        static const struct
+        {
+            const char* grade;
+            const char* aliases;
+        } kAliases[] = {{"St0S", "ST0|A0"}, {"St3SX", "AI"}, {"St3S", "ST3|S235.*"}};
+        std::vector<std::string> grades;
+        for (const CString& smooth : Plan::SmoothGrades())
+            grades.push_back(smooth.GetString());
+        std::stable_sort(grades.begin(), grades.end(),
+                         [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+        std::vector<LooksSmooth> patterns;
+        for (const std::string& smooth : grades) {
+            std::string pattern = GradeKey(smooth) + ".*";
+            for (const auto& alias : kAliases)
+                if (smooth == alias.grade)
+                    pattern += std::string("|") + alias.aliases;
+            patterns.push_back({std::regex(pattern), smooth});
+        }
+        return patterns;
+    }();
+    for (const LooksSmooth& smooth : kLooksSmooth)
         if (std::regex_match(key, smooth.pattern))
             return "the grade " + Quoted(grade) + " is drawn as ribbed steel; write " + smooth.write +
                    " to get the smooth sign";
@@ -918,7 +954,10 @@ std::string GradeWarning(const std::string& grade)
     static const std::regex kRibbed("(R?B|BST)[0-9]{3}[A-Z0-9]*|A(II|III|IIIN)|[0-9]{2}G[0-9]?[A-Z0-9]*");
     if (std::regex_match(key, kRibbed))
         return "";
-    return "the grade " + Quoted(grade) + " is neither a smooth grade (St0S, St3S, St3SX, St3SY) nor a known "
+    std::string smoothList;
+    for (const CString& smooth : Plan::SmoothGrades())
+        smoothList += (smoothList.empty() ? "" : ", ") + std::string(smooth.GetString());
+    return "the grade " + Quoted(grade) + " is neither a smooth grade (" + smoothList + ") nor a known "
            "ribbed one; it is drawn as ribbed steel";
 }
 

@@ -210,9 +210,9 @@ std::string Contents(const Sheet& sheet)
 {
     std::vector<std::string> parts;
     if (sheet.rebar)
-        parts.push_back(Counted(sheet.rebar->rows.size(), "bar", "bars"));
+        parts.push_back(Counted(sheet.rebar->bars.Rows().size(), "bar", "bars"));
     if (sheet.profiles)
-        parts.push_back(Counted(sheet.profiles->rows.size(), "profile row", "profile rows"));
+        parts.push_back(Counted(sheet.profiles->rows.Rows().size(), "profile row", "profile rows"));
     if (sheet.title)
         parts.push_back("the title block");
     std::string text;
@@ -283,7 +283,7 @@ const CommandOptions kCommandOptions[] = {
     {"rebar", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
                "--elements", "--help"}},
     {"profiles", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--class",
-                  "--help"}},
+                  "--number", "--help"}},
     {"sheet", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--help"}},
 };
 
@@ -394,7 +394,7 @@ int main(int argc, char** argv)
         ->type_name("N");
 
     CommonOptions profileOptions;
-    std::string structureClass;
+    std::string structureClass, number;
     CLI::App* profiles =
         app.add_subcommand("profiles", "the steel-profile schedule from a profile list (CSV, .xlsx or .ods)");
     AddCommon(*profiles, profileOptions,
@@ -405,6 +405,8 @@ int main(int argc, char** argv)
         ->add_option("--class", structureClass,
                      "the steel-structure class written under the schedule, e.g. --class EXC2")
         ->type_name("CLASS");
+    profiles->add_option("--number", number, "the schedule's number, after its title, e.g. --number 3")
+        ->type_name("NUMBER");
 
     std::string sheetInput, sheetOutput, sheetEncoding;
     bool sheetPng = false, sheetPdf = false, sheetSvg = false, sheetStrict = false;
@@ -463,6 +465,7 @@ int main(int argc, char** argv)
             BarsFromTable(list, warnings, schedule);
             if (!list.note.empty())
                 drawing.notes.push_back(list.note);
+            CheckConcrete(schedule, Location{rebarOptions.input}, "--concrete C30/37", warnings);
             drawing.rebar = std::move(schedule);
             return Write(drawing, rebarOptions.output, Pictures(rebarOptions.png, rebarOptions.pdf, rebarOptions.svg),
                          warnings);
@@ -474,10 +477,11 @@ int main(int argc, char** argv)
             ProfileSchedule schedule;
             schedule.at = ParsePlacement(profileOptions);
             schedule.structureClass = OptionText(structureClass, "--class");
+            schedule.number = OptionText(number, "--number");
             const TableOptions read = ReadOptions(profileOptions.encoding, profileOptions.sheet);
             Warnings warnings(profileOptions.strict);
             InputTable list = ReadTable(profileOptions.input, read);
-            schedule.rows = ProfilesFromTable(list, warnings);
+            ProfilesFromTable(list, warnings, schedule.rows);
             if (!list.note.empty())
                 drawing.notes.push_back(list.note);
             drawing.profiles = std::move(schedule);
