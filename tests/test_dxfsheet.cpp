@@ -46,6 +46,26 @@ struct Case
     std::string bytes = "";     // the input, when it is not a fixture
 };
 
+// The fixtures' bar of 120,5 cm and a rebar run without --concrete warn, exactly as the warnings table
+// has it; here only the bytes and the other warnings count.
+std::string WithoutFixtureWarnings(const std::string& err)
+{
+    std::string kept;
+    for (size_t at = 0; at < err.size();) {
+        size_t end = err.find('\n', at);
+        end = end == std::string::npos ? err.size() : end + 1;
+        const std::string line = err.substr(at, end - at);
+        const bool wholeCentimetre = line.find(" cm is not a whole centimetre; the schedule prints it as 120, while the "
+                                               "totals take 120.5\n") != std::string::npos;
+        const bool concrete = line.find(" gives one); the line \"BETON KONSTRUKCYJNY\" under the schedule is left as "
+                                        "it stands\n") != std::string::npos;
+        if (!wholeCentimetre && !concrete)
+            kept += line;
+        at = end;
+    }
+    return kept;
+}
+
 void ExpectSameAsLibrary(const Case& c)
 {
     SCOPED_TRACE(c.name);
@@ -61,7 +81,7 @@ void ExpectSameAsLibrary(const Case& c)
     args.insert(args.end(), c.options.begin(), c.options.end());
     RunResult run = RunDxfsheet(args, folder);
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, c.warnings);
+    EXPECT_EQ(WithoutFixtureWarnings(run.err), c.warnings);
     EXPECT_EQ(run.out.rfind("dxfsheet: wrote out.dxf: ", 0), 0u) << run.out;
     EXPECT_TRUE(SameBytes(dxftest::ReadFile(folder + "/out.dxf"), LibraryDrawing(c.version, c.draw)));
     std::vector<std::string> expected = {"out.dxf"};
@@ -202,10 +222,11 @@ TEST(DxfsheetRebar, WorkbooksAsTheyAreKeptGiveTheScheduleOfThePlainList)
                 said += "dxfsheet: warning: " + Fixture(fixture.c_str()) + ", sheet Pr\xC4\x99ty, " + w + "\n";
             ExpectSameAsLibrary({fixture.c_str(), "rebar", fixture.c_str(), {}, 1, DefaultRebar, said});
         }
-    // The sheet taken when the first holds no list is named on the line that says what was written.
+    // The sheet taken when the first holds no list is named on the line that says what was written (the
+    // warnings: the two above, the bar of 120,5 cm and the missing --concrete).
     const RunResult run = RunDxfsheet({"rebar", Fixture("bars_cover.ods"), "-o", "out.dxf"}, Folder("cover"));
     EXPECT_EQ(run.out, "dxfsheet: wrote out.dxf: 4 bars read from " + Fixture("bars_cover.ods") +
-                           " (sheet Pr\xC4\x99ty: the sheet Ok\xC5\x82""adka before it holds no list); 2 warnings\n");
+                           " (sheet Pr\xC4\x99ty: the sheet Ok\xC5\x82""adka before it holds no list); 4 warnings\n");
 }
 
 // A hidden first sheet is passed over for the list, as the engineer never sees it.
@@ -327,7 +348,7 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
     // A name without .dxf gets it; the line on standard output says what was written.
     RunResult run = RunDxfsheet({"rebar", Fixture("bars.csv"), "-o", "new"}, folder);
     ASSERT_EQ(run.code, 0);
-    EXPECT_EQ(run.out, "dxfsheet: wrote new.dxf: 4 bars read from " + Fixture("bars.csv") + "; no warnings\n");
+    EXPECT_EQ(run.out, "dxfsheet: wrote new.dxf: 4 bars read from " + Fixture("bars.csv") + "; 2 warnings\n");
     EXPECT_EQ(dxftest::ReadFile(folder + "/old.dxf"), dxftest::ReadFile(folder + "/new.dxf"));
     DXFSHEET_POSIX_ONLY("file modes");
 #if !defined(_WIN32)

@@ -47,6 +47,14 @@ std::string Workbook(const char* name) { return dxftest::ReadFile(Fixture(name))
 
 std::string Bars(const std::string& rows) { return kBarsHeader + rows; }
 
+std::string Repeated(const std::string& row, int times)
+{
+    std::string rows;
+    for (int i = 0; i < times; ++i)
+        rows += row;
+    return rows;
+}
+
 // A sheet.json holding one bar row, whose members are given.
 std::string JsonBar(const std::string& members) { return "{\"rebar\": {\"rows\": [{" + members + "}]}}"; }
 
@@ -180,6 +188,8 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          Bars("8,1,1,A\n10,1,1,A\n12,1,1,A\n14,1,1,A\n16,1,1,B\n8,1,1,C\n"), {},
          "bars.csv, line 5, column 1 (diameter): a fourth diameter (14 mm) for the grade A; the schedule has 3 "
          "diameter columns per grade when it holds three grades"},
+        {"more bars than a list may have", "rebar", Bars(Repeated("12,100,2,B500SP\n", 100001)), {},
+         "bars.csv, line 100002: more than 100000 bars; split the list into schedules of at most that many rows"},
     };
     for (const BadInput& c : cases)
         ExpectNothingWritten(c);
@@ -343,7 +353,7 @@ TEST(DxfsheetErrors, BadOptionValuesExitWithTwo)
          2},
         {"unknown option", "profiles", "", {"--colour", "3"},
          "unknown option --colour for profiles; its options are -o, --output, --png, --pdf, --svg, --strict, --encoding, --sheet, "
-         "--at, --scale, --r14, --class and --help",
+         "--at, --scale, --r14, --class, --number and --help",
          "", 2},
     };
     for (const BadInput& c : cases)
@@ -356,6 +366,9 @@ TEST(DxfsheetErrors, ProfileListsNameTheCellAndWriteNothing)
     const BadInput cases[] = {
         {"no rows", "profiles", kProfilesHeader, {}, "profiles.csv: no profiles found; the rows under the header (line 1) "
          "are empty"},
+        {"more profile rows than a list may have", "profiles",
+         kProfilesHeader + Repeated("4,HEB 200,3500,61.3,S235JR,\n", 100001), {},
+         "profiles.csv, line 100002: more than 100000 profile rows; split the list into schedules of at most that many rows"},
         {"missing column", "profiles", "count,profile,length,material\n", {},
          "profiles.csv, line 1: the column unit_weight (ci\xC4\x99\xC5\xBC""ar, masa) is missing"},
         {"wrong unit", "profiles", "count,profile,length [cm],unit_weight,material\n", {},

@@ -463,9 +463,9 @@ int main(int argc, char** argv)
             Warnings warnings(rebarOptions.strict);
             InputTable list = ReadTable(rebarOptions.input, read);
             BarsFromTable(list, warnings, schedule);
+            CheckConcrete(schedule, Location{rebarOptions.input}, "--concrete C30/37", warnings);
             if (!list.note.empty())
                 drawing.notes.push_back(list.note);
-            CheckConcrete(schedule, Location{rebarOptions.input}, "--concrete C30/37", warnings);
             drawing.rebar = std::move(schedule);
             return Write(drawing, rebarOptions.output, Pictures(rebarOptions.png, rebarOptions.pdf, rebarOptions.svg),
                          warnings);
