@@ -1,8 +1,10 @@
 #!/bin/sh
 # Installs what the Windows build under Wine needs on top of scripts/install-deps.sh: the MinGW-w64
-# cross compiler and Wine. Kept apart so that the Linux test command does not pay for Wine.
+# cross compiler, zlib for it and Wine, and the source of pugixml, which dxfsheet's workbook reading
+# compiles in. Kept apart so that the Linux test command does not pay for Wine.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh test
-PKGS="g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest"
+PKGS="g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev wine wine64 googletest"
 sh scripts/apt-install.sh $PKGS
+sh scripts/pugixml-source.sh

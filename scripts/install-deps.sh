@@ -16,8 +16,8 @@ TEST_PKGS="$BUILD_PKGS $RENDER_PKGS libgtest-dev python3-ezdxf python3-matplotli
            librsvg2-bin libcli11-dev nlohmann-json3-dev zlib1g-dev libpugixml-dev dpkg-dev file locales"
 # scripts/bench.sh: GNU time for the peak memory, and the two peers.
 BENCH_PKGS="$BUILD_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf"
-# scripts/fuzz.sh: clang with libFuzzer; the replay audits in ezdxf.
-FUZZ_PKGS="$BUILD_PKGS clang-14 libclang-rt-14-dev python3-ezdxf"
+# scripts/fuzz.sh: clang with libFuzzer; the replay audits in ezdxf; zlib and pugixml for the workbook readers.
+FUZZ_PKGS="$BUILD_PKGS clang-14 libclang-rt-14-dev python3-ezdxf pkg-config zlib1g-dev libpugixml-dev"
 # scripts/doxygen-check.sh.
 DOCS_PKGS="doxygen"
 # tests/data/dxfsheet/make-spreadsheets.sh: the writers of dxfsheet's .xlsx and .ods test files (the

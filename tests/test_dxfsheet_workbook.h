@@ -47,7 +47,7 @@ inline std::string ZipOf(const std::vector<std::pair<std::string, std::string>>&
         directory += "PK\x01\x02";
         PutLittle(directory, 20, 2);  // made by
         directory += common;
-        PutLittle(directory, 0, 2 + 2 + 2 + 4);  // comment, disk, internal and external attributes
+        directory.append(10, '\0');  // comment, disk, internal and external attributes
         PutLittle(directory, offset, 4);
         directory += name;
     }
