@@ -8,7 +8,6 @@
 #include "writer/CDXFMessages.h"
 #include "CDXFDrawing.h"
 
-
 namespace {
 
 constexpr double kRow = 0.7;                 // height of a row
@@ -29,7 +28,8 @@ const char* const kRibbedSign = "#";
 constexpr double kSmoothSignHeight = 0.195;
 constexpr double kSignY = -1.0;
 
-// The x of a row's diameter in the diameter column: centred, in the smooth half, in the ribbed half.
+// The x of a row's diameter in the diameter column (centred, in the smooth half, in the ribbed half), and
+// of the signs over it.
 constexpr double kCentreX = 1.4, kLeftX = 1.05, kRightX = 1.75;
 constexpr double kSignCentreX = 1.45, kSignLeftX = 1.1, kSignRightX = 1.8;
 
