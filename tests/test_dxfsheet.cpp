@@ -294,9 +294,11 @@ TEST(DxfsheetProfiles, WritesWhatTheLibraryWritesForTheSameRows)
              d.RysujWykazStaliProfilowej(0, 0, "", 1);
          }},
         {"Polish names, every option",
-         "profiles", "profiles_pl.csv", {"--class", "EXC2", "--at", "-3,7.25", "--scale", "0.5", "--r14"}, 0,
+         "profiles", "profiles_pl.csv",
+         {"--class", "EXC2", "--number", "3/K", "--at", "-3,7.25", "--scale", "0.5", "--r14"}, 0,
          [](CDXFDrawing& d) {
              AddProfiles(d);
+             d.WprowadzNumerWykazuStaliProfilowej("3/K");
              d.RysujWykazStaliProfilowej(-3, 7.25, "EXC2", 0.5);
          }},
     };
@@ -322,6 +324,15 @@ TEST(DxfsheetSheet, WritesWhatTheLibraryWritesForTheSameTables)
          }},
         // The reinforcement schedule of two grades is 13.58 wide and the profile schedule 10 (20 at
         // scale 2); tables without a place stand 1 apart, times the scale of the one on the left.
+        {"a profile schedule's number", "sheet", "numbered.json", {}, 1,
+         [](CDXFDrawing& d) {
+             d.DodajWierszDoTabeliStaliProfilowej(2, "IPE 300", 6000, 42.2, "S355J2", "");
+             d.WprowadzNumerWykazuStaliProfilowej("7");
+             d.RysujWykazStaliProfilowej(0, 0, "", 1);
+         },
+         "",
+         "{\"profiles\": {\"number\": \"7\", \"rows\": [{\"count\": 2, \"profile\": \"IPE 300\", \"length\": 6000, "
+         "\"unit_weight\": 42.2, \"material\": \"S355J2\"}]}}"},
         {"tables without a place stand side by side", "sheet", "sheet_auto.json", {}, 1,
          [](CDXFDrawing& d) {
              AddBars(d);

@@ -589,13 +589,6 @@ std::string Millimetres(double d)
     return buffer;
 }
 
-std::string Fixed(double value, int decimals)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
-
 // The number of decimals a figure is written with, never more than the schedule prints.
 int DecimalsOf(const Cell& cell, int printed)
 {
@@ -702,18 +695,18 @@ ReadBarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warn
     if (row[kBarTotalLength].Given() && CheckedNumber(row[kBarTotalLength], "total length", warnings, given) &&
         !Agrees(row[kBarTotalLength], given, {totalLength, printedTotal}, 2))
         warnings.Add(row[kBarTotalLength].Where(), "the total length " + row[kBarTotalLength].Written() +
-                                                       " m differs from " + Fixed(totalLength, 2) +
+                                                       " m differs from " + Plan::MetresText(totalLength).GetString() +
                                                        " m, which the schedule computes for " + theBar());
     if (row[kBarMass].Given() && CheckedNumber(row[kBarMass], "mass", warnings, given) &&
         !Agrees(row[kBarMass], given, masses, 2))
         warnings.Add(row[kBarMass].Where(), "the mass " + row[kBarMass].Written() + " kg differs from " +
-                                                Fixed(totalLength * unitMass, 2) +
+                                                Plan::MassText(totalLength * unitMass).GetString() +
                                                 " kg, which the schedule computes for " + theBar() + " at " +
-                                                Fixed(unitMass, 3) + " kg/m");
+                                                Plan::UnitMassText(unitMass).GetString() + " kg/m");
     if (row[kBarUnitMass].Given() && CheckedNumber(row[kBarUnitMass], "unit mass", warnings, given) &&
         !Agrees(row[kBarUnitMass], given, unitMasses, 3))
         warnings.Add(row[kBarUnitMass].Where(), "the unit mass " + row[kBarUnitMass].Written() +
-                                                    " kg/m differs from " + Fixed(unitMass, 3) +
+                                                    " kg/m differs from " + Plan::UnitMassText(unitMass).GetString() +
                                                     " kg/m, which the schedule takes for " + theBar());
     return bar;
 }
@@ -740,12 +733,12 @@ CDXFProfileSteelRow ReadProfile(const Row& row, size_t number, PositionCheck& po
     if (row[kProfileTotalLength].Given() && CheckedNumber(row[kProfileTotalLength], "total length", warnings, given) &&
         !Agrees(row[kProfileTotalLength], given, {metres}, 2))
         warnings.Add(row[kProfileTotalLength].Where(), "the total length " + row[kProfileTotalLength].Written() +
-                                                         " m differs from " + Fixed(metres, 2) +
+                                                         " m differs from " + CDXFProfilePlan::NumberText(metres).GetString() +
                                                          " m, which the schedule computes for " + theRow());
     if (row[kProfileTotalWeight].Given() && CheckedNumber(row[kProfileTotalWeight], "weight", warnings, given) &&
         !Agrees(row[kProfileTotalWeight], given, {weight}, 2))
         warnings.Add(row[kProfileTotalWeight].Where(), "the weight " + row[kProfileTotalWeight].Written() +
-                                                         " kg differs from " + Fixed(weight, 2) +
+                                                         " kg differs from " + CDXFProfilePlan::NumberText(weight).GetString() +
                                                          " kg, which the schedule computes for " + theRow());
     return taken;
 }

@@ -47,15 +47,28 @@ const char* const kRebarFooter =
     "Polish marks:\n"
     "  Nr;\xC5\x9Arednica [mm];D\xC5\x82ugo\xC5\x9B\xC4\x87 [cm];Ilo\xC5\x9B\xC4\x87 [szt];Stal;Masa [kg]\n"
     "  1;12;350;8;B500SP;24,86\n"
-    "  2;8;120,5;20;St0S;9,52\n"
+    "  2;8;120;20;St0S;9,48\n"
     "Names: diameter (\xC5\x9Brednica, fi, \xC3\x98, d); length (d\xC5\x82ugo\xC5\x9B\xC4\x87, d\xC5\x82., l) in cm; "
     "count (ilo\xC5\x9B\xC4\x87, liczba, szt, n);\n"
     "grade (gatunek, gatunek stali, klasa stali, stal). Checked against the schedule, if given: position (Nr,\n"
     "Lp., Poz.), mass (masa, ci\xC4\x99\xC5\xBC""ar) in kg, unit mass (masa jednostkowa) in kg/m, total length "
     "(d\xC5\x82ugo\xC5\x9B\xC4\x87\n"
     "ca\xC5\x82kowita) in m. Other columns are left out with a warning. A unit in [] or () may follow a name.\n"
-    "Separated by ; the file may use decimal commas. A schedule holds three steel grades, with 4 diameters\n"
-    "each (3 each when it holds three); St0S, St3S, St3SX and St3SY are drawn as smooth steel.";
+    "Separated by ; the file may use decimal commas.";
+
+// The schedule's limits and smooth grades, as its plan has them.
+std::string RebarRules()
+{
+    using Plan = CDXFReinforcementPlan;
+    const int most = CDXFReinforcementRows::kMaxGrades;
+    std::string smooth;
+    const std::vector<CString>& grades = Plan::SmoothGrades();
+    for (size_t i = 0; i < grades.size(); ++i)
+        smooth += (i == 0 ? "" : i + 1 == grades.size() ? " and " : ", ") + std::string(grades[i].GetString());
+    return " A schedule holds " + std::to_string(most) + " steel grades, with " +
+           std::to_string(Plan::ColumnsPerGrade(1)) + " diameters\neach (" + std::to_string(Plan::ColumnsPerGrade(most)) +
+           " each when it holds " + std::to_string(most) + "); " + smooth + " are drawn as smooth steel.";
+}
 
 const char* const kProfilesFooter =
     "\nExample:\n"
@@ -419,7 +432,7 @@ int main(int argc, char** argv)
 
     // Set after the commands are made, which would otherwise take the same footer.
     app.footer(kFooter);
-    rebar->footer(kRebarFooter);
+    rebar->footer(kRebarFooter + RebarRules());
     profiles->footer(kProfilesFooter);
     sheet->footer(kSheetFooter);
 

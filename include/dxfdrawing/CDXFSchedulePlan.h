@@ -13,6 +13,10 @@ class CDXFReinforcingSteelRow
 {
 public:
     /// Keeps a row's values as they are.
+    /// \param diameter the bar diameter in mm
+    /// \param length the length of one bar in cm
+    /// \param count the number of bars
+    /// \param grade the steel grade
     CDXFReinforcingSteelRow(double diameter, double length, int count, const dxf::CString& grade)
         : m_diameter(diameter), m_length(length), m_count(count), m_grade(grade)
     {
@@ -29,6 +33,12 @@ class CDXFProfileSteelRow
 {
 public:
     /// Keeps a row's values as they are.
+    /// \param count the number of pieces
+    /// \param profile the profile, such as "IPE 160"
+    /// \param length the length of a piece in mm
+    /// \param unitWeight the weight in kg/m
+    /// \param material the material, such as "S235JR"
+    /// \param remarks the remarks column
     CDXFProfileSteelRow(int count, const dxf::CString& profile, double length, double unitWeight,
                         const dxf::CString& material, const dxf::CString& remarks)
         : m_count(count), m_profile(profile), m_length(length), m_unitWeight(unitWeight), m_material(material),
@@ -71,14 +81,18 @@ public:
     /// Removes every row and forgets the grades (the names themselves stay until overwritten).
     void Clear();
 
-    /// Returns the rows in the order they were added.
+    /// Returns the rows.
+    /// \return the rows in the order they were added
     const std::vector<CDXFReinforcingSteelRow>& Rows() const { return m_rows; }
-    /// Returns how many grades were taken: 1 while there are none.
+    /// Returns how many grades were taken.
+    /// \return 1 to 3; 1 while there are none
     int GradeCount() const { return m_gradeCount; }
     /// Returns a grade name in the bookkeeping's order.
     /// \param g 1 to GradeCount()
+    /// \return the grade, as its first row spelt it
     const dxf::CString& GradeName(int g) const { return m_gradeNames[g - 1]; }
     /// Returns how many rows of a fourth grade were dropped since the rows were last removed.
+    /// \return the number of rows dropped
     int DroppedRows() const { return m_droppedRows; }
     /// Puts the grade names in a new order, as a drawing leaves them (smooth grades first).
     /// \param names GradeCount() names, a reordering of the present ones
@@ -129,7 +143,8 @@ public:
         kRight,   ///< the ribbed half
     };
 
-    /// Works out the schedule of the rows as it is drawn now.
+    /// Works out the schedule of the rows as it is drawn now; the plan reads the rows, which must outlive it
+    /// unchanged.
     /// \param rows the rows and their grades
     /// \param a non-zero adds a row of the masses for b identical elements (not when b is 1)
     /// \param b the number of identical elements
@@ -145,78 +160,145 @@ public:
     /// \param diameter the bar diameter in mm
     /// \return the masses in kg/m, none for a diameter not in the table
     static std::vector<double> TableUnitMasses(double diameter);
-    /// Returns the diameters (mm) the schedule knows a unit mass for, ascending.
+    /// Returns the diameters the schedule knows a unit mass for.
+    /// \return the diameters in mm, ascending
     static const std::vector<double>& Diameters();
     /// Tells a smooth steel grade from a ribbed one (letter case ignored).
+    /// \param grade the steel grade
+    /// \return true for a smooth grade
     static bool Smooth(const dxf::CString& grade);
-    /// Returns the smooth grades as the schedule spells them; every other grade is ribbed.
+    /// Returns the smooth grades; every other grade is ribbed.
+    /// \return the grades as the schedule spells them
     static const std::vector<dxf::CString>& SmoothGrades();
     /// Returns how many diameter columns each grade has in a schedule of so many grades.
+    /// \param grades the number of grades, 1 to 3
+    /// \return 4, or 3 with three grades
     static int ColumnsPerGrade(int grades) { return grades == CDXFReinforcementRows::kMaxGrades ? 3 : 4; }
-    /// Returns the total length of a row in metres: count times length.
+    /// Returns the total length of a row: count times length.
+    /// \param row the row
+    /// \return the length in metres, unrounded
     static double MetresOf(const CDXFReinforcingSteelRow& row) { return row.m_count * row.m_length / 100; }
     /// Returns the schedule's text of a bar length: whole centimetres.
+    /// \param length the length in cm
+    /// \return the text printed in the length column
     static dxf::CString LengthText(double length);
-    /// Returns the schedule's text of a total length in metres, a mass in kg or a unit mass in kg/m.
+    /// Returns the schedule's text of a total length: two decimals.
+    /// \param metres the length in m
+    /// \return the text printed
     static dxf::CString MetresText(double metres);
+    /// Returns the schedule's text of a mass: two decimals.
+    /// \param mass the mass in kg
+    /// \return the text printed
     static dxf::CString MassText(double mass);
+    /// Returns the schedule's text of a unit mass: three decimals.
+    /// \param unitMass the mass in kg/m
+    /// \return the text printed
     static dxf::CString UnitMassText(double unitMass);
 
     // --- Grades -------------------------------------------------------------------------------------
-    /// Returns how many grade groups are drawn (1 to 3; 1 for no rows).
+    /// Returns how many grade groups are drawn.
+    /// \return 1 to 3; 1 for no rows
     int Grades() const { return m_grades; }
     /// Returns how many diameter columns each group has.
+    /// \return 4, or 3 with three grades
     int Columns() const { return m_columns; }
     /// Returns a grade name in drawing order (smooth grades first).
     /// \param g 1 to Grades()
+    /// \return the grade, as the schedule prints it over its group
     const dxf::CString& Grade(int g) const { return m_names[g - 1]; }
-    /// Returns whether group g's grade is smooth steel.
+    /// Tells whether a group's grade is smooth steel.
+    /// \param g 1 to Grades()
+    /// \return true when it gets the smooth sign
     bool IsSmooth(int g) const { return m_smooth[g - 1]; }
-    /// Returns where group g's diameters stand in the diameter column.
+    /// Returns where a group's diameters stand in the diameter column.
+    /// \param g 1 to Grades()
+    /// \return the position of its rows' diameters
     Position PositionOf(int g) const { return m_position[g - 1]; }
-    /// Returns whether the diameter column is split into a smooth and a ribbed half.
+    /// Tells whether the diameter column is split into a smooth and a ribbed half.
+    /// \return true when the schedule holds both
     bool Split() const;
-    /// Returns the grades as the line under the table lists them (in the order before smooth first).
+    /// Returns the grades as the line under the table lists them.
+    /// \return the grades in the order before smooth first, ", " between them
     const dxf::CString& SteelList() const { return m_steelList; }
-    /// Returns whether the masses for several identical elements are printed, and how many elements.
+    /// Tells whether the masses for several identical elements are printed.
+    /// \return true when a was non-zero and b is not 1
     bool PerElement() const { return m_perElement; }
+    /// Returns the number of identical elements.
+    /// \return b as given
     int Elements() const { return m_elements; }
 
     // --- Diameter columns ---------------------------------------------------------------------------
-    /// Returns how many columns group g fills (at most Columns()).
+    /// Returns how many columns a group fills.
+    /// \param g 1 to Grades()
+    /// \return 0 to Columns()
     int DiametersOf(int g) const { return static_cast<int>(m_diameters[g - 1].size()); }
-    /// Returns the diameter of column j of group g (ascending with j).
+    /// Returns the diameter of a column.
+    /// \param g 1 to Grades()
+    /// \param j 1 to DiametersOf(g)
+    /// \return the diameter in mm (ascending with j)
     double Diameter(int g, int j) const { return m_diameters[g - 1][static_cast<size_t>(j - 1)]; }
-    /// Returns the columns of group g in the order their texts are drawn.
+    /// Returns the columns of a group in the order their texts are drawn.
+    /// \param g 1 to Grades()
+    /// \return the columns j
     const std::vector<int>& DrawingOrder(int g) const { return m_order[g - 1]; }
-    /// Returns the total bar length of column j of group g in metres, its unit mass in kg/m, its mass in kg.
+    /// Returns the total bar length of a column.
+    /// \param g 1 to Grades()
+    /// \param j 1 to DiametersOf(g)
+    /// \return the length in m, unrounded
     double Metres(int g, int j) const { return m_metres[g - 1][j - 1]; }
+    /// Returns the unit mass of a column.
+    /// \param g 1 to Grades()
+    /// \param j 1 to DiametersOf(g)
+    /// \return the mass in kg/m
     double UnitMassOf(int g, int j) const { return m_unitMass[g - 1][j - 1]; }
+    /// Returns the mass of a column.
+    /// \param g 1 to Grades()
+    /// \param j 1 to DiametersOf(g)
+    /// \return the mass in kg, unrounded
     double Mass(int g, int j) const { return Metres(g, j) * UnitMassOf(g, j); }
-    /// Returns the mass of group g for one element, in kg.
+    /// Returns the mass of a group for one element.
+    /// \param g 1 to Grades()
+    /// \return the mass in kg, unrounded
     double GradeMass(int g) const { return m_gradeMass[g - 1]; }
-    /// Returns the mass of group g for all elements, in kg.
+    /// Returns the mass of a group for all the elements.
+    /// \param g 1 to Grades()
+    /// \return the mass in kg, unrounded
     double ElementsMass(int g) const { return m_gradeMass[g - 1] * m_elements; }
-    /// Returns the mass of the smooth or the ribbed grades for one element, in kg.
+    /// Returns the mass of the smooth or of the ribbed grades for one element.
+    /// \param smooth true for the smooth grades
+    /// \return the mass in kg, unrounded
     double SteelMass(bool smooth) const;
 
     // --- Rows ----------------------------------------------------------------------------------------
     /// Returns how many rows are listed.
+    /// \return the number of rows
     int Rows() const { return static_cast<int>(m_groupOf.size()); }
-    /// Returns the group of row i (1 for the first).
+    /// Returns the group of a row.
+    /// \param i 1 to Rows()
+    /// \return 1 to Grades()
     int GroupOf(int i) const { return m_groupOf[static_cast<size_t>(i - 1)]; }
-    /// Returns the column of row i in its group, 0 when its diameter has none.
+    /// Returns the column of a row in its group.
+    /// \param i 1 to Rows()
+    /// \return 1 to Columns(), 0 when its diameter has none (it is left out of the totals)
     int ColumnOf(int i) const { return m_columnOf[static_cast<size_t>(i - 1)]; }
-    /// Returns the total length of row i in metres as its totals take it (unrounded).
+    /// Returns the total length of a row as its totals take it.
+    /// \param i 1 to Rows()
+    /// \return the length in m, unrounded
     double RowMetres(int i) const { return MetresOf(Row(i)); }
-    /// Returns the mass of row i in kg at the schedule's unit mass (unrounded).
+    /// Returns the mass of a row at the schedule's unit mass.
+    /// \param i 1 to Rows()
+    /// \return the mass in kg, unrounded
     double RowMass(int i) const { return RowMetres(i) * UnitMass(Row(i).m_diameter); }
-    /// Returns the row as entered.
+    /// Returns a row as entered.
+    /// \param i 1 to Rows()
+    /// \return the row
     const CDXFReinforcingSteelRow& Row(int i) const { return (*m_rows)[static_cast<size_t>(i - 1)]; }
-    /// Returns the rows the schedule cannot show whole, by row; rows of a fourth grade, which were dropped,
-    /// are counted by CDXFReinforcementRows::DroppedRows.
+    /// Returns the rows the schedule cannot show whole; rows of a fourth grade, which were dropped, are
+    /// counted by CDXFReinforcementRows::DroppedRows.
+    /// \return the notes, by their first row
     const std::vector<CDXFBarNote>& Notes() const { return m_notes; }
-    /// Returns whether a row was left out of the totals for want of a column.
+    /// Tells whether a row was left out of the totals for want of a column.
+    /// \return true when some row has no column
     bool Overflow() const { return m_overflow; }
 
 private:
@@ -250,7 +332,8 @@ public:
     CDXFRowFate Add(const CDXFProfileSteelRow& row);
     /// Removes every row.
     void Clear();
-    /// Returns the rows in the order they were added.
+    /// Returns the rows.
+    /// \return the rows in the order they were added
     const std::vector<CDXFProfileSteelRow>& Rows() const { return m_rows; }
 
 private:
@@ -268,36 +351,56 @@ public:
     /// The total weight with the allowance, as a factor.
     static constexpr double kWithAllowance = 1.018;
 
-    /// Works out the schedule of the rows.
+    /// Works out the schedule of the rows, which must outlive the plan unchanged.
     /// \param rows the rows
     /// \param number the schedule's number, printed after its title (may be empty)
     explicit CDXFProfilePlan(const CDXFProfileRows& rows, const dxf::CString& number = dxf::CString());
 
-    /// Returns the running metres of a row: count times length, in m.
+    /// Returns the running metres of a row: count times length.
+    /// \param row the row
+    /// \return the length in m, unrounded
     static double MetresOf(const CDXFProfileSteelRow& row) { return row.m_count * row.m_length / 1000; }
-    /// Returns the weight of a row: count times unit weight times length, in kg.
+    /// Returns the weight of a row: count times unit weight times length.
+    /// \param row the row
+    /// \return the weight in kg, unrounded
     static double WeightOf(const CDXFProfileSteelRow& row)
     {
         return row.m_count * row.m_unitWeight * row.m_length / 1000;
     }
     /// Returns the schedule's text of a length in mm, a running length in m, a weight in kg/m or in kg.
+    /// \param value the number
+    /// \return the text printed: two decimals
     static dxf::CString NumberText(double value);
 
     /// Returns how many rows are listed.
+    /// \return the number of rows
     int Rows() const { return static_cast<int>(m_rows->size()); }
-    /// Returns row i (1 for the first) as entered.
+    /// Returns a row as entered.
+    /// \param i 1 to Rows()
+    /// \return the row
     const CDXFProfileSteelRow& Row(int i) const { return (*m_rows)[static_cast<size_t>(i - 1)]; }
-    /// Returns the running metres of row i: count times length, in m.
+    /// Returns the running metres of a row.
+    /// \param i 1 to Rows()
+    /// \return the length in m, unrounded
     double RowMetres(int i) const { return MetresOf(Row(i)); }
-    /// Returns the weight of row i: count times unit weight times length, in kg.
+    /// Returns the weight of a row.
+    /// \param i 1 to Rows()
+    /// \return the weight in kg, unrounded
     double RowWeight(int i) const { return WeightOf(Row(i)); }
-    /// Returns the total weight in kg (unrounded), the weld allowance and the total with it.
+    /// Returns the total weight.
+    /// \return the weight in kg, unrounded
     double Total() const { return m_total; }
+    /// Returns the weld allowance.
+    /// \return the total weight times 0.018, in kg
     double Allowance() const { return m_total * kWeldAllowance; }
+    /// Returns the total weight with the allowance.
+    /// \return the total weight times 1.018, in kg
     double WithAllowance() const { return m_total * kWithAllowance; }
     /// Returns the materials as the line under the table lists them.
+    /// \return each material once, ", " between them
     const dxf::CString& MaterialList() const { return m_materials; }
     /// Returns the title over the table.
+    /// \return "WYKAZ STALI PROFILOWEJ NR", with the number after it when one is given
     const dxf::CString& Title() const { return m_title; }
 
 private:

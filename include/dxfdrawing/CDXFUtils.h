@@ -79,6 +79,7 @@ public:
     /// \param number the schedule's number
     void WprowadzNumerWykazuStaliProfilowej(dxf::CString number);
     /// Returns what the steel-profile schedule would print now, with its title's number.
+    /// \return the plan, valid while the rows stay as they are
     CDXFProfilePlan PlanWykazuStaliProfilowej() const;
 
     // --- Reinforcing-steel schedule ----------------------------------------------------------------
@@ -106,8 +107,10 @@ public:
     /// stay as they are.
     /// \param a non-zero adds a row of the masses for b identical elements (not when b is 1)
     /// \param b the number of identical elements
+    /// \return the plan
     CDXFReinforcementPlan PlanWykazuStaliZbrojeniowej(int a, int b) const;
     /// Returns the bar rows and their grades.
+    /// \return the rows as the schedule keeps them
     const CDXFReinforcementRows& WierszeStaliZbrojeniowej() const { return m_bars; }
 
 protected:
