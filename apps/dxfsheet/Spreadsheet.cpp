@@ -21,8 +21,8 @@ constexpr size_t kLongestText = 32767;
 // Cells with a value, each repetition counted: far beyond any bar list (400,000 rows of ten columns),
 // and what keeps a small file that claims millions of them from taking the machine.
 constexpr long long kMostCells = 4000000;
-// Elements and attributes of one XML part: a parsed node takes some 64 bytes, so this keeps the parsed
-// part under 400 MB; a workbook of the largest list above has fewer.
+// Elements and attributes of one XML part, counted as its '<' and '=': a parsed node takes some 64 bytes,
+// so this keeps the parsed part near 400 MB at most; a sheet of 80,000 rows of ten columns has fewer.
 constexpr size_t kMostNodes = 6000000;
 
 // Names are compared without their namespace prefix: writers choose prefixes freely.
