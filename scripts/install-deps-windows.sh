@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh test
 PKGS="g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev wine wine64 googletest"
 sh scripts/apt-install.sh $PKGS
-sh scripts/pugixml-source.sh
+sh scripts/pugixml-source.sh || echo "pugixml's source could not be fetched: the Windows dxfsheet reads no .xlsx or .ods" >&2

@@ -220,6 +220,20 @@ TEST(DxfsheetErrors, WorkbooksNameTheCellAndWriteNothing)
         ExpectNothingWritten(c);
 }
 
+#if defined(DXFSHEET_SPREADSHEETS)
+// A workbook whose directory entry of xl/workbook.xml has its byte at offset from the entry's start
+// changed: 8 the flags (encrypted), 10 the method, 16 the CRC.
+std::string Damaged(std::string zip, size_t offset)
+{
+    for (size_t at = zip.find("PK\x01\x02"); at != std::string::npos; at = zip.find("PK\x01\x02", at + 4))
+        if (zip.compare(at + 46, 15, "xl/workbook.xml") == 0) {
+            zip[at + offset] = offset == 8 ? '\x01' : offset == 10 ? '\x14' : static_cast<char>(zip[at + offset] ^ 0x55);
+            break;
+        }
+    return zip;
+}
+#endif
+
 // Workbooks made to take the machine (a count past int, nesting, repetition, expansion, indexes and
 // references out of range, hidden sheets): each ends within the limits with a message, never a signal.
 TEST(DxfsheetErrors, HostileWorkbooksEndWithAMessage)
@@ -303,6 +317,13 @@ TEST(DxfsheetErrors, HostileWorkbooksEndWithAMessage)
          "bars.ods: no sheet has a header naming the columns " + columns +
              "; the sheets are A and B; name the sheet of the list with --sheet",
          "", 1, "bars.ods"},
+        {"a part whose bytes are not what its CRC says", "rebar", Damaged(Workbook("bars_merged.xlsx"), 16), {},
+         "bars.xlsx: xl/workbook.xml cannot be unpacked; the file is damaged", "", 1, "bars.xlsx"},
+        {"a part packed in another way", "rebar", Damaged(Workbook("bars_merged.xlsx"), 10), {},
+         "bars.xlsx: xl/workbook.xml is packed in a way that is not read (method 20); save the workbook again", "", 1,
+         "bars.xlsx"},
+        {"an encrypted part", "rebar", Damaged(Workbook("bars_merged.xlsx"), 8), {},
+         "bars.xlsx: xl/workbook.xml is encrypted; save the workbook again without a password", "", 1, "bars.xlsx"},
         {"an error value in a needed column", "rebar", Workbook("bars_error_count.xlsx"), {},
          "bars.xlsx, sheet Pr\xC4\x99ty, cell C2 (Ilo\xC5\x9B\xC4\x87 [szt]): the formula's result is the error value "
          "#VALUE!; mend the formula in the spreadsheet and save the file again",

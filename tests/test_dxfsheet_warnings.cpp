@@ -193,6 +193,23 @@ TEST(DxfsheetWarnings, WorkbooksNameTheCell)
     };
     for (const Warned& c : cases)
         ExpectWarnings(c);
+    // Error values in a checked column, a row of totals.
+    const std::string errors = "bars.xlsx, sheet Pr\xC4\x99ty, cell ", totals = "bars.ods, sheet Pr\xC4\x99ty, ";
+    const std::string halfCentimetreC3 = "C3 (D\xC5\x82ugo\xC5\x9B\xC4\x87 [cm]): the length 120.5 cm is not a whole "
+                                       "centimetre; the schedule prints it as 120, while the totals take 120.5";
+    const Warned kept[] = {
+        {"error values in a checked column", "rebar", Workbook("bars_errors.xlsx"),
+         {errors + halfCentimetreC3,
+          errors + "F3 (Masa [kg]): the mass is the error value #DIV/0!, so it is not checked; mend the formula in the "
+                   "spreadsheet",
+          errors + "F4 (Masa [kg]): the mass is the error value #VALUE!, so it is not checked; mend the formula in the "
+                   "spreadsheet"},
+         "bars.xlsx"},
+        {"a row of totals", "rebar", Workbook("bars_totals.ods"), {totals + "cell " + halfCentimetreC3, totals + "row 6: not read: a row of totals (\"Razem\")"},
+         "bars.ods"},
+    };
+    for (const Warned& c : kept)
+        ExpectWarnings(c);
 }
 
 TEST(DxfsheetWarnings, ProfileListsSayWhatMayBeAMistake)

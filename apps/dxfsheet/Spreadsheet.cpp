@@ -21,8 +21,8 @@ constexpr size_t kLongestText = 32767;
 // Cells with a value, each repetition counted: far beyond any bar list (400,000 rows of ten columns),
 // and what keeps a small file that claims millions of them from taking the machine.
 constexpr long long kMostCells = 4000000;
-// Elements and attributes of one XML part: a parsed node takes some 64 bytes, so this keeps the parsed
-// part under 400 MB; a workbook of the largest list above has fewer.
+// Elements and attributes of one XML part, counted as its '<' and '=': a parsed node takes some 64 bytes,
+// so this keeps the parsed part near 400 MB at most; a sheet of 80,000 rows of ten columns has fewer.
 constexpr size_t kMostNodes = 6000000;
 
 // Names are compared without their namespace prefix: writers choose prefixes freely.
@@ -189,18 +189,7 @@ public:
         if (column + count - 1 > kLastColumn)
             Fail(At(row.line, kLastColumn), "a value right of column XFD, the last a spreadsheet has; the file is damaged");
         Count(count * row.repeat);
-        int from = static_cast<int>(column);
-        const int to = static_cast<int>(column + count - 1);
-        // Hidden columns are what the engineer does not see in the list: their cells are left out.
-        for (const auto& hidden : m_hidden) {
-            if (hidden.second < from || hidden.first > to)
-                continue;
-            if (hidden.first > from)
-                row.runs.push_back(CellRun{from, hidden.first - from, cell});
-            from = std::max(from, hidden.second + 1);
-        }
-        if (from <= to)
-            row.runs.push_back(CellRun{from, to - from + 1, cell});
+        AddRun(row, static_cast<int>(column), static_cast<int>(column + count - 1), cell);
     }
 
     // Keeps the row when it holds a value.
@@ -240,12 +229,38 @@ public:
                 if (from > m.lastColumn)
                     continue;
                 Count(static_cast<long long>(m.lastColumn - from + 1) * r->repeat);
-                r->runs.push_back(CellRun{from, m.lastColumn - from + 1, copy});
+                AddRun(*r, from, m.lastColumn, copy);
             }
         }
     }
 
 private:
+    // Hidden columns are what the engineer does not see in the list: their cells are left out.
+    void AddRun(SheetRow& row, int from, int to, const TableCell& cell)
+    {
+        if (!m_hiddenSorted) {
+            // Sorted and joined once, so that each run finds its hidden ranges by a binary search.
+            std::sort(m_hidden.begin(), m_hidden.end());
+            std::vector<std::pair<int, int>> joined;
+            for (const auto& h : m_hidden)
+                if (!joined.empty() && h.first <= joined.back().second + 1)
+                    joined.back().second = std::max(joined.back().second, h.second);
+                else
+                    joined.push_back(h);
+            m_hidden.swap(joined);
+            m_hiddenSorted = true;
+        }
+        auto hidden = std::lower_bound(m_hidden.begin(), m_hidden.end(), from,
+                                       [](const std::pair<int, int>& h, int column) { return h.second < column; });
+        for (; hidden != m_hidden.end() && hidden->first <= to; ++hidden) {
+            if (hidden->first > from)
+                row.runs.push_back(CellRun{from, hidden->first - from, cell});
+            from = std::max(from, hidden->second + 1);
+        }
+        if (from <= to)
+            row.runs.push_back(CellRun{from, to - from + 1, cell});
+    }
+
     void Count(long long cells)
     {
         m_cells += cells;
@@ -256,7 +271,8 @@ private:
 
     const std::string& m_path;
     TableSheet& m_sheet;
-    std::vector<std::pair<int, int>> m_hidden;  // first and last column of each hidden range, in order
+    std::vector<std::pair<int, int>> m_hidden;  // first and last column of each hidden range
+    bool m_hiddenSorted = false;
     std::vector<Merge> m_merges;
     long long m_cells = 0;
 };
