@@ -48,8 +48,11 @@ a DXF file. This package holds the headers, the library to link against, the
 CMake package (find_package(dxfdrawing CONFIG)) and the pkg-config file.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME dxfsheet)
-# The --png preview needs a renderer; the tool works without it.
-set(CPACK_DEBIAN_TOOLS_PACKAGE_RECOMMENDS "python3-ezdxf, python3-matplotlib")
+# The previews are drawn by the renderer linked into dxfsheet, on cairo (found by dpkg-shlibdeps), in the
+# lettering fonts it looks for by name, which no library dependency brings.
+if(TARGET dxfdrawing_render)
+  set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "fonts-osifont, fonts-dejavu-core")
+endif()
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION graphics)
 set(CPACK_COMPONENT_TOOLS_DESCRIPTION "command-line programs that write DXF drawings
 Programs that write DXF drawings with the dxfdrawing library.")

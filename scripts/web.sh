@@ -7,7 +7,7 @@
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh demo
-sh scripts/apt-install.sh emscripten nodejs chromium googletest libcli11-dev nlohmann-json3-dev libzip-dev \
+sh scripts/apt-install.sh emscripten nodejs chromium googletest libcli11-dev nlohmann-json3-dev zlib1g-dev \
   libpugixml-dev python3
 # emscripten's own tools are node programs that find their modules here.
 export NODE_PATH=/usr/share/nodejs

@@ -3,6 +3,9 @@
 // same rows in another way (Polish names, other order, ';', decimal commas, quotes, a byte order mark,
 // CR LF, code page 1250, UTF-16, .xlsx and .ods).
 #include "test_dxfsheet_support.h"
+#if defined(DXFSHEET_SPREADSHEETS)
+#include "test_dxfsheet_workbook.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,26 @@ struct Case
     std::string bytes = "";     // the input, when it is not a fixture
 };
 
+// The fixtures' bar of 120,5 cm and a rebar run without --concrete warn, exactly as the warnings table
+// has it; here only the bytes and the other warnings count.
+std::string WithoutFixtureWarnings(const std::string& err)
+{
+    std::string kept;
+    for (size_t at = 0; at < err.size();) {
+        size_t end = err.find('\n', at);
+        end = end == std::string::npos ? err.size() : end + 1;
+        const std::string line = err.substr(at, end - at);
+        const bool wholeCentimetre = line.find(" cm is not a whole centimetre; the schedule prints it as 120, while the "
+                                               "totals take 120.5\n") != std::string::npos;
+        const bool concrete = line.find(" gives one); the line \"BETON KONSTRUKCYJNY\" under the schedule is left as "
+                                        "it stands\n") != std::string::npos;
+        if (!wholeCentimetre && !concrete)
+            kept += line;
+        at = end;
+    }
+    return kept;
+}
+
 void ExpectSameAsLibrary(const Case& c)
 {
     SCOPED_TRACE(c.name);
@@ -58,7 +81,7 @@ void ExpectSameAsLibrary(const Case& c)
     args.insert(args.end(), c.options.begin(), c.options.end());
     RunResult run = RunDxfsheet(args, folder);
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, c.warnings);
+    EXPECT_EQ(WithoutFixtureWarnings(run.err), c.warnings);
     EXPECT_EQ(run.out.rfind("dxfsheet: wrote out.dxf: ", 0), 0u) << run.out;
     EXPECT_TRUE(SameBytes(dxftest::ReadFile(folder + "/out.dxf"), LibraryDrawing(c.version, c.draw)));
     std::vector<std::string> expected = {"out.dxf"};
@@ -150,7 +173,6 @@ TEST(DxfsheetRebar, TheEngineersWorkbooksGiveTheSameSchedule)
     auto workbook = [](const char* file) {
         const std::string at = std::string(file) + ", sheet Pr\xC4\x99ty, ";
         return "dxfsheet: warning: " + at + "row 1: not read: what stands above the header (row 3)\n" +
-               "dxfsheet: warning: " + at + "cell G3 (Uwagi): not read: no column of a bar list has this name\n" +
                "dxfsheet: warning: " + at + "row 9: not read: a row without diameter, length and count (a total, or "
                "a note?)\n";
     };
@@ -170,6 +192,98 @@ TEST(DxfsheetRebar, TheEngineersWorkbooksGiveTheSameSchedule)
         ExpectSameAsLibrary(c);
 }
 
+// Workbooks as engineers keep them, each as openpyxl made it, LibreOffice saved it again and as .ods:
+// every one gives the schedule of the list typed plainly, and says what it left out.
+TEST(DxfsheetRebar, WorkbooksAsTheyAreKeptGiveTheScheduleOfThePlainList)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+    struct Kept
+    {
+        const char* book;
+        std::vector<std::string> warnings;  // after "FILE, sheet Pręty, "
+    };
+    const std::string masses = " (Masa [kg]): the mass is the error value ";
+    const Kept books[] = {
+        {"bars_cover", {"row 1: not read: what stands above the header (row 3)",
+                        "row 9: not read: a row without diameter, length and count (a total, or a note?)"}},
+        {"bars_header2", {"row 1: not read: what stands above the header (row 3)"}},
+        {"bars_merged", {}},
+        {"bars_errors", {"cell F3" + masses + "#DIV/0!, so it is not checked; mend the formula in the spreadsheet",
+                         "cell F4" + masses + "#VALUE!, so it is not checked; mend the formula in the spreadsheet"}},
+        {"bars_text", {}},
+        {"bars_totals", {"row 6: not read: a row of totals (\"Razem\")"}},
+        {"bars_hidden", {}},
+    };
+    for (const Kept& k : books)
+        for (const char* extension : {".xlsx", ".ods"}) {
+            const std::string fixture = k.book + std::string(extension);
+            std::string said;
+            for (const std::string& w : k.warnings)
+                said += "dxfsheet: warning: " + Fixture(fixture.c_str()) + ", sheet Pr\xC4\x99ty, " + w + "\n";
+            ExpectSameAsLibrary({fixture.c_str(), "rebar", fixture.c_str(), {}, 1, DefaultRebar, said});
+        }
+    // The sheet taken when the first holds no list is named on the line that says what was written (the
+    // warnings: the two above, the bar of 120,5 cm and the missing --concrete).
+    const RunResult run = RunDxfsheet({"rebar", Fixture("bars_cover.ods"), "-o", "out.dxf"}, Folder("cover"));
+    EXPECT_EQ(run.out, "dxfsheet: wrote out.dxf: 4 bars read from " + Fixture("bars_cover.ods") +
+                           " (sheet Pr\xC4\x99ty: the sheet Ok\xC5\x82""adka before it holds no list); 4 warnings\n");
+}
+
+// A hidden first sheet is passed over for the list, as the engineer never sees it.
+TEST(DxfsheetRebar, AHiddenFirstSheetIsPassedOver)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+#if defined(DXFSHEET_SPREADSHEETS)
+    auto row = [](std::vector<std::string> cells) {
+        std::string text = "<table:table-row>";
+        for (const std::string& c : cells)
+            text += "<table:table-cell><text:p>" + c + "</text:p></table:table-cell>";
+        return text + "</table:table-row>";
+    };
+    const std::string list = row({"diameter", "length [cm]", "count", "grade"}) + row({"12", "350", "8", "B500SP"}) +
+                             row({"8", "120,5", "20", "St0S"}) + row({"16", "600", "4", "B500SP"}) +
+                             row({"12", "180", "12", "B500SP"});
+    const std::string bytes =
+        Ods("<table:table table:name=\"Pomocniczy\" table:style-name=\"ta2\">" + row({"diameter", "length", "count", "grade"}) +
+                row({"99", "1", "1", "X"}) + "</table:table><table:table table:name=\"Pr\xC4\x99ty\">" + list + "</table:table>",
+            "<style:style style:name=\"ta2\" style:family=\"table\"><style:table-properties table:display=\"false\"/>"
+            "</style:style>");
+    ExpectSameAsLibrary({"hidden first sheet", "rebar", "bars.ods", {}, 1, DefaultRebar, "", bytes});
+#endif
+}
+
+// Texts as spreadsheets write them: the diameter sign in a profile's name is the file's own code for it;
+// thousands parted by blanks; a code page 1250 file whose bytes happen to be UTF-8 too.
+TEST(DxfsheetProfiles, SignsAndNumbersAsSpreadsheetsWriteThem)
+{
+    DXFSHEET_OR_SKIP();
+    const Case cases[] = {
+        {"the diameter signs", "profiles", "profiles.csv", {}, 1,
+         [](CDXFDrawing& d) {
+             d.DodajWierszDoTabeliStaliProfilowej(2, "%%c 20", 1250, 2.47, "S235JR", "");
+             d.DodajWierszDoTabeliStaliProfilowej(1, "%%c16 %%c %%c", 1000, 1.58, "S235JR", "pr\xEAt %%c16");
+             d.RysujWykazStaliProfilowej(0, 0, "", 1);
+         },
+         "",
+         "count,profile,length [mm],unit_weight,material,remarks\n2,\xC3\x98 20,1 250,2.47,S235JR,\n"
+         "1,\xE2\x8C\x80""16 \xCF\x86 \xC3\x98,1\xC2\xA0""000,1.58,S235JR,pr\xC4\x99t \xC3\x98""16\n"},
+        {"code page 1250 whose bytes are UTF-8 as well", "profiles", "profiles.csv", {}, 1,
+         [](CDXFDrawing& d) {
+             d.DodajWierszDoTabeliStaliProfilowej(2, "P\xD3\xA3KA", 1000, 2.5, "S235JR", "");
+             d.RysujWykazStaliProfilowej(0, 0, "", 1);
+         },
+         "", "count;profile;length [mm];unit_weight;material\n2;P\xD3\xA3KA;1000;2,5;S235JR\n"},
+    };
+    for (const Case& c : cases)
+        ExpectSameAsLibrary(c);
+    // The close call is said on the line that says what was written.
+    const std::string folder = Folder("close-call");
+    WriteFile(folder + "/profiles.csv", "count;profile;length [mm];unit_weight;material\n2;P\xD3\xA3KA;1000;2,5;S235JR\n");
+    const RunResult run = RunDxfsheet({"profiles", "profiles.csv", "-o", "out.dxf"}, folder);
+    EXPECT_EQ(run.out, "dxfsheet: wrote out.dxf: 1 profile row read from profiles.csv (read as code page 1250: as UTF-8 it "
+                       "would hold \"\xD3\xA3\", which no Polish list has; give --encoding utf-8 if it is UTF-8); no warnings\n");
+}
+
 TEST(DxfsheetProfiles, WritesWhatTheLibraryWritesForTheSameRows)
 {
     DXFSHEET_OR_SKIP();
@@ -180,9 +294,11 @@ TEST(DxfsheetProfiles, WritesWhatTheLibraryWritesForTheSameRows)
              d.RysujWykazStaliProfilowej(0, 0, "", 1);
          }},
         {"Polish names, every option",
-         "profiles", "profiles_pl.csv", {"--class", "EXC2", "--at", "-3,7.25", "--scale", "0.5", "--r14"}, 0,
+         "profiles", "profiles_pl.csv",
+         {"--class", "EXC2", "--number", "3/K", "--at", "-3,7.25", "--scale", "0.5", "--r14"}, 0,
          [](CDXFDrawing& d) {
              AddProfiles(d);
+             d.WprowadzNumerWykazuStaliProfilowej("3/K");
              d.RysujWykazStaliProfilowej(-3, 7.25, "EXC2", 0.5);
          }},
     };
@@ -208,6 +324,15 @@ TEST(DxfsheetSheet, WritesWhatTheLibraryWritesForTheSameTables)
          }},
         // The reinforcement schedule of two grades is 13.58 wide and the profile schedule 10 (20 at
         // scale 2); tables without a place stand 1 apart, times the scale of the one on the left.
+        {"a profile schedule's number", "sheet", "numbered.json", {}, 1,
+         [](CDXFDrawing& d) {
+             d.DodajWierszDoTabeliStaliProfilowej(2, "IPE 300", 6000, 42.2, "S355J2", "");
+             d.WprowadzNumerWykazuStaliProfilowej("7");
+             d.RysujWykazStaliProfilowej(0, 0, "", 1);
+         },
+         "",
+         "{\"profiles\": {\"number\": \"7\", \"rows\": [{\"count\": 2, \"profile\": \"IPE 300\", \"length\": 6000, "
+         "\"unit_weight\": 42.2, \"material\": \"S355J2\"}]}}"},
         {"tables without a place stand side by side", "sheet", "sheet_auto.json", {}, 1,
          [](CDXFDrawing& d) {
              AddBars(d);
@@ -234,7 +359,7 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
     // A name without .dxf gets it; the line on standard output says what was written.
     RunResult run = RunDxfsheet({"rebar", Fixture("bars.csv"), "-o", "new"}, folder);
     ASSERT_EQ(run.code, 0);
-    EXPECT_EQ(run.out, "dxfsheet: wrote new.dxf: 4 bars read from " + Fixture("bars.csv") + "; no warnings\n");
+    EXPECT_EQ(run.out, "dxfsheet: wrote new.dxf: 4 bars read from " + Fixture("bars.csv") + "; 2 warnings\n");
     EXPECT_EQ(dxftest::ReadFile(folder + "/old.dxf"), dxftest::ReadFile(folder + "/new.dxf"));
     DXFSHEET_POSIX_ONLY("file modes");
 #if !defined(_WIN32)

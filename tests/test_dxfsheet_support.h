@@ -42,7 +42,7 @@ inline const char* const kLayer = "TABELE";
             GTEST_SKIP() << "dxfsheet is not built (DXF_BUILD_APPS is OFF)"; \
     } while (0)
 
-// The Windows cross build of dxfsheet has no libzip and pugixml, and no renderer (no cairo).
+// A Windows cross build of dxfsheet without the pugixml source reads no workbooks; none has the renderer (no cairo).
 #if defined(DXFSHEET_SPREADSHEETS)
 inline const bool kReadsSpreadsheets = true;
 #else
@@ -58,7 +58,7 @@ inline const bool kDrawsPreviews = false;
     do {                                                                                            \
         DXFSHEET_OR_SKIP();                                                                         \
         if (!dxfsheettest::kReadsSpreadsheets)                                                      \
-            GTEST_SKIP() << "this dxfsheet reads no .xlsx or .ods (built without libzip and pugixml)"; \
+            GTEST_SKIP() << "this dxfsheet reads no .xlsx or .ods (built without zlib and pugixml)"; \
     } while (0)
 
 #define DXFSHEET_PREVIEWS_OR_SKIP()                                                          \

@@ -65,6 +65,9 @@ Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
     schedule.concrete = OptionText(request.concrete, "--concrete");
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet));
     BarsFromTable(list, warnings, schedule);
+    CheckConcrete(schedule, Location{request.input}, "--concrete C30/37", warnings);
+    if (!list.note.empty())
+        drawing.notes.push_back(list.note);
     drawing.rebar = std::move(schedule);
     return drawing;
 }
@@ -77,8 +80,11 @@ Sheet ProfilesSheet(const CommandRequest& request, Warnings& warnings)
     ProfileSchedule schedule;
     schedule.at = ParsePlacement(request);
     schedule.structureClass = OptionText(request.structureClass, "--class");
+    schedule.number = OptionText(request.number, "--number");
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet));
-    schedule.rows = ProfilesFromTable(list, warnings);
+    ProfilesFromTable(list, warnings, schedule.rows);
+    if (!list.note.empty())
+        drawing.notes.push_back(list.note);
     drawing.profiles = std::move(schedule);
     return drawing;
 }

@@ -20,6 +20,7 @@ struct CommandRequest
     std::string concrete;
     std::string elements = "1";
     std::string structureClass;
+    std::string number;  // of the profile schedule
     bool r14 = false;
     bool strict = false;
 };

@@ -83,9 +83,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     double x, y;
     if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
-        for (const BarRow& row : rebar.rows)
-            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.Diameter(), row.length, row.count,
-                                                         rebar.grades[static_cast<size_t>(row.grade)]);
+        for (const CDXFReinforcingSteelRow& row : rebar.bars.Rows())
+            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade);
         layout.Place(rebar.at, x, y);
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;
@@ -94,9 +93,11 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     }
     if (sheet.profiles) {
         const ProfileSchedule& profiles = *sheet.profiles;
-        for (const ProfileRow& row : profiles.rows)
-            drawing.DodajWierszDoTabeliStaliProfilowej(row.count, row.profile, row.length, row.unitWeight, row.material,
-                                                       row.remarks);
+        for (const CDXFProfileSteelRow& row : profiles.rows.Rows())
+            drawing.DodajWierszDoTabeliStaliProfilowej(row.m_count, row.m_profile, row.m_length, row.m_unitWeight,
+                                                       row.m_material, row.m_remarks);
+        if (!profiles.number.IsEmpty())
+            drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
         layout.Place(profiles.at, x, y);
         layout.Drawn(x, drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale),
                      profiles.at.scale);

@@ -47,15 +47,28 @@ const char* const kRebarFooter =
     "Polish marks:\n"
     "  Nr;\xC5\x9Arednica [mm];D\xC5\x82ugo\xC5\x9B\xC4\x87 [cm];Ilo\xC5\x9B\xC4\x87 [szt];Stal;Masa [kg]\n"
     "  1;12;350;8;B500SP;24,86\n"
-    "  2;8;120,5;20;St0S;9,52\n"
+    "  2;8;120;20;St0S;9,48\n"
     "Names: diameter (\xC5\x9Brednica, fi, \xC3\x98, d); length (d\xC5\x82ugo\xC5\x9B\xC4\x87, d\xC5\x82., l) in cm; "
     "count (ilo\xC5\x9B\xC4\x87, liczba, szt, n);\n"
     "grade (gatunek, gatunek stali, klasa stali, stal). Checked against the schedule, if given: position (Nr,\n"
     "Lp., Poz.), mass (masa, ci\xC4\x99\xC5\xBC""ar) in kg, unit mass (masa jednostkowa) in kg/m, total length "
     "(d\xC5\x82ugo\xC5\x9B\xC4\x87\n"
     "ca\xC5\x82kowita) in m. Other columns are left out with a warning. A unit in [] or () may follow a name.\n"
-    "Separated by ; the file may use decimal commas. A schedule holds three steel grades, with 4 diameters\n"
-    "each (3 each when it holds three); St0S, St3S, St3SX and St3SY are drawn as smooth steel.";
+    "Separated by ; the file may use decimal commas.";
+
+// The schedule's limits and smooth grades, as its plan has them.
+std::string RebarRules()
+{
+    using Plan = CDXFReinforcementPlan;
+    const int most = CDXFReinforcementRows::kMaxGrades;
+    std::string smooth;
+    const std::vector<CString>& grades = Plan::SmoothGrades();
+    for (size_t i = 0; i < grades.size(); ++i)
+        smooth += (i == 0 ? "" : i + 1 == grades.size() ? " and " : ", ") + std::string(grades[i].GetString());
+    return " A schedule holds " + std::to_string(most) + " steel grades, with " +
+           std::to_string(Plan::ColumnsPerGrade(1)) + " diameters\neach (" + std::to_string(Plan::ColumnsPerGrade(most)) +
+           " each when it holds " + std::to_string(most) + "); " + smooth + " are drawn as smooth steel.";
+}
 
 const char* const kProfilesFooter =
     "\nExample:\n"
@@ -167,15 +180,24 @@ std::string Contents(const Sheet& sheet)
 {
     std::vector<std::string> parts;
     if (sheet.rebar)
-        parts.push_back(Counted(sheet.rebar->rows.size(), "bar", "bars"));
+        parts.push_back(Counted(sheet.rebar->bars.Rows().size(), "bar", "bars"));
     if (sheet.profiles)
-        parts.push_back(Counted(sheet.profiles->rows.size(), "profile row", "profile rows"));
+        parts.push_back(Counted(sheet.profiles->rows.Rows().size(), "profile row", "profile rows"));
     if (sheet.title)
         parts.push_back("the title block");
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
         text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
     return text;
+}
+
+// " (sheet Pręty: ...)": what was worth saying of the inputs, such as the sheet that was taken.
+std::string Notes(const std::vector<std::string>& notes)
+{
+    std::string text;
+    for (const std::string& note : notes)
+        text += (text.empty() ? " (" : "; ") + note;
+    return text.empty() ? text : text + ")";
 }
 
 // The extensions of the pictures asked for.
@@ -215,7 +237,7 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
         written += (&picture == &made.back() ? " and " : ", ") + picture;
     std::cout << "dxfsheet: wrote " << written << ": " << Contents(sheet) << " read from " << sheet.sources.front()
               << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
-              << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
+              << Notes(sheet.notes) << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
     for (const std::string& failure : failed)
         std::cerr << "dxfsheet: " << output << " was written, but not its preview " << failure << "\n";
     return failed.empty() ? 0 : kExitPreview;
@@ -231,7 +253,7 @@ const CommandOptions kCommandOptions[] = {
     {"rebar", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
                "--elements", "--help"}},
     {"profiles", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--class",
-                  "--help"}},
+                  "--number", "--help"}},
     {"sheet", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--help"}},
 };
 
@@ -342,7 +364,7 @@ int main(int argc, char** argv)
         ->type_name("N");
 
     CommonOptions profileOptions;
-    std::string structureClass;
+    std::string structureClass, number;
     CLI::App* profiles =
         app.add_subcommand("profiles", "the steel-profile schedule from a profile list (CSV, .xlsx or .ods)");
     AddCommon(*profiles, profileOptions,
@@ -353,6 +375,8 @@ int main(int argc, char** argv)
         ->add_option("--class", structureClass,
                      "the steel-structure class written under the schedule, e.g. --class EXC2")
         ->type_name("CLASS");
+    profiles->add_option("--number", number, "the schedule's number, after its title, e.g. --number 3")
+        ->type_name("NUMBER");
 
     std::string sheetInput, sheetOutput, sheetEncoding;
     bool sheetPng = false, sheetPdf = false, sheetSvg = false, sheetStrict = false;
@@ -365,7 +389,7 @@ int main(int argc, char** argv)
 
     // Set after the commands are made, which would otherwise take the same footer.
     app.footer(kFooter);
-    rebar->footer(kRebarFooter);
+    rebar->footer(kRebarFooter + RebarRules());
     profiles->footer(kProfilesFooter);
     sheet->footer(kSheetFooter);
 
@@ -408,6 +432,7 @@ int main(int argc, char** argv)
             request.concrete = concrete;
             request.elements = elements;
             request.structureClass = structureClass;
+            request.number = number;
             Warnings warnings(common.strict);
             const Sheet drawing = BuildSheet(request, warnings);
             return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), warnings);

@@ -286,6 +286,8 @@ public:
     void UsunWierszeZTabeliStaliProfilowej();
     /// \copydoc CDXFUtils::RysujWykazStaliProfilowej
     CDXFDoublePoint RysujWykazStaliProfilowej(double x, double y, dxf::CString structureClass, double s);
+    /// \copydoc CDXFUtils::WprowadzNumerWykazuStaliProfilowej
+    void WprowadzNumerWykazuStaliProfilowej(dxf::CString number);
     /// \copydoc CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
     void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade);
     /// \copydoc CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej

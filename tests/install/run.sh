@@ -194,6 +194,40 @@ deb)
     env LD_LIBRARY_PATH="$dir/root/usr/$libdir" "$dir/c-host" "$dir/c-host.dxf" || fail "the C host did not write its drawing"
     [ "$(tail -c 5 "$dir/c-host.dxf")" = "$(printf 'EOF\r\n')" ] || fail "the C host's file does not end in EOF"
     python_host "$dir/root" usr/lib/python3/dist-packages "$dir/python.dxf"
+    # The packaged dxfsheet, as unpacked, writes a schedule and its picture from a workbook.
+    tools=$(ls "$dir/build"/dxfsheet_*.deb 2>/dev/null) || { echo "note: no dxfsheet package (DXF_BUILD_APPS off)" >&2; echo "install $mode: ok"; exit 0; }
+    sheet=$dir/root/usr/bin/dxfsheet
+    need "$sheet"
+    depends=$(dpkg-deb -f "$tools" Depends)
+    echo "$depends" | grep -q "libdxfdrawing (= $DXF_VERSION" || fail "dxfsheet does not depend on libdxfdrawing at its version"
+    ! dpkg-deb -f "$tools" Recommends | grep -q python || fail "dxfsheet recommends Python, which it does not use"
+    if readelf -d "$sheet" | grep -q 'NEEDED.*libcairo'; then
+        for font in fonts-osifont fonts-dejavu-core; do
+            echo "$depends" | grep -q "$font" || fail "dxfsheet draws previews but does not depend on $font"
+        done
+    fi
+    # Every library dxfsheet needs is in the packages or in a package its Depends name, so that it starts
+    # where only those are installed.
+    if command -v dpkg-shlibdeps >/dev/null && command -v file >/dev/null; then
+        LD_LIBRARY_PATH=$dir/root/usr/$libdir ldd "$sheet" >"$dir/dxfsheet.ldd"
+        ! grep -q "not found" "$dir/dxfsheet.ldd" || { cat "$dir/dxfsheet.ldd"; fail "dxfsheet needs a library nothing holds"; }
+        for needed in $(readelf -d "$sheet" | sed -n 's/.*NEEDED.*\[\(.*\)\]/\1/p'); do
+            path=$(sed -n "s|^[[:space:]]*$needed => \([^ ]*\) .*|\1|p" "$dir/dxfsheet.ldd")
+            case $path in "$dir/root/"*) continue ;; esac
+            real=$(readlink -f "$path")
+            owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$real" 2>/dev/null || dpkg -S "${real#/usr}" 2>/dev/null) \
+                || fail "no installed package holds $needed ($path)"
+            owner=${owner%%:*}
+            echo "$depends" | grep -q "\(^\|, \)$owner\( \|,\|$\)" || fail "dxfsheet needs $needed of $owner, which its Depends leave out: $depends"
+        done
+    fi
+    mkdir -p "$dir/run"
+    LD_LIBRARY_PATH=$dir/root/usr/$libdir "$sheet" rebar "$src/tests/data/dxfsheet/bars_pl.xlsx" -o "$dir/run/wykaz.dxf" \
+        --concrete C30/37 --png >"$dir/run/out.log" 2>&1 || { cat "$dir/run/out.log"; fail "the packaged dxfsheet did not write a schedule"; }
+    grep -q "WYKAZ STALI ZBROJENIOWEJ" "$dir/run/wykaz.dxf" || fail "the packaged dxfsheet wrote no schedule"
+    if readelf -d "$sheet" | grep -q 'NEEDED.*libcairo'; then
+        head -c 8 "$dir/run/wykaz.png" | od -An -c | grep -q "P   N   G" || fail "the packaged dxfsheet drew no picture"
+    fi
     ;;
 
 *)
