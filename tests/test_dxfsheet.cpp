@@ -46,8 +46,6 @@ struct Case
 void ExpectSameAsLibrary(const Case& c)
 {
     SCOPED_TRACE(c.name);
-    if (!ArgumentsReachDxfsheet(c.name, c.options))
-        return;
     const std::string folder = Folder("same");
     std::string input = Fixture(c.fixture);
     if (!c.bytes.empty()) {
@@ -220,6 +218,49 @@ TEST(DxfsheetSheet, WritesWhatTheLibraryWritesForTheSameTables)
     };
     for (const Case& c : cases)
         ExpectSameAsLibrary(c);
+}
+
+// Names in code page 1250, and in scripts neither it nor a Polish system's ANSI code page holds, for
+// the folder, the input, the CSV a sheet names and the output: each is read and written under its name.
+TEST(DxfsheetFiles, AnyNameIsReadAndWrittenUnderItsOwnName)
+{
+    DXFSHEET_OR_SKIP();
+    const struct
+    {
+        const char* folder;
+        const char* input;
+        const char* output;  // as given to -o
+        const char* written;
+    } cases[] = {
+        {"Przekroje", "pr\xC4\x99ty.csv", "wykaz \xC5\xBC""elbet.dxf", "wykaz \xC5\xBC""elbet.dxf"},
+        {"\xD0\xA7\xD0\xB5\xD1\x80\xD1\x82\xD0\xB5\xD0\xB6\xD0\xB8", "\xD0\xB0\xD1\x80\xD0\xBC.csv",
+         "\xD0\xA1\xD1\x85\xD0\xB5\xD0\xBC\xD0\xB0.dxf", "\xD0\xA1\xD1\x85\xD0\xB5\xD0\xBC\xD0\xB0.dxf"},
+        {"\xE5\x9B\xB3\xE9\x9D\xA2", "\xE9\x89\x84\xE7\xAD\x8B.csv", "\xE9\x85\x8D\xE7\xAD\x8B",
+         "\xE9\x85\x8D\xE7\xAD\x8B.dxf"},
+    };
+    const std::string bars = dxftest::ReadFile(Fixture("bars.csv"));
+    const std::string expected = LibraryDrawing(1, DefaultRebar);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string run = Folder("names");
+        const std::string folder = run + "/" + c.folder;
+        std::filesystem::create_directory(std::filesystem::u8path(folder));
+        WriteFile(folder + "/" + c.input, bars);
+        const RunResult rebar = RunDxfsheet({"rebar", std::string(c.folder) + "/" + c.input, "-o",
+                                             std::string(c.folder) + "/" + c.output}, run);
+        ASSERT_EQ(rebar.code, 0) << rebar.err;
+        EXPECT_EQ(rebar.out.rfind(std::string("dxfsheet: wrote ") + c.folder + "/" + c.written + ": ", 0), 0u) << rebar.out;
+        EXPECT_TRUE(SameBytes(ReadUtf8Named(folder + "/" + c.written), expected));
+
+        // The sheet file names its CSV relative to itself.
+        WriteFile(folder + "/sheet.json", std::string("{\"version\": \"R2000\", \"rebar\": {\"csv\": \"") + c.input + "\"}}");
+        const RunResult sheet = RunDxfsheet({"sheet", folder + "/sheet.json", "-o", folder + "/sheet.dxf"}, run);
+        ASSERT_EQ(sheet.code, 0) << sheet.err;
+        EXPECT_TRUE(SameBytes(ReadUtf8Named(folder + "/sheet.dxf"), expected));
+        std::vector<std::string> names = {c.input, c.written, "sheet.dxf", "sheet.json"};
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(Entries(folder), names);
+    }
 }
 
 TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
