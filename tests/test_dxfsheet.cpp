@@ -297,35 +297,45 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
 #endif
 }
 
-// The end of cmake --install says where dxfsheet and dxfdrawing.pc went, and how to reach a prefix that
-// is not searched; a package build (DESTDIR) is told nothing.
-TEST(DxfsheetInstall, SaysWhereTheProgramIsAndHowToReachIt)
+// The end of cmake --install says where the programs and dxfdrawing.pc went, and how to reach a prefix
+// that is not searched, for the library alone too; a package build (DESTDIR) is told nothing.
+TEST(DxfsheetInstall, SaysWhereTheProgramsAreAndHowToReachThem)
 {
     DXFSHEET_OR_SKIP();
     DXFSHEET_POSIX_ONLY("the install rules, PATH and pkg-config");
     struct Case
     {
         const char* what;
+        const char* programs;
         std::vector<std::string> environment;
         std::string said;
     };
-    const std::string where = "-- dxfsheet is /opt/dxf/bin/dxfsheet\n";
+    const std::string sheet = "-- dxfsheet is /opt/dxf/bin/dxfsheet\n";
+    const std::string render = "-- dxfrender is /opt/dxf/bin/dxfrender\n";
     const std::string pc = "-- dxfdrawing.pc is in /opt/dxf/lib/pkgconfig\n";
+    const std::string path = "export PATH=\"/opt/dxf/bin:$PATH\"\n";
+    const std::string pcPath = "--   /opt/dxf/lib/pkgconfig is not where pkg-config looks; to find dxfdrawing: "
+                               "export PKG_CONFIG_PATH=\"/opt/dxf/lib/pkgconfig:$PKG_CONFIG_PATH\"\n";
+    const std::vector<std::string> nowhere = {"PATH=/usr/bin:/bin", "PKG_CONFIG_PATH="};
     const Case cases[] = {
-        {"a prefix nothing searches", {"PATH=/usr/bin:/bin", "PKG_CONFIG_PATH="},
-         where + "--   /opt/dxf/bin is not on PATH; to run dxfsheet by its name: export PATH=\"/opt/dxf/bin:$PATH\"\n" + pc +
-             "--   /opt/dxf/lib/pkgconfig is not where pkg-config looks; to find dxfdrawing: "
-             "export PKG_CONFIG_PATH=\"/opt/dxf/lib/pkgconfig:$PKG_CONFIG_PATH\"\n"},
-        {"a prefix on both paths", {"PATH=/usr/bin:/opt/dxf/bin/", "PKG_CONFIG_PATH=/opt/dxf/lib/pkgconfig"}, where + pc},
-        {"a package being built", {"DESTDIR=/tmp/package"}, ""},
+        {"a prefix nothing searches", "dxfsheet;dxfrender", nowhere,
+         sheet + render + "--   /opt/dxf/bin is not on PATH; to run dxfsheet and dxfrender by their names: " + path + pc +
+             pcPath},
+        {"one program", "dxfsheet", nowhere,
+         sheet + "--   /opt/dxf/bin is not on PATH; to run dxfsheet by its name: " + path + pc + pcPath},
+        {"the library alone", "", nowhere, pc + pcPath},
+        {"a prefix on both paths", "dxfsheet", {"PATH=/usr/bin:/opt/dxf/bin/", "PKG_CONFIG_PATH=/opt/dxf/lib/pkgconfig"},
+         sheet + pc},
+        {"a package being built", "dxfsheet", {"DESTDIR=/tmp/package"}, ""},
     };
     const std::string folder = Folder("install-note");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunOptions options;
         options.environment = c.environment;
-        RunResult run = RunProgram(DXFSHEET_CMAKE, {"-DCMAKE_INSTALL_PREFIX=/opt/dxf", "-DDXFSHEET_BINDIR=bin",
-                                                     "-DDXFSHEET_PCDIR=lib/pkgconfig", "-P", DXFSHEET_INSTALL_NOTE},
+        RunResult run = RunProgram(DXFSHEET_CMAKE, {"-DCMAKE_INSTALL_PREFIX=/opt/dxf", "-DDXF_NOTE_BINDIR=bin",
+                                                     std::string("-DDXF_NOTE_PROGRAMS=") + c.programs,
+                                                     "-DDXF_NOTE_PCDIR=lib/pkgconfig", "-P", DXFSHEET_INSTALL_NOTE},
                                    folder, options);
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.out, c.said);
