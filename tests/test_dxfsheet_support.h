@@ -165,8 +165,10 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
     start.hStdOutput = out;
     start.hStdError = err;
     PROCESS_INFORMATION process{};
-    if (CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT, &environment[0],
-                       Wide(folder).c_str(), &start, &process)) {
+    const BOOL started = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
+                                        &environment[0], Wide(folder).c_str(), &start, &process);
+    const DWORD startError = started ? 0 : GetLastError();  // before any other call can change it
+    if (started) {
         WaitForSingleObject(process.hProcess, INFINITE);
         DWORD code = 0;
         GetExitCodeProcess(process.hProcess, &code);
@@ -174,7 +176,9 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     } else {
-        ADD_FAILURE() << "cannot start " << program << ": system error " << GetLastError();
+        // Under Wine 1359 (ERROR_INTERNAL_ERROR) means the new process's Unix side ended before it reached
+        // Wine's server: the fork or exec of the loader failed, or it was killed, before any code of the program ran.
+        ADD_FAILURE() << "cannot start " << program << ": system error " << startError;
     }
     CloseHandle(in);
     CloseHandle(out);
