@@ -82,12 +82,13 @@ const wchar_t* const kDeviceNames[] = {
     L"LPT8", L"LPT9",
 };
 
-// "CON", "con.dxf", "Nul .txt", "COM1.a.b": the part before the first dot, blanks after it ignored.
+// "CON", "con.dxf", "Nul .txt", "COM1.a.b", "AUX:": the part before the first dot, blanks and a colon
+// after it ignored.
 bool IsDeviceName(const std::wstring& path)
 {
     std::wstring base = path.substr(LastComponent(path));
     base = base.substr(0, base.find(L'.'));
-    base.erase(base.find_last_not_of(L' ') + 1);
+    base.erase(base.find_last_not_of(L" :") + 1);
     for (const wchar_t* device : kDeviceNames)
         if (_wcsicmp(base.c_str(), device) == 0)
             return true;
@@ -113,6 +114,9 @@ DWORD LongPath(const std::wstring& path, std::wstring& full)
         }
         absolute.resize(n);
     }
+    // A name the system took for a device, whatever this file's list says, is no file either.
+    if (absolute.compare(0, 4, L"\\\\.\\") == 0)
+        return ERROR_ACCESS_DENIED;
     // \\server\share\... is \\?\UNC\server\share\...
     if (absolute.compare(0, 2, L"\\\\") == 0)
         full = L"\\\\?\\UNC\\" + absolute.substr(2);

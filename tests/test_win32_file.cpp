@@ -149,6 +149,7 @@ TEST(WindowsFile, OpenFailuresShowTheMessageOfTheCause)
         {dir + "/COM1.dxf", 5, "COM1.dxf"},
         {dir + "/lpt9.plan.dxf", 5, "lpt9.plan.dxf"},
         {dir + "/CON .dxf", 5, "CON .dxf"},
+        {dir + "/AUX:", 5, "AUX:"},
         {"CON.dxf", 5, "CON.dxf in the current folder"},
         {"PRN", 5, "PRN in the current folder"},
         {dxftest::TempPath("missing") + "/CON.dxf", 3, "a device's name in a missing folder"},
