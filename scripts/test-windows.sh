@@ -6,6 +6,7 @@
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps-windows.sh
+. scripts/run-lock.sh
 JOBS=${JOBS:-$(nproc)}
 ROOT=$(pwd)
 
@@ -20,7 +21,7 @@ cmake --build build/windows -j"$JOBS"
 export WINEPREFIX="$ROOT/build/windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # One server for the whole run, started (with the prefix's services) outside ctest: the services
 # outlive the program that started them, and would hold that test's output pipe open.
-wineserver -p 2>/dev/null || true  # one left persistent by an earlier run of this prefix serves as well
+wineserver -p 9>&- 2>/dev/null || true  # one left persistent by an earlier run of this prefix serves as well
 trap 'wineserver -k' EXIT INT TERM
-wineboot -u >/dev/null 2>&1 </dev/null
+wineboot -u >/dev/null 2>&1 </dev/null 9>&-
 ctest --test-dir build/windows -j"$JOBS" --output-on-failure

@@ -3,6 +3,7 @@
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh test
+. scripts/run-lock.sh
 JOBS=$(nproc)
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDXF_WERROR=ON
 cmake --build build/release -j"$JOBS"

@@ -69,8 +69,6 @@ std::string WithoutFixtureWarnings(const std::string& err)
 void ExpectSameAsLibrary(const Case& c)
 {
     SCOPED_TRACE(c.name);
-    if (!ArgumentsReachDxfsheet(c.name, c.options))
-        return;
     const std::string folder = Folder("same");
     std::string input = Fixture(c.fixture);
     if (!c.bytes.empty()) {
@@ -347,6 +345,49 @@ TEST(DxfsheetSheet, WritesWhatTheLibraryWritesForTheSameTables)
         ExpectSameAsLibrary(c);
 }
 
+// Names in code page 1250, and in scripts neither it nor a Polish system's ANSI code page holds, for
+// the folder, the input, the CSV a sheet names and the output: each is read and written under its name.
+TEST(DxfsheetFiles, AnyNameIsReadAndWrittenUnderItsOwnName)
+{
+    DXFSHEET_OR_SKIP();
+    const struct
+    {
+        const char* folder;
+        const char* input;
+        const char* output;  // as given to -o
+        const char* written;
+    } cases[] = {
+        {"Przekroje", "pr\xC4\x99ty.csv", "wykaz \xC5\xBC""elbet.dxf", "wykaz \xC5\xBC""elbet.dxf"},
+        {"\xD0\xA7\xD0\xB5\xD1\x80\xD1\x82\xD0\xB5\xD0\xB6\xD0\xB8", "\xD0\xB0\xD1\x80\xD0\xBC.csv",
+         "\xD0\xA1\xD1\x85\xD0\xB5\xD0\xBC\xD0\xB0.dxf", "\xD0\xA1\xD1\x85\xD0\xB5\xD0\xBC\xD0\xB0.dxf"},
+        {"\xE5\x9B\xB3\xE9\x9D\xA2", "\xE9\x89\x84\xE7\xAD\x8B.csv", "\xE9\x85\x8D\xE7\xAD\x8B",
+         "\xE9\x85\x8D\xE7\xAD\x8B.dxf"},
+    };
+    const std::string bars = dxftest::ReadFile(Fixture("bars.csv"));
+    const std::string expected = LibraryDrawing(1, DefaultRebar);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string run = Folder("names");
+        const std::string folder = run + "/" + c.folder;
+        std::filesystem::create_directory(std::filesystem::u8path(folder));
+        WriteFile(folder + "/" + c.input, bars);
+        const RunResult rebar = RunDxfsheet({"rebar", std::string(c.folder) + "/" + c.input, "-o",
+                                             std::string(c.folder) + "/" + c.output}, run);
+        ASSERT_EQ(rebar.code, 0) << rebar.err;
+        EXPECT_EQ(rebar.out.rfind(std::string("dxfsheet: wrote ") + c.folder + "/" + c.written + ": ", 0), 0u) << rebar.out;
+        EXPECT_TRUE(SameBytes(ReadUtf8Named(folder + "/" + c.written), expected));
+
+        // The sheet file names its CSV relative to itself.
+        WriteFile(folder + "/sheet.json", std::string("{\"version\": \"R2000\", \"rebar\": {\"csv\": \"") + c.input + "\"}}");
+        const RunResult sheet = RunDxfsheet({"sheet", folder + "/sheet.json", "-o", folder + "/sheet.dxf"}, run);
+        ASSERT_EQ(sheet.code, 0) << sheet.err;
+        EXPECT_TRUE(SameBytes(ReadUtf8Named(folder + "/sheet.dxf"), expected));
+        std::vector<std::string> names = {c.input, c.written, "sheet.dxf", "sheet.json"};
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(Entries(folder), names);
+    }
+}
+
 TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
 {
     DXFSHEET_OR_SKIP();
@@ -381,35 +422,45 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
 #endif
 }
 
-// The end of cmake --install says where dxfsheet and dxfdrawing.pc went, and how to reach a prefix that
-// is not searched; a package build (DESTDIR) is told nothing.
-TEST(DxfsheetInstall, SaysWhereTheProgramIsAndHowToReachIt)
+// The end of cmake --install says where the programs and dxfdrawing.pc went, and how to reach a prefix
+// that is not searched, for the library alone too; a package build (DESTDIR) is told nothing.
+TEST(DxfsheetInstall, SaysWhereTheProgramsAreAndHowToReachThem)
 {
     DXFSHEET_OR_SKIP();
     DXFSHEET_POSIX_ONLY("the install rules, PATH and pkg-config");
     struct Case
     {
         const char* what;
+        const char* programs;
         std::vector<std::string> environment;
         std::string said;
     };
-    const std::string where = "-- dxfsheet is /opt/dxf/bin/dxfsheet\n";
+    const std::string sheet = "-- dxfsheet is /opt/dxf/bin/dxfsheet\n";
+    const std::string render = "-- dxfrender is /opt/dxf/bin/dxfrender\n";
     const std::string pc = "-- dxfdrawing.pc is in /opt/dxf/lib/pkgconfig\n";
+    const std::string path = "export PATH=\"/opt/dxf/bin:$PATH\"\n";
+    const std::string pcPath = "--   /opt/dxf/lib/pkgconfig is not where pkg-config looks; to find dxfdrawing: "
+                               "export PKG_CONFIG_PATH=\"/opt/dxf/lib/pkgconfig:$PKG_CONFIG_PATH\"\n";
+    const std::vector<std::string> nowhere = {"PATH=/usr/bin:/bin", "PKG_CONFIG_PATH="};
     const Case cases[] = {
-        {"a prefix nothing searches", {"PATH=/usr/bin:/bin", "PKG_CONFIG_PATH="},
-         where + "--   /opt/dxf/bin is not on PATH; to run dxfsheet by its name: export PATH=\"/opt/dxf/bin:$PATH\"\n" + pc +
-             "--   /opt/dxf/lib/pkgconfig is not where pkg-config looks; to find dxfdrawing: "
-             "export PKG_CONFIG_PATH=\"/opt/dxf/lib/pkgconfig:$PKG_CONFIG_PATH\"\n"},
-        {"a prefix on both paths", {"PATH=/usr/bin:/opt/dxf/bin/", "PKG_CONFIG_PATH=/opt/dxf/lib/pkgconfig"}, where + pc},
-        {"a package being built", {"DESTDIR=/tmp/package"}, ""},
+        {"a prefix nothing searches", "dxfsheet;dxfrender", nowhere,
+         sheet + render + "--   /opt/dxf/bin is not on PATH; to run dxfsheet and dxfrender by their names: " + path + pc +
+             pcPath},
+        {"one program", "dxfsheet", nowhere,
+         sheet + "--   /opt/dxf/bin is not on PATH; to run dxfsheet by its name: " + path + pc + pcPath},
+        {"the library alone", "", nowhere, pc + pcPath},
+        {"a prefix on both paths", "dxfsheet", {"PATH=/usr/bin:/opt/dxf/bin/", "PKG_CONFIG_PATH=/opt/dxf/lib/pkgconfig"},
+         sheet + pc},
+        {"a package being built", "dxfsheet", {"DESTDIR=/tmp/package"}, ""},
     };
     const std::string folder = Folder("install-note");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunOptions options;
         options.environment = c.environment;
-        RunResult run = RunProgram(DXFSHEET_CMAKE, {"-DCMAKE_INSTALL_PREFIX=/opt/dxf", "-DDXFSHEET_BINDIR=bin",
-                                                     "-DDXFSHEET_PCDIR=lib/pkgconfig", "-P", DXFSHEET_INSTALL_NOTE},
+        RunResult run = RunProgram(DXFSHEET_CMAKE, {"-DCMAKE_INSTALL_PREFIX=/opt/dxf", "-DDXF_NOTE_BINDIR=bin",
+                                                     std::string("-DDXF_NOTE_PROGRAMS=") + c.programs,
+                                                     "-DDXF_NOTE_PCDIR=lib/pkgconfig", "-P", DXFSHEET_INSTALL_NOTE},
                                    folder, options);
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.out, c.said);

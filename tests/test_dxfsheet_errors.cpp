@@ -61,8 +61,6 @@ std::string JsonBar(const std::string& members) { return "{\"rebar\": {\"rows\":
 void ExpectNothingWritten(const BadInput& c)
 {
     SCOPED_TRACE(c.fault);
-    if (!ArgumentsReachDxfsheet(c.fault, c.options))
-        return;
     const std::string folder = Folder("bad");
     const std::string input = InputName(c);
     WriteFile(folder + "/" + input, c.input);

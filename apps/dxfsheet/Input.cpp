@@ -1,5 +1,6 @@
 #include "Input.h"
 
+#include "Paths.h"
 #include "platform/DXFChars.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ std::string Quoted(const std::string& text)
 
 std::string ReadWholeFile(const std::string& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(OpenForReading(path), std::fclose);
     if (!file)
         throw InputError("cannot read " + path + ": " + std::strerror(errno));
     std::string text;

@@ -1,5 +1,7 @@
 #include "SheetJson.h"
 
+#include "Paths.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -129,20 +131,20 @@ private:
         const std::string name = String(*csv, path + ".csv", "the path of a CSV file");
         if (name.empty())
             Fail(At(*csv, path + ".csv"), "expected the path of a CSV file, got an empty string");
-        std::filesystem::path file(name);
+        std::filesystem::path file = PathOf(name);
         if (file.is_relative())
-            file = std::filesystem::path(m_document.path).parent_path() / file;
+            file = PathOf(m_document.path).parent_path() / file;
         std::string text;
         try {
-            text = ReadWholeFile(file.string());
+            text = ReadWholeFile(Utf8Of(file));
         } catch (const InputError& e) {
             Fail(At(*csv, path + ".csv"), e.what());
         }
-        m_csvFiles.push_back(file.string());
+        m_csvFiles.push_back(Utf8Of(file));
         TableOptions options = m_options;
         if (const JsonNode* sheet = table.Find("sheet"))
             options.sheet = String(*sheet, path + ".sheet", "the name of a sheet of the workbook");
-        InputTable list = TableOfBytes(file.string(), std::move(text), options);
+        InputTable list = TableOfBytes(Utf8Of(file), std::move(text), options);
         fromTable(list);
         if (!list.note.empty())
             m_notes.push_back(file.string() + ", " + list.note);

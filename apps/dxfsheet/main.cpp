@@ -1,7 +1,9 @@
 // dxfsheet: the reinforcement schedule, the steel-profile schedule and the title block of a drawing
 // sheet as a DXF file, from an engineer's own CSV or JSON, without writing C++.
+#include "Arguments.h"
 #include "Options.h"
 #include "Output.h"
+#include "Paths.h"
 #include "Preview.h"
 
 #include <CLI/CLI.hpp>
@@ -153,7 +155,7 @@ void AddCommon(CLI::App& command, CommonOptions& options, const char* inputHelp,
 // A name without .dxf gets it, so that "-o wykaz" writes wykaz.dxf.
 std::string DxfName(const std::string& output)
 {
-    std::string extension = std::filesystem::path(output).extension().string();
+    std::string extension = Utf8Of(PathOf(output).extension());
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".dxf" ? output : output + ".dxf";
@@ -165,7 +167,7 @@ void CheckOutputs(const std::vector<std::string>& inputs, const std::vector<std:
     for (const std::string& output : outputs)
         for (const std::string& input : inputs) {
             std::error_code error;
-            if (std::filesystem::equivalent(input, output, error))
+            if (std::filesystem::equivalent(PathOf(input), PathOf(output), error))
                 throw InputError("the output " + output + " is the input file " + input + "; give another name with -o");
         }
 }
@@ -343,7 +345,7 @@ void CheckNames(int argc, char** argv)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     CLI::App app{kDescription, "dxfsheet"};
     app.set_version_flag("--version", "dxfsheet " DXFSHEET_VERSION);
@@ -452,4 +454,15 @@ int main(int argc, char** argv)
         std::cerr << "dxfsheet: " << e.what() << "\n";
         return kExitInput;
     }
+}
+
+int main(int argc, char** argv)
+{
+    // CLI11 gets the arguments in UTF-8 on every system, so that any file name and text reaches it.
+    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(&argument[0]);
+    pointers.push_back(nullptr);
+    return Run(static_cast<int>(arguments.size()), pointers.data());
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <filesystem>
@@ -37,7 +38,13 @@ std::string TempPath(const std::string& name)
 #else
     const std::string pid = std::to_string(getpid());
 #endif
-    return dir + "/" + pid + "_" + std::to_string(counter++) + "_" + name;
+    // Process ids come round again (Wine gives the same ones in every run of a fresh server), so the
+    // time the process first asked goes into the name too: no run meets a file an earlier one left.
+    static const long long started = std::chrono::duration_cast<std::chrono::microseconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count();
+    return dir + "/" + pid + "-" + std::to_string(started % 1000000000000LL) + "_" +
+           std::to_string(counter++) + "_" + name;
 }
 
 std::string ReadFile(const std::string& path)
