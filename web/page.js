@@ -60,7 +60,7 @@ async function schedule({ name, bytes, kind, options }) {
   options = options || {};
   const request = { name, kind: kind || "", options };
   try {
-    if (Workbook.isZip(bytes)) request.workbook = lastWorkbook = await Workbook.read(name, bytes);
+    if (Workbook.isZip(bytes)) request.workbook = lastWorkbook = await Workbook.read(name, bytes, options.sheet);
   } catch (e) {
     if (e instanceof Workbook.WorkbookError) return { dxf: new Uint8Array(0), svg: "", warnings: [], errors: [e.message] };
     throw e;

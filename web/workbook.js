@@ -8,6 +8,7 @@ const Workbook = (() => {
   const kLargestPart = 256 * 1024 * 1024;
   const kLastRow = 1048576;
   const kLastColumn = 16384;
+  const kLongestText = 32767;
 
   class WorkbookError extends Error {}
 
@@ -92,172 +93,226 @@ const Workbook = (() => {
 
   // ---- Office Open XML ----
 
+  // A count or an index as the command line's reader takes it: digits only, else the fallback.
+  function digits(text, fallback) {
+    return /^[0-9]+$/.test(text || "") ? Math.min(Number(text), 2147483648) : fallback;
+  }
+
+  // "C7": column 3, row 7, as the command line's reader spells its bounds; null outside them.
   function reference(text) {
-    const m = /^([A-Z]{1,3})([0-9]{1,7})$/.exec(text || "");
+    const m = /^([A-Z]*)([0-9]*)$/.exec(text || "");
     if (!m) return null;
     let column = 0;
-    for (const ch of m[1]) column = column * 26 + (ch.charCodeAt(0) - 64);
-    const row = Number(m[2]);
+    for (const ch of m[1]) column = Math.min(column * 26 + (ch.charCodeAt(0) - 64), kLastColumn + 1);
+    const row = m[2] ? Math.min(Number(m[2]), kLastRow + 1) : 0;
     return column >= 1 && column <= kLastColumn && row >= 1 && row <= kLastRow ? { column, row } : null;
+  }
+
+  // The text of an element as the command line's reader takes it: its first text node.
+  function ownText(node) {
+    for (let c = node ? node.firstChild : null; c; c = c.nextSibling) if (c.nodeType === 3 || c.nodeType === 4) return c.nodeValue;
+    return "";
   }
 
   function runText(item) {
     let text = "";
     for (let part = item ? item.firstElementChild : null; part; part = part.nextElementSibling) {
-      if (part.localName === "t") text += part.textContent;
-      else if (part.localName === "r") { const t = child(part, "t"); if (t) text += t.textContent; }
+      if (part.localName === "t") text += ownText(part);
+      else if (part.localName === "r") text += ownText(child(part, "t"));
     }
     return text;
   }
 
-  async function readXlsx(name, bytes, members) {
+  async function readXlsxSheet(name, bytes, members, target, shared, sheet) {
+    const doc = parseXml(name, target, await memberText(name, bytes, members, target));
+    const worksheet = doc.documentElement;
+    for (const col of children(child(worksheet, "cols"), "col")) {
+      if (/^[1tTyY]/.test(attribute(col, "hidden") || "")) sheet.hiddenColumns.push([digits(attribute(col, "min"), 1), digits(attribute(col, "max"), 1)]);
+    }
+    for (const m of children(child(worksheet, "mergeCells"), "mergeCell")) {
+      const range = attribute(m, "ref") || "";
+      const colon = range.indexOf(":");
+      if (colon < 0) continue;
+      const from = reference(range.substring(0, colon)), to = reference(range.substring(colon + 1));
+      if (from && to && to.column >= from.column && to.row >= from.row) sheet.merges.push([from.row, from.column, to.row, to.column]);
+    }
+    let lastRow = 0;
+    for (const rowNode of children(child(worksheet, "sheetData"), "row")) {
+      const r = attribute(rowNode, "r");
+      let line = lastRow + 1;
+      if (r !== null) { const n = digits(r, 0); line = n <= kLastRow ? n : 0; }
+      if (line <= lastRow) return "the rows of sheet \"" + sheet.name + "\" are out of order; the file is damaged";
+      lastRow = line;
+      const row = { r: line, cells: [] };
+      let lastColumn = 0;
+      for (const c of children(rowNode, "c")) {
+        let column = lastColumn + 1;
+        const ref = attribute(c, "r");
+        if (ref !== null) {
+          const place = reference(ref);
+          if (!place || place.row !== line || place.column <= lastColumn) return "sheet \"" + sheet.name + "\" has a cell \"" + ref + "\" out of its place; the file is damaged";
+          column = place.column;
+        }
+        if (column > kLastColumn) return "sheet \"" + sheet.name + "\" has a cell right of column XFD; the file is damaged";
+        lastColumn = column;
+        const type = attribute(c, "t") || "";
+        const v = child(c, "v");
+        const stored = v ? ownText(v) : "";
+        let cell = null;
+        if (type === "inlineStr") cell = { t: "s", v: runText(child(c, "is")) };
+        else if (!v || !stored) cell = child(c, "f") ? { t: "f" } : null;
+        else if (type === "s") {
+          const index = digits(stored, -1);
+          cell = index >= 0 && index < shared.length ? { t: "s", v: shared[index] } : { t: "x", v: "the cell points to a text the file does not hold; the file is damaged" };
+        } else if (type === "e") cell = { t: "e", v: stored };
+        else if (type === "str" || type === "d") cell = { t: "s", v: stored };
+        else if (type === "b") cell = { t: "s", v: stored === "1" ? "TRUE" : "FALSE" };
+        else cell = { t: "n", v: stored };
+        if (cell) { cell.c = column; row.cells.push(cell); }
+      }
+      if (row.cells.length) sheet.rows.push(row);
+    }
+    return null;
+  }
+
+  async function readXlsx(name, bytes, members, wanted) {
     const workbook = parseXml(name, "xl/workbook.xml", await memberText(name, bytes, members, "xl/workbook.xml"));
     const relations = parseXml(name, "xl/_rels/workbook.xml.rels", await memberText(name, bytes, members, "xl/_rels/workbook.xml.rels"));
-    const targets = new Map();
-    for (const r of children(relations.documentElement, "Relationship")) targets.set(attribute(r, "Id"), attribute(r, "Target"));
+    const listed = children(child(workbook.documentElement, "sheets"), "sheet").map((s) => {
+      const state = attribute(s, "state") || "";
+      return { name: attribute(s, "name") || "", id: attribute(s, "id") || "", hidden: !!state && state !== "visible" };
+    });
+    const sheets = listed.map((l) => ({ name: l.name, hidden: l.hidden, rows: [], merges: [], hiddenColumns: [] }));
+    // As the command line does: the sheet asked for alone, else all of them; none read when it is not there.
+    const read = wanted ? sheets.filter((s) => s.name === wanted).slice(0, 1) : sheets;
+    if (!read.length) return sheets;
     let shared = [];
     if (members.has("xl/sharedStrings.xml")) {
       const strings = parseXml(name, "xl/sharedStrings.xml", await memberText(name, bytes, members, "xl/sharedStrings.xml"));
       shared = children(strings.documentElement, "si").map(runText);
     }
-    const sheets = [];
-    for (const s of children(child(workbook.documentElement, "sheets"), "sheet")) {
-      const state = attribute(s, "state");
-      const sheet = { name: attribute(s, "name") || "", hidden: !!state && state !== "visible", rows: [], merges: [] };
-      sheets.push(sheet);
-      let target = targets.get(attribute(s, "id"));
-      if (!target) { sheet.error = "the sheet \"" + sheet.name + "\" has no part of its own; the file is damaged"; continue; }
+    for (const sheet of read) {
+      const id = listed[sheets.indexOf(sheet)].id;
+      let target = "";
+      for (const r of children(relations.documentElement, "Relationship")) if (attribute(r, "Id") === id) target = attribute(r, "Target") || "";
+      if (!target) { sheet.error = "the sheet \"" + sheet.name + "\" has no part of its own; the file is damaged"; return [sheet]; }
       target = target[0] === "/" ? target.substring(1) : "xl/" + target;
-      const doc = parseXml(name, target, await memberText(name, bytes, members, target));
-      let lastRow = 0;
-      for (const rowNode of children(child(doc.documentElement, "sheetData"), "row")) {
-        const r = attribute(rowNode, "r");
-        const line = r === null ? lastRow + 1 : Number(r);
-        if (!Number.isInteger(line) || line <= lastRow || line > kLastRow) { sheet.error = "the rows of sheet \"" + sheet.name + "\" are out of order; the file is damaged"; break; }
-        lastRow = line;
-        const row = { r: line, cells: [] };
-        let lastColumn = 0;
-        for (const c of children(rowNode, "c")) {
-          let column = lastColumn + 1;
-          const ref = attribute(c, "r");
-          if (ref !== null) {
-            const place = reference(ref);
-            if (!place || place.row !== line || place.column <= lastColumn) { sheet.error = "sheet \"" + sheet.name + "\" has a cell \"" + ref + "\" out of its place; the file is damaged"; break; }
-            column = place.column;
-          }
-          lastColumn = column;
-          const type = attribute(c, "t") || "";
-          const v = child(c, "v");
-          const stored = v ? v.textContent : "";
-          let cell;
-          if (type === "inlineStr") cell = { t: "s", v: runText(child(c, "is")) };
-          else if (!stored) cell = child(c, "f") ? { t: "f" } : null;
-          else if (type === "s") {
-            if (!/^[0-9]+$/.test(stored) || Number(stored) >= shared.length) cell = { t: "x", v: "the cell points to a text the file does not hold; the file is damaged" };
-            else cell = { t: "s", v: shared[Number(stored)] };
-          } else if (type === "e") cell = { t: "e", v: stored };
-          else if (type === "str" || type === "d") cell = { t: "s", v: stored };
-          else if (type === "b") cell = { t: "s", v: stored === "1" ? "TRUE" : "FALSE" };
-          else cell = { t: "n", v: stored };
-          if (cell) { cell.c = column; row.cells.push(cell); }
-        }
-        if (sheet.error) break;
-        if (row.cells.length) sheet.rows.push(row);
-      }
-      const merges = child(doc.documentElement, "mergeCells");
-      for (const m of children(merges, "mergeCell")) {
-        const [a, b] = (attribute(m, "ref") || "").split(":");
-        const from = reference(a), to = reference(b || a);
-        if (from && to) sheet.merges.push([from.row, from.column, to.row, to.column]);
-      }
+      const error = await readXlsxSheet(name, bytes, members, target, shared, sheet);
+      if (error) { sheet.error = error; return [sheet]; }
     }
-    return sheets;
+    return wanted ? read : sheets;
   }
 
   // ---- OpenDocument ----
 
-  function paragraphText(node) {
-    // Walked without recursion: a file may nest spans without end.
+  // Visits what lies under root that is no container, in the file's order, without recursion: a file may
+  // nest containers as deep as it likes.
+  function walk(root, isContainer, visit) {
+    for (let node = root.firstChild; node;) {
+      if (isContainer(node)) {
+        if (node.firstChild) { node = node.firstChild; continue; }
+      } else {
+        visit(node);
+      }
+      while (node !== root && !node.nextSibling) node = node.parentNode;
+      if (node === root) break;
+      node = node.nextSibling;
+    }
+  }
+
+  function odsText(cell) {
     let text = "";
-    const stack = [node.firstChild];
-    while (stack.length) {
-      const part = stack.pop();
-      if (!part) continue;
-      stack.push(part.nextSibling);
-      if (part.nodeType === 3 || part.nodeType === 4) text += part.nodeValue;
-      else if (part.nodeType !== 1) continue;
-      else if (part.localName === "s") {
-        const c = Number(attribute(part, "c") || 1);
-        text += " ".repeat(Math.max(1, Math.min(Number.isFinite(c) ? c : 1, 1024)));
-      } else if (part.localName === "tab") text += " ";
-      else if (part.localName === "line-break") text += "\n";
-      else if (part.localName !== "annotation") stack.push(part.firstChild);
+    let first = true;
+    for (const p of children(cell, "p")) {
+      if (!first) text += "\n";
+      first = false;
+      walk(p, (n) => n.nodeType === 1 && !["s", "tab", "line-break", "annotation"].includes(n.localName), (n) => {
+        if (text.length > kLongestText) return;  // the engine refuses it; no need to hold more
+        if (n.nodeType === 3 || n.nodeType === 4) text += n.nodeValue;
+        else if (n.nodeType !== 1) return;
+        else if (n.localName === "s") text += " ".repeat(Math.min(Math.max(digits(attribute(n, "c"), 1), 1), kLongestText + 1));
+        else if (n.localName === "tab") text += " ";
+        else if (n.localName === "line-break") text += "\n";
+      });
     }
     return text;
   }
 
   function odsCell(node) {
-    const type = attribute(node, "value-type") || "";
-    if (type === "float" || type === "percentage" || type === "currency") return { t: "n", v: attribute(node, "value") || "" };
-    const text = children(node, "p").map(paragraphText).join("\n");
-    if (/^(#[A-Z0-9/!?]+|Err:[0-9]+)$/.test(text) && attribute(node, "formula") !== null) return { t: "e", v: text };
-    return text ? { t: "s", v: text } : null;
-  }
-
-  function hiddenTables(doc) {
-    const hidden = new Set();
-    for (const style of doc.getElementsByTagNameNS("*", "style")) {
-      if (attribute(style, "family") !== "table") continue;
-      for (const p of children(style, "table-properties")) if (attribute(p, "display") === "false") hidden.add(attribute(style, "name"));
+    let error = false, type = null;
+    for (const a of node.attributes) {
+      if (a.localName !== "value-type") continue;
+      error = error || a.value === "error";
+      if (type === null) type = a.value;
     }
-    return hidden;
+    if (!error && (type === "float" || type === "percentage" || type === "currency")) return { t: "n", v: attribute(node, "value") || "" };
+    const text = odsText(node);
+    if (!text && !error) return null;
+    return { t: error ? "e" : "s", v: text, formula: attribute(node, "formula") !== null };
   }
 
-  async function readOds(name, bytes, members) {
+  function count(node, local) { return Math.max(digits(attribute(node, local), 1), 1); }
+
+  function readOdsSheet(table, sheet) {
+    let column = 1;
+    walk(table, (n) => n.nodeType === 1 && ["table-header-columns", "table-column-group", "table-columns"].includes(n.localName), (n) => {
+      if (n.nodeType !== 1 || n.localName !== "table-column") return;
+      const times = count(n, "number-columns-repeated");
+      if (attribute(n, "visibility") === "collapse") sheet.hiddenColumns.push([column, column + times - 1]);
+      column += times;
+    });
+    let nextRow = 1;
+    walk(table, (n) => n.nodeType === 1 && ["table-header-rows", "table-row-group", "table-rows"].includes(n.localName), (rowNode) => {
+      if (rowNode.nodeType !== 1 || rowNode.localName !== "table-row") return;
+      const repeated = count(rowNode, "number-rows-repeated");
+      if (nextRow <= kLastRow) {
+        const row = { r: nextRow, repeat: repeated, cells: [] };
+        let at = 1;
+        for (let c = rowNode.firstElementChild; c; c = c.nextElementSibling) {
+          const covered = c.localName === "covered-table-cell";
+          if (c.localName !== "table-cell" && !covered) continue;
+          const times = count(c, "number-columns-repeated");
+          if (!covered) {
+            const cell = odsCell(c);
+            if (cell) {
+              cell.c = at;
+              if (times > 1) cell.n = times;
+              row.cells.push(cell);
+              const rows = count(c, "number-rows-spanned"), columns = count(c, "number-columns-spanned");
+              if (rows > 1 || columns > 1) sheet.merges.push([nextRow, at, Math.min(nextRow + rows - 1, kLastRow), Math.min(at + columns - 1, kLastColumn)]);
+            }
+          }
+          at = Math.min(at + times, kLastColumn + 1);
+        }
+        if (row.cells.length) sheet.rows.push(row);
+      }
+      nextRow += repeated;
+    });
+  }
+
+  async function readOds(name, bytes, members, wanted) {
     const doc = parseXml(name, "content.xml", await memberText(name, bytes, members, "content.xml"));
-    const hidden = hiddenTables(doc);
+    const hiding = new Set();
+    for (const style of children(child(doc.documentElement, "automatic-styles"), "style")) {
+      const properties = child(style, "table-properties");
+      if (attribute(style, "family") === "table" && properties && attribute(properties, "display") === "false") hiding.add(attribute(style, "name"));
+    }
     const spreadsheet = child(child(doc.documentElement, "body"), "spreadsheet");
     const sheets = [];
     for (const table of children(spreadsheet, "table")) {
-      const sheet = { name: attribute(table, "name") || "", hidden: hidden.has(attribute(table, "style-name")), rows: [], merges: [] };
+      const sheet = { name: attribute(table, "name") || "", hidden: hiding.has(attribute(table, "style-name") || ""), rows: [], merges: [], hiddenColumns: [] };
       sheets.push(sheet);
-      let line = 1;
-      // Rows in groups are walked without recursion.
-      const stack = [table.firstElementChild];
-      while (stack.length && line <= kLastRow) {
-        const node = stack.pop();
-        if (!node) continue;
-        stack.push(node.nextElementSibling);
-        if (node.localName === "table-header-rows" || node.localName === "table-row-group" || node.localName === "table-rows") {
-          stack.push(node.firstElementChild);
-          continue;
-        }
-        if (node.localName !== "table-row") continue;
-        const repeated = Math.max(1, Number(attribute(node, "number-rows-repeated")) || 1);
-        const row = { r: line, repeat: 1, cells: [] };
-        let column = 1;
-        for (let c = node.firstElementChild; c && column <= kLastColumn; c = c.nextElementSibling) {
-          if (c.localName !== "table-cell" && c.localName !== "covered-table-cell") continue;
-          const times = Math.max(1, Number(attribute(c, "number-columns-repeated")) || 1);
-          const cell = odsCell(c);
-          if (cell) { cell.c = column; if (times > 1) cell.repeat = Math.min(times, kLastColumn - column + 1); row.cells.push(cell); }
-          const rows = Number(attribute(c, "number-rows-spanned")) || 1, cols = Number(attribute(c, "number-columns-spanned")) || 1;
-          if (c.localName === "table-cell" && (rows > 1 || cols > 1)) sheet.merges.push([line, column, Math.min(kLastRow, line + rows - 1), Math.min(kLastColumn, column + cols - 1)]);
-          column += times;
-        }
-        if (row.cells.length) { row.repeat = Math.min(repeated, kLastRow - line + 1); sheet.rows.push(row); }
-        line += repeated;
-      }
+      if (!wanted || (sheet.name === wanted && sheets.filter((s) => s.name === wanted).length === 1)) readOdsSheet(table, sheet);
     }
     return sheets;
   }
 
   /// Returns {kind, sheets: [{name, hidden, rows: [{r, repeat?, cells: [{c, repeat?, t, v}]}], merges, error?}]}
   /// for a .xlsx or .ods file's bytes, or throws a WorkbookError naming the file.
-  async function read(name, bytes) {
+  async function read(name, bytes, wanted) {
     const members = zipDirectory(name, bytes);
-    if (members.has("xl/workbook.xml")) return { kind: "xlsx", sheets: await readXlsx(name, bytes, members) };
-    if (members.has("content.xml")) return { kind: "ods", sheets: await readOds(name, bytes, members) };
+    if (members.has("xl/workbook.xml")) return { kind: "xlsx", sheets: await readXlsx(name, bytes, members, wanted || "") };
+    if (members.has("content.xml")) return { kind: "ods", sheets: await readOds(name, bytes, members, wanted || "") };
     fail(name, "a zip archive, but neither a .xlsx nor an .ods spreadsheet; save the list as one of them, or as CSV");
   }
 

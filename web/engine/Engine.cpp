@@ -131,7 +131,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
             std::ofstream out(input, std::ios::binary);
             out.write(reinterpret_cast<const char*>(bytes), length);
         }
-        SetWorkbookCells(request.root.Find("workbook"), request);
+        SetWorkbookCells(request.root.Find("workbook"));
         CommandRequest command = RequestOf(request, input);
         Warnings found(command.strict);
         const Sheet sheet = BuildSheet(command, found);
@@ -146,7 +146,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
     } catch (const std::exception& e) {
         errors.push_back(e.what());
     }
-    SetWorkbookCells(nullptr, JsonDocument());
+    SetWorkbookCells(nullptr);
     result->messages = MessagesJson(warnings, errors);
     return result;
 }

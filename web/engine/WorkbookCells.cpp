@@ -1,11 +1,12 @@
-// ReadSpreadsheet of the WebAssembly build: the page opened the workbook (zip and XML in JavaScript)
-// and gives its sheets as cells by their places; from here on the reading is the command line's.
+// ReadSpreadsheet of the WebAssembly build: the page opened the workbook (the zip and the XML in
+// JavaScript) and gives each sheet as cells by their places, with its hidden columns and merged ranges;
+// from here on the sheet is built, checked and read by the command line's own code.
 #include "WorkbookCells.h"
 
+#include "SheetBuilder.h"
 #include "Spreadsheet.h"
-#include "platform/DXFChars.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace dxfsheet {
 
@@ -19,95 +20,120 @@ const JsonNode* Get(const JsonNode& object, const char* key, JsonNode::Kind kind
     return node && node->kind == kind ? node : nullptr;
 }
 
-int IntOf(const JsonNode& object, const char* key, int fallback)
+const std::vector<JsonNode>& Items(const JsonNode& object, const char* key)
 {
-    const JsonNode* node = Get(object, key, JsonNode::Kind::Number);
-    return node && node->number >= 1 && node->number <= 1048576 ? static_cast<int>(node->number) : fallback;
+    static const std::vector<JsonNode> none;
+    const JsonNode* node = Get(object, key, JsonNode::Kind::Array);
+    return node ? node->items : none;
 }
 
-std::string Shown(double value)
+std::string TextOf(const JsonNode& object, const char* key)
 {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    const JsonNode* node = Get(object, key, JsonNode::Kind::String);
+    return node ? node->text : "";
+}
+
+// A count or a place the page gives: a whole number held within what a sum of them may reach.
+long long WholeOf(const JsonNode& node, long long fallback)
+{
+    if (node.kind != JsonNode::Kind::Number || !(node.number >= 0))
+        return fallback;
+    return static_cast<long long>(std::min(node.number, 2147483648.0));
+}
+
+long long WholeOf(const JsonNode& object, const char* key, long long fallback)
+{
+    const JsonNode* node = object.Find(key);
+    return node ? WholeOf(*node, fallback) : fallback;
+}
+
+TableCell CellOf(const JsonNode& c, const Location& where)
+{
+    const std::string type = TextOf(c, "t");
+    const std::string value = TextOf(c, "v");
+    TableCell cell;
+    if (type == "n")
+        return NumberCell(value, where);
+    if (type == "f") {
+        cell.noResult = true;
+    } else if (type == "x") {
+        Fail(where, value);
+    } else {
+        cell.text = value;
+        // An OpenDocument formula shows its failure as a text, which only its formula tells apart.
+        const JsonNode* formula = Get(c, "formula", JsonNode::Kind::Boolean);
+        cell.error = type == "e" || (formula && formula->boolean && IsErrorText(cell.text));
+    }
+    if (cell.text.size() > kLongestText)
+        Fail(where, "a text longer than " + std::to_string(kLongestText) +
+                        " characters, more than a spreadsheet cell holds; the file is damaged");
+    return cell;
+}
+
+void BuildSheet(const std::string& path, const JsonNode& from, TableSheet& into)
+{
+    if (const JsonNode* error = Get(from, "error", JsonNode::Kind::String))
+        throw InputError(path + ": " + error->text);
+    SheetBuilder sheet(path, into);
+    for (const JsonNode& range : Items(from, "hiddenColumns"))
+        if (range.kind == JsonNode::Kind::Array && range.items.size() == 2)
+            sheet.HideColumns(WholeOf(range.items[0], 0), WholeOf(range.items[1], 0));
+    for (const JsonNode& m : Items(from, "merges"))
+        if (m.kind == JsonNode::Kind::Array && m.items.size() == 4)
+            sheet.AddMerge(Merge{static_cast<int>(std::min<long long>(WholeOf(m.items[0], 0), kLastRow)),
+                                 static_cast<int>(std::min<long long>(WholeOf(m.items[1], 0), kLastColumn)),
+                                 static_cast<int>(std::min<long long>(WholeOf(m.items[2], 0), kLastRow)),
+                                 static_cast<int>(std::min<long long>(WholeOf(m.items[3], 0), kLastColumn))});
+    for (const JsonNode& r : Items(from, "rows")) {
+        SheetRow row;
+        const long long line = WholeOf(r, "r", 0);
+        if (line < 1 || line > kLastRow)
+            throw InputError(path + ": the rows of sheet " + Quoted(into.name) + " are out of order; the file is damaged");
+        row.line = static_cast<int>(line);
+        const long long repeated = std::max<long long>(WholeOf(r, "repeat", 1), 1);
+        row.repeat = static_cast<int>(std::min<long long>(repeated, kLastRow - line + 1));
+        for (const JsonNode& c : Items(r, "cells")) {
+            const long long column = std::max<long long>(WholeOf(c, "c", 1), 1);
+            const TableCell cell = CellOf(c, sheet.At(row.line, column));
+            sheet.Place(row, column, std::max<long long>(WholeOf(c, "n", 1), 1), cell);
+        }
+        if (!row.runs.empty() && line + repeated - 1 > kLastRow)
+            throw InputError(path + ": sheet " + Quoted(into.name) + " has more than " + std::to_string(kLastRow) +
+                             " rows");
+        sheet.Finish(std::move(row));
+    }
+    sheet.ApplyMerges();
 }
 
 }  // namespace
 
-void SetWorkbookCells(const JsonNode* workbook, const JsonDocument&)
-{
-    g_workbook = workbook && workbook->kind == JsonNode::Kind::Object ? workbook : nullptr;
-}
+void SetWorkbookCells(const JsonNode* workbook) { g_workbook = workbook && workbook->kind == JsonNode::Kind::Object ? workbook : nullptr; }
 
 bool IsZipArchive(const std::string& bytes) { return bytes.compare(0, 4, "PK\x03\x04") == 0; }
 
 InputTable ReadSpreadsheet(const std::string& path, const std::string&, const std::string& wanted)
 {
-    const JsonNode* sheets = g_workbook ? Get(*g_workbook, "sheets", JsonNode::Kind::Array) : nullptr;
-    if (!sheets)
+    if (!g_workbook)
         throw InputError(path + ": not a readable spreadsheet; save it again as .xlsx or .ods, or as CSV");
-    const JsonNode* chosen = nullptr;
     std::vector<std::string> names;
-    for (const JsonNode& sheet : sheets->items) {
-        const JsonNode* name = Get(sheet, "name", JsonNode::Kind::String);
-        const JsonNode* hidden = Get(sheet, "hidden", JsonNode::Kind::Boolean);
-        names.push_back(name ? name->text : "");
-        if (!chosen && (wanted.empty() ? !(hidden && hidden->boolean) : (name && name->text == wanted)))
-            chosen = &sheet;
+    std::vector<const JsonNode*> chosen;
+    for (const JsonNode& sheet : Items(*g_workbook, "sheets")) {
+        names.push_back(TextOf(sheet, "name"));
+        if (wanted.empty() || names.back() == wanted)
+            chosen.push_back(&sheet);
     }
-    if (!chosen) {
-        if (names.empty())
-            throw InputError(path + ": the spreadsheet has no sheet");
-        std::string list;
-        for (size_t i = 0; i < names.size(); ++i)
-            list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + Printable(names[i]);
-        throw InputError(path + ": no sheet " + Quoted(wanted) + "; the sheets are " + list);
-    }
+    if (!wanted.empty() && !chosen.empty())
+        chosen.resize(1);
+    if (chosen.empty())
+        NoSuchSheet(path, wanted, names);
     InputTable table;
     table.path = path;
-    table.sheet = Get(*chosen, "name", JsonNode::Kind::String) ? chosen->Find("name")->text : "";
     table.decimalComma = true;
-    if (const JsonNode* error = Get(*chosen, "error", JsonNode::Kind::String))
-        throw InputError(path + ": " + error->text);
-    const JsonNode* rows = Get(*chosen, "rows", JsonNode::Kind::Array);
-    for (const JsonNode& rowNode : rows ? rows->items : std::vector<JsonNode>()) {
-        TableRow row;
-        row.line = IntOf(rowNode, "r", 1);
-        const JsonNode* cells = Get(rowNode, "cells", JsonNode::Kind::Array);
-        for (const JsonNode& c : cells ? cells->items : std::vector<JsonNode>()) {
-            const int column = IntOf(c, "c", 1);
-            const JsonNode* type = Get(c, "t", JsonNode::Kind::String);
-            const JsonNode* value = Get(c, "v", JsonNode::Kind::String);
-            TableCell cell;
-            const std::string t = type ? type->text : "s";
-            const std::string v = value ? value->text : "";
-            const Location where{path, row.line, column, "", table.sheet};
-            if (t == "n") {
-                double number = 0;
-                const char* first = v.data() + (!v.empty() && v[0] == '+' ? 1 : 0);
-                auto r = dxf::RealFromChars(first, v.data() + v.size(), number);
-                if (r.ec != std::errc() || r.ptr != v.data() + v.size())
-                    Fail(where, "the number is stored as " + Quoted(v) + ", which is not a number; the file is damaged");
-                cell.isNumber = true;
-                cell.number = number;
-                cell.text = Shown(number);
-            } else if (t == "f") {
-                cell.noResult = true;
-            } else if (t == "x") {
-                Fail(where, v);
-            } else {
-                cell.text = v;
-            }
-            if (static_cast<int>(row.cells.size()) < column)
-                row.cells.resize(static_cast<size_t>(column));
-            row.cells[static_cast<size_t>(column - 1)] = std::move(cell);
-        }
-        const int repeat = IntOf(rowNode, "repeat", 1);
-        for (int k = 0; k < repeat; ++k) {
-            TableRow copy = row;
-            copy.line = row.line + k;
-            table.rows.push_back(std::move(copy));
-        }
+    table.sheetAskedFor = !wanted.empty();
+    for (const JsonNode* sheet : chosen) {
+        const JsonNode* hidden = Get(*sheet, "hidden", JsonNode::Kind::Boolean);
+        table.sheets.push_back(TableSheet{TextOf(*sheet, "name"), hidden && hidden->boolean, {}});
+        BuildSheet(path, *sheet, table.sheets.back());
     }
     return table;
 }

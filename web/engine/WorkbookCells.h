@@ -6,6 +6,6 @@
 namespace dxfsheet {
 
 /// Keeps the workbook the page read (its JSON model) for the next ReadSpreadsheet, or forgets it (nullptr).
-void SetWorkbookCells(const JsonNode* workbook, const JsonDocument& request);
+void SetWorkbookCells(const JsonNode* workbook);
 
 }  // namespace dxfsheet
