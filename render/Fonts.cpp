@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 
@@ -139,6 +140,12 @@ ShapedText Fonts::Shape(const std::u32string& text)
             run.clusters.assign(clusters, clusters + clusterCount);
             cairo_text_extents_t te;
             cairo_scaled_font_glyph_extents(f.measure, glyphs, glyphCount, &te);
+            if (te.width > 0 && te.height > 0) {
+                out.inkLeft = std::min(out.inkLeft, out.width + te.x_bearing * unit);
+                out.inkRight = std::max(out.inkRight, out.width + (te.x_bearing + te.width) * unit);
+                out.ascent = std::max(out.ascent, -te.y_bearing * unit);
+                out.descent = std::max(out.descent, (te.y_bearing + te.height) * unit);
+            }
             out.width += te.x_advance * unit;
         }
         cairo_glyph_free(glyphs);

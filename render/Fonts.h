@@ -24,6 +24,8 @@ struct ShapedText
 {
     std::vector<ShapedRun> runs;
     double width = 0;  // advance of the whole text, capital heights
+    // The box of the ink, capital heights from the baseline's start; empty (left > right) without ink.
+    double inkLeft = 1e300, inkRight = -1e300, ascent = 0, descent = 0;
 };
 
 class Fonts

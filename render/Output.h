@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DXFRender.h"
+#include "Paper.h"
 
 #include <cairo.h>
 
@@ -13,18 +14,6 @@ enum class Format { Pdf, Svg, Png };
 
 /// The format an output path asks for by its extension; false when it names none of them.
 bool FormatOf(const std::string& path, Format* format);
-
-/// Where the drawing lies on the paper.
-struct Layout
-{
-    double widthMm = 0, heightMm = 0;
-    double unitsPerMm = 1;
-    double left = 0, bottom = 0;  // the drawing point at the lower left corner of the paper
-};
-
-/// The paper and the placement for drawing extents; false with *why when the options make no sense.
-bool MakeLayout(const DXFRenderOptions& o, double x0, double y0, double x1, double y1, Layout* layout,
-                std::string* why);
 
 /// Checks the options that do not depend on the drawing.
 bool CheckOptions(const DXFRenderOptions& o, Format format, std::string* why);
@@ -38,8 +27,8 @@ public:
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    /// Creates the surface for the layout on white paper; false with *why on failure.
-    bool Open(const Layout& layout, std::string* why);
+    /// Creates the surface for the layout on white paper, a PDF with its title; false with *why on failure.
+    bool Open(const Layout& layout, const std::string& title, std::string* why);
     cairo_t* Context() { return m_cr; }
     bool IsRaster() const { return m_format == Format::Png; }
     /// Surface units per paper millimetre.

@@ -135,7 +135,7 @@ struct PatternLine
 };
 }  // namespace
 
-void Painter::Hatch(const Record& r, const cairo_matrix_t& m, const Look& look)
+bool ReadHatchBoundary(const Record& r, std::vector<std::vector<Point>>* loops, bool* solid, std::size_t* next)
 {
     Cursor c{r, 0};
     while (c.i < r.Size() && !(r.At(c.i).code == 100 && r.At(c.i).value == "AcDbHatch"))
@@ -143,16 +143,28 @@ void Painter::Hatch(const Record& r, const cairo_matrix_t& m, const Look& look)
     while (c.i < r.Size() && r.At(c.i).code != 2)
         ++c.i;
     if (c.i >= r.Size())
-        return;
+        return false;
     ++c.i;  // the pattern's name: its lines follow in the record
-    bool solid = c.Int(70, 0) != 0;
+    *solid = c.Int(70, 0) != 0;
     c.Int(71);
     long paths = c.Int(91, 0);
-    std::vector<std::vector<Point>> loops;
+    loops->clear();
     for (long p = 0; p < paths && c.At(92); ++p) {
-        loops.emplace_back();
-        ReadPath(c, loops.back());
+        loops->emplace_back();
+        ReadPath(c, loops->back());
     }
+    *next = c.i;
+    return true;
+}
+
+void Painter::Hatch(const Record& r, const cairo_matrix_t& m, const Look& look)
+{
+    std::vector<std::vector<Point>> loops;
+    bool solid = false;
+    std::size_t next = 0;
+    if (!ReadHatchBoundary(r, &loops, &solid, &next))
+        return;
+    Cursor c{r, next};
     cairo_save(m_cr);
     cairo_set_matrix(m_cr, &m);
     cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
