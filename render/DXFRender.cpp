@@ -72,6 +72,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         return false;
     }
     dxfrender::Layout layout;
+    dxfrender::Extent extent;
     std::string title;
     {
         dxfrender::Renderer measure;
@@ -79,7 +80,6 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
             Say(target, why);
             return false;
         }
-        dxfrender::Extent extent;
         extent.box = measure.Measured()->Geometry();
         extent.penMm = measure.Measured()->PenMm();
         extent.pixelMm = format == Format::Png ? 25.4 / options.dpi : 0;
@@ -115,8 +115,10 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
                        " hatch(es) would need too many lines at their scale and are drawn as a light fill")
                           .c_str());
     if (placed)
-        *placed = DXFRenderPlacement{layout.paper,     layout.landscape, layout.widthMm, layout.heightMm,
-                                     layout.unitsPerMm, layout.left,      layout.bottom,  layout.ownSheet};
+        *placed = DXFRenderPlacement{layout.paper,   layout.landscape, layout.widthMm,  layout.heightMm,
+                                     layout.unitsPerMm, layout.left,  layout.bottom,    layout.ownSheet,
+                                     extent.box.x0,   extent.box.y0,  extent.box.x1,    extent.box.y1,
+                                     extent.penMm};
     return true;
 }
 

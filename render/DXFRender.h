@@ -42,6 +42,9 @@ struct DXFRenderPlacement
     double unitsPerMm = 1;
     double left = 0, bottom = 0;  // the drawing point at the paper's lower left corner
     bool ownSheet = false;        // the drawing draws this sheet itself and fills it
+    /// The box of what is drawn, in drawing units, lines along their middles (x0 > x1 when nothing is),
+    /// and the widest pen, whose ink reaches half its width beyond it.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, penMm = 0;
 };
 
 /// Renders the drawing as it stands into path; the format follows the extension (.pdf, .svg, .png).

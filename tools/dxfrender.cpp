@@ -15,8 +15,9 @@
 //                                        elsewhere on a sheet, 5 around the drawing's own size)
 //   --dpi N                              resolution of a PNG (default 150)
 //   --colour                             the screen colours instead of black
-//   --placement                          also print the paper's size, units per mm and lower left corner
-//                                        in drawing units, as numbers for scripts
+//   --placement                          also print, as numbers for scripts, the paper's size, the units
+//                                        per mm, its lower left corner and the box of what is drawn in
+//                                        drawing units, and the widest pen
 //
 // Exit codes: 0 every picture written; 1 a picture could not be made (the drawing does not fit what
 // was asked for, a file cannot be read or written); 2 bad command line.
@@ -151,8 +152,8 @@ int main(int argc, char** argv)
         std::printf("%s: %s, %s%s\n", files[k].c_str(), paper.c_str(),
                     DXFScaleText(p.unitsPerMm, options.mmPerUnit).c_str(), p.ownSheet ? ", the drawing's own sheet" : "");
         if (placement)
-            std::printf("placement %.17g %.17g %.17g %.17g %.17g\n", p.widthMm, p.heightMm, p.unitsPerMm, p.left,
-                        p.bottom);
+            std::printf("placement %.17g %.17g %.17g %.17g %.17g box %.17g %.17g %.17g %.17g pen %g own %d\n", p.widthMm,
+                        p.heightMm, p.unitsPerMm, p.left, p.bottom, p.x0, p.y0, p.x1, p.y1, p.penMm, p.ownSheet ? 1 : 0);
     }
     return status;
 }
