@@ -205,10 +205,16 @@ bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std:
     // Nothing holds it: say how large it is at the scale asked for, or at the smallest one tried.
     double s = scales.back(), w = 0, h = 0;
     InkSize(e, s, &w, &h);
-    const Candidate& largest = sheets.back();
+    // The largest sheet tried, the way the drawing lies.
+    const Candidate* largest = &sheets.back();
+    for (const Candidate& c : sheets)
+        if (c.sheet == sheets.back().sheet) {
+            largest = &c;
+            break;
+        }
     *why = "the drawing is " + Number(std::round(w)) + " by " + Number(std::round(h)) + " mm at " +
-           DXFScaleText(s, o.mmPerUnit) + ", larger than " + largest.Name() + " inside its margins (" +
-           Number(largest.width() - m.left - m.right) + " by " + Number(largest.height() - m.bottom - m.top) +
+           DXFScaleText(s, o.mmPerUnit) + ", larger than " + largest->Name() + " inside its margins (" +
+           Number(largest->width() - m.left - m.right) + " by " + Number(largest->height() - m.bottom - m.top) +
            " mm)" + (o.unitsPerMm ? "; choose a smaller scale or a larger sheet" : "");
     return false;
 }
