@@ -3,7 +3,7 @@
 namespace dxfrender {
 
 Renderer::Renderer(const DXFRenderOptions& options, Format format, std::string file)
-    : m_options(options), m_output(format, std::move(file), options.dpi, !options.screenColors),
+    : m_options(options), m_format(format), m_file(std::move(file)),
       m_reader([this](const Record& r) { OnRecord(r); })
 {
 }
@@ -42,12 +42,9 @@ bool Renderer::StartPicture()
     Layout layout;
     if (!m_haveExtents) {
         m_why = "the drawing has no extents ($EXTMIN and $EXTMAX) to place it by";
-    } else if (MakeLayout(m_options, m_x0, m_y0, m_x1, m_y1, &layout, &m_why) && m_output.Open(layout, &m_why)) {
-        // A line thinner than a pixel would fade out of a PNG; paper takes any width.
-        double minWidth = m_output.IsRaster() ? 1.0 : 0.0;
-        m_painter = std::make_unique<Painter>(m_output.Context(), m_tables, m_output.Device(), m_output.DevPerMm(),
-                                              minWidth, m_options.screenColors);
-        m_painter->SetRaster(m_output.IsRaster());
+    } else if (MakeLayout(m_options, m_x0, m_y0, m_x1, m_y1, &layout, &m_why) &&
+               (m_canvas = OpenCanvas(m_format, m_file, layout, m_options, &m_why))) {
+        m_painter = std::make_unique<Painter>(*m_canvas, m_tables, m_options.screenColors);
         return true;
     }
     m_failed = true;
@@ -113,7 +110,7 @@ bool Renderer::Finish(std::string* why)
         return false;
     }
     m_painter->Finish();
-    return m_output.Close(why);
+    return m_canvas->Close(why);
 }
 
 }  // namespace dxfrender

@@ -2,6 +2,7 @@
 // holds the tables and the blocks, the record being read and the picture, never the whole stream.
 #pragma once
 
+#include "Canvas.h"
 #include "DXFRender.h"
 #include "Output.h"
 #include "Painter.h"
@@ -32,7 +33,9 @@ private:
     bool StartPicture();
 
     DXFRenderOptions m_options;
-    Output m_output;
+    Format m_format;
+    std::string m_file;
+    std::unique_ptr<Canvas> m_canvas;
     RecordReader m_reader;
     Tables m_tables;
     Section m_section = Section::None;
