@@ -1,6 +1,7 @@
 #include "DXFRender.h"
 
 #include "interface/CDXFDrawingStream.h"
+#include "Canvas.h"
 #include "DXFMessageBox.h"
 #include "Renderer.h"
 
@@ -10,9 +11,13 @@
 #include <functional>
 #include <string>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,6 +28,34 @@ void Say(const std::string& target, const std::string& why)
     AfxMessageBox(("Cannot render " + target + ": " + why).c_str());
 }
 
+#if defined(_WIN32)
+// A name of this process's own in the target's folder; the picture replaces the target when it is whole.
+bool MakeTemporary(const std::string& target, std::string* temporary, std::string* why)
+{
+    std::size_t slash = target.find_last_of("/\\");
+    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    for (unsigned n = 0; n < 1000; ++n) {
+        *temporary = folder + "." + name + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n);
+        HANDLE h = CreateFileA(temporary->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            CloseHandle(h);
+            return true;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    *why = GetLastError() == ERROR_PATH_NOT_FOUND ? std::strerror(ENOENT) : std::strerror(EACCES);
+    return false;
+}
+
+bool Publish(const std::string& temporary, const std::string& target)
+{
+    return MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+void Remove(const std::string& path) { DeleteFileA(path.c_str()); }
+#else
 // A temporary file in the target's folder, so that the rename that publishes the picture is atomic.
 bool MakeTemporary(const std::string& target, std::string* temporary, std::string* why)
 {
@@ -43,10 +76,18 @@ bool MakeTemporary(const std::string& target, std::string* temporary, std::strin
     return true;
 }
 
+bool Publish(const std::string& temporary, const std::string& target)
+{
+    return std::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+void Remove(const std::string& path) { ::unlink(path.c_str()); }
+#endif
+
 // The file name without its folder and extension, the title of a drawing without one of its own.
 std::string Stem(const std::string& path)
 {
-    std::size_t slash = path.rfind('/');
+    std::size_t slash = path.find_last_of("/\\");
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     std::size_t dot = name.rfind('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
@@ -67,13 +108,12 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
             "the picture's name must end in .pdf, .svg or .png");
         return false;
     }
-    if (!dxfrender::CheckOptions(options, format, &why)) {
+    if (!dxfrender::CheckOptions(options, format, &why) || !dxfrender::CanWrite(format, options, &why)) {
         Say(target, why);
         return false;
     }
     dxfrender::Layout layout;
     dxfrender::Extent extent;
-    std::string title;
     {
         dxfrender::Renderer measure;
         if (!produce(measure, &why) || !measure.Finish(&why)) {
@@ -87,7 +127,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
             Say(target, why);
             return false;
         }
-        title = measure.Title().empty() ? Stem(name.empty() ? target : name) : measure.Title();
+        layout.title = measure.Title().empty() ? Stem(name.empty() ? target : name) : measure.Title();
     }
     std::string temporary;
     if (!MakeTemporary(target, &temporary, &why)) {
@@ -97,16 +137,16 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     long lightFills = 0;
     bool ok;
     {
-        dxfrender::Renderer renderer(options, format, temporary, layout, title);
+        dxfrender::Renderer renderer(options, format, temporary, layout);
         ok = produce(renderer, &why) && renderer.Finish(&why);
         lightFills = renderer.LightFills();
     }
-    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
-        why = std::strerror(errno);
+    if (ok && !Publish(temporary, target)) {
+        why = std::strerror(errno ? errno : EACCES);
         ok = false;
     }
     if (!ok) {
-        ::unlink(temporary.c_str());
+        Remove(temporary);
         Say(target, why);
         return false;
     }

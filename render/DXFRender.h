@@ -31,6 +31,8 @@ struct DXFRenderOptions
     double dpi = 150.0;
     /// false prints every colour black with the pen of its colour index; true keeps the screen colours.
     bool screenColors = false;
+    /// An SVG with its letters as outlines (where the build has cairo) instead of as text.
+    bool svgOutlines = false;
 };
 
 /// Where a picture put the drawing.

@@ -116,18 +116,6 @@ void ReadPath(Cursor& c, std::vector<Point>& loop)
         ++c.i;
 }
 
-void AddLoops(cairo_t* cr, const std::vector<std::vector<Point>>& loops)
-{
-    for (const std::vector<Point>& loop : loops) {
-        if (loop.size() < 2)
-            continue;
-        cairo_move_to(cr, loop[0].x, loop[0].y);
-        for (std::size_t k = 1; k < loop.size(); ++k)
-            cairo_line_to(cr, loop[k].x, loop[k].y);
-        cairo_close_path(cr);
-    }
-}
-
 struct PatternLine
 {
     double angle, bx, by, ox, oy;
@@ -157,7 +145,7 @@ bool ReadHatchBoundary(const Record& r, std::vector<std::vector<Point>>* loops, 
     return true;
 }
 
-void Painter::Hatch(const Record& r, const cairo_matrix_t& m, const Look& look)
+void Painter::Hatch(const Record& r, const Matrix& m, const Look& look)
 {
     std::vector<std::vector<Point>> loops;
     bool solid = false;
@@ -165,22 +153,20 @@ void Painter::Hatch(const Record& r, const cairo_matrix_t& m, const Look& look)
     if (!ReadHatchBoundary(r, &loops, &solid, &next))
         return;
     Cursor c{r, next};
-    cairo_save(m_cr);
-    cairo_set_matrix(m_cr, &m);
-    cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
-    AddLoops(m_cr, loops);
+    for (const std::vector<Point>& loop : loops)
+        if (loop.size() >= 2)
+            AddPath(m, loop, true);
     if (solid) {
-        Fill(look.color, m);
+        Fill(look.color, FillRule::EvenOdd);
     } else {
         c.Int(75);
         c.Int(76);
         HatchLines(loops, r, c.i, m, look.color);
     }
-    cairo_restore(m_cr);
 }
 
 void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Record& r, std::size_t first,
-                         const cairo_matrix_t& m, long color)
+                         const Matrix& m, long color)
 {
     Cursor c{r, first};
     c.Real(52);
@@ -233,18 +219,12 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
     if (totalLines > kMaxLines || totalDashes > kMaxDashes) {
         ++m_lightFills;
         // Black a little over the paper is the light grey on every kind of surface.
-        if (m_screen) {
-            Rgb c = ScreenColor(color);
-            cairo_set_source_rgba(m_cr, c.r, c.g, c.b, 1 - kLightGrey);
-        } else {
-            cairo_set_source_rgba(m_cr, 0, 0, 0, 1 - kLightGrey);
-        }
-        cairo_fill(m_cr);
+        m_canvas.Fill(ColorOf(color), 1 - kLightGrey, FillRule::EvenOdd);
         return;
     }
-    cairo_clip(m_cr);
+    m_canvas.PushClip(FillRule::EvenOdd);
 
-    double unit = ScaleOf(m);
+    double unit = m.Scale();
     for (const PatternLine& l : lines) {
         double ux = std::cos(l.angle), uy = std::sin(l.angle);
         double spacing = -l.ox * uy + l.oy * ux;
@@ -265,7 +245,6 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
             MakeDash(l.dashes, unit, pen.width, &pen.dash, &pen.dashOffset);
         Stroke();
         m_pending = pen;
-        cairo_set_matrix(m_cr, &m);
         for (double k = std::ceil(lo); k <= std::floor(hi); ++k) {
             double px = l.bx + k * l.ox, py = l.by + k * l.oy;
             double t0 = 1e300, t1 = -1e300;
@@ -275,12 +254,13 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
             }
             if (!pen.dash.empty())
                 t0 = std::floor(t0 / period) * period;
-            cairo_move_to(m_cr, px + t0 * ux, py + t0 * uy);
-            cairo_line_to(m_cr, px + t1 * ux, py + t1 * uy);
+            m_canvas.MoveTo(m.Apply(px + t0 * ux, py + t0 * uy));
+            m_canvas.LineTo(m.Apply(px + t1 * ux, py + t1 * uy));
             ++m_waiting;
         }
         Stroke();
     }
+    m_canvas.PopClip();
 }
 
 }  // namespace dxfrender

@@ -28,13 +28,11 @@ bool AllGrey(const unsigned char* data, int width, int height, int stride)
 }
 }  // namespace
 
-bool WritePng(cairo_surface_t* image, const std::string& file, std::string* why)
+bool WritePng(const Image& image, const std::string& file, std::string* why)
 {
-    cairo_surface_flush(image);
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-    int stride = cairo_image_surface_get_stride(image);
-    bool ink = cairo_image_surface_get_format(image) == CAIRO_FORMAT_A8;
+    const unsigned char* data = image.data;
+    int width = image.width, height = image.height, stride = image.stride;
+    bool ink = image.alpha;
     bool grey = ink || AllGrey(data, width, height, stride);
 
     std::FILE* out = std::fopen(file.c_str(), "wb");

@@ -2,15 +2,11 @@
 
 namespace dxfrender {
 
-Renderer::Renderer()
-    : m_measuring(true), m_output(Format::Png, std::string(), 0, true), m_reader([this](const Record& r) { OnRecord(r); })
-{
-}
+Renderer::Renderer() : m_measuring(true), m_reader([this](const Record& r) { OnRecord(r); }) {}
 
-Renderer::Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout,
-                   std::string title)
-    : m_measuring(false), m_options(options), m_output(format, std::move(file), options.dpi, !options.screenColors),
-      m_layout(layout), m_title(std::move(title)), m_reader([this](const Record& r) { OnRecord(r); })
+Renderer::Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout)
+    : m_measuring(false), m_options(options), m_format(format), m_file(std::move(file)), m_layout(layout),
+      m_reader([this](const Record& r) { OnRecord(r); })
 {
 }
 
@@ -34,12 +30,8 @@ bool Renderer::StartPicture()
         m_bounds = std::make_unique<Bounds>(m_tables);
         return true;
     }
-    if (m_output.Open(m_layout, m_title, &m_why)) {
-        // A line thinner than a pixel would fade out of a PNG; paper takes any width.
-        double minWidth = m_output.IsRaster() ? 1.0 : 0.0;
-        m_painter = std::make_unique<Painter>(m_output.Context(), m_tables, m_output.Device(), m_output.DevPerMm(),
-                                              minWidth, m_options.screenColors);
-        m_painter->SetRaster(m_output.IsRaster());
+    if ((m_canvas = OpenCanvas(m_format, m_file, m_layout, m_options, &m_why))) {
+        m_painter = std::make_unique<Painter>(*m_canvas, m_tables, m_options.screenColors);
         return true;
     }
     m_failed = true;
@@ -113,7 +105,7 @@ bool Renderer::Finish(std::string* why)
     if (m_measuring)
         return true;
     m_painter->Finish();
-    return m_output.Close(why);
+    return m_canvas->Close(why);
 }
 
 }  // namespace dxfrender

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Bounds.h"
+#include "Canvas.h"
 #include "DXFRender.h"
 #include "Output.h"
 #include "Painter.h"
@@ -22,8 +23,7 @@ public:
     /// Measures: reads the stream for the box of what it draws and the drawing's title.
     Renderer();
     /// Draws into file (the temporary file beside the target) on the layout that measuring gave.
-    Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout,
-             std::string title);
+    Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout);
 
     void Feed(const char* bytes, std::size_t size) { m_reader.Feed(bytes, size); }
     /// Ends the stream and, when drawing, writes the picture; false with *why when there is none.
@@ -43,9 +43,10 @@ private:
 
     bool m_measuring;
     DXFRenderOptions m_options;
-    Output m_output;
+    Format m_format = Format::Svg;
+    std::string m_file;
     Layout m_layout;
-    std::string m_title;
+    std::unique_ptr<Canvas> m_canvas;
     RecordReader m_reader;
     Tables m_tables;
     Section m_section = Section::None;
