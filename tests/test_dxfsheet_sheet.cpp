@@ -1,6 +1,7 @@
 // A realistic sheet (a bar list of 40 rows, a profile list of 10, a filled title block) written by
-// dxfsheet loads in ezdxf without audit errors and in LibreCAD; its --png preview appears beside it, and
-// when the renderer cannot run the DXF stays and the exit code says the preview is missing.
+// dxfsheet loads in ezdxf without audit errors and in LibreCAD; its --png preview appears beside it, its
+// --svg preview holds the tables' texts as text, and when the renderer cannot run the DXF stays and the
+// exit code says the preview is missing.
 #include "test_dxfsheet_support.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ bool IsPng(const std::string& bytes) { return bytes.compare(0, 8, "\x89PNG\r\n\x
 
 TEST(DxfsheetRealisticSheet, LoadsInBothReadersAndRendersAPreview)
 {
-    DXFSHEET_PREVIEWS_OR_SKIP();
+    DXFSHEET_PNG_AND_PDF_OR_SKIP();
     DXF_SKIP_WITHOUT_READERS();
     const std::string folder = Folder("full");
     RunResult run = RunFullSheet(folder, {"--png"});
@@ -58,10 +59,34 @@ TEST(DxfsheetRealisticSheet, LoadsInBothReadersAndRendersAPreview)
     EXPECT_EQ(dxftest::ReadFile(plain + "/sheet.dxf"), bytes);
 }
 
+TEST(DxfsheetRealisticSheet, WritesAnSvgPreviewWhoseTextsAreText)
+{
+    DXFSHEET_PREVIEWS_OR_SKIP();
+    const std::string folder = Folder("svg");
+    RunResult run = RunFullSheet(folder, {"--svg"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string svg = dxftest::ReadFile(folder + "/sheet.svg");
+    for (const char* text : {">WYKAZ STALI ZBROJENIOWEJ</text>", ">WYKAZ STALI PROFILOWEJ NR", "KLASA KONSTRUKCJI STALOWEJ EXC2",
+                             "D\xC5\x82ugo\xC5\x9B\xC4\x87", "Rama R-1, s\xC5\x82upy", "font-family=\"osifont"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    EXPECT_EQ(svg.find("<glyph"), std::string::npos) << "letters drawn as outlines";
+}
+
 TEST(DxfsheetRealisticSheet, WhenAPreviewCannotBeWrittenTheDxfStaysAndTheExitCodeIsThree)
 {
     DXFSHEET_OR_SKIP();
     const std::string folder = Folder("no-preview");
+    if (kDrawsPreviews && !kDrawsPngAndPdf) {
+        // A renderer without cairo writes SVG alone and says so of a PNG.
+        RunResult run = RunFullSheet(folder, {"--png"});
+        EXPECT_EQ(run.code, 3);
+        EXPECT_EQ(run.err, "dxfsheet: sheet.dxf was written, but not its preview sheet.png: PNG pictures are not "
+                           "available in this build (it has no cairo); write an SVG\n");
+        EXPECT_EQ(Entries(folder),
+                  (std::vector<std::string>{"bars40.csv", "profiles10.csv", "sheet.dxf", "sheet_full.json"}));
+        return;
+    }
     if (!kDrawsPreviews) {
         // A build without the renderer writes the drawing and says why there is no picture.
         RunResult run = RunFullSheet(folder, {"--png"});
