@@ -72,7 +72,7 @@ TEST(DxfsheetRealisticSheet, ItsPdfPreviewIsAnASheetOfTheSizeAskedFor)
         // The tables are 37 by 38 cm: at 1:1 on A2, whose upright sheet comes first for a drawing taller
         // than wide.
         {"by default the smallest sheet at 1:1", {"--pdf"}, "1190.55 x 1683.78 pts (A2)"},
-        {"a sheet and a scale asked for", {"--pdf", "--paper", "A3", "--picture-scale", "1:2"}, "1190.55 x 841.89 pts (A3)"},
+        {"a sheet and a scale asked for", {"--pdf", "--paper", "A3", "--picture-scale", "1:2"}, "841.89 x 1190.55 pts (A3)"},
     };
     for (const Case& c : cases) {
         const std::string folder = Folder(std::string("sheet-pdf-") + (c.options.size() > 1 ? "asked" : "default"));
