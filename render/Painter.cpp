@@ -26,21 +26,6 @@ Rgb Painter::ColorOf(long color) const { return m_screen ? ScreenColor(color) : 
 
 double Painter::WidthOf(long color) const { return std::max(PenWidthMm(color) * m_devPerMm, m_minWidth); }
 
-Painter::Look Painter::Resolve(const Record& r, const Inherit& in) const
-{
-    Look look;
-    std::string_view layer = r.Str(8);
-    look.layer = in.inBlock && (layer.empty() || layer == "0") ? in.layer : std::string(layer.empty() ? "0" : layer);
-    const Layer& l = m_tables.LayerOf(look.layer);
-    look.hidden = l.hidden;
-    long c = r.Int(62, 256);
-    look.color = c == 256 ? l.color : c == 0 ? in.color : std::labs(c);
-    std::string_view lt = r.Str(6);
-    std::string key = Key(lt);
-    look.lineType = lt.empty() || key == "BYLAYER" ? l.lineType : key == "BYBLOCK" ? in.lineType : std::string(lt);
-    return look;
-}
-
 bool MakeDash(const std::vector<double>& elements, double unit, double penWidth, std::vector<double>* dash,
               double* offset)
 {
@@ -129,7 +114,7 @@ void Painter::AddPath(const Matrix& m, const std::vector<Point>& points, bool cl
 
 void Painter::Draw(const Record& r, const Matrix& m, const Inherit& in, int depth)
 {
-    Look look = Resolve(r, in);
+    Look look = m_tables.Resolve(r, in);
     if (look.hidden)
         return;
     std::string_view type = r.Type();
@@ -159,12 +144,9 @@ void Painter::Draw(const Record& r, const Matrix& m, const Inherit& in, int dept
     } else if (type == "SOLID" || type == "TRACE") {
         Stroke();
         Solid(r, m, look.color);
-    } else if (type == "TEXT") {
+    } else if (type == "TEXT" || type == "MTEXT") {
         Stroke();
         Text(r, m, look.color);
-    } else if (type == "MTEXT") {
-        Stroke();
-        MText(r, m, look.color);
     } else if (type == "HATCH") {
         Stroke();
         Hatch(r, m, look);

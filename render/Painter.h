@@ -13,15 +13,6 @@
 
 namespace dxfrender {
 
-/// What an entity inside a block takes from the insert that places it.
-struct Inherit
-{
-    std::string layer = "0";
-    long color = 7;
-    std::string lineType = "CONTINUOUS";
-    bool inBlock = false;
-};
-
 class Painter
 {
 public:
@@ -35,16 +26,7 @@ public:
     long LightFills() const { return m_lightFills; }
 
 private:
-    struct Look
-    {
-        long color;
-        std::string lineType;
-        std::string layer;
-        bool hidden;
-    };
-
     void Draw(const Record& r, const Matrix& m, const Inherit& in, int depth);
-    Look Resolve(const Record& r, const Inherit& in) const;
     Rgb ColorOf(long color) const;
     double WidthOf(long color) const;
     /// Starts a stroked entity: waits in the same path as the last one when the pen is the same.
@@ -60,8 +42,8 @@ private:
     void Ellipse(const Record& r, const Matrix& m);
     void Solid(const Record& r, const Matrix& m, long color);
     void Insert(const Record& r, const Matrix& m, const Look& look, int depth, bool dimension);
+    /// A TEXT or an MTEXT.
     void Text(const Record& r, const Matrix& m, long color);
-    void MText(const Record& r, const Matrix& m, long color);
     void Hatch(const Record& r, const Matrix& m, const Look& look);
     void HatchLines(const std::vector<std::vector<Point>>& loops, const Record& r, std::size_t first,
                     const Matrix& m, long color);
@@ -80,6 +62,10 @@ private:
 /// prints continuous.
 bool MakeDash(const std::vector<double>& elements, double unit, double penWidth, std::vector<double>* dash,
               double* offset);
+
+/// The boundary loops of a HATCH record as points, whether it is a solid fill, and the group after its
+/// boundary (where a pattern's definition starts); false for a record without a hatch.
+bool ReadHatchBoundary(const Record& r, std::vector<std::vector<Point>>* loops, bool* solid, std::size_t* next);
 
 /// Appends to points the arc from p to q that a polyline bulge b describes, without p itself.
 void BulgePoints(Point p, Point q, double bulge, std::vector<Point>& points);

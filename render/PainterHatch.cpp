@@ -123,7 +123,7 @@ struct PatternLine
 };
 }  // namespace
 
-void Painter::Hatch(const Record& r, const Matrix& m, const Look& look)
+bool ReadHatchBoundary(const Record& r, std::vector<std::vector<Point>>* loops, bool* solid, std::size_t* next)
 {
     Cursor c{r, 0};
     while (c.i < r.Size() && !(r.At(c.i).code == 100 && r.At(c.i).value == "AcDbHatch"))
@@ -131,16 +131,28 @@ void Painter::Hatch(const Record& r, const Matrix& m, const Look& look)
     while (c.i < r.Size() && r.At(c.i).code != 2)
         ++c.i;
     if (c.i >= r.Size())
-        return;
+        return false;
     ++c.i;  // the pattern's name: its lines follow in the record
-    bool solid = c.Int(70, 0) != 0;
+    *solid = c.Int(70, 0) != 0;
     c.Int(71);
     long paths = c.Int(91, 0);
-    std::vector<std::vector<Point>> loops;
+    loops->clear();
     for (long p = 0; p < paths && c.At(92); ++p) {
-        loops.emplace_back();
-        ReadPath(c, loops.back());
+        loops->emplace_back();
+        ReadPath(c, loops->back());
     }
+    *next = c.i;
+    return true;
+}
+
+void Painter::Hatch(const Record& r, const Matrix& m, const Look& look)
+{
+    std::vector<std::vector<Point>> loops;
+    bool solid = false;
+    std::size_t next = 0;
+    if (!ReadHatchBoundary(r, &loops, &solid, &next))
+        return;
+    Cursor c{r, next};
     for (const std::vector<Point>& loop : loops)
         if (loop.size() >= 2)
             AddPath(m, loop, true);

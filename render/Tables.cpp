@@ -1,6 +1,7 @@
 #include "Tables.h"
 
 #include <cctype>
+#include <cstdlib>
 
 namespace dxfrender {
 
@@ -30,6 +31,21 @@ const std::vector<double>* Tables::LineTypeOf(std::string_view name) const
 {
     auto it = lineTypes.find(Key(name));
     return it == lineTypes.end() || it->second.empty() ? nullptr : &it->second;
+}
+
+Look Tables::Resolve(const Record& r, const Inherit& in) const
+{
+    Look look;
+    std::string_view layer = r.Str(8);
+    look.layer = in.inBlock && (layer.empty() || layer == "0") ? in.layer : std::string(layer.empty() ? "0" : layer);
+    const Layer& l = LayerOf(look.layer);
+    look.hidden = l.hidden;
+    long c = r.Int(62, 256);
+    look.color = c == 256 ? l.color : c == 0 ? in.color : std::labs(c);
+    std::string_view lt = r.Str(6);
+    std::string key = Key(lt);
+    look.lineType = lt.empty() || key == "BYLAYER" ? l.lineType : key == "BYBLOCK" ? in.lineType : std::string(lt);
+    return look;
 }
 
 void Tables::AddTableRecord(const Record& r)

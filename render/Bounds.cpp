@@ -1,0 +1,206 @@
+#include "Bounds.h"
+
+#include "Lettering.h"
+#include "Painter.h"
+#include "Pens.h"
+#include "TextPlace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace dxfrender {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kMaxDepth = 16;  // as deep as the painter follows blocks inside blocks
+
+double Radians(double degrees) { return degrees * kPi / 180.0; }
+}  // namespace
+
+TextExtent MeasureText(const std::u32string& text)
+{
+    LaidText laid = LayOut(text);
+    TextInk ink = InkOf(laid);
+    return {laid.width, ink.ascent, ink.descent, ink.left, ink.right};
+}
+
+double LetteringDescent() { return Descent(); }
+
+Bounds::Affine Bounds::Affine::Then(const Affine& l) const
+{
+    return {xx * l.xx + xy * l.yx, yx * l.xx + yy * l.yx, xx * l.xy + xy * l.yy,
+            yx * l.xy + yy * l.yy, xx * l.x0 + xy * l.y0 + x0, yx * l.x0 + yy * l.y0 + y0};
+}
+
+Bounds::Affine Bounds::Affine::Rotate(double radians)
+{
+    double c = std::cos(radians), s = std::sin(radians);
+    return {c, s, -s, c, 0, 0};
+}
+
+void Bounds::Point(const Affine& m, double x, double y)
+{
+    double px = m.xx * x + m.xy * y + m.x0, py = m.yx * x + m.yy * y + m.y0;
+    if (std::isfinite(px) && std::isfinite(py))
+        m_box.Add(px, py);
+}
+
+void Bounds::Curve(const Affine& m, double t0, double t1)
+{
+    if (!std::isfinite(t0) || !std::isfinite(t1))
+        return;
+    // The painter's arcs run counter-clockwise: an end before the start comes a turn later.
+    if (t1 < t0)
+        t1 += std::ceil((t0 - t1) / (2 * kPi)) * 2 * kPi;
+    Point(m, std::cos(t0), std::sin(t0));
+    Point(m, std::cos(t1), std::sin(t1));
+    // x and y are extreme where their derivatives vanish, every half turn from these angles.
+    for (double first : {std::atan2(m.xy, m.xx), std::atan2(m.yy, m.yx)}) {
+        double k0 = std::ceil((t0 - first) / kPi), k1 = std::floor((t1 - first) / kPi);
+        for (double k = k0; k <= k1 && k < k0 + 4; ++k)
+            Point(m, std::cos(first + k * kPi), std::sin(first + k * kPi));
+    }
+}
+
+const TextExtent& Bounds::Measured(const std::u32string& text)
+{
+    auto it = m_texts.find(text);
+    if (it == m_texts.end())
+        it = m_texts.emplace(text, MeasureText(text)).first;
+    return it->second;
+}
+
+void Bounds::Add(const Record& r, const Affine& m, const Inherit& in, int depth)
+{
+    Look look = m_tables.Resolve(r, in);
+    if (look.hidden)
+        return;
+    std::string_view type = r.Type();
+    bool stroked = true;
+    if (type == "LINE") {
+        Point(m, r.Real(10), r.Real(20));
+        Point(m, r.Real(11), r.Real(21));
+    } else if (type == "POINT") {
+        Point(m, r.Real(10), r.Real(20));
+    } else if (type == "CIRCLE" || type == "ARC") {
+        double radius = r.Real(40);
+        Affine local = m.Then(Affine::Translate(r.Real(10), r.Real(20))).Then(Affine::Scale(radius, radius));
+        if (type == "ARC")
+            Curve(local, Radians(r.Real(50)), Radians(r.Real(51)));
+        else
+            Curve(local, 0, 2 * kPi);
+    } else if (type == "ELLIPSE") {
+        double ax = r.Real(11), ay = r.Real(21), ratio = r.Real(40, 1.0), major = std::hypot(ax, ay);
+        double t0 = r.Real(41, 0.0), t1 = r.Real(42, 2 * kPi);
+        if (major <= 0 || ratio == 0)
+            return;
+        if (std::fabs(t1 - t0) < 1e-12)
+            t1 = t0 + 2 * kPi;
+        Curve(m.Then(Affine::Translate(r.Real(10), r.Real(20)))
+                  .Then(Affine::Rotate(std::atan2(ay, ax)))
+                  .Then(Affine::Scale(major, major * ratio)),
+              t0, t1);
+    } else if (type == "LWPOLYLINE") {
+        Polyline(r, m);
+    } else if (type == "SOLID" || type == "TRACE") {
+        Point(m, r.Real(10), r.Real(20));
+        Point(m, r.Real(11), r.Real(21));
+        Point(m, r.Real(12), r.Real(22));
+        Point(m, r.Real(13, r.Real(12)), r.Real(23, r.Real(22)));  // a triangle repeats the third
+        stroked = false;
+    } else if (type == "TEXT" || type == "MTEXT") {
+        Text(r, m);
+        stroked = false;
+    } else if (type == "HATCH") {
+        // The pattern lines are clipped to the boundary: the ink stays inside it.
+        Hatch(r, m);
+        stroked = false;
+    } else if ((type == "INSERT" || type == "DIMENSION") && depth < kMaxDepth) {
+        Insert(r, m, look, depth, type == "DIMENSION");
+        stroked = false;
+    } else {
+        stroked = false;
+    }
+    if (stroked)
+        m_penMm = std::max(m_penMm, PenWidthMm(look.color));
+}
+
+void Bounds::Polyline(const Record& r, const Affine& m)
+{
+    bool closed = (r.Int(70, 0) & 1) != 0;
+    std::vector<dxfrender::Point> v;
+    std::vector<double> bulge;
+    for (std::size_t i = 0; i < r.Size(); ++i) {
+        Group g = r.At(i);
+        if (g.code == 10) {
+            v.push_back({ParseReal(g.value), 0});
+            bulge.push_back(0);
+        } else if (g.code == 20 && !v.empty()) {
+            v.back().y = ParseReal(g.value);
+        } else if (g.code == 42 && !v.empty()) {
+            bulge.back() = ParseReal(g.value);
+        }
+    }
+    std::vector<dxfrender::Point> arc;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        Point(m, v[i].x, v[i].y);
+        if (bulge[i] != 0 && (closed || i + 1 < v.size())) {
+            arc.clear();
+            BulgePoints(v[i], v[(i + 1) % v.size()], bulge[i], arc);
+            for (dxfrender::Point p : arc)
+                Point(m, p.x, p.y);
+        }
+    }
+}
+
+void Bounds::Text(const Record& r, const Affine& m)
+{
+    TextLayout layout(r, m_tables);
+    for (std::size_t i = 0; i < layout.Lines().size(); ++i) {
+        const TextExtent& e = Measured(layout.Lines()[i]);
+        if (e.left > e.right)
+            continue;
+        TextPlacement p = layout.Place(i, e.advance, LetteringDescent());
+        Affine placed = m.Then(Affine::Translate(p.x, p.y))
+                            .Then(Affine::Rotate(p.angle))
+                            .Then(Affine::Translate(p.dx, p.dy))
+                            .Then(Affine::Scale(p.sx, p.sy));
+        Point(placed, e.left, -e.descent);
+        Point(placed, e.right, -e.descent);
+        Point(placed, e.right, e.ascent);
+        Point(placed, e.left, e.ascent);
+    }
+}
+
+void Bounds::Hatch(const Record& r, const Affine& m)
+{
+    std::vector<std::vector<dxfrender::Point>> loops;
+    bool solid = false;
+    std::size_t next = 0;
+    if (!ReadHatchBoundary(r, &loops, &solid, &next))
+        return;
+    for (const auto& loop : loops)
+        if (loop.size() >= 2)
+            for (dxfrender::Point p : loop)
+                Point(m, p.x, p.y);
+}
+
+void Bounds::Insert(const Record& r, const Affine& m, const Look& look, int depth, bool dimension)
+{
+    auto it = m_tables.blocks.find(Key(r.Str(2)));
+    if (it == m_tables.blocks.end())
+        return;
+    const Block& b = it->second;
+    Affine placed = m;
+    if (!dimension)
+        placed = m.Then(Affine::Translate(r.Real(10), r.Real(20)))
+                     .Then(Affine::Rotate(Radians(r.Real(50))))
+                     .Then(Affine::Scale(r.Real(41, 1.0), r.Real(42, 1.0)))
+                     .Then(Affine::Translate(-b.baseX, -b.baseY));
+    Inherit in{look.layer, look.color, look.lineType, true};
+    for (const Record& e : b.entities)
+        Add(e, placed, in, depth + 1);
+}
+
+}  // namespace dxfrender
