@@ -57,7 +57,7 @@ public:
     CairoCanvas(const CairoCanvas&) = delete;
     CairoCanvas& operator=(const CairoCanvas&) = delete;
 
-    bool Open(const Layout& layout, std::string* why);
+    bool Open(const Layout& layout, const std::string& title, std::string* why);
 
     double DevPerMm() const override { return m_devPerMm; }
     bool IsRaster() const override { return m_format == Format::Png; }
@@ -139,7 +139,7 @@ private:
     HairlineBatch m_hairlines;
 };
 
-bool CairoCanvas::Open(const Layout& layout, std::string* why)
+bool CairoCanvas::Open(const Layout& layout, const std::string& title, std::string* why)
 {
     double width = 0, height = 0;
     if (m_format == Format::Png) {
@@ -179,8 +179,8 @@ bool CairoCanvas::Open(const Layout& layout, std::string* why)
         return false;
     }
     if (m_format == Format::Pdf) {
-        cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, layout.title.c_str());
-        cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_CREATOR, "dxfdrawing renderer");
+        cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+        cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_CREATOR, kCreator);
     }
     m_cr = cairo_create(m_surface);
     // White paper; on an ink-only picture no ink is the paper.
@@ -291,10 +291,10 @@ bool CairoCanvas::Close(std::string* why)
 }  // namespace
 
 std::unique_ptr<Canvas> OpenCairoCanvas(Format format, const std::string& file, const Layout& layout,
-                                        const DXFRenderOptions& options, std::string* why)
+                                        const DXFRenderOptions& options, const std::string& title, std::string* why)
 {
     auto canvas = std::make_unique<CairoCanvas>(format, file, options.dpi, !options.screenColors);
-    if (!canvas->Open(layout, why))
+    if (!canvas->Open(layout, title, why))
         return nullptr;
     return canvas;
 }

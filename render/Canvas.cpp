@@ -55,15 +55,15 @@ bool CanWrite(Format format, const DXFRenderOptions& options, std::string* why)
 }
 
 std::unique_ptr<Canvas> OpenCanvas(Format format, const std::string& file, const Layout& layout,
-                                   const DXFRenderOptions& options, std::string* why)
+                                   const DXFRenderOptions& options, const std::string& title, std::string* why)
 {
     if (!CanWrite(format, options, why))
         return nullptr;
 #if defined(DXF_RENDER_CAIRO)
     if (format != Format::Svg || options.svgOutlines)
-        return OpenCairoCanvas(format, file, layout, options, why);
+        return OpenCairoCanvas(format, file, layout, options, title, why);
 #endif
-    return OpenSvgCanvas(file, layout, why);
+    return OpenSvgCanvas(file, layout, title, why);
 }
 
 }  // namespace dxfrender

@@ -15,6 +15,9 @@
 
 namespace dxfrender {
 
+/// The creator a document of the renderer names.
+constexpr const char* kCreator = "dxfdrawing renderer";
+
 struct Pen
 {
     double width = -1;        // device units
@@ -79,8 +82,9 @@ private:
 /// Whether this build can write a format, and why not.
 bool CanWrite(Format format, const DXFRenderOptions& options, std::string* why);
 
-/// Opens the canvas that writes the format into file on the paper of layout; nullptr with *why on failure.
+/// Opens the canvas that writes the format into file on the paper of layout, with the title (UTF-8) of a
+/// document that keeps one; nullptr with *why on failure.
 std::unique_ptr<Canvas> OpenCanvas(Format format, const std::string& file, const Layout& layout,
-                                   const DXFRenderOptions& options, std::string* why);
+                                   const DXFRenderOptions& options, const std::string& title, std::string* why);
 
 }  // namespace dxfrender

@@ -114,6 +114,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     }
     dxfrender::Layout layout;
     dxfrender::Extent extent;
+    std::string title;
     {
         dxfrender::Renderer measure;
         if (!produce(measure, &why) || !measure.Finish(&why)) {
@@ -127,7 +128,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
             Say(target, why);
             return false;
         }
-        layout.title = measure.Title().empty() ? Stem(name.empty() ? target : name) : measure.Title();
+        title = measure.Title().empty() ? Stem(name.empty() ? target : name) : measure.Title();
     }
     std::string temporary;
     if (!MakeTemporary(target, &temporary, &why)) {
@@ -137,7 +138,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     long lightFills = 0;
     bool ok;
     {
-        dxfrender::Renderer renderer(options, format, temporary, layout);
+        dxfrender::Renderer renderer(options, format, temporary, layout, title);
         ok = produce(renderer, &why) && renderer.Finish(&why);
         lightFills = renderer.LightFills();
     }

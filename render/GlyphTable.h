@@ -6,6 +6,13 @@
 
 namespace dxfrender {
 
+/// One glyph, in font units: its advance, and the box of its outline (empty for a blank).
+struct GlyphMetrics
+{
+    int advance;  // -1 where the font has no glyph for the character
+    int x0, y0, x1, y1;
+};
+
 struct FontMetrics
 {
     const char* family;
@@ -13,19 +20,19 @@ struct FontMetrics
     int unitsPerEm;
     int ascent, descent;  // above and below the baseline
     int capHeight;        // of the capital H
-    int missingAdvance;   // of the box drawn for a character the font lacks
+    GlyphMetrics missing;  // the box drawn for a character the font lacks
 };
 
-struct GlyphAdvance
+struct GlyphRow
 {
     char32_t character;
-    int advance[2];  // in the lettering font and in the fallback font; -1 where it has no glyph
+    GlyphMetrics glyph[2];  // in the lettering font and in the fallback font
 };
 
 /// The lettering font, then the fallback font.
 extern const FontMetrics kFontMetrics[2];
 /// Sorted by character.
-extern const GlyphAdvance kGlyphAdvances[];
-extern const std::size_t kGlyphAdvanceCount;
+extern const GlyphRow kGlyphRows[];
+extern const std::size_t kGlyphRowCount;
 
 }  // namespace dxfrender

@@ -6,19 +6,18 @@ namespace dxfrender {
 
 namespace {
 // The table's row of a character, or nullptr when neither font was measured for it.
-const GlyphAdvance* RowOf(char32_t c)
+const GlyphRow* RowOf(char32_t c)
 {
-    const GlyphAdvance* end = kGlyphAdvances + kGlyphAdvanceCount;
-    const GlyphAdvance* row =
-        std::lower_bound(kGlyphAdvances, end, c, [](const GlyphAdvance& g, char32_t v) { return g.character < v; });
+    const GlyphRow* end = kGlyphRows + kGlyphRowCount;
+    const GlyphRow* row =
+        std::lower_bound(kGlyphRows, end, c, [](const GlyphRow& g, char32_t v) { return g.character < v; });
     return row != end && row->character == c ? row : nullptr;
 }
 
 Face FaceOf(char32_t c)
 {
-    const GlyphAdvance* row = RowOf(c);
-    // A blank takes the font of the text around it in either font; the lettering font has one.
-    return row && row->advance[0] >= 0 ? Face::Lettering : Face::Fallback;
+    const GlyphRow* row = RowOf(c);
+    return row && row->glyph[0].advance >= 0 ? Face::Lettering : Face::Fallback;
 }
 }  // namespace
 
@@ -30,12 +29,35 @@ double EmPerCap(Face face)
     return static_cast<double>(f.unitsPerEm) / f.capHeight;
 }
 
+const GlyphMetrics& GlyphOf(Face face, char32_t c)
+{
+    const GlyphRow* row = RowOf(c);
+    const GlyphMetrics* g = row ? &row->glyph[static_cast<int>(face)] : nullptr;
+    return g && g->advance >= 0 ? *g : MetricsOf(face).missing;
+}
+
 double Advance(Face face, char32_t c)
 {
-    const FontMetrics& f = MetricsOf(face);
-    const GlyphAdvance* row = RowOf(c);
-    int units = row && row->advance[static_cast<int>(face)] >= 0 ? row->advance[static_cast<int>(face)] : f.missingAdvance;
-    return static_cast<double>(units) / f.capHeight;
+    return static_cast<double>(GlyphOf(face, c).advance) / MetricsOf(face).capHeight;
+}
+
+TextInk InkOf(const LaidText& text)
+{
+    TextInk ink;
+    for (const TextRun& run : text.runs) {
+        double cap = MetricsOf(run.face).capHeight, x = run.x;
+        for (char32_t c : run.text) {
+            const GlyphMetrics& g = GlyphOf(run.face, c);
+            if (g.x1 > g.x0 || g.y1 > g.y0) {
+                ink.left = std::min(ink.left, x + g.x0 / cap);
+                ink.right = std::max(ink.right, x + g.x1 / cap);
+                ink.ascent = std::max(ink.ascent, g.y1 / cap);
+                ink.descent = std::max(ink.descent, -g.y0 / cap);
+            }
+            x += g.advance / cap;
+        }
+    }
+    return ink;
 }
 
 double Ascent()

@@ -29,8 +29,18 @@ struct LaidText
 
 /// The runs of a text, starting at 0.
 LaidText LayOut(const std::u32string& text);
+/// The metrics of a character's glyph in a face (the missing glyph's where the face has none), font units.
+const GlyphMetrics& GlyphOf(Face face, char32_t c);
 /// The advance of a character in a face, capital heights.
 double Advance(Face face, char32_t c);
+
+/// The box of a laid-out text's ink, capital heights from the baseline's start: its left and right ends
+/// (left > right without ink), its height above and depth below the baseline.
+struct TextInk
+{
+    double left = 1e300, right = -1e300, ascent = 0, descent = 0;
+};
+TextInk InkOf(const LaidText& text);
 /// The font metrics of a face.
 const FontMetrics& MetricsOf(Face face);
 /// The font size (em) that gives capitals one unit high in a face.

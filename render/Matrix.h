@@ -34,13 +34,6 @@ struct Matrix
     Matrix Rotated(double radians) const
     {
         double c = std::cos(radians), s = std::sin(radians);
-        // Quarter turns are exact, so that upright texts keep round numbers.
-        double quarters = radians / (std::acos(-1.0) / 2);
-        if (std::fabs(quarters - std::round(quarters)) < 1e-12) {
-            long q = (static_cast<long>(std::round(quarters)) % 4 + 4) % 4;
-            c = q == 0 ? 1 : q == 2 ? -1 : 0;
-            s = q == 1 ? 1 : q == 3 ? -1 : 0;
-        }
         return Then(Matrix{c, s, -s, c, 0, 0});
     }
     Matrix Scaled(double sx, double sy) const { return Then(Matrix{sx, 0, 0, sy, 0, 0}); }

@@ -1,6 +1,5 @@
 #include "Output.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>

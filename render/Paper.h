@@ -18,7 +18,6 @@ struct Layout
     DXFPaper paper = DXFPaper::Drawing;
     bool landscape = true;
     bool ownSheet = false;
-    std::string title;  // of a PDF
 };
 
 /// What the layout needs of a drawing: the box of its geometry, its widest pen, and the thinnest line

@@ -2,11 +2,14 @@
 
 namespace dxfrender {
 
-Renderer::Renderer() : m_measuring(true), m_reader([this](const Record& r) { OnRecord(r); }) {}
+Renderer::Renderer()
+    : m_measuring(true), m_format(Format::Svg), m_reader([this](const Record& r) { OnRecord(r); })
+{
+}
 
-Renderer::Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout)
-    : m_measuring(false), m_options(options), m_format(format), m_file(std::move(file)), m_layout(layout),
-      m_reader([this](const Record& r) { OnRecord(r); })
+Renderer::Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout,
+                   std::string title)
+    : m_measuring(false), m_options(options), m_format(format), m_file(std::move(file)), m_layout(layout), m_title(std::move(title)), m_reader([this](const Record& r) { OnRecord(r); })
 {
 }
 
@@ -30,7 +33,7 @@ bool Renderer::StartPicture()
         m_bounds = std::make_unique<Bounds>(m_tables);
         return true;
     }
-    if ((m_canvas = OpenCanvas(m_format, m_file, m_layout, m_options, &m_why))) {
+    if ((m_canvas = OpenCanvas(m_format, m_file, m_layout, m_options, m_title, &m_why))) {
         m_painter = std::make_unique<Painter>(*m_canvas, m_tables, m_options.screenColors);
         return true;
     }

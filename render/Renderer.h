@@ -23,7 +23,8 @@ public:
     /// Measures: reads the stream for the box of what it draws and the drawing's title.
     Renderer();
     /// Draws into file (the temporary file beside the target) on the layout that measuring gave.
-    Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout);
+    Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout,
+             std::string title);
 
     void Feed(const char* bytes, std::size_t size) { m_reader.Feed(bytes, size); }
     /// Ends the stream and, when drawing, writes the picture; false with *why when there is none.
@@ -43,10 +44,11 @@ private:
 
     bool m_measuring;
     DXFRenderOptions m_options;
-    Format m_format = Format::Svg;
+    Format m_format;
     std::string m_file;
-    Layout m_layout;
     std::unique_ptr<Canvas> m_canvas;
+    Layout m_layout;
+    std::string m_title;
     RecordReader m_reader;
     Tables m_tables;
     Section m_section = Section::None;

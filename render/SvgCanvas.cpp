@@ -2,6 +2,7 @@
 
 #include "TextDecode.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -24,7 +25,7 @@ public:
             std::fclose(m_file);
     }
 
-    bool Open(const std::string& file, const Layout& layout, std::string* why);
+    bool Open(const std::string& file, const Layout& layout, const std::string& title, std::string* why);
 
     double DevPerMm() const override { return 1.0; }
 
@@ -75,7 +76,7 @@ private:
         Number(m_path, p.y);
     }
     static std::string Colour(Rgb rgb);
-    void Escaped(const std::u32string& text);
+    void Escaped(const std::string& utf8);
 
     std::FILE* m_file = nullptr;
     std::string m_out;
@@ -113,7 +114,7 @@ std::string SvgCanvas::Colour(Rgb rgb)
     return text;
 }
 
-bool SvgCanvas::Open(const std::string& file, const Layout& layout, std::string* why)
+bool SvgCanvas::Open(const std::string& file, const Layout& layout, const std::string& title, std::string* why)
 {
     m_file = std::fopen(file.c_str(), "wb");
     if (!m_file) {
@@ -126,6 +127,12 @@ bool SvgCanvas::Open(const std::string& file, const Layout& layout, std::string*
     Number(h, layout.heightMm);
     Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w +
         "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w + " " + h + "\">\n");
+    if (!title.empty()) {
+        Put("<title>");
+        Escaped(title);
+        Put("</title>\n");
+    }
+    Put("<metadata>" + std::string(kCreator) + "</metadata>\n");
     Put("<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n");
     // Letters stand where the glyph metrics put them: no kerning, no ligatures.
     Put("<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" "
@@ -201,11 +208,11 @@ void SvgCanvas::PushClip(FillRule rule)
 
 void SvgCanvas::PopClip() { Put("</g>\n"); }
 
-void SvgCanvas::Escaped(const std::u32string& text)
+void SvgCanvas::Escaped(const std::string& utf8)
 {
-    for (char32_t c : text) {
-        // Characters XML cannot hold are left out.
-        if ((c < 0x20 && c != '\t') || (c >= 0xD800 && c < 0xE000) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF)
+    for (char c : utf8) {
+        // Control characters XML cannot hold are left out; the texts hold no other such.
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
             continue;
         if (c == '&')
             Put("&amp;");
@@ -214,7 +221,7 @@ void SvgCanvas::Escaped(const std::u32string& text)
         else if (c == '>')
             Put("&gt;");
         else
-            m_out += ToUtf8(std::u32string(1, c));
+            m_out += c;
     }
 }
 
@@ -230,11 +237,14 @@ void SvgCanvas::Text(const LaidText& text, const Matrix& m, Rgb rgb, double anch
     };
     // Text space has y up, an SVG text y down.
     Put("<text xml:space=\"preserve\" transform=\"matrix(");
-    const double cells[6] = {m.xx, m.yx, -m.xy, -m.yy, m.x0, m.y0};
+    double cells[6] = {m.xx, m.yx, -m.xy, -m.yy, m.x0, m.y0};
+    // The sine of a right angle is not quite 0: what is that small beside the rest is 0.
+    double largest = std::max(std::max(std::fabs(cells[0]), std::fabs(cells[1])),
+                              std::max(std::fabs(cells[2]), std::fabs(cells[3])));
     for (int i = 0; i < 6; ++i) {
         if (i)
             Put(" ");
-        Number(m_out, cells[i], true);
+        Number(m_out, i < 4 && std::fabs(cells[i]) < 1e-12 * largest ? 0.0 : cells[i], true);
     }
     Put(")\" fill=\"" + Colour(rgb) + "\" font-family=\"" + family(text.runs[0].face) + "\"");
     size(text.runs[0].face);
@@ -250,13 +260,13 @@ void SvgCanvas::Text(const LaidText& text, const Matrix& m, Rgb rgb, double anch
     }
     Put(">");
     if (text.runs.size() == 1) {
-        Escaped(text.runs[0].text);
+        Escaped(ToUtf8(text.runs[0].text));
     } else {
         for (const TextRun& run : text.runs) {
             Put("<tspan font-family=\"" + family(run.face) + "\"");
             size(run.face);
             Put(">");
-            Escaped(run.text);
+            Escaped(ToUtf8(run.text));
             Put("</tspan>");
         }
     }
@@ -278,10 +288,11 @@ bool SvgCanvas::Close(std::string* why)
 }
 }  // namespace
 
-std::unique_ptr<Canvas> OpenSvgCanvas(const std::string& file, const Layout& layout, std::string* why)
+std::unique_ptr<Canvas> OpenSvgCanvas(const std::string& file, const Layout& layout, const std::string& title,
+                                      std::string* why)
 {
     auto canvas = std::make_unique<SvgCanvas>();
-    if (!canvas->Open(file, layout, why))
+    if (!canvas->Open(file, layout, title, why))
         return nullptr;
     return canvas;
 }

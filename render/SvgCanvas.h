@@ -10,6 +10,7 @@
 namespace dxfrender {
 
 /// Opens an SVG canvas writing into file; nullptr with *why on failure.
-std::unique_ptr<Canvas> OpenSvgCanvas(const std::string& file, const Layout& layout, std::string* why);
+std::unique_ptr<Canvas> OpenSvgCanvas(const std::string& file, const Layout& layout, const std::string& title,
+                                      std::string* why);
 
 }  // namespace dxfrender

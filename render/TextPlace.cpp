@@ -1,6 +1,5 @@
 #include "TextPlace.h"
 
-#include "Lettering.h"
 #include "TextDecode.h"
 
 #include <cmath>
@@ -48,14 +47,14 @@ TextLayout::TextLayout(const Record& r, const Tables& tables) : m_r(r)
     m_first = row == 0 ? -m_h : row == 1 ? block / 2 - m_h : (n - 1) * kLineSpacing * m_h;
 }
 
-TextPlacement TextLayout::Place(std::size_t i, double width) const
+TextPlacement TextLayout::Place(std::size_t i, double width, double descent) const
 {
     const Record& r = m_r;
     double h = m_h, w = width * h * m_widthFactor;
     if (m_multi) {
-        double anchor = m_column * 0.5;
+        double dx = m_column == 0 ? 0 : m_column == 1 ? -w / 2 : -w;
         double dy = m_first - static_cast<double>(i) * kLineSpacing * h;
-        return {r.Real(10), r.Real(20), m_angle, -anchor * w, dy, h * m_widthFactor, h, anchor, false};
+        return {r.Real(10), r.Real(20), m_angle, dx, dy, h * m_widthFactor, h};
     }
     long hj = r.Int(72, 0), vj = r.Int(73, 0);
     double x1 = r.Real(10), y1 = r.Real(20), x2 = r.Real(11, x1), y2 = r.Real(21, y1);
@@ -67,16 +66,14 @@ TextPlacement TextLayout::Place(std::size_t i, double width) const
         p.sx *= len / w;
         if (hj == 3)
             p.sy *= len / w;
-        p.fixedWidth = true;
     } else if (hj != 0 || vj != 0) {
         p.x = x2;
         p.y = y2;
-        p.anchor = hj == 1 || hj == 4 ? 0.5 : hj == 2 ? 1.0 : 0.0;
-        p.dx = -p.anchor * w;
+        p.dx = hj == 1 || hj == 4 ? -w / 2 : hj == 2 ? -w : 0;
         if (hj == 4)
             p.dy = -h / 2;
         else
-            p.dy = vj == 1 ? Descent() * h : vj == 2 ? -h / 2 : vj == 3 ? -h : 0;
+            p.dy = vj == 1 ? descent * h : vj == 2 ? -h / 2 : vj == 3 ? -h : 0;
     }
     return p;
 }

@@ -159,14 +159,14 @@ TEST(RenderSvg, GlyphMetricsCoverEveryCharacterOfTheCodePage)
         ASSERT_EQ(c.size(), 1u);
         if (b == 0x7F || c[0] == U'\uFFFD')
             continue;
-        const dxfrender::GlyphAdvance* end = dxfrender::kGlyphAdvances + dxfrender::kGlyphAdvanceCount;
-        const dxfrender::GlyphAdvance* row = std::find_if(
-            dxfrender::kGlyphAdvances, end, [&](const dxfrender::GlyphAdvance& g) { return g.character == c[0]; });
-        if (row == end || (row->advance[0] < 0 && row->advance[1] < 0))
+        const dxfrender::GlyphRow* end = dxfrender::kGlyphRows + dxfrender::kGlyphRowCount;
+        const dxfrender::GlyphRow* row = std::find_if(
+            dxfrender::kGlyphRows, end, [&](const dxfrender::GlyphRow& g) { return g.character == c[0]; });
+        if (row == end || (row->glyph[0].advance < 0 && row->glyph[1].advance < 0))
             missing.push_back(std::to_string(b));
     }
     EXPECT_TRUE(missing.empty()) << "bytes without a glyph: " << ::testing::PrintToString(missing);
-    EXPECT_TRUE(std::is_sorted(dxfrender::kGlyphAdvances, dxfrender::kGlyphAdvances + dxfrender::kGlyphAdvanceCount,
+    EXPECT_TRUE(std::is_sorted(dxfrender::kGlyphRows, dxfrender::kGlyphRows + dxfrender::kGlyphRowCount,
                                [](const auto& a, const auto& b) { return a.character < b.character; }));
     // The smooth-bar sign and the Polish letters come from the lettering font, which has them.
     for (char32_t c : {U'\u00D8', U'\u0141', U'\u0105', U'\u017C'})

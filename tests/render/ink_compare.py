@@ -47,7 +47,6 @@ MATCH = 0.95      # share of ink pixels that must find ink of the other picture 
 PATCH = 40        # pixels: the largest connected patch of ink allowed without ink of the other nearby
 BAND_MM = 3.0     # no ink this near the paper's edge
 BOX_PX = 2        # the ink's box against the computed one: antialiasing and rounding
-TEXT_SLACK = 0.5  # of the tallest text: how far its fonts' ascent and descent may reach past its letters
 GEOMETRY_PX = 4   # the ink's box against ezdxf's: pen ends and the shapes of letters differ a little
 # The pen widths in mm by colour index, as the renderer's pen table gives them.
 PEN_MM = {1: 0.18, 2: 0.25, 3: 0.50, 4: 0.35, 5: 0.25, 6: 0.25, 7: 0.25, 8: 0.13, 9: 0.13}
@@ -185,13 +184,6 @@ def ink_box(mask):
     return c[0], r[0], c[-1], r[-1]
 
 
-def tallest_text(doc):
-    """The height of the tallest text, in drawing units, blocks and their inserts' scales left aside."""
-    heights = [e.dxf.get("height", 0) if e.dxftype() == "TEXT" else e.dxf.get("char_height", 0)
-               for layout in doc.blocks for e in layout.query("TEXT MTEXT")]
-    return max(heights, default=0.0)
-
-
 def check_edges(label, mask, placement, dpi):
     """Nothing within the band of the edge, or, for a drawing's own sheet, its frame on every edge."""
     h, w = mask.shape
@@ -209,7 +201,7 @@ def check_edges(label, mask, placement, dpi):
     return stray == 0
 
 
-def check_box(mask, reference, placement, dpi, size, text_height):
+def check_box(mask, reference, placement, dpi, size):
     """The ink's box against the box the renderer computed, and against the box of ezdxf's ink."""
     got = ink_box(mask)
     x0, y0, x1, y1 = placement.box
@@ -220,15 +212,10 @@ def check_box(mask, reference, placement, dpi, size, text_height):
     left, top = placement.pixels(x0, y1, dpi, size)
     right, bottom = placement.pixels(x1, y0, dpi, size)
     want = (left - reach, top - reach, right + reach, bottom + reach)
-    # Ink beyond the computed box would be cut off by a tighter paper: it may not pass it. Inside, the box
-    # of a text reaches its fonts' ascent and descent, which its letters may not fill.
-    beyond = max(want[0] - got[0], want[1] - got[1], got[2] + 1 - want[2], got[3] + 1 - want[3])
-    inside = max(got[0] - want[0], got[1] - want[1], want[2] - got[2] - 1, want[3] - got[3] - 1)
-    slack = BOX_PX + 1 + TEXT_SLACK * text_height * dpi / 25.4 / placement.units_per_mm
-    ok = beyond <= BOX_PX and inside <= slack
+    off = max(abs(got[0] - want[0]), abs(got[1] - want[1]), abs(got[2] + 1 - want[2]), abs(got[3] + 1 - want[3]))
+    ok = off <= BOX_PX + 1
     print(f"  ink box {tuple(int(v) for v in got)} against the computed {tuple(round(v, 1) for v in want)}: "
-          f"{max(beyond, 0):.1f} px beyond it (at most {BOX_PX}), {max(inside, 0):.1f} px inside it (at most "
-          f"{slack:.1f})")
+          f"{off:.1f} px apart (at most {BOX_PX + 1})")
     theirs = ink_box(reference)
     apart = max(abs(a - b) for a, b in zip(theirs, got)) if theirs is not None else math.inf
     geometry_ok = apart <= GEOMETRY_PX
@@ -275,7 +262,7 @@ def main():
     render(doc, box, size, args.dpi, reference_path)
     reference = ink(reference_path, size)
     failed = not check_edges("the renderer", ours, placement, args.dpi)
-    failed |= not check_box(ours, reference, placement, args.dpi, size, tallest_text(doc))
+    failed |= not check_box(ours, reference, placement, args.dpi, size)
     if placement.own_sheet:
         # A frame on the paper's edge is half off it: ezdxf antialiases the half that is left lighter.
         for mask in (ours, reference):
