@@ -87,7 +87,7 @@ void Remove(const std::string& path) { ::unlink(path.c_str()); }
 // The file name without its folder and extension, the title of a drawing without one of its own.
 std::string Stem(const std::string& path)
 {
-    std::size_t slash = path.rfind('/');
+    std::size_t slash = path.find_last_of("/\\");
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     std::size_t dot = name.rfind('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);

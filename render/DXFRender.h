@@ -65,5 +65,12 @@ double DXFPenWidthMm(long colorIndex);
 /// The scale of a placement as a drawing states it, "1:50" or "2:1", for drawing units of mmPerUnit.
 std::string DXFScaleText(double unitsPerMm, double mmPerUnit);
 
-/// The name of a paper: "A3", or "drawing" for the drawing's own size.
+/// The name of a paper: "A3", "drawing" for the drawing's own size, "auto" for the smallest sheet.
 const char* DXFPaperName(DXFPaper paper);
+
+/// The paper a name gives (its letters in either case), as DXFPaperName writes them; false for none.
+bool DXFPaperOf(const char* name, DXFPaper* paper);
+
+/// The scale a text gives: "1:50" or "2:1" (paper to drawing) in drawing units of mmPerUnit, or a
+/// number of drawing units per paper millimetre, above 0; false for anything else.
+bool DXFScaleOf(const char* text, double mmPerUnit, double* unitsPerMm);

@@ -1,4 +1,4 @@
-// Output: the format and the paper of a picture, and where the drawing lies on it.
+// Output: the format of a picture and the options that do not depend on the drawing.
 #pragma once
 
 #include "DXFRender.h"

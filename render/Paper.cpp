@@ -1,6 +1,8 @@
 #include "Paper.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -239,4 +241,40 @@ const char* DXFPaperName(DXFPaper paper)
         if (s.paper == paper)
             return s.name;
     return paper == DXFPaper::Auto ? "auto" : "drawing";
+}
+
+bool DXFPaperOf(const char* name, DXFPaper* paper)
+{
+    static const DXFPaper kPapers[] = {DXFPaper::Auto, DXFPaper::Drawing, DXFPaper::A4, DXFPaper::A3,
+                                       DXFPaper::A2,   DXFPaper::A1,      DXFPaper::A0};
+    for (DXFPaper p : kPapers) {
+        const char* known = DXFPaperName(p);
+        std::size_t i = 0;
+        while (name && name[i] && known[i] && std::tolower(static_cast<unsigned char>(name[i])) ==
+                                                  std::tolower(static_cast<unsigned char>(known[i])))
+            ++i;
+        if (name && !name[i] && !known[i]) {
+            *paper = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DXFScaleOf(const char* text, double mmPerUnit, double* unitsPerMm)
+{
+    auto number = [](const std::string& t, double* v) {
+        char* end = nullptr;
+        *v = std::strtod(t.c_str(), &end);
+        return !t.empty() && end == t.c_str() + t.size() && std::isfinite(*v) && *v > 0;
+    };
+    std::string s = text ? text : "";
+    std::size_t colon = s.find(':');
+    if (colon == std::string::npos)
+        return number(s, unitsPerMm);
+    double paper = 0, drawing = 0;
+    if (!number(s.substr(0, colon), &paper) || !number(s.substr(colon + 1), &drawing) || !(mmPerUnit > 0))
+        return false;
+    *unitsPerMm = drawing / paper / mmPerUnit;
+    return true;
 }

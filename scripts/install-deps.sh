@@ -17,8 +17,10 @@ DEMO_PKGS="$BUILD_PKGS $RENDER_PKGS"
 # package checks, a locale with a decimal comma.
 TEST_PKGS="$BUILD_PKGS $RENDER_PKGS $METRICS_PKGS libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
            librsvg2-bin libcli11-dev nlohmann-json3-dev libzip-dev libpugixml-dev dpkg-dev file locales"
-# scripts/bench.sh: GNU time for the peak memory, and the two peers.
-BENCH_PKGS="$BUILD_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf"
+# scripts/bench.sh and bench/render_run.sh: GNU time for the peak memory, the writers' two peers, and
+# the renderer's: ezdxf's drawing add-on and LibreOffice's DXF to PDF conversion.
+BENCH_PKGS="$BUILD_PKGS $RENDER_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf python3-matplotlib \
+            libreoffice-draw-nogui"
 # scripts/fuzz.sh: clang with libFuzzer; the replay audits in ezdxf.
 FUZZ_PKGS="$BUILD_PKGS clang-14 libclang-rt-14-dev python3-ezdxf"
 # scripts/doxygen-check.sh.

@@ -4,6 +4,7 @@
 // exit code says the preview is missing.
 #include "test_dxfsheet_support.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,6 +58,31 @@ TEST(DxfsheetRealisticSheet, LoadsInBothReadersAndRendersAPreview)
     const std::string plain = Folder("full-plain");
     ASSERT_EQ(RunFullSheet(plain, {}).code, 0);
     EXPECT_EQ(dxftest::ReadFile(plain + "/sheet.dxf"), bytes);
+}
+
+TEST(DxfsheetRealisticSheet, ItsPdfPreviewIsAnASheetOfTheSizeAskedFor)
+{
+    DXFSHEET_PNG_AND_PDF_OR_SKIP();
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> options;
+        const char* size;  // of pdfinfo's page size line
+    } cases[] = {
+        // The tables are 37 by 38 cm: at 1:1 on A2, whose upright sheet comes first for a drawing taller
+        // than wide.
+        {"by default the smallest sheet at 1:1", {"--pdf"}, "1190.55 x 1683.78 pts (A2)"},
+        {"a sheet and a scale asked for", {"--pdf", "--paper", "A3", "--picture-scale", "1:2"}, "841.89 x 1190.55 pts (A3)"},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = Folder(std::string("sheet-pdf-") + (c.options.size() > 1 ? "asked" : "default"));
+        RunResult run = RunFullSheet(folder, c.options);
+        ASSERT_EQ(run.code, 0) << c.what << ": " << run.err;
+        const std::string info = folder + "/sheet.pdfinfo";
+        ASSERT_EQ(std::system(("pdfinfo '" + folder + "/sheet.pdf' >'" + info + "'").c_str()), 0) << c.what;
+        EXPECT_NE(dxftest::ReadFile(info).find(std::string("Page size:       ") + c.size), std::string::npos)
+            << c.what << ":\n" << dxftest::ReadFile(info);
+    }
 }
 
 TEST(DxfsheetRealisticSheet, WritesAnSvgPreviewWhoseTextsAreText)

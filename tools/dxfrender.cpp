@@ -52,20 +52,6 @@ bool Number(const char* text, double* value)
     return end != text && *end == '\0';
 }
 
-// A scale as "1:50" or "2:1" (paper to drawing) in units of mmPerUnit, or as drawing units per mm.
-bool Scale(const std::string& text, double mmPerUnit, double* unitsPerMm)
-{
-    std::size_t colon = text.find(':');
-    if (colon == std::string::npos)
-        return Number(text.c_str(), unitsPerMm) && *unitsPerMm > 0;
-    double paper = 0, drawing = 0;
-    if (!Number(text.substr(0, colon).c_str(), &paper) || !Number(text.substr(colon + 1).c_str(), &drawing) ||
-        !(paper > 0) || !(drawing > 0))
-        return false;
-    *unitsPerMm = drawing / paper / mmPerUnit;
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -89,15 +75,7 @@ int main(int argc, char** argv)
             placement = true;
         } else if (a == "--paper" && hasValue) {
             std::string p = argv[++i];
-            static const DXFPaper kPapers[] = {DXFPaper::Auto, DXFPaper::Drawing, DXFPaper::A4, DXFPaper::A3,
-                                               DXFPaper::A2,   DXFPaper::A1,      DXFPaper::A0};
-            bool known = false;
-            for (DXFPaper paper : kPapers)
-                if (strcasecmp(p.c_str(), DXFPaperName(paper)) == 0) {
-                    options.paper = paper;
-                    known = true;
-                }
-            if (!known)
+            if (!DXFPaperOf(p.c_str(), &options.paper))
                 return Usage(("unknown paper " + p).c_str());
         } else if (a == "--units" && hasValue) {
             std::string u = argv[++i];
@@ -135,7 +113,7 @@ int main(int argc, char** argv)
         options.unitsPerMm = 0;
     } else if (!scale.empty()) {
         double s = 0;
-        if (!Scale(scale, options.mmPerUnit, &s))
+        if (!DXFScaleOf(scale.c_str(), options.mmPerUnit, &s))
             return Usage(("--scale takes 1:N, N:1, a number above 0 or fit, not " + scale).c_str());
         options.unitsPerMm = s;
     }
