@@ -1,5 +1,7 @@
 #include "Tables.h"
 
+#include "tables/DXFLettering.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -69,7 +71,13 @@ void Tables::AddTableRecord(const Record& r)
     } else if (r.Is("STYLE")) {
         Style s;
         std::string font = Key(r.Str(3));
-        s.symbol = name == "SYMBOL" || font.rfind("N5-GREEK", 0) == 0;
+        // The library's symbol style, or any style on its shape font, with or without the extension.
+        static const std::string kSymbolName = Key(dxf::kSymbolStyle);
+        static const std::string kSymbolFont = [] {
+            std::string file = Key(dxf::kSymbolFontFile);
+            return file.substr(0, file.rfind('.'));
+        }();
+        s.symbol = name == kSymbolName || font.rfind(kSymbolFont, 0) == 0;
         s.widthFactor = r.Real(41, 1.0);
         if (s.widthFactor <= 0)
             s.widthFactor = 1.0;

@@ -15,6 +15,7 @@
 //                                        elsewhere on a sheet, 5 around the drawing's own size)
 //   --dpi N                              resolution of a PNG (default 150)
 //   --colour                             the screen colours instead of black
+//   --outlines                           an SVG's letters as outlines (cairo's SVG) instead of as text
 //   --placement                          also print, as numbers for scripts, the paper's size, the units
 //                                        per mm, its lower left corner and the box of what is drawn in
 //                                        drawing units, and the widest pen
@@ -39,7 +40,7 @@ int Usage(const char* why)
                  "dxfrender: %s\n"
                  "usage: dxfrender [--paper auto|drawing|A4|A3|A2|A1|A0] [--portrait|--landscape]\n"
                  "                 [--scale 1:N|N:1|S|fit] [--fit] [--units mm|cm|m] [--margin MM] [--dpi N]\n"
-                 "                 [--colour] [--placement] DRAWING.dxf PICTURE.pdf|.svg|.png...\n",
+                 "                 [--colour] [--outlines] [--placement] DRAWING.dxf PICTURE.pdf|.svg|.png...\n",
                  why);
     return 2;
 }
@@ -66,6 +67,8 @@ int main(int argc, char** argv)
             options.landscape = a == "--landscape";
         } else if (a == "--colour" || a == "--color") {
             options.screenColors = true;
+        } else if (a == "--outlines") {
+            options.svgOutlines = true;
         } else if (a == "--fit") {
             scale = "fit";
         } else if (a == "--placement") {

@@ -22,6 +22,9 @@ to fail the comparison, which shows the check can see such faults.
 import argparse
 import logging
 import math
+import os
+import re
+import shutil
 import subprocess
 import sys
 
@@ -224,6 +227,41 @@ def check_box(mask, reference, placement, dpi, size):
     return ok and geometry_ok
 
 
+def svg_size_css(path):
+    """The width and height of an SVG's root, in CSS pixels (96 a inch)."""
+    with open(path, encoding="utf-8") as f:
+        head = f.read(4096)
+    root = re.search(r"<svg[^>]*>", head).group(0)
+    per_unit = {"mm": 96 / 25.4, "pt": 96 / 72, "px": 1.0, "": 1.0}
+    sizes = []
+    for name in ("width", "height"):
+        value, unit = re.search(name + r'="([0-9.]+)([a-z]*)"', root).groups()
+        sizes.append(float(value) * per_unit[unit])
+    return sizes
+
+
+def to_pixels(picture, dpi):
+    """A PDF turned into pixels by poppler; an SVG by librsvg and, where it is installed, headless Chromium."""
+    if picture.endswith(".pdf"):
+        subprocess.run(["pdftoppm", "-r", repr(dpi), "-singlefile", "-png", picture, picture], check=True)
+        return [("poppler", picture + ".png")]
+    out = [("librsvg", picture + ".png")]
+    subprocess.run(["rsvg-convert", "-d", repr(dpi), "-p", repr(dpi), "-b", "white", "-o", out[0][1], picture],
+                   check=True)
+    chromium = shutil.which("chromium")
+    if chromium:
+        width, height = svg_size_css(picture)
+        shot = picture + ".chromium.png"
+        command = [chromium, "--headless", "--disable-gpu", "--hide-scrollbars", "--user-data-dir=" + picture + ".profile",
+                   f"--window-size={math.ceil(width)},{math.ceil(height)}", f"--force-device-scale-factor={dpi / 96}",
+                   "--screenshot=" + shot, "file://" + os.path.abspath(picture)]
+        if os.geteuid() == 0:
+            command.insert(1, "--no-sandbox")  # its sandbox refuses to run as root
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+        out.append(("Chromium", shot))
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("drawing")
@@ -275,16 +313,12 @@ def main():
           f"(at most {PATCH})")
     failed |= not ok
     for other in args.also:
-        pixels = other + ".png"
-        if other.endswith(".pdf"):
-            subprocess.run(["pdftoppm", "-r", repr(args.dpi), "-singlefile", "-png", other, other], check=True)
-        else:
-            subprocess.run(["rsvg-convert", "-d", repr(args.dpi), "-p", repr(args.dpi), "-b", "white", "-o", pixels, other],
-                           check=True)
-        # Paper takes pens thinner than a pixel, which the PNG widens to one: any grey is ink here.
-        same, there, back, patch = compare(ours, ink(pixels, size, VECTOR_INK_LEVEL))
-        print(f"  {other}: {there:.3f} / {back:.3f}, patch {patch} px: {'same' if same else 'DIFFERENT'}")
-        failed |= not same
+        for viewer, pixels in to_pixels(other, args.dpi):
+            # Paper takes pens thinner than a pixel, which the PNG widens to one: any grey is ink here.
+            same, there, back, patch = compare(ours, ink(pixels, size, VECTOR_INK_LEVEL))
+            print(f"  {other} in {viewer}: {there:.3f} / {back:.3f}, patch {patch} px: "
+                  f"{'same' if same else 'DIFFERENT'}")
+            failed |= not same
     if args.negative:
         # ezdxf draws a POINT as a dot of 0.1 square points, which no ink check can see missing; the
         # renderer's own test checks its dots.
