@@ -33,7 +33,8 @@ bool WritePng(const Image& image, const std::string& file, std::string* why)
     const unsigned char* data = image.data;
     int width = image.width, height = image.height, stride = image.stride;
     bool ink = image.alpha;
-    bool grey = ink || AllGrey(data, width, height, stride);
+    // Read after libpng may jump back to the setjmp below: kept in memory, not in a register.
+    volatile bool grey = ink || AllGrey(data, width, height, stride);
 
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) {
