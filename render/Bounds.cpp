@@ -4,12 +4,15 @@
 #include "Painter.h"
 #include "Pens.h"
 #include "TextPlace.h"
+#include "writer/DXFGroupCodes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace dxfrender {
+
+using namespace dxf::group;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -26,18 +29,6 @@ TextExtent MeasureText(const std::u32string& text)
 }
 
 double LetteringDescent() { return Descent(); }
-
-Bounds::Affine Bounds::Affine::Then(const Affine& l) const
-{
-    return {xx * l.xx + xy * l.yx, yx * l.xx + yy * l.yx, xx * l.xy + xy * l.yy,
-            yx * l.xy + yy * l.yy, xx * l.x0 + xy * l.y0 + x0, yx * l.x0 + yy * l.y0 + y0};
-}
-
-Bounds::Affine Bounds::Affine::Rotate(double radians)
-{
-    double c = std::cos(radians), s = std::sin(radians);
-    return {c, s, -s, c, 0, 0};
-}
 
 void Bounds::Point(const Affine& m, double x, double y)
 {
@@ -79,35 +70,33 @@ void Bounds::Add(const Record& r, const Affine& m, const Inherit& in, int depth)
     std::string_view type = r.Type();
     bool stroked = true;
     if (type == "LINE") {
-        Point(m, r.Real(10), r.Real(20));
-        Point(m, r.Real(11), r.Real(21));
+        Point(m, r.Real(kPoint), r.Real(Y(kPoint)));
+        Point(m, r.Real(kPoint2), r.Real(Y(kPoint2)));
     } else if (type == "POINT") {
-        Point(m, r.Real(10), r.Real(20));
+        Point(m, r.Real(kPoint), r.Real(Y(kPoint)));
     } else if (type == "CIRCLE" || type == "ARC") {
-        double radius = r.Real(40);
-        Affine local = m.Then(Affine::Translate(r.Real(10), r.Real(20))).Then(Affine::Scale(radius, radius));
+        double radius = r.Real(kRadius);
+        Affine local = m.Translated(r.Real(kPoint), r.Real(Y(kPoint))).Scaled(radius, radius);
         if (type == "ARC")
-            Curve(local, Radians(r.Real(50)), Radians(r.Real(51)));
+            Curve(local, Radians(r.Real(kStartAngle)), Radians(r.Real(kEndAngle)));
         else
             Curve(local, 0, 2 * kPi);
     } else if (type == "ELLIPSE") {
-        double ax = r.Real(11), ay = r.Real(21), ratio = r.Real(40, 1.0), major = std::hypot(ax, ay);
-        double t0 = r.Real(41, 0.0), t1 = r.Real(42, 2 * kPi);
+        double ax = r.Real(kPoint2), ay = r.Real(Y(kPoint2)), ratio = r.Real(kAxisRatio, 1.0), major = std::hypot(ax, ay);
+        double t0 = r.Real(kStartParameter, 0.0), t1 = r.Real(kEndParameter, 2 * kPi);
         if (major <= 0 || ratio == 0)
             return;
         if (std::fabs(t1 - t0) < 1e-12)
             t1 = t0 + 2 * kPi;
-        Curve(m.Then(Affine::Translate(r.Real(10), r.Real(20)))
-                  .Then(Affine::Rotate(std::atan2(ay, ax)))
-                  .Then(Affine::Scale(major, major * ratio)),
+        Curve(m.Translated(r.Real(kPoint), r.Real(Y(kPoint))).Rotated(std::atan2(ay, ax)).Scaled(major, major * ratio),
               t0, t1);
     } else if (type == "LWPOLYLINE") {
         Polyline(r, m);
     } else if (type == "SOLID" || type == "TRACE") {
-        Point(m, r.Real(10), r.Real(20));
-        Point(m, r.Real(11), r.Real(21));
-        Point(m, r.Real(12), r.Real(22));
-        Point(m, r.Real(13, r.Real(12)), r.Real(23, r.Real(22)));  // a triangle repeats the third
+        Point(m, r.Real(kPoint), r.Real(Y(kPoint)));
+        Point(m, r.Real(kPoint2), r.Real(Y(kPoint2)));
+        Point(m, r.Real(kPoint3), r.Real(Y(kPoint3)));
+        Point(m, r.Real(kPoint4, r.Real(kPoint3)), r.Real(Y(kPoint4), r.Real(Y(kPoint3))));  // a triangle repeats the third
         stroked = false;
     } else if (type == "TEXT" || type == "MTEXT") {
         Text(r, m);
@@ -128,17 +117,17 @@ void Bounds::Add(const Record& r, const Affine& m, const Inherit& in, int depth)
 
 void Bounds::Polyline(const Record& r, const Affine& m)
 {
-    bool closed = (r.Int(70, 0) & 1) != 0;
+    bool closed = (r.Int(kFlags, 0) & 1) != 0;
     std::vector<dxfrender::Point> v;
     std::vector<double> bulge;
     for (std::size_t i = 0; i < r.Size(); ++i) {
         Group g = r.At(i);
-        if (g.code == 10) {
+        if (g.code == kPoint) {
             v.push_back({ParseReal(g.value), 0});
             bulge.push_back(0);
-        } else if (g.code == 20 && !v.empty()) {
+        } else if (g.code == Y(kPoint) && !v.empty()) {
             v.back().y = ParseReal(g.value);
-        } else if (g.code == 42 && !v.empty()) {
+        } else if (g.code == kBulge && !v.empty()) {
             bulge.back() = ParseReal(g.value);
         }
     }
@@ -162,10 +151,7 @@ void Bounds::Text(const Record& r, const Affine& m)
         if (e.left > e.right)
             continue;
         TextPlacement p = layout.Place(i, e.advance, LetteringDescent());
-        Affine placed = m.Then(Affine::Translate(p.x, p.y))
-                            .Then(Affine::Rotate(p.angle))
-                            .Then(Affine::Translate(p.dx, p.dy))
-                            .Then(Affine::Scale(p.sx, p.sy));
+        Affine placed = m.Translated(p.x, p.y).Rotated(p.angle).Translated(p.dx, p.dy).Scaled(p.sx, p.sy);
         Point(placed, e.left, -e.descent);
         Point(placed, e.right, -e.descent);
         Point(placed, e.right, e.ascent);
@@ -188,16 +174,16 @@ void Bounds::Hatch(const Record& r, const Affine& m)
 
 void Bounds::Insert(const Record& r, const Affine& m, const Look& look, int depth, bool dimension)
 {
-    auto it = m_tables.blocks.find(Key(r.Str(2)));
+    auto it = m_tables.blocks.find(Key(r.Str(kName)));
     if (it == m_tables.blocks.end())
         return;
     const Block& b = it->second;
     Affine placed = m;
     if (!dimension)
-        placed = m.Then(Affine::Translate(r.Real(10), r.Real(20)))
-                     .Then(Affine::Rotate(Radians(r.Real(50))))
-                     .Then(Affine::Scale(r.Real(41, 1.0), r.Real(42, 1.0)))
-                     .Then(Affine::Translate(-b.baseX, -b.baseY));
+        placed = m.Translated(r.Real(kPoint), r.Real(Y(kPoint)))
+                     .Rotated(Radians(r.Real(kRotation)))
+                     .Scaled(r.Real(kScaleX, 1.0), r.Real(kScaleY, 1.0))
+                     .Translated(-b.baseX, -b.baseY);
     Inherit in{look.layer, look.color, look.lineType, true};
     for (const Record& e : b.entities)
         Add(e, placed, in, depth + 1);

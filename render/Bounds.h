@@ -3,6 +3,7 @@
 // dimension lines by their blocks. Header extents are not looked at.
 #pragma once
 
+#include "Matrix.h"
 #include "RecordReader.h"
 #include "Tables.h"
 
@@ -48,15 +49,7 @@ public:
     double PenMm() const { return m_penMm; }
 
 private:
-    /// x' = xx x + xy y + x0, y' = yx x + yy y + y0.
-    struct Affine
-    {
-        double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
-        Affine Then(const Affine& local) const;  // local first, then this
-        static Affine Translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
-        static Affine Rotate(double radians);
-        static Affine Scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
-    };
+    using Affine = Matrix;
     void Add(const Record& r, const Affine& m, const Inherit& in, int depth);
     void Point(const Affine& m, double x, double y);
     /// The curve m (cos t, sin t) for t from t0 to t1.
