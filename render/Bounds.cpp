@@ -4,12 +4,15 @@
 #include "Painter.h"
 #include "Pens.h"
 #include "TextPlace.h"
+#include "writer/DXFGroupCodes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace dxfrender {
+
+using namespace dxf::group;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -27,27 +30,27 @@ TextExtent MeasureText(const std::u32string& text)
 
 double LetteringDescent() { return Descent(); }
 
-void Bounds::Add(const Matrix& m, double x, double y)
+void Bounds::Point(const Affine& m, double x, double y)
 {
-    dxfrender::Point p = m.Apply(x, y);
-    if (std::isfinite(p.x) && std::isfinite(p.y))
-        m_box.Add(p.x, p.y);
+    double px = m.xx * x + m.xy * y + m.x0, py = m.yx * x + m.yy * y + m.y0;
+    if (std::isfinite(px) && std::isfinite(py))
+        m_box.Add(px, py);
 }
 
-void Bounds::Curve(const Matrix& m, double t0, double t1)
+void Bounds::Curve(const Affine& m, double t0, double t1)
 {
     if (!std::isfinite(t0) || !std::isfinite(t1))
         return;
     // The painter's arcs run counter-clockwise: an end before the start comes a turn later.
     if (t1 < t0)
         t1 += std::ceil((t0 - t1) / (2 * kPi)) * 2 * kPi;
-    Add(m, std::cos(t0), std::sin(t0));
-    Add(m, std::cos(t1), std::sin(t1));
+    Point(m, std::cos(t0), std::sin(t0));
+    Point(m, std::cos(t1), std::sin(t1));
     // x and y are extreme where their derivatives vanish, every half turn from these angles.
     for (double first : {std::atan2(m.xy, m.xx), std::atan2(m.yy, m.yx)}) {
         double k0 = std::ceil((t0 - first) / kPi), k1 = std::floor((t1 - first) / kPi);
         for (double k = k0; k <= k1 && k < k0 + 4; ++k)
-            Add(m, std::cos(first + k * kPi), std::sin(first + k * kPi));
+            Point(m, std::cos(first + k * kPi), std::sin(first + k * kPi));
     }
 }
 
@@ -59,7 +62,7 @@ const TextExtent& Bounds::Measured(const std::u32string& text)
     return it->second;
 }
 
-void Bounds::Add(const Record& r, const Matrix& m, const Inherit& in, int depth)
+void Bounds::Add(const Record& r, const Affine& m, const Inherit& in, int depth)
 {
     Look look = m_tables.Resolve(r, in);
     if (look.hidden)
@@ -67,32 +70,33 @@ void Bounds::Add(const Record& r, const Matrix& m, const Inherit& in, int depth)
     std::string_view type = r.Type();
     bool stroked = true;
     if (type == "LINE") {
-        Add(m, r.Real(10), r.Real(20));
-        Add(m, r.Real(11), r.Real(21));
+        Point(m, r.Real(kPoint), r.Real(Y(kPoint)));
+        Point(m, r.Real(kPoint2), r.Real(Y(kPoint2)));
     } else if (type == "POINT") {
-        Add(m, r.Real(10), r.Real(20));
+        Point(m, r.Real(kPoint), r.Real(Y(kPoint)));
     } else if (type == "CIRCLE" || type == "ARC") {
-        double radius = r.Real(40);
-        Matrix local = m.Translated(r.Real(10), r.Real(20)).Scaled(radius, radius);
+        double radius = r.Real(kRadius);
+        Affine local = m.Translated(r.Real(kPoint), r.Real(Y(kPoint))).Scaled(radius, radius);
         if (type == "ARC")
-            Curve(local, Radians(r.Real(50)), Radians(r.Real(51)));
+            Curve(local, Radians(r.Real(kStartAngle)), Radians(r.Real(kEndAngle)));
         else
             Curve(local, 0, 2 * kPi);
     } else if (type == "ELLIPSE") {
-        double ax = r.Real(11), ay = r.Real(21), ratio = r.Real(40, 1.0), major = std::hypot(ax, ay);
-        double t0 = r.Real(41, 0.0), t1 = r.Real(42, 2 * kPi);
+        double ax = r.Real(kPoint2), ay = r.Real(Y(kPoint2)), ratio = r.Real(kAxisRatio, 1.0), major = std::hypot(ax, ay);
+        double t0 = r.Real(kStartParameter, 0.0), t1 = r.Real(kEndParameter, 2 * kPi);
         if (major <= 0 || ratio == 0)
             return;
         if (std::fabs(t1 - t0) < 1e-12)
             t1 = t0 + 2 * kPi;
-        Curve(m.Translated(r.Real(10), r.Real(20)).Rotated(std::atan2(ay, ax)).Scaled(major, major * ratio), t0, t1);
+        Curve(m.Translated(r.Real(kPoint), r.Real(Y(kPoint))).Rotated(std::atan2(ay, ax)).Scaled(major, major * ratio),
+              t0, t1);
     } else if (type == "LWPOLYLINE") {
         Polyline(r, m);
     } else if (type == "SOLID" || type == "TRACE") {
-        Add(m, r.Real(10), r.Real(20));
-        Add(m, r.Real(11), r.Real(21));
-        Add(m, r.Real(12), r.Real(22));
-        Add(m, r.Real(13, r.Real(12)), r.Real(23, r.Real(22)));  // a triangle repeats the third
+        Point(m, r.Real(kPoint), r.Real(Y(kPoint)));
+        Point(m, r.Real(kPoint2), r.Real(Y(kPoint2)));
+        Point(m, r.Real(kPoint3), r.Real(Y(kPoint3)));
+        Point(m, r.Real(kPoint4, r.Real(kPoint3)), r.Real(Y(kPoint4), r.Real(Y(kPoint3))));  // a triangle repeats the third
         stroked = false;
     } else if (type == "TEXT" || type == "MTEXT") {
         Text(r, m);
@@ -111,35 +115,35 @@ void Bounds::Add(const Record& r, const Matrix& m, const Inherit& in, int depth)
         m_penMm = std::max(m_penMm, PenWidthMm(look.color));
 }
 
-void Bounds::Polyline(const Record& r, const Matrix& m)
+void Bounds::Polyline(const Record& r, const Affine& m)
 {
-    bool closed = (r.Int(70, 0) & 1) != 0;
+    bool closed = (r.Int(kFlags, 0) & 1) != 0;
     std::vector<dxfrender::Point> v;
     std::vector<double> bulge;
     for (std::size_t i = 0; i < r.Size(); ++i) {
         Group g = r.At(i);
-        if (g.code == 10) {
+        if (g.code == kPoint) {
             v.push_back({ParseReal(g.value), 0});
             bulge.push_back(0);
-        } else if (g.code == 20 && !v.empty()) {
+        } else if (g.code == Y(kPoint) && !v.empty()) {
             v.back().y = ParseReal(g.value);
-        } else if (g.code == 42 && !v.empty()) {
+        } else if (g.code == kBulge && !v.empty()) {
             bulge.back() = ParseReal(g.value);
         }
     }
     std::vector<dxfrender::Point> arc;
     for (std::size_t i = 0; i < v.size(); ++i) {
-        Add(m, v[i].x, v[i].y);
+        Point(m, v[i].x, v[i].y);
         if (bulge[i] != 0 && (closed || i + 1 < v.size())) {
             arc.clear();
             BulgePoints(v[i], v[(i + 1) % v.size()], bulge[i], arc);
             for (dxfrender::Point p : arc)
-                Add(m, p.x, p.y);
+                Point(m, p.x, p.y);
         }
     }
 }
 
-void Bounds::Text(const Record& r, const Matrix& m)
+void Bounds::Text(const Record& r, const Affine& m)
 {
     TextLayout layout(r, m_tables);
     for (std::size_t i = 0; i < layout.Lines().size(); ++i) {
@@ -147,15 +151,15 @@ void Bounds::Text(const Record& r, const Matrix& m)
         if (e.left > e.right)
             continue;
         TextPlacement p = layout.Place(i, e.advance, LetteringDescent());
-        Matrix placed = m.Translated(p.x, p.y).Rotated(p.angle).Translated(p.dx, p.dy).Scaled(p.sx, p.sy);
-        Add(placed, e.left, -e.descent);
-        Add(placed, e.right, -e.descent);
-        Add(placed, e.right, e.ascent);
-        Add(placed, e.left, e.ascent);
+        Affine placed = m.Translated(p.x, p.y).Rotated(p.angle).Translated(p.dx, p.dy).Scaled(p.sx, p.sy);
+        Point(placed, e.left, -e.descent);
+        Point(placed, e.right, -e.descent);
+        Point(placed, e.right, e.ascent);
+        Point(placed, e.left, e.ascent);
     }
 }
 
-void Bounds::Hatch(const Record& r, const Matrix& m)
+void Bounds::Hatch(const Record& r, const Affine& m)
 {
     std::vector<std::vector<dxfrender::Point>> loops;
     bool solid = false;
@@ -165,20 +169,20 @@ void Bounds::Hatch(const Record& r, const Matrix& m)
     for (const auto& loop : loops)
         if (loop.size() >= 2)
             for (dxfrender::Point p : loop)
-                Add(m, p.x, p.y);
+                Point(m, p.x, p.y);
 }
 
-void Bounds::Insert(const Record& r, const Matrix& m, const Look& look, int depth, bool dimension)
+void Bounds::Insert(const Record& r, const Affine& m, const Look& look, int depth, bool dimension)
 {
-    auto it = m_tables.blocks.find(Key(r.Str(2)));
+    auto it = m_tables.blocks.find(Key(r.Str(kName)));
     if (it == m_tables.blocks.end())
         return;
     const Block& b = it->second;
-    Matrix placed = m;
+    Affine placed = m;
     if (!dimension)
-        placed = m.Translated(r.Real(10), r.Real(20))
-                     .Rotated(Radians(r.Real(50)))
-                     .Scaled(r.Real(41, 1.0), r.Real(42, 1.0))
+        placed = m.Translated(r.Real(kPoint), r.Real(Y(kPoint)))
+                     .Rotated(Radians(r.Real(kRotation)))
+                     .Scaled(r.Real(kScaleX, 1.0), r.Real(kScaleY, 1.0))
                      .Translated(-b.baseX, -b.baseY);
     Inherit in{look.layer, look.color, look.lineType, true};
     for (const Record& e : b.entities)

@@ -42,21 +42,22 @@ public:
     explicit Bounds(const Tables& tables) : m_tables(tables) {}
 
     /// Takes in an entity of the ENTITIES section.
-    void Add(const Record& r) { Add(r, Matrix(), Inherit(), 0); }
+    void Add(const Record& r) { Add(r, Affine(), Inherit(), 0); }
     /// The box of the geometry, lines along their middles.
     const Box& Geometry() const { return m_box; }
     /// The widest pen among what is drawn, millimetres: ink reaches half of it past the geometry.
     double PenMm() const { return m_penMm; }
 
 private:
-    void Add(const Record& r, const Matrix& m, const Inherit& in, int depth);
-    void Add(const Matrix& m, double x, double y);
+    using Affine = Matrix;
+    void Add(const Record& r, const Affine& m, const Inherit& in, int depth);
+    void Point(const Affine& m, double x, double y);
     /// The curve m (cos t, sin t) for t from t0 to t1.
-    void Curve(const Matrix& m, double t0, double t1);
-    void Polyline(const Record& r, const Matrix& m);
-    void Text(const Record& r, const Matrix& m);
-    void Hatch(const Record& r, const Matrix& m);
-    void Insert(const Record& r, const Matrix& m, const Look& look, int depth, bool dimension);
+    void Curve(const Affine& m, double t0, double t1);
+    void Polyline(const Record& r, const Affine& m);
+    void Text(const Record& r, const Affine& m);
+    void Hatch(const Record& r, const Affine& m);
+    void Insert(const Record& r, const Affine& m, const Look& look, int depth, bool dimension);
     const TextExtent& Measured(const std::u32string& text);
 
     const Tables& m_tables;

@@ -1,10 +1,13 @@
 #include "Painter.h"
+#include "writer/DXFGroupCodes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace dxfrender {
+
+using namespace dxf::group;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -98,7 +101,7 @@ bool Painter::HairlineOf(const Look& look, const Matrix& m, const Record& r)
     if (width > 3 || m_tables.LineTypeOf(look.lineType))
         return false;
     Stroke();
-    return m_canvas.Hairline(m.Apply(r.Real(10), r.Real(20)), m.Apply(r.Real(11), r.Real(21)), width,
+    return m_canvas.Hairline(m.Apply(r.Real(kPoint), r.Real(Y(kPoint))), m.Apply(r.Real(kPoint2), r.Real(Y(kPoint2))), width,
                              ColorOf(look.color));
 }
 
@@ -121,22 +124,22 @@ void Painter::Draw(const Record& r, const Matrix& m, const Inherit& in, int dept
     if (look.hidden)
         return;
     std::string_view type = r.Type();
-    double lts = r.Real(48, 1.0);
+    double lts = r.Real(kLineTypeScale, 1.0);
     if (type == "LINE") {
         if (HairlineOf(look, m, r))
             return;
         BeginStroke(look, m, lts);
-        m_canvas.MoveTo(m.Apply(r.Real(10), r.Real(20)));
-        m_canvas.LineTo(m.Apply(r.Real(11), r.Real(21)));
+        m_canvas.MoveTo(m.Apply(r.Real(kPoint), r.Real(Y(kPoint))));
+        m_canvas.LineTo(m.Apply(r.Real(kPoint2), r.Real(Y(kPoint2))));
     } else if (type == "POINT") {
         // A sub-path of no length: a dot of the pen.
         BeginStroke(look, m, lts);
-        m_canvas.MoveTo(m.Apply(r.Real(10), r.Real(20)));
+        m_canvas.MoveTo(m.Apply(r.Real(kPoint), r.Real(Y(kPoint))));
         m_canvas.ClosePath();
     } else if (type == "CIRCLE" || type == "ARC") {
         BeginStroke(look, m, lts);
-        double cx = r.Real(10), cy = r.Real(20), radius = r.Real(40);
-        double a0 = type == "ARC" ? Radians(r.Real(50)) : 0.0, a1 = type == "ARC" ? Radians(r.Real(51)) : 2 * kPi;
+        double cx = r.Real(kPoint), cy = r.Real(Y(kPoint)), radius = r.Real(kRadius);
+        double a0 = type == "ARC" ? Radians(r.Real(kStartAngle)) : 0.0, a1 = type == "ARC" ? Radians(r.Real(kEndAngle)) : 2 * kPi;
         m_canvas.Arc(m, cx, cy, radius, a0, a1);
     } else if (type == "ELLIPSE") {
         BeginStroke(look, m, lts);
@@ -160,8 +163,8 @@ void Painter::Draw(const Record& r, const Matrix& m, const Inherit& in, int dept
 
 void Painter::Ellipse(const Record& r, const Matrix& m)
 {
-    double cx = r.Real(10), cy = r.Real(20), ax = r.Real(11), ay = r.Real(21), ratio = r.Real(40, 1.0);
-    double t0 = r.Real(41, 0.0), t1 = r.Real(42, 2 * kPi);
+    double cx = r.Real(kPoint), cy = r.Real(Y(kPoint)), ax = r.Real(kPoint2), ay = r.Real(Y(kPoint2)), ratio = r.Real(kAxisRatio, 1.0);
+    double t0 = r.Real(kStartParameter, 0.0), t1 = r.Real(kEndParameter, 2 * kPi);
     double major = std::hypot(ax, ay);
     if (major <= 0 || ratio == 0)
         return;
@@ -192,17 +195,17 @@ void BulgePoints(Point p, Point q, double bulge, std::vector<Point>& points)
 
 void Painter::Polyline(const Record& r, const Matrix& m)
 {
-    bool closed = (r.Int(70, 0) & 1) != 0;
+    bool closed = (r.Int(kFlags, 0) & 1) != 0;
     std::vector<Point> v;
     std::vector<double> bulge;
     for (std::size_t i = 0; i < r.Size(); ++i) {
         Group g = r.At(i);
-        if (g.code == 10) {
+        if (g.code == kPoint) {
             v.push_back({ParseReal(g.value), 0});
             bulge.push_back(0);
-        } else if (g.code == 20 && !v.empty()) {
+        } else if (g.code == Y(kPoint) && !v.empty()) {
             v.back().y = ParseReal(g.value);
-        } else if (g.code == 42 && !v.empty()) {
+        } else if (g.code == kBulge && !v.empty()) {
             bulge.back() = ParseReal(g.value);
         }
     }
@@ -218,22 +221,22 @@ void Painter::Polyline(const Record& r, const Matrix& m)
 void Painter::Solid(const Record& r, const Matrix& m, long color)
 {
     // The corners go 1, 2, 4, 3 around; a triangle repeats the third.
-    double x3 = r.Real(12), y3 = r.Real(22);
-    AddPath(m, {{r.Real(10), r.Real(20)}, {r.Real(11), r.Real(21)}, {r.Real(13, x3), r.Real(23, y3)}, {x3, y3}}, true);
+    double x3 = r.Real(kPoint3), y3 = r.Real(Y(kPoint3));
+    AddPath(m, {{r.Real(kPoint), r.Real(Y(kPoint))}, {r.Real(kPoint2), r.Real(Y(kPoint2))}, {r.Real(kPoint4, x3), r.Real(Y(kPoint4), y3)}, {x3, y3}}, true);
     Fill(color, FillRule::NonZero);
 }
 
 void Painter::Insert(const Record& r, const Matrix& m, const Look& look, int depth, bool dimension)
 {
-    auto it = m_tables.blocks.find(Key(r.Str(2)));
+    auto it = m_tables.blocks.find(Key(r.Str(kName)));
     if (it == m_tables.blocks.end())
         return;
     const Block& b = it->second;
     Matrix placed = m;
     if (!dimension)
-        placed = m.Translated(r.Real(10), r.Real(20))
-                     .Rotated(Radians(r.Real(50)))
-                     .Scaled(r.Real(41, 1.0), r.Real(42, 1.0))
+        placed = m.Translated(r.Real(kPoint), r.Real(Y(kPoint)))
+                     .Rotated(Radians(r.Real(kRotation)))
+                     .Scaled(r.Real(kScaleX, 1.0), r.Real(kScaleY, 1.0))
                      .Translated(-b.baseX, -b.baseY);
     Inherit in{look.layer, look.color, look.lineType, true};
     for (const Record& e : b.entities)

@@ -2,10 +2,13 @@
 #include "Lettering.h"
 #include "Painter.h"
 #include "TextPlace.h"
+#include "writer/DXFGroupCodes.h"
 
 #include <cmath>
 
 namespace dxfrender {
+
+using namespace dxf::group;
 
 namespace {
 // The matrix of a placed text line.
@@ -20,13 +23,13 @@ void HeldBy(const Record& r, double* anchor, bool* fixedWidth)
 {
     *fixedWidth = false;
     if (r.Is("MTEXT")) {
-        long attach = r.Int(71, 1);
+        long attach = r.Int(kAttachment, 1);
         *anchor = attach < 1 || attach > 9 ? 0.0 : 0.5 * static_cast<double>((attach - 1) % 3);
         return;
     }
-    long hj = r.Int(72, 0);
-    double x1 = r.Real(10), y1 = r.Real(20);
-    *fixedWidth = (hj == 3 || hj == 5) && std::hypot(r.Real(11, x1) - x1, r.Real(21, y1) - y1) > 0;
+    long hj = r.Int(kHorizontalJustification, 0);
+    double x1 = r.Real(kPoint), y1 = r.Real(Y(kPoint));
+    *fixedWidth = (hj == 3 || hj == 5) && std::hypot(r.Real(kPoint2, x1) - x1, r.Real(Y(kPoint2), y1) - y1) > 0;
     *anchor = *fixedWidth ? 0.0 : hj == 1 || hj == 4 ? 0.5 : hj == 2 ? 1.0 : 0.0;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "RecordReader.h"
 
+#include "writer/DXFGroupCodes.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -113,7 +115,7 @@ void RecordReader::Line(std::string_view line)
         return;
     }
     m_expectValue = false;
-    if (m_code == 0) {
+    if (m_code == dxf::group::kType) {
         if (m_haveRecord)
             m_handler(m_record);
         m_record.Clear();

@@ -1,6 +1,9 @@
 #include "Renderer.h"
+#include "writer/DXFGroupCodes.h"
 
 namespace dxfrender {
+
+using namespace dxf::group;
 
 Renderer::Renderer()
     : m_measuring(true), m_format(Format::Svg), m_reader([this](const Record& r) { OnRecord(r); })
@@ -18,7 +21,7 @@ void Renderer::ReadHeader(const Record& r)
     // The extents of the header count a text by its insertion point: the picture is placed by its bounds.
     for (std::size_t i = 0; i + 1 < r.Size(); ++i) {
         Group g = r.At(i), value = r.At(i + 1);
-        if (g.code == 9 && g.value == "$LTSCALE" && value.code == 40) {
+        if (g.code == kVariable && g.value == "$LTSCALE" && value.code == kRealValue) {
             double s = ParseReal(value.value, 1.0);
             m_tables.lineTypeScale = s > 0 ? s : 1.0;
         }
@@ -44,7 +47,7 @@ bool Renderer::StartPicture()
 void Renderer::OnRecord(const Record& r)
 {
     if (r.Is("SECTION")) {
-        std::string_view name = r.Str(2);
+        std::string_view name = r.Str(kName);
         m_section = name == "HEADER"     ? Section::Header
                     : name == "TABLES"   ? Section::Tables
                     : name == "BLOCKS"   ? Section::Blocks
@@ -67,10 +70,10 @@ void Renderer::OnRecord(const Record& r)
             break;
         case Section::Blocks:
             if (r.Is("BLOCK")) {
-                Block& b = m_tables.blocks[Key(r.Str(2))];
+                Block& b = m_tables.blocks[Key(r.Str(kName))];
                 b = Block();
-                b.baseX = r.Real(10);
-                b.baseY = r.Real(20);
+                b.baseX = r.Real(kPoint);
+                b.baseY = r.Real(Y(kPoint));
                 m_block = &b;
             } else if (r.Is("ENDBLK")) {
                 m_block = nullptr;
@@ -80,7 +83,7 @@ void Renderer::OnRecord(const Record& r)
             break;
         case Section::Entities:
             // Entities of the paper space are not part of the model's picture.
-            if (r.Int(67, 0) != 0)
+            if (r.Int(kPaperSpace, 0) != 0)
                 break;
             if (m_painter)
                 m_painter->Draw(r);

@@ -1,10 +1,13 @@
 #include "TextPlace.h"
 
 #include "TextDecode.h"
+#include "writer/DXFGroupCodes.h"
 
 #include <cmath>
 
 namespace dxfrender {
+
+using namespace dxf::group;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -13,30 +16,30 @@ constexpr double kLineSpacing = 5.0 / 3.0;  // baseline to baseline of a multi-l
 
 TextLayout::TextLayout(const Record& r, const Tables& tables) : m_r(r)
 {
-    m_h = r.Real(40);
+    m_h = r.Real(kTextHeight);
     m_multi = r.Is("MTEXT");
     if (!(m_h > 0) || !(m_multi || r.Is("TEXT")))
         return;
-    const Style& style = tables.StyleOf(r.Str(7));
-    m_angle = r.Real(50) * kPi / 180.0;
+    const Style& style = tables.StyleOf(r.Str(kTextStyle));
+    m_angle = r.Real(kRotation) * kPi / 180.0;
     if (!m_multi) {
-        m_widthFactor = r.Real(41, style.widthFactor);
+        m_widthFactor = r.Real(kWidthFactor, style.widthFactor);
         if (!(m_widthFactor > 0))
             m_widthFactor = 1.0;
-        m_lines.push_back(DecodeText(r.Str(1), style.symbol));
+        m_lines.push_back(DecodeText(r.Str(kText), style.symbol));
         return;
     }
     m_widthFactor = style.widthFactor;
     std::string value;
     for (std::size_t i = 0; i < r.Size(); ++i)
-        if (r.At(i).code == 3)
+        if (r.At(i).code == kTextMore)
             value.append(r.At(i).value);
-    value.append(r.Str(1));
+    value.append(r.Str(kText));
     m_lines = DecodeMText(value, style.symbol);
     std::string_view dir;
-    if (r.Find(11, &dir))
-        m_angle = std::atan2(r.Real(21), r.Real(11));
-    long attach = r.Int(71, 1);
+    if (r.Find(kPoint2, &dir))
+        m_angle = std::atan2(r.Real(Y(kPoint2)), r.Real(kPoint2));
+    long attach = r.Int(kAttachment, 1);
     if (attach < 1 || attach > 9)
         attach = 1;
     int row = static_cast<int>((attach - 1) / 3);
@@ -54,10 +57,10 @@ TextPlacement TextLayout::Place(std::size_t i, double width, double descent) con
     if (m_multi) {
         double dx = m_column == 0 ? 0 : m_column == 1 ? -w / 2 : -w;
         double dy = m_first - static_cast<double>(i) * kLineSpacing * h;
-        return {r.Real(10), r.Real(20), m_angle, dx, dy, h * m_widthFactor, h};
+        return {r.Real(kPoint), r.Real(Y(kPoint)), m_angle, dx, dy, h * m_widthFactor, h};
     }
-    long hj = r.Int(72, 0), vj = r.Int(73, 0);
-    double x1 = r.Real(10), y1 = r.Real(20), x2 = r.Real(11, x1), y2 = r.Real(21, y1);
+    long hj = r.Int(kHorizontalJustification, 0), vj = r.Int(kVerticalJustification, 0);
+    double x1 = r.Real(kPoint), y1 = r.Real(Y(kPoint)), x2 = r.Real(kPoint2, x1), y2 = r.Real(Y(kPoint2), y1);
     TextPlacement p{x1, y1, m_angle, 0, 0, h * m_widthFactor, h};
     if ((hj == 3 || hj == 5) && w > 0 && std::hypot(x2 - x1, y2 - y1) > 0) {
         // Aligned and fit texts run from the first point to the second; aligned keeps its proportions.
