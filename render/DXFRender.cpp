@@ -37,7 +37,8 @@ bool MakeTemporary(const std::string& target, std::string* temporary, std::strin
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     for (unsigned n = 0; n < 1000; ++n) {
         *temporary = folder + "." + name + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n);
-        HANDLE h = CreateFileA(temporary->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE h =
+            CreateFileA(temporary->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
             CloseHandle(h);
             return true;

@@ -79,7 +79,8 @@ void ReadPath(Cursor& c, std::vector<Point>& loop)
             } else if (type == 2 || type == 3) {
                 Point center{c.Real(kPoint), c.Real(Y(kPoint))};
                 double mx = type == 3 ? c.Real(kPoint2) : 0, my = type == 3 ? c.Real(Y(kPoint2)) : 0;
-                double r = c.Real(kEdgeRadius), a0 = c.Real(kStartAngle) * kPi / 180, a1 = c.Real(kEndAngle) * kPi / 180;
+                double r = c.Real(kEdgeRadius);
+                double a0 = c.Real(kStartAngle) * kPi / 180, a1 = c.Real(kEndAngle) * kPi / 180;
                 bool ccw = c.Int(kCounterClockwise, 1) != 0;
                 if (!ccw) {
                     a0 = -a0;
