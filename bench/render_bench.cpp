@@ -1,6 +1,6 @@
 // The renderer's benchmark: a DXF file to a picture, or W1 drawn in memory and rendered before it is
 // written. Prints the median wall time of the render call in milliseconds and the memory it took.
-//   bench_render file DRAWING.dxf PICTURE [REPS]     drawing's own size at 0.1 unit/mm, 150 dpi
+//   bench_render file DRAWING.dxf PICTURE [REPS]     the default sheet and scale, 150 dpi
 //   bench_render lines COUNT PICTURE                 W1, A3 across, fitted, 150 dpi
 #include "workload.h"
 
@@ -57,7 +57,6 @@ int main(int argc, char** argv)
 {
     if (argc >= 4 && std::strcmp(argv[1], "file") == 0) {
         DXFRenderOptions o;
-        o.unitsPerMm = 0.1;
         o.dpi = 150;
         int reps = argc > 4 ? std::atoi(argv[4]) : 5;
         std::vector<double> times;

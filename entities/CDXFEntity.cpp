@@ -1,25 +1,27 @@
 #include "entities/CDXFEntity.h"
 
 #include "writer/CDXFWriter.h"
+#include "writer/DXFGroupCodes.h"
 
 void CDXFEntity::WriteHead(CDXFWriter& w, const char* type, LineTypeGroup lineType, const char* subclass) const
 {
-    w.WriteCode(0);
+    using namespace dxf::group;
+    w.WriteCode(kType);
     w.WriteString(type);
-    w.WriteNewHandle(5);
-    w.WriteCode(100);
+    w.WriteNewHandle(kHandle);
+    w.WriteCode(kSubclass);
     w.WriteString("AcDbEntity");
-    w.WriteCode(8);
+    w.WriteCode(kLayer);
     w.WriteString(m_head->layer);
     if (lineType == LineTypeGroup::Name) {
-        w.WriteCode(6);
+        w.WriteCode(kLineType);
         w.WriteString(m_head->lineType);
     } else if (lineType == LineTypeGroup::ByBlock) {
-        w.WriteCode(6);
+        w.WriteCode(kLineType);
         w.WriteString("ByBlock");
     }
-    w.WriteCode(62);
+    w.WriteCode(kColor);
     w.WriteInt(m_head->color);
-    w.WriteCode(100);
+    w.WriteCode(kSubclass);
     w.WriteString(subclass);
 }

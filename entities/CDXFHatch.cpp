@@ -3,46 +3,54 @@
 #include "entities/CDXFHatchPattern.h"
 #include "writer/CDXFGroupTable.h"
 #include "writer/CDXFWriter.h"
+#include "writer/DXFGroupCodes.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
 
+using namespace dxf::group;
+
 // The groups of the record in order; a slot row takes its value from the array the writer is given.
 
 // After the subclass marker: elevation point and extrusion direction.
 constexpr dxf::Group kPlacement[] = {
-    dxf::Real(10, 0.0), dxf::Real(20, 0.0), dxf::Real(30, 0.0),
+    dxf::Real(kPoint, 0.0), dxf::Real(Y(kPoint), 0.0), dxf::Real(Z(kPoint), 0.0),
     dxf::Real(210, 0.0), dxf::Real(220, 0.0), dxf::Real(230, 1.0),
 };
 
 // After the pattern name: solid or pattern fill, not associative, one boundary path and its flags.
-constexpr dxf::Group kFill[] = {dxf::IntSlot(70, 0), dxf::Int(71, 0), dxf::Int(91, 1), dxf::IntSlot(92, 1)};
+constexpr dxf::Group kFill[] = {dxf::IntSlot(kSolidFill, 0), dxf::Int(kAssociative, 0), dxf::Int(kPathCount, 1),
+                                dxf::IntSlot(kPathFlags, 1)};
 
 // A polyline path: whether its vertices carry bulges, closed, the number of vertices.
-constexpr dxf::Group kPolylinePath[] = {dxf::IntSlot(72, 0), dxf::Int(73, 1), dxf::IntSlot(93, 1)};
+constexpr dxf::Group kPolylinePath[] = {dxf::IntSlot(kHasBulges, 0), dxf::Int(kClosed, 1), dxf::IntSlot(kPathSize, 1)};
 
 // An ellipse path: one full elliptic arc, counter-clockwise; the slots are the five boundary values.
 constexpr dxf::Group kEllipsePath[] = {
-    dxf::Int(93, 1), dxf::Int(72, 3), dxf::RealSlot(10, 0), dxf::RealSlot(20, 1), dxf::RealSlot(11, 2),
-    dxf::RealSlot(21, 3), dxf::RealSlot(40, 4), dxf::Real(50, 360.0), dxf::Real(51, 360.0), dxf::Int(73, 1),
+    dxf::Int(kPathSize, 1),           dxf::Int(kEdgeType, 3),          dxf::RealSlot(kPoint, 0),
+    dxf::RealSlot(Y(kPoint), 1),      dxf::RealSlot(kPoint2, 2),       dxf::RealSlot(Y(kPoint2), 3),
+    dxf::RealSlot(kEdgeRadius, 4),    dxf::Real(kStartAngle, 360.0),   dxf::Real(kEndAngle, 360.0),
+    dxf::Int(kCounterClockwise, 1),
 };
 
 // No source boundary objects, normal style, a predefined pattern.
-constexpr dxf::Group kPathTail[] = {dxf::Int(97, 0), dxf::Int(75, 0), dxf::Int(76, 1)};
+constexpr dxf::Group kPathTail[] = {dxf::Int(kSourceCount, 0), dxf::Int(kHatchStyle, 0), dxf::Int(kPatternType, 1)};
 
 // Pattern angle 0 (each line carries its own), the scale, not doubled, the number of lines.
-constexpr dxf::Group kPatternHead[] = {dxf::Real(52, 0.0), dxf::RealSlot(41, 0), dxf::Int(77, 0), dxf::IntSlot(78, 1)};
+constexpr dxf::Group kPatternHead[] = {dxf::Real(kPatternAngle, 0.0), dxf::RealSlot(kPatternScale, 0),
+                                       dxf::Int(kPatternDouble, 0), dxf::IntSlot(kPatternLineCount, 1)};
 
 // One pattern line: angle, base point, offset, number of dashes; the dashes follow as groups 49.
 constexpr dxf::Group kPatternLine[] = {
-    dxf::RealSlot(53, 0), dxf::RealSlot(43, 1), dxf::RealSlot(44, 2),
-    dxf::RealSlot(45, 3), dxf::RealSlot(46, 4), dxf::IntSlot(79, 5),
+    dxf::RealSlot(kLineAngle, 0),  dxf::RealSlot(kLineBase, 1),    dxf::RealSlot(kLineBaseY, 2),
+    dxf::RealSlot(kLineOffset, 3), dxf::RealSlot(kLineOffsetY, 4), dxf::IntSlot(kDashCount, 5),
 };
 
 // Pixel size and one seed point at the origin.
-constexpr dxf::Group kSeed[] = {dxf::Real(47, 0.001), dxf::Int(98, 1), dxf::Real(10, 0.0), dxf::Real(20, 0.0)};
+constexpr dxf::Group kSeed[] = {dxf::Real(kPixelSize, 0.001), dxf::Int(kSeedCount, 1), dxf::Real(kPoint, 0.0),
+                                dxf::Real(Y(kPoint), 0.0)};
 
 }  // namespace
 
@@ -68,7 +76,7 @@ void CDXFHatch::Write(CDXFWriter& w)
     bool solid = m_pattern == CDXFHatchPattern::kSolid;
     WriteHead(w, "HATCH", LineTypeGroup::None, "AcDbHatch");
     dxf::WriteGroups(w, kPlacement);
-    w.WriteCode(2);
+    w.WriteCode(kName);
     w.WriteString(m_patternName);
     const double fill[] = {solid ? 1.0 : 0.0, m_kind == kEllipse ? 5.0 : 7.0};
     dxf::WriteGroups(w, kFill, fill);
@@ -92,12 +100,12 @@ void CDXFHatch::WriteVertices(CDXFWriter& w) const
     dxf::WriteGroups(w, kPolylinePath, path);
     const double* c = Coords();
     for (int i = 0; i < n; ++i) {
-        w.WriteCode(10);
+        w.WriteCode(kPoint);
         w.WriteReal(c[2 * i]);
-        w.WriteCode(20);
+        w.WriteCode(Y(kPoint));
         w.WriteReal(c[2 * i + 1]);
         if (bulged) {  // a half circle to the next vertex
-            w.WriteCode(42);
+            w.WriteCode(kBulge);
             w.WriteReal(1.0);
         }
     }
@@ -116,7 +124,7 @@ void CDXFHatch::WritePatternLines(CDXFWriter& w) const
                                  static_cast<double>(line.dashCount)};
         dxf::WriteGroups(w, kPatternLine, values);
         for (int k = 0; k < line.dashCount; ++k) {
-            w.WriteCode(49);
+            w.WriteCode(kDashLength);
             w.WriteReal(line.dashes[k] * s);
         }
     }

@@ -1,6 +1,7 @@
 #include "entities/CDXFLwPolyline.h"
 
 #include "writer/CDXFWriter.h"
+#include "writer/DXFGroupCodes.h"
 
 #include <algorithm>
 
@@ -34,15 +35,16 @@ CDXFBox CDXFLwPolyline::GetBox() const
 
 void CDXFLwPolyline::Write(CDXFWriter& w)
 {
+    using namespace dxf::group;
     WriteHead(w, "LWPOLYLINE", LineTypeGroup::Name, "AcDbPolyline");
-    w.WriteCode(90);
+    w.WriteCode(kVertexCount);
     w.WriteInt(m_count);
-    w.WriteCode(70);
+    w.WriteCode(kFlags);
     w.WriteInt(m_flag);
     for (int i = 0; i < m_count; ++i) {
-        w.WriteCode(10);
+        w.WriteCode(kPoint);
         w.WriteReal(m_points[2 * i]);
-        w.WriteCode(20);
+        w.WriteCode(Y(kPoint));
         w.WriteReal(m_points[2 * i + 1]);
     }
 }

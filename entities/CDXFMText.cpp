@@ -2,6 +2,7 @@
 
 #include "entities/DXFAngle.h"
 #include "writer/CDXFWriter.h"
+#include "writer/DXFGroupCodes.h"
 
 #include <cmath>
 
@@ -12,25 +13,26 @@ CDXFMText::CDXFMText(const CString& text, double x, double y, double height, dou
 
 void CDXFMText::Write(CDXFWriter& w)
 {
+    using namespace dxf::group;
     WriteHead(w, "MTEXT", LineTypeGroup::None, "AcDbMText");
-    w.WritePoint(10, m_x, m_y);
-    w.WriteCode(40);
+    w.WritePoint(kPoint, m_x, m_y);
+    w.WriteCode(kTextHeight);
     w.WriteReal(m_height);
-    w.WriteCode(41);
+    w.WriteCode(kReferenceWidth);
     w.WriteReal(0.0);   // no reference width: one line
-    w.WriteCode(71);
+    w.WriteCode(kAttachment);
     w.WriteInt(5);      // attachment: middle centre
-    w.WriteCode(72);
+    w.WriteCode(kDrawingDirection);
     w.WriteInt(1);      // left to right
-    w.WriteCode(1);
+    w.WriteCode(kText);
     w.WriteString(m_text);
-    w.WriteCode(7);
+    w.WriteCode(kTextStyle);
     w.WriteString(m_style);
-    w.WritePoint(11, std::cos(m_rotation), std::sin(m_rotation));
+    w.WritePoint(kPoint2, std::cos(m_rotation), std::sin(m_rotation));
     if (w.IsR2000()) {
-        w.WriteCode(73);
+        w.WriteCode(kLineSpacingStyle);
         w.WriteInt(1);
-        w.WriteCode(44);
+        w.WriteCode(kLineSpacingFactor);
         w.WriteReal(0.0);
     }
 }

@@ -1,6 +1,7 @@
 #include "entities/CDXFSolid.h"
 
 #include "writer/CDXFWriter.h"
+#include "writer/DXFGroupCodes.h"
 
 CDXFBox CDXFSolid::GetBox() const
 {
@@ -16,8 +17,9 @@ CDXFBox CDXFSolid::GetBox() const
 
 void CDXFSolid::Write(CDXFWriter& w)
 {
+    using namespace dxf::group;
     // The line type of a solid is always left to the block that holds it.
     WriteHead(w, "SOLID", LineTypeGroup::ByBlock, "AcDbTrace");
     for (int i = 0; i < 4; ++i)
-        w.WritePoint(10 + i, m_corner[i].x, m_corner[i].y);
+        w.WritePoint(kPoint + i, m_corner[i].x, m_corner[i].y);
 }

@@ -3,6 +3,7 @@
 #include "entities/DXFAngle.h"
 #include "writer/CDXFMessages.h"
 #include "writer/CDXFWriter.h"
+#include "writer/DXFGroupCodes.h"
 #include "DXFMessageBox.h"
 
 #include <cmath>
@@ -33,16 +34,17 @@ CDXFText::CDXFText(double x, double y, const CString& text, double height, long 
 
 void CDXFText::Write(CDXFWriter& w)
 {
+    using namespace dxf::group;
     WriteHead(w, "TEXT", LineTypeGroup::None, "AcDbText");
-    w.WritePoint(10, m_x1, m_y1);
-    w.WriteCode(40);
+    w.WritePoint(kPoint, m_x1, m_y1);
+    w.WriteCode(kTextHeight);
     w.WriteReal(m_height);
-    w.WriteCode(1);
+    w.WriteCode(kText);
     w.WriteString(m_text);
-    w.WriteCode(50);
+    w.WriteCode(kRotation);
     w.WriteReal(m_rotation);
     // A style that the file does not define would leave the text without a font: the standard one stands in.
-    w.WriteCode(7);
+    w.WriteCode(kTextStyle);
     if (w.Context().HasStyleName(m_style)) {
         w.WriteString(m_style);
     } else {
@@ -50,11 +52,11 @@ void CDXFText::Write(CDXFWriter& w)
             AfxMessageBox(dxf::kMessageNoStyle);
         w.WriteString("STANDARD");
     }
-    w.WriteCode(72);
+    w.WriteCode(kHorizontalJustification);
     w.WriteInt(m_horizontal);
-    w.WritePoint(11, m_x2, m_y2);
-    w.WriteCode(100);
+    w.WritePoint(kPoint2, m_x2, m_y2);
+    w.WriteCode(kSubclass);
     w.WriteString("AcDbText");
-    w.WriteCode(73);
+    w.WriteCode(kVerticalJustification);
     w.WriteInt(VerticalGroup(m_vertical));
 }

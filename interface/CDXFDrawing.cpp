@@ -8,6 +8,7 @@
 #include "entities/CDXFHatchPattern.h"
 #include "tables/CDXFLineTypeLibrary.h"
 #include "tables/CDXFTableName.h"
+#include "tables/DXFLettering.h"
 #include "interface/CDXFDrawingMark.h"
 #include "writer/CDXFMessages.h"
 #include "DXFMessageBox.h"
@@ -75,7 +76,7 @@ CDXFDrawing::CDXFDrawing(const CString& fileName, bool utf8Name, const CString& 
         m_document->AddLineType(0, 1.0);
         m_currentStyle = "STANDARD";
         m_utils = std::make_unique<CDXFUtils>(this);
-        m_document->AddStyle("Symbol", 16);  // not as a call of its own, which would keep the drawing
+        m_document->AddStyle(dxf::kSymbolStyle, dxf::kSymbolFont);  // not as a call of its own, which would keep the drawing
     } catch (const std::bad_alloc&) {
         Release();
         m_failedMessage = 15;

@@ -1,6 +1,7 @@
 #include "DXFRender.h"
 
 #include "interface/CDXFDrawingStream.h"
+#include "Canvas.h"
 #include "DXFMessageBox.h"
 #include "Renderer.h"
 
@@ -10,9 +11,13 @@
 #include <functional>
 #include <string>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,6 +28,35 @@ void Say(const std::string& target, const std::string& why)
     AfxMessageBox(("Cannot render " + target + ": " + why).c_str());
 }
 
+#if defined(_WIN32)
+// A name of this process's own in the target's folder; the picture replaces the target when it is whole.
+bool MakeTemporary(const std::string& target, std::string* temporary, std::string* why)
+{
+    std::size_t slash = target.find_last_of("/\\");
+    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    for (unsigned n = 0; n < 1000; ++n) {
+        *temporary = folder + "." + name + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n);
+        HANDLE h =
+            CreateFileA(temporary->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            CloseHandle(h);
+            return true;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    *why = GetLastError() == ERROR_PATH_NOT_FOUND ? std::strerror(ENOENT) : std::strerror(EACCES);
+    return false;
+}
+
+bool Publish(const std::string& temporary, const std::string& target)
+{
+    return MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+void Remove(const std::string& path) { DeleteFileA(path.c_str()); }
+#else
 // A temporary file in the target's folder, so that the rename that publishes the picture is atomic.
 bool MakeTemporary(const std::string& target, std::string* temporary, std::string* why)
 {
@@ -43,9 +77,29 @@ bool MakeTemporary(const std::string& target, std::string* temporary, std::strin
     return true;
 }
 
-// Checks the target and the options, renders what produce feeds, and publishes the picture.
-bool Render(const char* path, const DXFRenderOptions& options,
-            const std::function<bool(dxfrender::Renderer&, std::string*)>& produce)
+bool Publish(const std::string& temporary, const std::string& target)
+{
+    return std::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+void Remove(const std::string& path) { ::unlink(path.c_str()); }
+#endif
+
+// The file name without its folder and extension, the title of a drawing without one of its own.
+std::string Stem(const std::string& path)
+{
+    std::size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+using Producer = std::function<bool(dxfrender::Renderer&, std::string*)>;
+
+// Checks the target and the options, measures what produce feeds, lays it out, renders it, and
+// publishes the picture. produce is called twice, once for each reading.
+bool Render(const char* path, const DXFRenderOptions& options, const std::string& name, const Producer& produce,
+            DXFRenderPlacement* placed)
 {
     std::string target = path ? path : "";
     Format format;
@@ -55,9 +109,27 @@ bool Render(const char* path, const DXFRenderOptions& options,
             "the picture's name must end in .pdf, .svg or .png");
         return false;
     }
-    if (!dxfrender::CheckOptions(options, format, &why)) {
+    if (!dxfrender::CheckOptions(options, format, &why) || !dxfrender::CanWrite(format, options, &why)) {
         Say(target, why);
         return false;
+    }
+    dxfrender::Layout layout;
+    dxfrender::Extent extent;
+    std::string title;
+    {
+        dxfrender::Renderer measure;
+        if (!produce(measure, &why) || !measure.Finish(&why)) {
+            Say(target, why);
+            return false;
+        }
+        extent.box = measure.Measured()->Geometry();
+        extent.penMm = measure.Measured()->PenMm();
+        extent.pixelMm = format == Format::Png ? 25.4 / options.dpi : 0;
+        if (!dxfrender::MakeLayout(options, extent, &layout, &why)) {
+            Say(target, why);
+            return false;
+        }
+        title = measure.Title().empty() ? Stem(name.empty() ? target : name) : measure.Title();
     }
     std::string temporary;
     if (!MakeTemporary(target, &temporary, &why)) {
@@ -67,16 +139,16 @@ bool Render(const char* path, const DXFRenderOptions& options,
     long lightFills = 0;
     bool ok;
     {
-        dxfrender::Renderer renderer(options, format, temporary);
+        dxfrender::Renderer renderer(options, format, temporary, layout, title);
         ok = produce(renderer, &why) && renderer.Finish(&why);
         lightFills = renderer.LightFills();
     }
-    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
-        why = std::strerror(errno);
+    if (ok && !Publish(temporary, target)) {
+        why = std::strerror(errno ? errno : EACCES);
         ok = false;
     }
     if (!ok) {
-        ::unlink(temporary.c_str());
+        Remove(temporary);
         Say(target, why);
         return false;
     }
@@ -84,39 +156,53 @@ bool Render(const char* path, const DXFRenderOptions& options,
         AfxMessageBox((target + ": " + std::to_string(lightFills) +
                        " hatch(es) would need too many lines at their scale and are drawn as a light fill")
                           .c_str());
+    if (placed)
+        *placed = DXFRenderPlacement{layout.paper,   layout.landscape, layout.widthMm,  layout.heightMm,
+                                     layout.unitsPerMm, layout.left,  layout.bottom,    layout.ownSheet,
+                                     extent.box.x0,   extent.box.y0,  extent.box.x1,    extent.box.y1,
+                                     extent.penMm};
     return true;
 }
 
 }  // namespace
 
-bool DXFRenderDrawing(CDXFDrawing& drawing, const char* path, const DXFRenderOptions& options)
+bool DXFRenderDrawing(CDXFDrawing& drawing, const char* path, const DXFRenderOptions& options,
+                      DXFRenderPlacement* placed)
 {
-    return Render(path, options, [&drawing](dxfrender::Renderer& renderer, std::string* why) {
-        if (!DXFStreamDrawing(drawing, [&renderer](const char* bytes, std::size_t size) { renderer.Feed(bytes, size); })) {
-            *why = "the drawing holds no document";
-            return false;
-        }
-        return true;
-    });
+    return Render(
+        path, options, std::string(),
+        [&drawing](dxfrender::Renderer& renderer, std::string* why) {
+            if (!DXFStreamDrawing(drawing,
+                                  [&renderer](const char* bytes, std::size_t size) { renderer.Feed(bytes, size); })) {
+                *why = "the drawing holds no document";
+                return false;
+            }
+            return true;
+        },
+        placed);
 }
 
-bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions& options)
+bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions& options, DXFRenderPlacement* placed)
 {
-    return Render(path, options, [dxfPath](dxfrender::Renderer& renderer, std::string* why) {
-        std::FILE* in = dxfPath ? std::fopen(dxfPath, "rb") : nullptr;
-        if (!in) {
-            *why = std::string("cannot read ") + (dxfPath ? dxfPath : "(no file name)") + ": " + std::strerror(errno);
-            return false;
-        }
-        static constexpr std::size_t kChunk = 1u << 20;
-        std::string buffer(kChunk, '\0');
-        std::size_t got;
-        while ((got = std::fread(buffer.data(), 1, kChunk, in)) > 0)
-            renderer.Feed(buffer.data(), got);
-        bool failed = std::ferror(in) != 0;
-        std::fclose(in);
-        if (failed)
-            *why = std::string("cannot read ") + dxfPath;
-        return !failed;
-    });
+    return Render(
+        path, options, dxfPath ? dxfPath : "",
+        [dxfPath](dxfrender::Renderer& renderer, std::string* why) {
+            std::FILE* in = dxfPath ? std::fopen(dxfPath, "rb") : nullptr;
+            if (!in) {
+                *why = std::string("cannot read ") + (dxfPath ? dxfPath : "(no file name)") + ": " +
+                       std::strerror(errno);
+                return false;
+            }
+            static constexpr std::size_t kChunk = 1u << 20;
+            std::string buffer(kChunk, '\0');
+            std::size_t got;
+            while ((got = std::fread(buffer.data(), 1, kChunk, in)) > 0)
+                renderer.Feed(buffer.data(), got);
+            bool failed = std::ferror(in) != 0;
+            std::fclose(in);
+            if (failed)
+                *why = std::string("cannot read ") + dxfPath;
+            return !failed;
+        },
+        placed);
 }

@@ -5,32 +5,72 @@
 /// leave no file behind; an existing picture is replaced only by a whole new one.
 #pragma once
 
+#include <optional>
+#include <string>
+
 class CDXFDrawing;
 
-/// The paper of the picture: a sheet of the A series or the drawing's own size at the scale.
-enum class DXFPaper { Drawing, A4, A3, A2, A1, A0 };
+/// The paper of the picture: the smallest A sheet that holds the drawing, the drawing's own size at the
+/// scale, or a sheet of the A series.
+enum class DXFPaper { Auto, Drawing, A4, A3, A2, A1, A0 };
 
 struct DXFRenderOptions
 {
-    DXFPaper paper = DXFPaper::Drawing;
-    /// Only for a sheet of the A series: its long side runs across.
-    bool landscape = true;
-    /// Drawing units per millimetre of paper; 0 fits the drawing into the sheet inside the margin.
-    double unitsPerMm = 1.0;
-    /// Blank paper around the drawing, in millimetres.
-    double marginMm = 5.0;
+    DXFPaper paper = DXFPaper::Auto;
+    /// A sheet's long side across (true) or upright (false); unset: the way the drawing fits best.
+    std::optional<bool> landscape;
+    /// Drawing units per millimetre of paper; 0 fits the drawing into the sheet; unset: the largest
+    /// standard scale (1:1, 1:2, 1:5, 1:10, 1:20, 1:25, 1:50, ...) at which the drawing fits.
+    std::optional<double> unitsPerMm;
+    /// Millimetres of one drawing unit (1 for mm, 10 for cm, 1000 for m): what the standard scales mean.
+    double mmPerUnit = 1.0;
+    /// Blank paper on every side of the drawing, in millimetres; unset: on a sheet 20 at the binding
+    /// (left) edge and 10 elsewhere, around the drawing's own size 5.
+    std::optional<double> marginMm;
     /// Pixels per inch of a PNG picture.
     double dpi = 150.0;
     /// false prints every colour black with the pen of its colour index; true keeps the screen colours.
     bool screenColors = false;
+    /// An SVG with its letters as outlines (where the build has cairo) instead of as text.
+    bool svgOutlines = false;
+};
+
+/// Where a picture put the drawing.
+struct DXFRenderPlacement
+{
+    DXFPaper paper = DXFPaper::Drawing;  // Drawing or one of A4 to A0
+    bool landscape = true;
+    double widthMm = 0, heightMm = 0;
+    double unitsPerMm = 1;
+    double left = 0, bottom = 0;  // the drawing point at the paper's lower left corner
+    bool ownSheet = false;        // the drawing draws this sheet itself and fills it
+    /// The box of what is drawn, in drawing units, lines along their middles (x0 > x1 when nothing is),
+    /// and the widest pen, whose ink reaches half its width beyond it.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, penMm = 0;
 };
 
 /// Renders the drawing as it stands into path; the format follows the extension (.pdf, .svg, .png).
-/// Returns false, after showing why, when nothing was written.
-bool DXFRenderDrawing(CDXFDrawing& drawing, const char* path, const DXFRenderOptions& options = DXFRenderOptions());
+/// Returns false, after showing why, when nothing was written; placed, when given, receives where the
+/// drawing went.
+bool DXFRenderDrawing(CDXFDrawing& drawing, const char* path, const DXFRenderOptions& options = DXFRenderOptions(),
+                      DXFRenderPlacement* placed = nullptr);
 
 /// Renders a DXF file the same way.
-bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions& options = DXFRenderOptions());
+bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions& options = DXFRenderOptions(),
+                   DXFRenderPlacement* placed = nullptr);
 
 /// The pen width in millimetres that a colour index prints with.
 double DXFPenWidthMm(long colorIndex);
+
+/// The scale of a placement as a drawing states it, "1:50" or "2:1", for drawing units of mmPerUnit.
+std::string DXFScaleText(double unitsPerMm, double mmPerUnit);
+
+/// The name of a paper: "A3", "drawing" for the drawing's own size, "auto" for the smallest sheet.
+const char* DXFPaperName(DXFPaper paper);
+
+/// The paper a name gives (its letters in either case), as DXFPaperName writes them; false for none.
+bool DXFPaperOf(const char* name, DXFPaper* paper);
+
+/// The scale a text gives: "1:50" or "2:1" (paper to drawing) in drawing units of mmPerUnit, or a
+/// number of drawing units per paper millimetre, above 0; false for anything else.
+bool DXFScaleOf(const char* text, double mmPerUnit, double* unitsPerMm);

@@ -1,9 +1,8 @@
-// Output: the paper of a picture and the cairo surface that draws it into a file.
+// Output: the format of a picture and the options that do not depend on the drawing.
 #pragma once
 
 #include "DXFRender.h"
-
-#include <cairo.h>
+#include "Paper.h"
 
 #include <string>
 
@@ -14,51 +13,7 @@ enum class Format { Pdf, Svg, Png };
 /// The format an output path asks for by its extension; false when it names none of them.
 bool FormatOf(const std::string& path, Format* format);
 
-/// Where the drawing lies on the paper.
-struct Layout
-{
-    double widthMm = 0, heightMm = 0;
-    double unitsPerMm = 1;
-    double left = 0, bottom = 0;  // the drawing point at the lower left corner of the paper
-};
-
-/// The paper and the placement for drawing extents; false with *why when the options make no sense.
-bool MakeLayout(const DXFRenderOptions& o, double x0, double y0, double x1, double y1, Layout* layout,
-                std::string* why);
-
 /// Checks the options that do not depend on the drawing.
 bool CheckOptions(const DXFRenderOptions& o, Format format, std::string* why);
-
-class Output
-{
-public:
-    /// inkOnly: every colour prints black, so a PNG holds only how much ink each pixel has.
-    Output(Format format, std::string file, double dpi, bool inkOnly);
-    ~Output();
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
-
-    /// Creates the surface for the layout on white paper; false with *why on failure.
-    bool Open(const Layout& layout, std::string* why);
-    cairo_t* Context() { return m_cr; }
-    bool IsRaster() const { return m_format == Format::Png; }
-    /// Surface units per paper millimetre.
-    double DevPerMm() const { return m_devPerMm; }
-    /// Maps drawing units to the surface.
-    cairo_matrix_t Device() const { return m_device; }
-    /// Finishes the picture and writes the file; false with *why on failure.
-    bool Close(std::string* why);
-
-private:
-    Format m_format;
-    std::string m_file;
-    double m_dpi;
-    bool m_inkOnly;
-    double m_devPerMm = 1;
-    cairo_matrix_t m_device{};
-    cairo_surface_t* m_surface = nullptr;
-    unsigned char* m_pixels = nullptr;  // of a PNG
-    cairo_t* m_cr = nullptr;
-};
 
 }  // namespace dxfrender

@@ -1,113 +1,77 @@
-// Painter: draws entity records onto a cairo context, the way a plotter prints them: every colour
-// black with the pen of its colour index, or the screen colours when asked.
+// Painter: draws entity records onto a canvas, the way a plotter prints them: every colour black with
+// the pen of its colour index, or the screen colours when asked.
 #pragma once
 
-#include "Hairline.h"
+#include "Canvas.h"
+#include "Matrix.h"
 #include "Pens.h"
 #include "RecordReader.h"
 #include "Tables.h"
-
-#include <cairo.h>
 
 #include <string>
 #include <vector>
 
 namespace dxfrender {
 
-/// What an entity inside a block takes from the insert that places it.
-struct Inherit
-{
-    std::string layer = "0";
-    long color = 7;
-    std::string lineType = "CONTINUOUS";
-    bool inBlock = false;
-};
-
-struct Point
-{
-    double x, y;
-};
-
 class Painter
 {
 public:
-    /// device maps drawing units to the surface; devPerMm is surface units per paper millimetre; no pen
-    /// is drawn thinner than minWidth surface units.
-    Painter(cairo_t* cr, const Tables& tables, const cairo_matrix_t& device, double devPerMm, double minWidth,
-            bool screenColors);
-    /// Thin solid lines on an image surface go straight into its pixels.
-    void SetRaster(bool raster) { m_raster = raster; }
+    /// No pen is drawn thinner than a pixel on a raster canvas.
+    Painter(Canvas& canvas, const Tables& tables, bool screenColors);
 
-    void Draw(const Record& r) { Draw(r, m_device, Inherit(), 0); }
+    void Draw(const Record& r) { Draw(r, m_canvas.Device(), Inherit(), 0); }
     /// Strokes what is still waiting in the path.
     void Finish();
     /// Hatches drawn as a light fill because their lines would have been too many.
     long LightFills() const { return m_lightFills; }
 
 private:
-    struct Pen
-    {
-        double width = -1;
-        Rgb rgb{0, 0, 0};
-        std::vector<double> dash;
-        double dashOffset = 0;
-        bool operator==(const Pen& o) const
-        {
-            return width == o.width && rgb.r == o.rgb.r && rgb.g == o.rgb.g && rgb.b == o.rgb.b && dash == o.dash &&
-                   dashOffset == o.dashOffset;
-        }
-    };
-    struct Look
-    {
-        long color;
-        std::string lineType;
-        std::string layer;
-        bool hidden;
-    };
-
-    void Draw(const Record& r, const cairo_matrix_t& m, const Inherit& in, int depth);
-    Look Resolve(const Record& r, const Inherit& in) const;
+    void Draw(const Record& r, const Matrix& m, const Inherit& in, int depth);
     Rgb ColorOf(long color) const;
     double WidthOf(long color) const;
     /// Starts a stroked entity: waits in the same path as the last one when the pen is the same.
-    void BeginStroke(const Look& look, const cairo_matrix_t& m, double lineTypeScale);
+    void BeginStroke(const Look& look, const Matrix& m, double lineTypeScale);
     void Stroke();
-    /// Draws a thin solid line into the image itself; false when cairo has to draw it.
-    bool HairlineOf(const Look& look, const cairo_matrix_t& m, const Record& r);
-    /// Tells cairo about pixels written behind its back before it draws again.
-    void Touch();
-    Image TargetImage() const;
-    void Fill(long color, const cairo_matrix_t& m);
-    static double ScaleOf(const cairo_matrix_t& m);
+    /// Draws a thin solid line into the canvas's pixels; false when it has to be stroked.
+    bool HairlineOf(const Look& look, const Matrix& m, const Record& r);
+    void Fill(long color, FillRule rule);
+    /// Adds points, mapped by m, to the path as one sub-path.
+    void AddPath(const Matrix& m, const std::vector<Point>& points, bool closed);
 
-    void Polyline(const Record& r, const cairo_matrix_t& m);
-    void Ellipse(const Record& r, const cairo_matrix_t& m);
-    void Solid(const Record& r, const cairo_matrix_t& m, long color);
-    void Insert(const Record& r, const cairo_matrix_t& m, const Look& look, int depth, bool dimension);
-    void Text(const Record& r, const cairo_matrix_t& m, long color);
-    void MText(const Record& r, const cairo_matrix_t& m, long color);
-    void Hatch(const Record& r, const cairo_matrix_t& m, const Look& look);
+    void Polyline(const Record& r, const Matrix& m);
+    void Ellipse(const Record& r, const Matrix& m);
+    void Solid(const Record& r, const Matrix& m, long color);
+    void Insert(const Record& r, const Matrix& m, const Look& look, int depth, bool dimension);
+    /// A TEXT or an MTEXT.
+    void Text(const Record& r, const Matrix& m, long color);
+    void Hatch(const Record& r, const Matrix& m, const Look& look);
     void HatchLines(const std::vector<std::vector<Point>>& loops, const Record& r, std::size_t first,
-                    const cairo_matrix_t& m, long color);
+                    const Matrix& m, long color);
 
-    cairo_t* m_cr;
+    Canvas& m_canvas;
     const Tables& m_tables;
-    cairo_matrix_t m_device;
     double m_devPerMm;
     double m_minWidth;
     bool m_screen;
     Pen m_pending;
     long m_waiting = 0;
     long m_lightFills = 0;
-    bool m_raster = false;
-    bool m_direct = false;
-    HairlineBatch m_hairlines;
 };
 
-/// The cairo dashes of line type elements (dash > 0, gap < 0, dot 0) times unit; false for a line that
+/// The dashes of line type elements (dash > 0, gap < 0, dot 0) times unit; false for a line that
 /// prints continuous.
 bool MakeDash(const std::vector<double>& elements, double unit, double penWidth, std::vector<double>* dash,
               double* offset);
+
+/// The boundary loops of a HATCH record as points, whether it is a solid fill, and the group after its
+/// boundary (where a pattern's definition starts); false for a record without a hatch.
+bool ReadHatchBoundary(const Record& r, std::vector<std::vector<Point>>* loops, bool* solid, std::size_t* next);
+
+/// Maps an INSERT's block onto the insert: moved to its point, rotated and scaled about the block's base.
+Matrix InsertMatrix(const Record& r, const Block& b);
+
+/// The points of an LWPOLYLINE, its bulges as arcs of points, and whether it is closed.
+std::vector<Point> PolylinePath(const Record& r, bool* closed);
 
 /// Appends to points the arc from p to q that a polyline bulge b describes, without p itself.
 void BulgePoints(Point p, Point q, double bulge, std::vector<Point>& points);

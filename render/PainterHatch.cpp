@@ -1,11 +1,14 @@
 // Painter: hatches, their boundary from the record's paths and their lines from the record's own
 // pattern definition (already at the hatch's scale), clipped to the boundary.
 #include "Painter.h"
+#include "writer/DXFGroupCodes.h"
 
 #include <cmath>
 #include <limits>
 
 namespace dxfrender {
+
+using namespace dxf::group;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -48,17 +51,17 @@ void ArcPoints(Point c, double rx, double ry, double rotation, double t0, double
 // One boundary path: a polyline path, or edges (lines, arcs, elliptic arcs, splines by their control points).
 void ReadPath(Cursor& c, std::vector<Point>& loop)
 {
-    long flags = c.Int(92, 0);
+    long flags = c.Int(kPathFlags, 0);
     if (flags & 2) {
-        bool bulged = c.Int(72, 0) != 0;
-        c.Int(73, 1);
-        long n = c.Int(93, 0);
+        bool bulged = c.Int(kHasBulges, 0) != 0;
+        c.Int(kClosed, 1);
+        long n = c.Int(kPathSize, 0);
         std::vector<Point> v;
         std::vector<double> b;
-        for (long k = 0; k < n && c.At(10); ++k) {
-            double x = c.Real(10), y = c.Real(20);
+        for (long k = 0; k < n && c.At(kPoint); ++k) {
+            double x = c.Real(kPoint), y = c.Real(Y(kPoint));
             v.push_back({x, y});
-            b.push_back(bulged ? c.Real(42, 0) : 0);
+            b.push_back(bulged ? c.Real(kBulge, 0) : 0);
         }
         if (v.empty())
             return;
@@ -66,18 +69,19 @@ void ReadPath(Cursor& c, std::vector<Point>& loop)
         for (std::size_t k = 0; k < v.size(); ++k)
             BulgePoints(v[k], v[(k + 1) % v.size()], b[k], loop);
     } else {
-        long edges = c.Int(93, 0);
-        for (long e = 0; e < edges && c.At(72); ++e) {
-            long type = c.Int(72, 1);
+        long edges = c.Int(kPathSize, 0);
+        for (long e = 0; e < edges && c.At(kEdgeType); ++e) {
+            long type = c.Int(kEdgeType, 1);
             if (type == 1) {
-                double x1 = c.Real(10), y1 = c.Real(20), x2 = c.Real(11), y2 = c.Real(21);
+                double x1 = c.Real(kPoint), y1 = c.Real(Y(kPoint)), x2 = c.Real(kPoint2), y2 = c.Real(Y(kPoint2));
                 loop.push_back({x1, y1});
                 loop.push_back({x2, y2});
             } else if (type == 2 || type == 3) {
-                Point center{c.Real(10), c.Real(20)};
-                double mx = type == 3 ? c.Real(11) : 0, my = type == 3 ? c.Real(21) : 0;
-                double r = c.Real(40), a0 = c.Real(50) * kPi / 180, a1 = c.Real(51) * kPi / 180;
-                bool ccw = c.Int(73, 1) != 0;
+                Point center{c.Real(kPoint), c.Real(Y(kPoint))};
+                double mx = type == 3 ? c.Real(kPoint2) : 0, my = type == 3 ? c.Real(Y(kPoint2)) : 0;
+                double r = c.Real(kEdgeRadius);
+                double a0 = c.Real(kStartAngle) * kPi / 180, a1 = c.Real(kEndAngle) * kPi / 180;
+                bool ccw = c.Int(kCounterClockwise, 1) != 0;
                 if (!ccw) {
                     a0 = -a0;
                     a1 = -a1;
@@ -90,42 +94,31 @@ void ReadPath(Cursor& c, std::vector<Point>& loop)
                 else
                     ArcPoints(center, std::hypot(mx, my), std::hypot(mx, my) * r, std::atan2(my, mx), a0, a1, loop);
             } else if (type == 4) {
-                c.Int(94);
-                bool rational = c.Int(73) != 0;
-                c.Int(74);
-                long knots = c.Int(95), controls = c.Int(96);
+                c.Int(kSplineDegree);
+                bool rational = c.Int(kRational) != 0;
+                c.Int(kPeriodic);
+                long knots = c.Int(kKnotCount), controls = c.Int(kControlCount);
                 for (long k = 0; k < knots; ++k)
-                    c.Real(40);
+                    c.Real(kKnot);
                 for (long k = 0; k < controls; ++k) {
-                    double x = c.Real(10), y = c.Real(20);
+                    double x = c.Real(kPoint), y = c.Real(Y(kPoint));
                     loop.push_back({x, y});
                     if (rational)
-                        c.Real(42);
+                        c.Real(kWeight);
                 }
-                long fits = c.Int(97, 0);
+                long fits = c.Int(kFitCount, 0);
                 for (long k = 0; k < fits; ++k) {
-                    c.Real(11);
-                    c.Real(21);
+                    c.Real(kPoint2);
+                    c.Real(Y(kPoint2));
                 }
-                c.Real(12), c.Real(22), c.Real(13), c.Real(23);
+                // The tangents at the start and the end.
+                c.Real(kPoint3), c.Real(Y(kPoint3)), c.Real(kPoint4), c.Real(Y(kPoint4));
             }
         }
     }
-    long sources = c.Int(97, 0);
-    for (long k = 0; k < sources && c.At(330); ++k)
+    long sources = c.Int(kSourceCount, 0);
+    for (long k = 0; k < sources && c.At(kSource); ++k)
         ++c.i;
-}
-
-void AddLoops(cairo_t* cr, const std::vector<std::vector<Point>>& loops)
-{
-    for (const std::vector<Point>& loop : loops) {
-        if (loop.size() < 2)
-            continue;
-        cairo_move_to(cr, loop[0].x, loop[0].y);
-        for (std::size_t k = 1; k < loop.size(); ++k)
-            cairo_line_to(cr, loop[k].x, loop[k].y);
-        cairo_close_path(cr);
-    }
 }
 
 struct PatternLine
@@ -135,57 +128,67 @@ struct PatternLine
 };
 }  // namespace
 
-void Painter::Hatch(const Record& r, const cairo_matrix_t& m, const Look& look)
+bool ReadHatchBoundary(const Record& r, std::vector<std::vector<Point>>* loops, bool* solid, std::size_t* next)
 {
     Cursor c{r, 0};
-    while (c.i < r.Size() && !(r.At(c.i).code == 100 && r.At(c.i).value == "AcDbHatch"))
+    while (c.i < r.Size() && !(r.At(c.i).code == kSubclass && r.At(c.i).value == "AcDbHatch"))
         ++c.i;
-    while (c.i < r.Size() && r.At(c.i).code != 2)
+    while (c.i < r.Size() && r.At(c.i).code != kName)
         ++c.i;
     if (c.i >= r.Size())
-        return;
+        return false;
     ++c.i;  // the pattern's name: its lines follow in the record
-    bool solid = c.Int(70, 0) != 0;
-    c.Int(71);
-    long paths = c.Int(91, 0);
-    std::vector<std::vector<Point>> loops;
-    for (long p = 0; p < paths && c.At(92); ++p) {
-        loops.emplace_back();
-        ReadPath(c, loops.back());
+    *solid = c.Int(kSolidFill, 0) != 0;
+    c.Int(kAssociative);
+    long paths = c.Int(kPathCount, 0);
+    loops->clear();
+    for (long p = 0; p < paths && c.At(kPathFlags); ++p) {
+        loops->emplace_back();
+        ReadPath(c, loops->back());
     }
-    cairo_save(m_cr);
-    cairo_set_matrix(m_cr, &m);
-    cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
-    AddLoops(m_cr, loops);
+    *next = c.i;
+    return true;
+}
+
+void Painter::Hatch(const Record& r, const Matrix& m, const Look& look)
+{
+    std::vector<std::vector<Point>> loops;
+    bool solid = false;
+    std::size_t next = 0;
+    if (!ReadHatchBoundary(r, &loops, &solid, &next))
+        return;
+    Cursor c{r, next};
+    for (const std::vector<Point>& loop : loops)
+        if (loop.size() >= 2)
+            AddPath(m, loop, true);
     if (solid) {
-        Fill(look.color, m);
+        Fill(look.color, FillRule::EvenOdd);
     } else {
-        c.Int(75);
-        c.Int(76);
+        c.Int(kHatchStyle);
+        c.Int(kPatternType);
         HatchLines(loops, r, c.i, m, look.color);
     }
-    cairo_restore(m_cr);
 }
 
 void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Record& r, std::size_t first,
-                         const cairo_matrix_t& m, long color)
+                         const Matrix& m, long color)
 {
     Cursor c{r, first};
-    c.Real(52);
-    c.Real(41);
-    c.Int(77);
-    long count = c.Int(78, 0);
+    c.Real(kPatternAngle);
+    c.Real(kPatternScale);
+    c.Int(kPatternDouble);
+    long count = c.Int(kPatternLineCount, 0);
     std::vector<PatternLine> lines;
-    for (long k = 0; k < count && c.At(53); ++k) {
+    for (long k = 0; k < count && c.At(kLineAngle); ++k) {
         PatternLine l;
-        l.angle = c.Real(53) * kPi / 180;
-        l.bx = c.Real(43);
-        l.by = c.Real(44);
-        l.ox = c.Real(45);
-        l.oy = c.Real(46);
-        long dashes = c.Int(79, 0);
-        for (long d = 0; d < dashes && c.At(49); ++d)
-            l.dashes.push_back(c.Real(49));
+        l.angle = c.Real(kLineAngle) * kPi / 180;
+        l.bx = c.Real(kLineBase);
+        l.by = c.Real(kLineBaseY);
+        l.ox = c.Real(kLineOffset);
+        l.oy = c.Real(kLineOffsetY);
+        long dashes = c.Int(kDashCount, 0);
+        for (long d = 0; d < dashes && c.At(kDashLength); ++d)
+            l.dashes.push_back(c.Real(kDashLength));
         lines.push_back(std::move(l));
     }
     double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
@@ -221,18 +224,12 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
     if (totalLines > kMaxLines || totalDashes > kMaxDashes) {
         ++m_lightFills;
         // Black a little over the paper is the light grey on every kind of surface.
-        if (m_screen) {
-            Rgb c = ScreenColor(color);
-            cairo_set_source_rgba(m_cr, c.r, c.g, c.b, 1 - kLightGrey);
-        } else {
-            cairo_set_source_rgba(m_cr, 0, 0, 0, 1 - kLightGrey);
-        }
-        cairo_fill(m_cr);
+        m_canvas.Fill(ColorOf(color), 1 - kLightGrey, FillRule::EvenOdd);
         return;
     }
-    cairo_clip(m_cr);
+    m_canvas.PushClip(FillRule::EvenOdd);
 
-    double unit = ScaleOf(m);
+    double unit = m.Scale();
     for (const PatternLine& l : lines) {
         double ux = std::cos(l.angle), uy = std::sin(l.angle);
         double spacing = -l.ox * uy + l.oy * ux;
@@ -253,7 +250,6 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
             MakeDash(l.dashes, unit, pen.width, &pen.dash, &pen.dashOffset);
         Stroke();
         m_pending = pen;
-        cairo_set_matrix(m_cr, &m);
         for (double k = std::ceil(lo); k <= std::floor(hi); ++k) {
             double px = l.bx + k * l.ox, py = l.by + k * l.oy;
             double t0 = 1e300, t1 = -1e300;
@@ -263,12 +259,13 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
             }
             if (!pen.dash.empty())
                 t0 = std::floor(t0 / period) * period;
-            cairo_move_to(m_cr, px + t0 * ux, py + t0 * uy);
-            cairo_line_to(m_cr, px + t1 * ux, py + t1 * uy);
+            m_canvas.MoveTo(m.Apply(px + t0 * ux, py + t0 * uy));
+            m_canvas.LineTo(m.Apply(px + t1 * ux, py + t1 * uy));
             ++m_waiting;
         }
         Stroke();
     }
+    m_canvas.PopClip();
 }
 
 }  // namespace dxfrender

@@ -1,5 +1,7 @@
 #include "RecordReader.h"
 
+#include "writer/DXFGroupCodes.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -65,6 +67,11 @@ long Record::Int(int code, long fallback) const
     return Find(code, &v) ? ParseInt(v, fallback) : fallback;
 }
 
+Point Record::PointOf(int code, Point fallback) const
+{
+    return {Real(code, fallback.x), Real(dxf::group::Y(code), fallback.y)};
+}
+
 void Record::Clear()
 {
     m_type.clear();
@@ -113,7 +120,7 @@ void RecordReader::Line(std::string_view line)
         return;
     }
     m_expectValue = false;
-    if (m_code == 0) {
+    if (m_code == dxf::group::kType) {
         if (m_haveRecord)
             m_handler(m_record);
         m_record.Clear();

@@ -1,53 +1,44 @@
 #include "Renderer.h"
+#include "writer/DXFGroupCodes.h"
 
 namespace dxfrender {
 
-Renderer::Renderer(const DXFRenderOptions& options, Format format, std::string file)
-    : m_options(options), m_output(format, std::move(file), options.dpi, !options.screenColors),
-      m_reader([this](const Record& r) { OnRecord(r); })
+using namespace dxf::group;
+
+Renderer::Renderer()
+    : m_measuring(true), m_format(Format::Svg), m_reader([this](const Record& r) { OnRecord(r); })
+{
+}
+
+Renderer::Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout,
+                   std::string title)
+    : m_measuring(false), m_options(options), m_format(format), m_file(std::move(file)), m_layout(layout),
+      m_title(std::move(title)), m_reader([this](const Record& r) { OnRecord(r); })
 {
 }
 
 void Renderer::ReadHeader(const Record& r)
 {
-    bool min = false, max = false;
-    double values[4] = {0, 0, 0, 0};
-    for (std::size_t i = 0; i < r.Size(); ++i) {
-        Group g = r.At(i);
-        if (g.code != 9)
-            continue;
-        std::string_view name = g.value;
-        Group x = i + 1 < r.Size() ? r.At(i + 1) : Group{0, {}};
-        Group y = i + 2 < r.Size() ? r.At(i + 2) : Group{0, {}};
-        if ((name == "$EXTMIN" || name == "$EXTMAX") && x.code == 10 && y.code == 20) {
-            int at = name == "$EXTMIN" ? 0 : 2;
-            values[at] = ParseReal(x.value);
-            values[at + 1] = ParseReal(y.value);
-            (at == 0 ? min : max) = true;
-        } else if (name == "$LTSCALE" && x.code == 40) {
-            double s = ParseReal(x.value, 1.0);
+    // The extents of the header count a text by its insertion point: the picture is placed by its bounds.
+    for (std::size_t i = 0; i + 1 < r.Size(); ++i) {
+        Group g = r.At(i), value = r.At(i + 1);
+        if (g.code == kVariable && g.value == "$LTSCALE" && value.code == kRealValue) {
+            double s = ParseReal(value.value, 1.0);
             m_tables.lineTypeScale = s > 0 ? s : 1.0;
         }
-    }
-    if (min && max) {
-        m_haveExtents = true;
-        m_x0 = values[0], m_y0 = values[1], m_x1 = values[2], m_y1 = values[3];
     }
 }
 
 bool Renderer::StartPicture()
 {
-    if (m_painter || m_failed)
+    if (m_painter || m_bounds || m_failed)
         return !m_failed;
-    Layout layout;
-    if (!m_haveExtents) {
-        m_why = "the drawing has no extents ($EXTMIN and $EXTMAX) to place it by";
-    } else if (MakeLayout(m_options, m_x0, m_y0, m_x1, m_y1, &layout, &m_why) && m_output.Open(layout, &m_why)) {
-        // A line thinner than a pixel would fade out of a PNG; paper takes any width.
-        double minWidth = m_output.IsRaster() ? 1.0 : 0.0;
-        m_painter = std::make_unique<Painter>(m_output.Context(), m_tables, m_output.Device(), m_output.DevPerMm(),
-                                              minWidth, m_options.screenColors);
-        m_painter->SetRaster(m_output.IsRaster());
+    if (m_measuring) {
+        m_bounds = std::make_unique<Bounds>(m_tables);
+        return true;
+    }
+    if ((m_canvas = OpenCanvas(m_format, m_file, m_layout, m_options, m_title, &m_why))) {
+        m_painter = std::make_unique<Painter>(*m_canvas, m_tables, m_options.screenColors);
         return true;
     }
     m_failed = true;
@@ -57,7 +48,7 @@ bool Renderer::StartPicture()
 void Renderer::OnRecord(const Record& r)
 {
     if (r.Is("SECTION")) {
-        std::string_view name = r.Str(2);
+        std::string_view name = r.Str(kName);
         m_section = name == "HEADER"     ? Section::Header
                     : name == "TABLES"   ? Section::Tables
                     : name == "BLOCKS"   ? Section::Blocks
@@ -80,10 +71,10 @@ void Renderer::OnRecord(const Record& r)
             break;
         case Section::Blocks:
             if (r.Is("BLOCK")) {
-                Block& b = m_tables.blocks[Key(r.Str(2))];
+                Block& b = m_tables.blocks[Key(r.Str(kName))];
                 b = Block();
-                b.baseX = r.Real(10);
-                b.baseY = r.Real(20);
+                b.baseX = r.Real(kPoint);
+                b.baseY = r.Real(Y(kPoint));
                 m_block = &b;
             } else if (r.Is("ENDBLK")) {
                 m_block = nullptr;
@@ -93,8 +84,14 @@ void Renderer::OnRecord(const Record& r)
             break;
         case Section::Entities:
             // Entities of the paper space are not part of the model's picture.
-            if (m_painter && r.Int(67, 0) == 0)
+            if (r.Int(kPaperSpace, 0) != 0)
+                break;
+            if (m_painter)
                 m_painter->Draw(r);
+            if (m_bounds) {
+                m_bounds->Add(r);
+                m_titles.See(r);
+            }
             break;
         default:
             break;
@@ -112,8 +109,10 @@ bool Renderer::Finish(std::string* why)
         *why = "the group stream is broken (a group code that is not a number, or a code without its value)";
         return false;
     }
+    if (m_measuring)
+        return true;
     m_painter->Finish();
-    return m_output.Close(why);
+    return m_canvas->Close(why);
 }
 
 }  // namespace dxfrender

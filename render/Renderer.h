@@ -1,12 +1,16 @@
-// Renderer: follows a DXF group stream section by section and draws the entities as they arrive. It
-// holds the tables and the blocks, the record being read and the picture, never the whole stream.
+// Renderer: follows a DXF group stream section by section. It holds the tables and the blocks and the
+// record being read, never the whole stream: a first reading measures what the entities draw, a second
+// draws them as they arrive onto the paper the first one chose.
 #pragma once
 
+#include "Bounds.h"
+#include "Canvas.h"
 #include "DXFRender.h"
 #include "Output.h"
 #include "Painter.h"
 #include "RecordReader.h"
 #include "Tables.h"
+#include "Title.h"
 
 #include <memory>
 #include <string>
@@ -16,14 +20,21 @@ namespace dxfrender {
 class Renderer
 {
 public:
-    /// file is where the picture is written (the temporary file beside the target).
-    Renderer(const DXFRenderOptions& options, Format format, std::string file);
+    /// Measures: reads the stream for the box of what it draws and the drawing's title.
+    Renderer();
+    /// Draws into file (the temporary file beside the target) on the layout that measuring gave.
+    Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout,
+             std::string title);
 
     void Feed(const char* bytes, std::size_t size) { m_reader.Feed(bytes, size); }
-    /// Ends the stream and writes the picture; false with *why when there is none.
+    /// Ends the stream and, when drawing, writes the picture; false with *why when there is none.
     bool Finish(std::string* why);
     /// Hatches drawn as a light fill instead of their lines.
     long LightFills() const { return m_painter ? m_painter->LightFills() : 0; }
+    /// What measuring found: the geometry's box and the widest pen.
+    const Bounds* Measured() const { return m_bounds.get(); }
+    /// The title block's drawing title, UTF-8, or empty.
+    const std::string& Title() const { return m_titles.Title(); }
 
 private:
     enum class Section { None, Header, Tables, Blocks, Entities, Other };
@@ -31,14 +42,19 @@ private:
     void ReadHeader(const Record& r);
     bool StartPicture();
 
+    bool m_measuring;
     DXFRenderOptions m_options;
-    Output m_output;
+    Format m_format;
+    std::string m_file;
+    std::unique_ptr<Canvas> m_canvas;
+    Layout m_layout;
+    std::string m_title;
     RecordReader m_reader;
     Tables m_tables;
     Section m_section = Section::None;
     Block* m_block = nullptr;
-    bool m_haveExtents = false;
-    double m_x0 = 0, m_y0 = 0, m_x1 = 0, m_y1 = 0;
+    std::unique_ptr<Bounds> m_bounds;
+    TitleFinder m_titles;
     std::unique_ptr<Painter> m_painter;
     bool m_failed = false;
     std::string m_why;

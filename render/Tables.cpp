@@ -1,8 +1,14 @@
 #include "Tables.h"
 
+#include "tables/DXFLettering.h"
+#include "writer/DXFGroupCodes.h"
+
 #include <cctype>
+#include <cstdlib>
 
 namespace dxfrender {
+
+using namespace dxf::group;
 
 std::string Key(std::string_view name)
 {
@@ -32,29 +38,50 @@ const std::vector<double>* Tables::LineTypeOf(std::string_view name) const
     return it == lineTypes.end() || it->second.empty() ? nullptr : &it->second;
 }
 
+Look Tables::Resolve(const Record& r, const Inherit& in) const
+{
+    Look look;
+    std::string_view layer = r.Str(kLayer);
+    look.layer = in.inBlock && (layer.empty() || layer == "0") ? in.layer : std::string(layer.empty() ? "0" : layer);
+    const Layer& l = LayerOf(look.layer);
+    look.hidden = l.hidden;
+    long c = r.Int(kColor, 256);
+    look.color = c == 256 ? l.color : c == 0 ? in.color : std::labs(c);
+    std::string_view lt = r.Str(kLineType);
+    std::string key = Key(lt);
+    look.lineType = lt.empty() || key == "BYLAYER" ? l.lineType : key == "BYBLOCK" ? in.lineType : std::string(lt);
+    return look;
+}
+
 void Tables::AddTableRecord(const Record& r)
 {
-    std::string name = Key(r.Str(2));
+    std::string name = Key(r.Str(kName));
     if (r.Is("LAYER")) {
         Layer l;
-        l.color = r.Int(62, 7);
-        l.hidden = l.color < 0 || (r.Int(70, 0) & 1) != 0;
+        l.color = r.Int(kColor, 7);
+        l.hidden = l.color < 0 || (r.Int(kFlags, 0) & 1) != 0;
         l.color = l.color < 0 ? -l.color : l.color;
-        std::string_view lt = r.Str(6);
+        std::string_view lt = r.Str(kLineType);
         if (!lt.empty())
             l.lineType = std::string(lt);
         layers[name] = l;
     } else if (r.Is("LTYPE")) {
         std::vector<double> elements;
         for (std::size_t i = 0; i < r.Size(); ++i)
-            if (r.At(i).code == 49)
+            if (r.At(i).code == kDashLength)
                 elements.push_back(ParseReal(r.At(i).value));
         lineTypes[name] = elements;
     } else if (r.Is("STYLE")) {
         Style s;
-        std::string font = Key(r.Str(3));
-        s.symbol = name == "SYMBOL" || font.rfind("N5-GREEK", 0) == 0;
-        s.widthFactor = r.Real(41, 1.0);
+        std::string font = Key(r.Str(kFontFile));
+        // The library's symbol style, or any style on its shape font, with or without the extension.
+        static const std::string kSymbolName = Key(dxf::kSymbolStyle);
+        static const std::string kSymbolFont = [] {
+            std::string file = Key(dxf::kSymbolFontFile);
+            return file.substr(0, file.rfind('.'));
+        }();
+        s.symbol = name == kSymbolName || font.rfind(kSymbolFont, 0) == 0;
+        s.widthFactor = r.Real(kWidthFactor, 1.0);
         if (s.widthFactor <= 0)
             s.widthFactor = 1.0;
         styles[name] = s;

@@ -29,6 +29,24 @@ struct Block
     std::vector<Record> entities;
 };
 
+/// What an entity inside a block takes from the insert that places it.
+struct Inherit
+{
+    std::string layer = "0";
+    long color = 7;
+    std::string lineType = "CONTINUOUS";
+    bool inBlock = false;
+};
+
+/// An entity's colour, line type and layer once BYLAYER and BYBLOCK are resolved, and whether it shows.
+struct Look
+{
+    long color;
+    std::string lineType;
+    std::string layer;
+    bool hidden;
+};
+
 /// Names compare without regard to the case of ASCII letters, as readers of the format do.
 std::string Key(std::string_view name);
 
@@ -44,6 +62,8 @@ struct Tables
     const Style& StyleOf(std::string_view name) const;
     /// The dash elements of a line type, or nullptr for a continuous line.
     const std::vector<double>* LineTypeOf(std::string_view name) const;
+    /// The look of an entity placed with what in gives it.
+    Look Resolve(const Record& r, const Inherit& in) const;
 
     /// Takes in a record of the TABLES section.
     void AddTableRecord(const Record& r);

@@ -1,6 +1,7 @@
 #include "TextDecode.h"
 
 #include "DXFCodePage.h"
+#include "tables/DXFLettering.h"
 
 #include <array>
 #include <cctype>
@@ -34,7 +35,7 @@ const std::array<char32_t, 256>& CodePage()
 
 char32_t Char(unsigned char b, bool symbolFont)
 {
-    if (symbolFont && b == '{')
+    if (symbolFont && b == static_cast<unsigned char>(dxf::kSmoothBarSign))
         return kDiameter;
     return CodePage()[b];
 }

@@ -17,8 +17,8 @@ mkdir -p "$BUILD" out
   exit 1
 }
 "./$BUILD/examples/sample-sheet" out/sample-sheet.dxf >/dev/null
-# The sheet is drawn in centimetres: 0.1 unit per paper millimetre prints it at full size.
-"./$BUILD/render/dxfrender" --scale 0.1 --dpi 150 out/sample-sheet.dxf out/sample-sheet.png out/sample-sheet.pdf >/dev/null
+# The sheet draws its own A2 frame in centimetres: the renderer prints it on A2 at 1:1.
+"./$BUILD/render/dxfrender" --units cm --dpi 150 out/sample-sheet.dxf out/sample-sheet.png out/sample-sheet.pdf >/dev/null
 echo "drawing: $(pwd)/out/sample-sheet.dxf"
 echo "picture: $(pwd)/out/sample-sheet.png"
 echo "plot:    $(pwd)/out/sample-sheet.pdf"

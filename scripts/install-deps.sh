@@ -7,16 +7,21 @@ set -e
 BUILD_PKGS="cmake g++ make"
 # The renderer: cairo, and the lettering fonts it draws texts in.
 RENDER_PKGS="pkg-config libcairo2-dev fonts-osifont fonts-dejavu-core"
+# tools/glyph-metrics, which the tests run to see that the renderer's glyph table is current; headless
+# Chromium, which opens the renderer's SVG pictures in the tests.
+RENDER_TEST_PKGS="python3-fonttools chromium"
 # scripts/demo.sh: the library, the sample sheet, its picture and its PDF.
 DEMO_PKGS="$BUILD_PKGS $RENDER_PKGS"
 # The whole test suite (scripts/test.sh): GoogleTest, the readers the files are checked in (ezdxf, its
 # drawing add-on, LibreCAD, poppler, rsvg), the programs of apps/ and their libraries, the install and
 # package checks, a locale with a decimal comma, pytest for the Python package.
-TEST_PKGS="$BUILD_PKGS $RENDER_PKGS libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
+TEST_PKGS="$BUILD_PKGS $RENDER_PKGS $RENDER_TEST_PKGS libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
            librsvg2-bin libcli11-dev nlohmann-json3-dev zlib1g-dev libpugixml-dev dpkg-dev file locales \
            python3-pytest"
-# scripts/bench.sh: GNU time for the peak memory, and the two peers.
-BENCH_PKGS="$BUILD_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf"
+# scripts/bench.sh and bench/render_run.sh: GNU time for the peak memory, the writers' two peers, and
+# the renderer's: ezdxf's drawing add-on and LibreOffice's DXF to PDF conversion.
+BENCH_PKGS="$BUILD_PKGS $RENDER_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf python3-matplotlib \
+            libreoffice-draw-nogui"
 # scripts/fuzz.sh: clang with libFuzzer; the replay audits in ezdxf; zlib and pugixml for the workbook readers.
 FUZZ_PKGS="$BUILD_PKGS clang-14 libclang-rt-14-dev python3-ezdxf pkg-config zlib1g-dev libpugixml-dev"
 # scripts/doxygen-check.sh.

@@ -3,6 +3,7 @@
 #include "CDXFUtils.h"
 
 #include "sheets/CDXFSheetPen.h"
+#include "tables/DXFLettering.h"
 #include "platform/DXFFormat.h"
 #include "DXFMessageBox.h"
 #include "writer/CDXFMessages.h"
@@ -21,9 +22,9 @@ constexpr int kEmptyRows = 5;
 constexpr double kTextHeight = 0.15;
 
 // Bar signs: the smooth one is a glyph of the "Symbol" style, a little larger.
-const char* const kSymbolStyle = "Symbol";
+const char* const kSymbolStyle = dxf::kSymbolStyle;
 const char* const kStandardStyle = "STANDARD";
-const char* const kSmoothSign = "{";
+const char kSmoothSign[] = {dxf::kSmoothBarSign, '\0'};
 const char* const kRibbedSign = "#";
 constexpr double kSmoothSignHeight = 0.195;
 constexpr double kSignY = -1.0;

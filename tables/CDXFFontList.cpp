@@ -1,5 +1,7 @@
 #include "tables/CDXFFontList.h"
 
+#include "tables/DXFLettering.h"
+
 namespace {
 
 constexpr long kFirstFont = 6;
@@ -16,7 +18,7 @@ constexpr const char* kFontFiles[] = {
     "FONT68.SHX",    // 13
     "LEROY.SHX",     // 14
     "MSIMPLEX.SHX",  // 15
-    "N5-greek.SHX",  // 16
+    dxf::kSymbolFontFile,  // 16
     "N7-rah!.SHX",   // 17
     "Names.SHX",     // 18
     "Outline.SHX",   // 19
@@ -27,6 +29,7 @@ constexpr const char* kFontFiles[] = {
 
 constexpr long kFontCount = static_cast<long>(sizeof kFontFiles / sizeof kFontFiles[0]);
 static_assert(kFontCount == 17, "the font numbers run from 6 to 22");
+static_assert(dxf::kSymbolFont - kFirstFont == 10, "the symbol font stands at its number");
 
 struct FontStrings
 {

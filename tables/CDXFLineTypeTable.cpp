@@ -1,6 +1,7 @@
 #include "tables/CDXFLineTypeTable.h"
 
 #include "writer/CDXFGroupTable.h"
+#include "writer/DXFGroupCodes.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ constexpr dxf::Group kLineTypeBody[] = {
 
 // One per element; slot 0: the element.
 constexpr dxf::Group kLineTypeElement[] = {
-    dxf::RealSlot(49, 0),
+    dxf::RealSlot(dxf::group::kDashLength, 0),
     dxf::Int(74, 0),
 };
 

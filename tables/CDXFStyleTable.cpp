@@ -3,18 +3,19 @@
 #include "tables/CDXFFontList.h"
 #include "writer/CDXFContext.h"
 #include "writer/CDXFGroupTable.h"
+#include "writer/DXFGroupCodes.h"
 
 namespace {
 
 // After the head; strings: 0 the font file (looked up when written, the record keeps the number).
 constexpr dxf::Group kStyleBody[] = {
-    dxf::Int(70, 64),
+    dxf::Int(dxf::group::kFlags, 64),
     dxf::Real(40, 0.0),
-    dxf::Real(41, 1.0),
+    dxf::Real(dxf::group::kWidthFactor, 1.0),
     dxf::Real(50, 0.0),
     dxf::Int(71, 0),
     dxf::Real(42, 0.2),
-    dxf::StrSlot(3, 0),
+    dxf::StrSlot(dxf::group::kFontFile, 0),
     dxf::Str(4, ""),
 };
 

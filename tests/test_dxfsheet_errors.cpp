@@ -368,15 +368,25 @@ TEST(DxfsheetErrors, BadOptionValuesExitWithTwo)
         {"mistyped option", "rebar", bars, {"--elemnts", "3"}, "unknown option --elemnts for rebar; did you mean --elements?",
          "", 2},
         {"option of another command", "sheet", "{}", {"--sheet", "Pr\xC4\x99ty"},
-         "unknown option --sheet for sheet; its options are -o, --output, --png, --pdf, --svg, --strict, --encoding and --help", "",
+         "unknown option --sheet for sheet; its options are -o, --output, --png, --pdf, --svg, --paper, --picture-scale, --strict, --encoding and --help", "",
          2},
         {"unknown option", "profiles", "", {"--colour", "3"},
-         "unknown option --colour for profiles; its options are -o, --output, --png, --pdf, --svg, --strict, --encoding, --sheet, "
+         "unknown option --colour for profiles; its options are -o, --output, --png, --pdf, --svg, --paper, --picture-scale, --strict, --encoding, --sheet, "
          "--at, --scale, --r14, --class, --number and --help",
          "", 2},
     };
     for (const BadInput& c : cases)
         ExpectNothingWritten(c);
+#if defined(DXFSHEET_PREVIEWS)
+    const BadInput pictureCases[] = {
+        {"unknown paper", "rebar", bars, {"--pdf", "--paper", "A7"},
+         "option --paper: expected auto, drawing or A4 to A0, got \"A7\"", "", 2},
+        {"picture scale of nothing", "sheet", "{}", {"--svg", "--picture-scale", "1:0"},
+         "option --picture-scale: expected a scale such as 1:1, 1:5 or 2:1, got \"1:0\"", "", 2},
+    };
+    for (const BadInput& c : pictureCases)
+        ExpectNothingWritten(c);
+#endif
 }
 
 TEST(DxfsheetErrors, ProfileListsNameTheCellAndWriteNothing)
@@ -567,7 +577,7 @@ TEST(DxfsheetErrors, ABadCommandLineExitsWithTwoAndSaysWhatWasMeant)
         {{"--hepl"}, "unknown option --hepl; did you mean --help? A command comes first: the commands are rebar, "
                      "profiles and sheet"},
         {{"rebar", "bars.csv", "-o", "out.dxf", "-x"},
-         "unknown option -x for rebar; its options are -o, --output, --png, --pdf, --svg, --strict, --encoding, --sheet, --at, "
+         "unknown option -x for rebar; its options are -o, --output, --png, --pdf, --svg, --paper, --picture-scale, --strict, --encoding, --sheet, --at, "
          "--scale, --r14, --concrete, --elements and --help"},
     };
     const std::string folder = Folder("usage");

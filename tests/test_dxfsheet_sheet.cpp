@@ -1,8 +1,10 @@
 // A realistic sheet (a bar list of 40 rows, a profile list of 10, a filled title block) written by
-// dxfsheet loads in ezdxf without audit errors and in LibreCAD; its --png preview appears beside it, and
-// when the renderer cannot run the DXF stays and the exit code says the preview is missing.
+// dxfsheet loads in ezdxf without audit errors and in LibreCAD; its --png preview appears beside it, its
+// --svg preview holds the tables' texts as text, and when the renderer cannot run the DXF stays and the
+// exit code says the preview is missing.
 #include "test_dxfsheet_support.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +37,7 @@ bool IsPng(const std::string& bytes) { return bytes.compare(0, 8, "\x89PNG\r\n\x
 
 TEST(DxfsheetRealisticSheet, LoadsInBothReadersAndRendersAPreview)
 {
-    DXFSHEET_PREVIEWS_OR_SKIP();
+    DXFSHEET_PNG_AND_PDF_OR_SKIP();
     DXF_SKIP_WITHOUT_READERS();
     const std::string folder = Folder("full");
     RunResult run = RunFullSheet(folder, {"--png"});
@@ -63,16 +65,58 @@ TEST(DxfsheetRealisticSheet, LoadsInBothReadersAndRendersAPreview)
     EXPECT_EQ(dxftest::ReadFile(plain + "/sheet.dxf"), bytes);
 }
 
+TEST(DxfsheetRealisticSheet, ItsPdfPreviewIsAnASheetOfTheSizeAskedFor)
+{
+    DXFSHEET_PNG_AND_PDF_OR_SKIP();
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> options;
+        const char* size;  // of pdfinfo's page size line
+    } cases[] = {
+        // The tables are 37 by 38 cm: at 1:1 on A2, whose upright sheet comes first for a drawing taller
+        // than wide.
+        {"by default the smallest sheet at 1:1", {"--pdf"}, "1190.55 x 1683.78 pts (A2)"},
+        {"a sheet and a scale asked for", {"--pdf", "--paper", "A3", "--picture-scale", "1:2"}, "841.89 x 1190.55 pts (A3)"},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = Folder(std::string("sheet-pdf-") + (c.options.size() > 1 ? "asked" : "default"));
+        RunResult run = RunFullSheet(folder, c.options);
+        ASSERT_EQ(run.code, 0) << c.what << ": " << run.err;
+        const std::string info = folder + "/sheet.pdfinfo";
+        ASSERT_EQ(std::system(("pdfinfo '" + folder + "/sheet.pdf' >'" + info + "'").c_str()), 0) << c.what;
+        EXPECT_NE(dxftest::ReadFile(info).find(std::string("Page size:       ") + c.size), std::string::npos)
+            << c.what << ":\n" << dxftest::ReadFile(info);
+    }
+}
+
+TEST(DxfsheetRealisticSheet, WritesAnSvgPreviewWhoseTextsAreText)
+{
+    DXFSHEET_PREVIEWS_OR_SKIP();
+    const std::string folder = Folder("svg");
+    RunResult run = RunFullSheet(folder, {"--svg"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, kHalfCentimetre);
+    const std::string svg = dxftest::ReadFile(folder + "/sheet.svg");
+    for (const char* text : {">WYKAZ STALI ZBROJENIOWEJ</text>", ">WYKAZ STALI PROFILOWEJ NR", "KLASA KONSTRUKCJI STALOWEJ EXC2",
+                             "D\xC5\x82ugo\xC5\x9B\xC4\x87", "Rama R-1, s\xC5\x82upy", "font-family=\"osifont"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    EXPECT_EQ(svg.find("<glyph"), std::string::npos) << "letters drawn as outlines";
+}
+
 TEST(DxfsheetRealisticSheet, WhenAPreviewCannotBeWrittenTheDxfStaysAndTheExitCodeIsThree)
 {
     DXFSHEET_OR_SKIP();
     const std::string folder = Folder("no-preview");
-    if (!kDrawsPreviews) {
-        // A build without the renderer writes the drawing and says why there is no picture.
+    if (!kDrawsPngAndPdf) {
+        // A build without the renderer, or with one without cairo (SVG alone), writes the drawing and says
+        // why there is no picture.
+        const std::string why = kDrawsPreviews
+                                    ? "PNG pictures are not available in this build (it has no cairo); write an SVG"
+                                    : "this build of dxfsheet has no renderer (it was built without cairo)";
         RunResult run = RunFullSheet(folder, {"--png"});
         EXPECT_EQ(run.code, 3);
-        EXPECT_EQ(run.err, kHalfCentimetre + "dxfsheet: sheet.dxf was written, but not its preview sheet.png: this build of dxfsheet "
-                           "has no renderer (it was built without cairo)\n");
+        EXPECT_EQ(run.err, kHalfCentimetre + "dxfsheet: sheet.dxf was written, but not its preview sheet.png: " + why + "\n");
         EXPECT_EQ(Entries(folder),
                   (std::vector<std::string>{"bars40.csv", "profiles10.csv", "sheet.dxf", "sheet_full.json"}));
         return;

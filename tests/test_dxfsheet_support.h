@@ -42,7 +42,7 @@ inline const char* const kLayer = "TABELE";
             GTEST_SKIP() << "dxfsheet is not built (DXF_BUILD_APPS is OFF)"; \
     } while (0)
 
-// A Windows cross build of dxfsheet without the pugixml source reads no workbooks; none has the renderer (no cairo).
+// A Windows cross build of dxfsheet without the pugixml source reads no workbooks; its renderer has no cairo: SVG previews alone.
 #if defined(DXFSHEET_SPREADSHEETS)
 inline const bool kReadsSpreadsheets = true;
 #else
@@ -52,6 +52,11 @@ inline const bool kReadsSpreadsheets = false;
 inline const bool kDrawsPreviews = true;
 #else
 inline const bool kDrawsPreviews = false;
+#endif
+#if defined(DXFSHEET_RASTER_PREVIEWS)
+inline const bool kDrawsPngAndPdf = true;
+#else
+inline const bool kDrawsPngAndPdf = false;
 #endif
 
 #define DXFSHEET_SPREADSHEETS_OR_SKIP()                                                             \
@@ -66,6 +71,13 @@ inline const bool kDrawsPreviews = false;
         DXFSHEET_OR_SKIP();                                                                  \
         if (!dxfsheettest::kDrawsPreviews)                                                   \
             GTEST_SKIP() << "this dxfsheet draws no previews (built without the renderer)"; \
+    } while (0)
+
+#define DXFSHEET_PNG_AND_PDF_OR_SKIP()                                                              \
+    do {                                                                                            \
+        DXFSHEET_PREVIEWS_OR_SKIP();                                                                \
+        if (!dxfsheettest::kDrawsPngAndPdf)                                                         \
+            GTEST_SKIP() << "this dxfsheet draws SVG previews alone (its renderer has no cairo)"; \
     } while (0)
 
 // A case that needs what only the POSIX systems give (file modes, signals, resource limits).

@@ -1,7 +1,10 @@
 // The renderer: it leaves the drawing as it was, refuses what makes no sense without leaving files
 // behind, puts ink where the drawing is, and writes PDFs whose fonts and texts a reader finds.
+#include "CairoFonts.h"
 #include "DXFRender.h"
 #include "EveryKind.h"
+#include "Lettering.h"
+#include "Paper.h"
 #include "TestSupport.h"
 #include "TextDecode.h"
 
@@ -10,6 +13,8 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -115,10 +120,12 @@ TEST(Render, LeavesTheDrawingAsItWasAndDrawsWhatItsFileHolds)
 
 TEST(Render, PutsInkWhereTheDrawingIs)
 {
-    // 1 unit per mm, 5 mm margin, 254 dpi: 10 pixels per unit, the origin at pixel (50, height - 50).
+    // The drawing's own size at 1 unit per mm and 254 dpi: 10 pixels per unit from where it was placed.
     const std::string dxf = TempPath("ink.dxf"), png = TempPath("ink.png");
     DXFRenderOptions o;
+    o.paper = DXFPaper::Drawing;
     o.dpi = 254;
+    DXFRenderPlacement at;
     {
         CDXFDrawing d(dxf.c_str(), "0", 7, 1);
         d.Line(0, 0, 40, 0);
@@ -127,20 +134,25 @@ TEST(Render, PutsInkWhereTheDrawingIs)
         d.Rectangle(30, 10, 40, 20);
         d.SetTextHeight(5);
         d.Text(0, 10, "T", 0, 0, 0);
-        ASSERT_TRUE(DXFRenderDrawing(d, png.c_str(), o));
+        ASSERT_TRUE(DXFRenderDrawing(d, png.c_str(), o, &at));
     }
-    // Extents 0..40 by 0..20 (the hatch adds the origin): 50 + 400 + 50 by 50 + 200 + 50 pixels.
-    const int h = 300;
+    // The box is the line, the point and the rectangle, the pen's half width and 5 mm around them.
+    EXPECT_EQ(at.paper, DXFPaper::Drawing);
+    EXPECT_NEAR(at.widthMm, 40 + 0.25 + 10, 1e-9);
+    EXPECT_NEAR(at.heightMm, 20 + 0.25 + 10, 1e-9);
+    const int h = static_cast<int>(std::ceil(at.heightMm * 10));
+    auto px = [&](double x) { return static_cast<int>(std::lround((x - at.left) * 10)); };
+    auto py = [&](double y) { return h - static_cast<int>(std::lround((y - at.bottom) * 10)); };
     struct Probe
     {
         const char* what;
         int x, y;
         bool ink;
     } probes[] = {
-        {"line", 250, h - 50, true},      {"above the line", 250, h - 55, false},
-        {"point", 250, h - 250, true},    {"beside the point", 256, h - 250, false},
-        {"solid fill", 400, h - 200, true}, {"text stem", 74, h - 50 - 125, true}, {"above the text", 74, h - 50 - 160, false},
-        {"paper corner", 2, 2, false},
+        {"line", px(20), py(0), true},          {"above the line", px(20), py(0.5), false},
+        {"point", px(20), py(20), true},        {"beside the point", px(20.6), py(20), false},
+        {"solid fill", px(35), py(15), true},   {"text stem", px(2.4), py(12.5), true},
+        {"above the text", px(2.4), py(16), false}, {"paper corner", 2, 2, false},
     };
     for (const Probe& p : probes) {
         int g = Grey(png, p.x, p.y);
@@ -161,16 +173,22 @@ TEST(Render, RefusesWhatMakesNoSenseAndLeavesNoFile)
     }
     const std::string directoryTarget = folder + "/folder.png";
     ::mkdir(directoryTarget.c_str(), 0777);
-    DXFRenderOptions fit, negative, noNumber, hugeDpi, bigMargin, tooFine, tooBig;
+    DXFRenderOptions fit, negative, noNumber, hugeDpi, bigMargin, tooFine, tooBig, noUnit, tooLarge;
+    fit.paper = DXFPaper::Drawing;
     fit.unitsPerMm = 0;
     negative.unitsPerMm = -1;
     noNumber.unitsPerMm = std::nan("");
     hugeDpi.dpi = 1e6;
     bigMargin.paper = DXFPaper::A4;
     bigMargin.marginMm = 200;
+    tooFine.paper = DXFPaper::Drawing;
     tooFine.unitsPerMm = 1e-9;
+    tooBig.paper = DXFPaper::Drawing;
     tooBig.dpi = 2400;
     tooBig.unitsPerMm = 0.05;
+    noUnit.mmPerUnit = 0;
+    tooLarge.paper = DXFPaper::A4;
+    tooLarge.unitsPerMm = 0.1;
     struct Case
     {
         const char* what;
@@ -189,10 +207,17 @@ TEST(Render, RefusesWhatMakesNoSenseAndLeavesNoFile)
         {"margin eats the sheet", existing, bigMargin, "leaves nothing"},
         {"paper of kilometres", folder + "/x.svg", tooFine, "paper would be"},
         {"picture too large", existing, tooBig, "pixels"},
+        {"no drawing unit", folder + "/x.pdf", noUnit, "drawing unit"},
+        {"larger than the sheet at the scale", folder + "/x.pdf", tooLarge,
+         "the drawing is 1000 by 500 mm at 10:1, larger than A4 across inside its margins (267 by 190 mm); "
+         "choose a smaller scale or a larger sheet"},
     };
     const std::string dxf = TempPath("refused.dxf");
     CDXFDrawing d(dxf.c_str(), "0", 7, 1);
     d.Line(0, 0, 100, 50);
+    for (const Case& c : cases)
+        if (c.target != existing && c.target != directoryTarget)
+            std::remove(c.target.c_str());  // left by an earlier run
     for (const Case& c : cases) {
         Messages m;
         EXPECT_FALSE(DXFRenderDrawing(d, c.target.c_str(), c.options)) << c.what;
@@ -221,6 +246,7 @@ TEST(Render, DrawsAnAbsurdlyDenseHatchAsALightFillWithANote)
     d.SetCurrentHatch(31, 0.001);
     d.Rectangle(0, 0, 1000, 1000);
     DXFRenderOptions o;
+    o.paper = DXFPaper::Drawing;
     o.unitsPerMm = 10;
     o.dpi = 50;
     Messages m;
@@ -267,6 +293,94 @@ TEST(Render, WritesPdfWithEmbeddedFontsAndTheScheduleAsText)
     }
 }
 
+TEST(RenderPaper, TheSmallestSheetAtTheLargestStandardScaleThatHoldsTheDrawing)
+{
+    // A drawing of w by h units from the origin, with pens of 0.25 mm, in units of mm mm.
+    struct Case
+    {
+        const char* what;
+        double w, h, mm;
+        DXFPaper paper;
+        std::optional<bool> landscape;
+        std::optional<double> unitsPerMm;
+        const char* expected;  // paper, orientation, scale, own sheet; or the start of the refusal
+    } cases[] = {
+        {"small and wide", 150, 100, 1, DXFPaper::Auto, {}, {}, "A4 across 1:1"},
+        {"small and tall", 170, 250, 1, DXFPaper::Auto, {}, {}, "A4 upright 1:1"},
+        {"a little wider than A4 holds", 268, 150, 1, DXFPaper::Auto, {}, {}, "A3 across 1:1"},
+        {"wide enough for 1:2 on A0", 2000, 1000, 1, DXFPaper::Auto, {}, {}, "A0 across 1:2"},
+        {"a building in cm", 5000, 3000, 10, DXFPaper::Auto, {}, {}, "A0 across 1:50"},
+        {"1:25 is a standard scale", 2400, 1600, 10, DXFPaper::Auto, {}, {}, "A0 across 1:25"},
+        {"upright asked for", 250, 170, 1, DXFPaper::Auto, false, {}, "A3 upright 1:1"},
+        {"on A4 asked for", 300, 200, 1, DXFPaper::A4, {}, {}, "A4 across 1:2"},
+        {"a scale asked for", 300, 200, 1, DXFPaper::Auto, {}, 5.0, "A4 across 1:5"},
+        {"an A2 sheet drawn in cm", 59.4, 42, 10, DXFPaper::Auto, {}, {}, "A2 across 1:1 own"},
+        // A4 at 1:10 is also A2 at 1:5: the larger scale wins.
+        {"an A4 sheet drawn in mm at 1:10", 2100, 2970, 1, DXFPaper::Auto, {}, {}, "A2 upright 1:5 own"},
+        {"the same on A4 asked for", 2100, 2970, 1, DXFPaper::A4, {}, {}, "A4 upright 1:10 own"},
+        {"an A3 sheet in mm at 10:1", 42, 29.7, 1, DXFPaper::Auto, {}, {}, "A3 across 10:1 own"},
+        {"an A2 sheet, but A1 asked for", 594, 420, 1, DXFPaper::A1, {}, {}, "A1 across 1:1"},
+        {"too large for A0 at 1:1", 1200, 800, 1, DXFPaper::Auto, {}, 1.0,
+         "the drawing is 1200 by 800 mm at 1:1, larger than A0 across inside its margins (1159 by 821 mm)"},
+        {"too large for A3 at 1:1", 400, 100, 1, DXFPaper::A3, {}, 1.0,
+         "the drawing is 400 by 100 mm at 1:1, larger than A3 across inside its margins (390 by 277 mm)"},
+    };
+    for (const Case& c : cases) {
+        DXFRenderOptions o;
+        o.paper = c.paper;
+        o.landscape = c.landscape;
+        o.unitsPerMm = c.unitsPerMm;
+        o.mmPerUnit = c.mm;
+        dxfrender::Extent e;
+        e.box.Add(0, 0);
+        e.box.Add(c.w, c.h);
+        e.penMm = 0.25;
+        dxfrender::Layout layout;
+        std::string why;
+        std::string got;
+        if (dxfrender::MakeLayout(o, e, &layout, &why))
+            got = std::string(DXFPaperName(layout.paper)) + (layout.landscape ? " across " : " upright ") +
+                  DXFScaleText(layout.unitsPerMm, c.mm) + (layout.ownSheet ? " own" : "");
+        else
+            got = why.substr(0, std::strlen(c.expected));
+        EXPECT_EQ(got, c.expected) << c.what;
+        if (!got.empty() && !layout.ownSheet && why.empty()) {
+            // The drawing sits inside the margins: 20 mm on the left, 10 on the other sides.
+            double x0 = (0 - layout.left) / layout.unitsPerMm, x1 = (c.w - layout.left) / layout.unitsPerMm;
+            double y0 = (0 - layout.bottom) / layout.unitsPerMm, y1 = (c.h - layout.bottom) / layout.unitsPerMm;
+            EXPECT_GE(x0, 20) << c.what;
+            EXPECT_LE(x1, layout.widthMm - 10) << c.what;
+            EXPECT_GE(y0, 10) << c.what;
+            EXPECT_LE(y1, layout.heightMm - 10) << c.what;
+        }
+    }
+}
+
+TEST(Render, APdfHasTheTitleBlocksDrawingTitleElseItsFileName)
+{
+    const std::string titled = TempPath("titled.pdf"), plain = std::string(DXF_TEST_OUT_DIR) + "/Plan parteru.pdf";
+    {
+        CDXFDrawing d(TempPath("titled.dxf").c_str(), "0", 7, 1);
+        d.WprowadzDaneDoTabeliGlownej("", "", "", "", "", "Stopa fundamentowa S-1 \xBF" "elbet", "", "", "", "", "",
+                                      "", "", "", "", "", "", "");
+        d.RysujTabeleGlowna(0, 0, 1);
+        ASSERT_TRUE(DXFRenderDrawing(d, titled.c_str()));
+        d.DXFWillBeDrawn(0);
+    }
+    {
+        CDXFDrawing d(TempPath("plain.dxf").c_str(), "0", 7, 1);
+        d.Line(0, 0, 100, 100);
+        ASSERT_TRUE(DXFRenderDrawing(d, plain.c_str()));
+        d.DXFWillBeDrawn(0);
+    }
+    const std::string info = Output("pdfinfo '" + titled + "'");
+    EXPECT_NE(info.find("Title:           Stopa fundamentowa S-1 \xC5\xBC" "elbet\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Creator:         dxfdrawing renderer\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
+    const std::string other = Output("pdfinfo '" + plain + "'");
+    EXPECT_NE(other.find("Title:           Plan parteru\n"), std::string::npos) << other;
+}
+
 TEST(RenderText, DecodesCodePageControlCodesAndTheSmoothBarSign)
 {
     using dxfrender::DecodeText;
@@ -294,4 +408,44 @@ TEST(RenderText, DecodesCodePageControlCodesAndTheSmoothBarSign)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(ToUtf8(lines[0]), "a");
     EXPECT_EQ(ToUtf8(lines[1]), "b c1/2");
+}
+
+TEST(RenderText, GlyphTableIsWhatFreeTypeMeasuresInTheInstalledFonts)
+{
+    // The table is read from the fonts by fontTools; cairo's canvas draws them through FreeType. Where a
+    // font is installed the two must agree, or letters would stand apart from where they were measured.
+    using dxfrender::Face;
+    for (Face face : {Face::Lettering, Face::Fallback}) {
+        const dxfrender::FontMetrics& f = dxfrender::MetricsOf(face);
+        if (dxfrender::CairoFonts::Get().FileOf(face).empty()) {
+            std::printf("skipped: %s is not installed\n", f.family);
+            continue;
+        }
+        cairo_matrix_t size, identity;
+        cairo_matrix_init_scale(&size, f.unitsPerEm, f.unitsPerEm);  // one font unit a unit
+        cairo_matrix_init_identity(&identity);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_scaled_font_t* font =
+            cairo_scaled_font_create(dxfrender::CairoFonts::Get().FaceOf(face), &size, &identity, options);
+        cairo_font_extents_t fe;
+        cairo_scaled_font_extents(font, &fe);
+        EXPECT_NEAR(fe.ascent, f.ascent, 1) << f.family;
+        EXPECT_NEAR(fe.descent, f.descent, 1) << f.family;
+        for (const char* text : {"H", "A", "g", "\xC5\x81", "\xC3\x98", "%", " "}) {
+            cairo_text_extents_t te;
+            cairo_scaled_font_text_extents(font, text, &te);
+            char32_t one = 0;
+            DXFDecodeUtf8(text, std::strlen(text), &one);
+            const dxfrender::GlyphMetrics& g = dxfrender::GlyphOf(face, one);
+            EXPECT_NEAR(te.x_advance, g.advance, 0.5) << f.family << " " << text;
+            if (te.width > 0) {
+                EXPECT_NEAR(te.x_bearing, g.x0, 1) << f.family << " " << text;
+                EXPECT_NEAR(-te.y_bearing, g.y1, 1) << f.family << " " << text;
+            }
+        }
+        cairo_scaled_font_destroy(font);
+        cairo_font_options_destroy(options);
+    }
 }

@@ -20,16 +20,46 @@ std::string PreviewPath(const std::string& dxfPath, const char* extension)
 }
 
 #if defined(DXFSHEET_PREVIEWS)
-bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, std::string* why)
+namespace {
+// The sheets are drawn in centimetres: 1:1 is a tenth of a unit per paper millimetre.
+constexpr double kMmPerUnit = 10;
+
+bool Read(const PictureOptions& options, DXFRenderOptions* render, std::string* why)
 {
-    // The sheets are drawn in centimetres: a tenth of a unit per millimetre prints them at full size.
-    DXFRenderOptions options;
-    options.unitsPerMm = 0.1;
-    options.dpi = 150;
+    if (!DXFPaperOf(options.paper.c_str(), &render->paper)) {
+        *why = "option --paper: expected auto, drawing or A4 to A0, got \"" + options.paper + "\"";
+        return false;
+    }
+    render->mmPerUnit = kMmPerUnit;
+    double unitsPerMm = 0;
+    if (!options.scale.empty() && !DXFScaleOf(options.scale.c_str(), kMmPerUnit, &unitsPerMm)) {
+        *why = "option --picture-scale: expected a scale such as 1:1, 1:5 or 2:1, got \"" + options.scale + "\"";
+        return false;
+    }
+    if (!options.scale.empty())
+        render->unitsPerMm = unitsPerMm;
+    return true;
+}
+}  // namespace
+
+bool CheckPictureOptions(const PictureOptions& options, std::string* why)
+{
+    DXFRenderOptions render;
+    return Read(options, &render, why);
+}
+
+bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
+                   std::string* why)
+{
+    // The smallest A sheet at the largest standard scale that holds the tables, unless asked otherwise.
+    DXFRenderOptions render;
+    render.dpi = 150;
+    if (!Read(options, &render, why))
+        return false;
     std::string said;
     DXFMessageBoxHandler previous =
         DXFSetMessageBoxHandler([&said](const char* text) { said += (said.empty() ? "" : "; ") + DXFCp1250ToUtf8(text); });
-    bool ok = DXFRenderFile(dxfPath.c_str(), picturePath.c_str(), options);
+    bool ok = DXFRenderFile(dxfPath.c_str(), picturePath.c_str(), render);
     DXFSetMessageBoxHandler(previous);
     if (!ok) {
         // The renderer says "Cannot render PATH: why"; the caller names the path itself.
@@ -39,8 +69,11 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, s
     return ok;
 }
 #else
-// A build without the renderer (no cairo, as in the Windows cross build) writes the DXF alone.
-bool RenderPreview(const std::string&, const std::string&, std::string* why)
+// A build without the renderer (no cairo, as in the Windows cross build) writes the DXF alone; the
+// picture options mean nothing there.
+bool CheckPictureOptions(const PictureOptions&, std::string*) { return true; }
+
+bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, std::string* why)
 {
     *why = "this build of dxfsheet has no renderer (it was built without cairo)";
     return false;

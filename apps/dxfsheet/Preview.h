@@ -8,8 +8,20 @@ namespace dxfsheet {
 /// Returns the preview's path: the DXF's path with the extension (".png", ".pdf" or ".svg") in place of its own.
 std::string PreviewPath(const std::string& dxfPath, const char* extension = ".png");
 
+/// The paper and the scale of the pictures, as given on the command line: a paper (auto, drawing, A4 to
+/// A0) and a scale (1:N, N:1 or units per mm; empty for the largest standard scale that fits).
+struct PictureOptions
+{
+    std::string paper = "auto";
+    std::string scale;
+};
+
+/// Checks the picture options; false with *why naming the option and what it takes.
+bool CheckPictureOptions(const PictureOptions& options, std::string* why);
+
 /// Renders a DXF into a picture whose format follows the picture's extension. The picture appears only
 /// when the renderer succeeds; otherwise *why says what went wrong and false is returned.
-bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, std::string* why);
+bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
+                   std::string* why);
 
 }  // namespace dxfsheet

@@ -115,10 +115,11 @@ struct CommonOptions
     bool r14 = false;
     bool png = false, pdf = false, svg = false;
     bool strict = false;
+    PictureOptions pictures;
 };
 
 void AddOutputOptions(CLI::App& command, std::string& output, bool& png, bool& pdf, bool& svg, bool& strict,
-                      std::string& encoding, const char* outputExample)
+                      std::string& encoding, PictureOptions& pictures, const char* outputExample)
 {
     command.add_option("-o,--output", output,
                        std::string("the DXF file to write, e.g. -o ") + outputExample +
@@ -132,6 +133,14 @@ void AddOutputOptions(CLI::App& command, std::string& output, bool& png, bool& p
                      std::string("also render a PDF beside the DXF, e.g. --pdf writes ") + PreviewPath(outputExample, ".pdf"));
     command.add_flag("--svg", svg,
                      std::string("also render an SVG beside the DXF, e.g. --svg writes ") + PreviewPath(outputExample, ".svg"));
+    command.add_option("--paper", pictures.paper,
+                       "the paper of the pictures: auto (the smallest A sheet that holds the tables at the largest "
+                       "standard scale), drawing (their own size), or A4 to A0, e.g. --paper A3 (default auto)")
+        ->type_name("PAPER");
+    command.add_option("--picture-scale", pictures.scale,
+                       "the scale of the pictures, the tables being drawn in cm, e.g. --picture-scale 1:2 (default: "
+                       "the largest of 1:1, 1:2, 1:5, 1:10, ... that fits)")
+        ->type_name("SCALE");
     command.add_flag("--strict", strict, "make every warning an error, so that nothing is written, e.g. --strict");
     command.add_option("--encoding", encoding,
                        "the encoding of a CSV file, utf-8 or cp1250, e.g. --encoding cp1250 (default: UTF-8 when the "
@@ -142,7 +151,8 @@ void AddOutputOptions(CLI::App& command, std::string& output, bool& png, bool& p
 void AddCommon(CLI::App& command, CommonOptions& options, const char* inputHelp, const char* outputExample)
 {
     command.add_option("input", options.input, inputHelp)->required()->type_name("FILE");
-    AddOutputOptions(command, options.output, options.png, options.pdf, options.svg, options.strict, options.encoding, outputExample);
+    AddOutputOptions(command, options.output, options.png, options.pdf, options.svg, options.strict, options.encoding,
+                     options.pictures, outputExample);
     command.add_option("--sheet", options.sheet,
                        "the sheet of a .xlsx or .ods file to read, e.g. --sheet Pr\xC4\x99ty (default: the first)")
         ->type_name("NAME");
@@ -216,7 +226,7 @@ std::vector<const char*> Pictures(bool png, bool pdf, bool svg)
 }
 
 int Write(const Sheet& sheet, const std::string& requested, const std::vector<const char*>& pictures,
-          const Warnings& warnings)
+          const PictureOptions& pictureOptions, const Warnings& warnings)
 {
     const std::string output = DxfName(requested);
     std::vector<std::string> outputs = {output};
@@ -229,7 +239,7 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
     std::vector<std::string> made, failed;
     for (size_t i = 1; i < outputs.size(); ++i) {
         std::string why;
-        if (RenderPreview(output, outputs[i], &why))
+        if (RenderPreview(output, outputs[i], pictureOptions, &why))
             made.push_back(outputs[i]);
         else
             failed.push_back(outputs[i] + ": " + why);
@@ -252,11 +262,11 @@ struct CommandOptions
     std::vector<std::string> options;
 };
 const CommandOptions kCommandOptions[] = {
-    {"rebar", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
+    {"rebar", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
                "--elements", "--help"}},
-    {"profiles", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--class",
-                  "--number", "--help"}},
-    {"sheet", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--help"}},
+    {"profiles", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--sheet", "--at",
+                  "--scale", "--r14", "--class", "--number", "--help"}},
+    {"sheet", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--help"}},
 };
 
 size_t EditDistance(const std::string& a, const std::string& b)
@@ -387,7 +397,9 @@ int Run(int argc, char** argv)
     sheet->add_option("input", sheetInput, "the sheet description, a JSON file, e.g. sheet.json")
         ->required()
         ->type_name("FILE");
-    AddOutputOptions(*sheet, sheetOutput, sheetPng, sheetPdf, sheetSvg, sheetStrict, sheetEncoding, "sheet.dxf");
+    PictureOptions sheetPictures;
+    AddOutputOptions(*sheet, sheetOutput, sheetPng, sheetPdf, sheetSvg, sheetStrict, sheetEncoding, sheetPictures,
+                     "sheet.dxf");
 
     // Set after the commands are made, which would otherwise take the same footer.
     app.footer(kFooter);
@@ -419,6 +431,16 @@ int Run(int argc, char** argv)
         return kExitUsage;
     }
 
+    {
+        const PictureOptions& pictures = rebar->parsed()      ? rebarOptions.pictures
+                                         : profiles->parsed() ? profileOptions.pictures
+                                                              : sheetPictures;
+        std::string why;
+        if (!CheckPictureOptions(pictures, &why)) {
+            std::cerr << "dxfsheet: " << why << kHint;
+            return kExitUsage;
+        }
+    }
     try {
         if (rebar->parsed() || profiles->parsed()) {
             const CommonOptions& common = rebar->parsed() ? rebarOptions : profileOptions;
@@ -437,7 +459,7 @@ int Run(int argc, char** argv)
             request.number = number;
             Warnings warnings(common.strict);
             const Sheet drawing = BuildSheet(request, warnings);
-            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), warnings);
+            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), common.pictures, warnings);
         }
         CommandRequest request;
         request.kind = "sheet";
@@ -445,7 +467,7 @@ int Run(int argc, char** argv)
         request.encoding = sheetEncoding;
         Warnings warnings(sheetStrict);
         const Sheet drawing = BuildSheet(request, warnings);
-        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), warnings);
+        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), sheetPictures, warnings);
     } catch (const UsageError& e) {
         std::cerr << "dxfsheet: " << e.what() << kHint;
         return kExitUsage;

@@ -1,0 +1,69 @@
+#include "Canvas.h"
+
+#include "SvgCanvas.h"
+#if defined(DXF_RENDER_CAIRO)
+#include "CairoCanvas.h"
+#endif
+
+#include <algorithm>
+#include <cmath>
+
+namespace dxfrender {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}  // namespace
+
+void Canvas::Arc(const Matrix& m, double cx, double cy, double r, double a0, double a1)
+{
+    while (a1 < a0)
+        a1 += 2 * kPi;
+    // Cubic pieces of at most a quarter turn each, mapped point by point: an affine map keeps a curve.
+    int pieces = std::max(1, static_cast<int>(std::ceil((a1 - a0) / (kPi / 2) - 1e-9)));
+    double step = (a1 - a0) / pieces, k = 4.0 / 3.0 * std::tan(step / 4);
+    auto at = [&](double a, double along) {
+        double c = std::cos(a), s = std::sin(a);
+        return m.Apply(cx + r * (c - along * s), cy + r * (s + along * c));
+    };
+    MoveTo(at(a0, 0));
+    for (int i = 0; i < pieces; ++i) {
+        double a = a0 + step * i, b = a + step;
+        CurveTo(at(a, k), at(b, -k), at(b, 0));
+    }
+}
+
+void Canvas::PlaceOnPaper(const Layout& layout, double devPerMm, double heightDev)
+{
+    double k = devPerMm / layout.unitsPerMm;
+    // y grows upwards in the drawing and downwards on the device.
+    m_device = Matrix{k, 0, 0, -k, -layout.left * k, heightDev + layout.bottom * k};
+}
+
+bool CanWrite(Format format, const DXFRenderOptions& options, std::string* why)
+{
+#if defined(DXF_RENDER_CAIRO)
+    (void)format, (void)options, (void)why;
+    return true;
+#else
+    if (format == Format::Svg && !options.svgOutlines)
+        return true;
+    *why = format == Format::Png   ? "PNG pictures are not available in this build (it has no cairo); write an SVG"
+           : format == Format::Pdf ? "PDF pictures are not available in this build (it has no cairo); write an SVG"
+                                   : "an SVG of outlined letters is not available in this build (it has no cairo)";
+    return false;
+#endif
+}
+
+std::unique_ptr<Canvas> OpenCanvas(Format format, const std::string& file, const Layout& layout,
+                                   const DXFRenderOptions& options, const std::string& title, std::string* why)
+{
+    if (!CanWrite(format, options, why))
+        return nullptr;
+#if defined(DXF_RENDER_CAIRO)
+    if (format != Format::Svg || options.svgOutlines)
+        return OpenCairoCanvas(format, file, layout, options, title, why);
+#endif
+    return OpenSvgCanvas(file, layout, title, why);
+}
+
+}  // namespace dxfrender

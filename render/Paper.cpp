@@ -1,0 +1,280 @@
+#include "Paper.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace dxfrender {
+
+namespace {
+constexpr double kMaxPaperMm = 10000;  // ten metres of paper is a wrong scale
+// A technical drawing sheet leaves 20 mm for binding at its left edge and 10 mm at the others.
+constexpr double kBindingMm = 20, kEdgeMm = 10;
+constexpr double kDrawingMarginMm = 5;  // around the drawing's own size
+// A drawing whose box is a sheet to within this much paper draws that sheet itself.
+constexpr double kOwnSheetMm = 0.5;
+constexpr double kSmallestScale = 1e7;  // 1:10,000,000 and beyond is no drawing
+
+struct Sheet
+{
+    DXFPaper paper;
+    const char* name;
+    double shortMm, longMm;
+};
+// Smallest first.
+constexpr Sheet kSheets[] = {{DXFPaper::A4, "A4", 210, 297},
+                             {DXFPaper::A3, "A3", 297, 420},
+                             {DXFPaper::A2, "A2", 420, 594},
+                             {DXFPaper::A1, "A1", 594, 841},
+                             {DXFPaper::A0, "A0", 841, 1189}};
+// Enlargements, then 1:1, 1:2, 1:5 and, from 1:10 on, four scales a decade: 1, 2, 2.5 and 5 times it.
+constexpr double kEnlargements[] = {0.02, 0.05, 0.1, 0.2, 0.5};
+constexpr double kFirstDecade[] = {1, 2, 5};
+constexpr double kDecade[] = {1, 2, 2.5, 5};
+
+std::string Number(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// The standard scales as paper-to-drawing ratios (50 for 1:50), largest first.
+std::vector<double> StandardScales(bool enlargements)
+{
+    std::vector<double> scales;
+    if (enlargements)
+        scales.assign(std::begin(kEnlargements), std::end(kEnlargements));
+    scales.insert(scales.end(), std::begin(kFirstDecade), std::end(kFirstDecade));
+    for (double decade = 10; decade < kSmallestScale; decade *= 10)
+        for (double k : kDecade)
+            scales.push_back(k * decade);
+    return scales;
+}
+
+struct Candidate
+{
+    const Sheet* sheet;
+    bool landscape;
+    double width() const { return landscape ? sheet->longMm : sheet->shortMm; }
+    double height() const { return landscape ? sheet->shortMm : sheet->longMm; }
+    std::string Name() const { return std::string(sheet->name) + (landscape ? " across" : " upright"); }
+};
+
+// The sheets the options allow, smallest first; of one size, first the way the drawing lies.
+std::vector<Candidate> Candidates(const DXFRenderOptions& o, const Box& box)
+{
+    bool wide = box.Empty() || box.x1 - box.x0 >= box.y1 - box.y0;
+    std::vector<Candidate> out;
+    for (const Sheet& s : kSheets) {
+        if (o.paper != DXFPaper::Auto && o.paper != s.paper)
+            continue;
+        for (bool landscape : {wide, !wide})
+            if (!o.landscape || *o.landscape == landscape)
+                out.push_back({&s, landscape});
+    }
+    return out;
+}
+
+struct Margins
+{
+    double left, right, bottom, top;
+};
+
+Margins MarginsOf(const DXFRenderOptions& o)
+{
+    if (o.marginMm)
+        return {*o.marginMm, *o.marginMm, *o.marginMm, *o.marginMm};
+    if (o.paper == DXFPaper::Drawing)
+        return {kDrawingMarginMm, kDrawingMarginMm, kDrawingMarginMm, kDrawingMarginMm};
+    return {kBindingMm, kEdgeMm, kEdgeMm, kEdgeMm};
+}
+
+// The size of the drawing's ink on paper at s units per millimetre.
+void InkSize(const Extent& e, double s, double* w, double* h)
+{
+    double pen = std::max(e.penMm, e.pixelMm);
+    *w = (e.box.x1 - e.box.x0) / s + pen;
+    *h = (e.box.y1 - e.box.y0) / s + pen;
+}
+
+// A drawing that is itself a sheet at a standard scale: its box is the sheet's size to within
+// kOwnSheetMm of paper. Only when nothing asked for another sheet, scale or margin.
+bool OwnSheet(const DXFRenderOptions& o, const Extent& e, Layout* layout)
+{
+    if (e.box.Empty() || o.marginMm || (o.unitsPerMm && *o.unitsPerMm == 0))
+        return false;
+    double w = e.box.x1 - e.box.x0, h = e.box.y1 - e.box.y0;
+    for (double n : StandardScales(true)) {
+        double s = n / o.mmPerUnit;
+        if (o.unitsPerMm && std::fabs(*o.unitsPerMm - s) > 1e-9 * s)
+            continue;
+        for (const Candidate& c : Candidates(o, e.box)) {
+            if (std::fabs(w / s - c.width()) > kOwnSheetMm || std::fabs(h / s - c.height()) > kOwnSheetMm)
+                continue;
+            layout->paper = c.sheet->paper;
+            layout->landscape = c.landscape;
+            layout->widthMm = c.width();
+            layout->heightMm = c.height();
+            layout->unitsPerMm = s;
+            layout->left = (e.box.x0 + e.box.x1) / 2 - c.width() / 2 * s;
+            layout->bottom = (e.box.y0 + e.box.y1) / 2 - c.height() / 2 * s;
+            layout->ownSheet = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The drawing centred in the space inside the margins.
+void Centre(const Extent& e, const Margins& m, double s, Layout* layout)
+{
+    double cx = e.box.Empty() ? 0 : (e.box.x0 + e.box.x1) / 2, cy = e.box.Empty() ? 0 : (e.box.y0 + e.box.y1) / 2;
+    double freeW = layout->widthMm - m.left - m.right, freeH = layout->heightMm - m.bottom - m.top;
+    layout->unitsPerMm = s;
+    layout->left = cx - (m.left + freeW / 2) * s;
+    layout->bottom = cy - (m.bottom + freeH / 2) * s;
+}
+
+bool CheckPaper(const Layout& layout, std::string* why)
+{
+    if (!(layout.widthMm >= 1 && layout.heightMm >= 1) || layout.widthMm > kMaxPaperMm ||
+        layout.heightMm > kMaxPaperMm) {
+        *why = "the paper would be " + Number(layout.widthMm) + " by " + Number(layout.heightMm) +
+               " mm; choose a scale that gives between 1 mm and 10 m";
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std::string* why)
+{
+    *layout = Layout();
+    Margins m = MarginsOf(o);
+    if (o.paper == DXFPaper::Drawing) {
+        double s = o.unitsPerMm ? *o.unitsPerMm : 1.0 / o.mmPerUnit;
+        double w = 0, h = 0;
+        if (!e.box.Empty())
+            InkSize(e, s, &w, &h);
+        layout->widthMm = w + m.left + m.right;
+        layout->heightMm = h + m.bottom + m.top;
+        Centre(e, m, s, layout);
+        return CheckPaper(*layout, why);
+    }
+    if (OwnSheet(o, e, layout))
+        return true;
+    std::vector<Candidate> sheets = Candidates(o, e.box);
+    for (const Candidate& c : sheets)
+        if (c.width() - m.left - m.right <= 0 || c.height() - m.bottom - m.top <= 0) {
+            *why = "the margin " + Number(o.marginMm.value_or(kBindingMm)) + " mm leaves nothing of " + c.Name();
+            return false;
+        }
+    std::vector<double> scales;
+    bool fit = o.unitsPerMm && *o.unitsPerMm == 0;
+    if (o.unitsPerMm && !fit)
+        scales.push_back(*o.unitsPerMm);
+    else if (!fit)
+        for (double n : StandardScales(false))
+            scales.push_back(n / o.mmPerUnit);
+    if (fit) {
+        // Filling the first sheet allowed, the pen's reach kept inside the margins.
+        const Candidate& c = sheets.front();
+        double pen = std::max(e.penMm, e.pixelMm);
+        double freeW = c.width() - m.left - m.right - pen, freeH = c.height() - m.bottom - m.top - pen;
+        double s = e.box.Empty() ? 1 : std::max((e.box.x1 - e.box.x0) / freeW, (e.box.y1 - e.box.y0) / freeH);
+        scales.push_back(s > 0 && std::isfinite(s) ? s : 1.0 / o.mmPerUnit);
+        sheets.resize(1);
+    }
+    for (double s : scales)
+        for (const Candidate& c : sheets) {
+            double w = 0, h = 0;
+            if (!e.box.Empty())
+                InkSize(e, s, &w, &h);
+            // A thousandth of a millimetre forgives the rounding of a fitted scale.
+            if (w > c.width() - m.left - m.right + 1e-3 || h > c.height() - m.bottom - m.top + 1e-3)
+                continue;
+            layout->paper = c.sheet->paper;
+            layout->landscape = c.landscape;
+            layout->widthMm = c.width();
+            layout->heightMm = c.height();
+            Centre(e, m, s, layout);
+            return true;
+        }
+    // Nothing holds it: say how large it is at the scale asked for, or at the smallest one tried.
+    double s = scales.back(), w = 0, h = 0;
+    InkSize(e, s, &w, &h);
+    // The largest sheet tried, the way the drawing lies.
+    const Candidate* largest = &sheets.back();
+    for (const Candidate& c : sheets)
+        if (c.sheet == sheets.back().sheet) {
+            largest = &c;
+            break;
+        }
+    *why = "the drawing is " + Number(std::round(w)) + " by " + Number(std::round(h)) + " mm at " +
+           DXFScaleText(s, o.mmPerUnit) + ", larger than " + largest->Name() + " inside its margins (" +
+           Number(largest->width() - m.left - m.right) + " by " + Number(largest->height() - m.bottom - m.top) +
+           " mm)" + (o.unitsPerMm ? "; choose a smaller scale or a larger sheet" : "");
+    return false;
+}
+
+}  // namespace dxfrender
+
+std::string DXFScaleText(double unitsPerMm, double mmPerUnit)
+{
+    // Paper to drawing: 1:n, or n:1 for an enlargement; rounded to what a drawing would state.
+    double n = unitsPerMm * mmPerUnit;
+    char text[64];
+    if (n >= 1)
+        std::snprintf(text, sizeof text, "1:%.4g", n);
+    else
+        std::snprintf(text, sizeof text, "%.4g:1", 1 / n);
+    return text;
+}
+
+const char* DXFPaperName(DXFPaper paper)
+{
+    for (const dxfrender::Sheet& s : dxfrender::kSheets)
+        if (s.paper == paper)
+            return s.name;
+    return paper == DXFPaper::Auto ? "auto" : "drawing";
+}
+
+bool DXFPaperOf(const char* name, DXFPaper* paper)
+{
+    static const DXFPaper kPapers[] = {DXFPaper::Auto, DXFPaper::Drawing, DXFPaper::A4, DXFPaper::A3,
+                                       DXFPaper::A2,   DXFPaper::A1,      DXFPaper::A0};
+    for (DXFPaper p : kPapers) {
+        const char* known = DXFPaperName(p);
+        std::size_t i = 0;
+        while (name && name[i] && known[i] && std::tolower(static_cast<unsigned char>(name[i])) ==
+                                                  std::tolower(static_cast<unsigned char>(known[i])))
+            ++i;
+        if (name && !name[i] && !known[i]) {
+            *paper = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DXFScaleOf(const char* text, double mmPerUnit, double* unitsPerMm)
+{
+    auto number = [](const std::string& t, double* v) {
+        char* end = nullptr;
+        *v = std::strtod(t.c_str(), &end);
+        return !t.empty() && end == t.c_str() + t.size() && std::isfinite(*v) && *v > 0;
+    };
+    std::string s = text ? text : "";
+    std::size_t colon = s.find(':');
+    if (colon == std::string::npos)
+        return number(s, unitsPerMm);
+    double paper = 0, drawing = 0;
+    if (!number(s.substr(0, colon), &paper) || !number(s.substr(colon + 1), &drawing) || !(mmPerUnit > 0))
+        return false;
+    *unitsPerMm = drawing / paper / mmPerUnit;
+    return true;
+}
