@@ -1,5 +1,7 @@
 #include "RecordReader.h"
 
+#include "platform/DXFChars.h"
+
 #include "writer/DXFGroupCodes.h"
 
 #include <charconv>
@@ -23,7 +25,7 @@ double ParseReal(std::string_view text, double fallback)
 {
     text = Trim(text);
     double v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto r = dxf::RealFromChars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || !std::isfinite(v))
         return fallback;
     return v;

@@ -1,5 +1,7 @@
 #include "SvgCanvas.h"
 
+#include "platform/DXFChars.h"
+
 #include "TextDecode.h"
 
 #include <algorithm>
@@ -91,8 +93,8 @@ void SvgCanvas::Number(std::string& out, double v, bool general)
     char text[64];
     if (!std::isfinite(v))
         v = 0;
-    auto r = general ? std::to_chars(text, text + sizeof text, v, std::chars_format::general, 7)
-                     : std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, kDecimals);
+    auto r = general ? dxf::RealToChars(text, text + sizeof text, v, std::chars_format::general, 7)
+                     : dxf::RealToChars(text, text + sizeof text, v, std::chars_format::fixed, kDecimals);
     char* end = r.ptr;
     if (!general && std::memchr(text, '.', static_cast<std::size_t>(end - text))) {
         while (end[-1] == '0')

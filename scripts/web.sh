@@ -15,7 +15,7 @@ JOBS=$(nproc)
 # -fexceptions: emscripten's default drops every catch, and with it the library's recovery.
 # Node's fetch cannot load a local .wasm, so it is turned off for the programs run under it.
 emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release -DDXF_WERROR=ON \
-  -DDXF_BUILD_TESTS=ON -DDXF_BUILD_EXAMPLES=ON -DDXF_BUILD_WEB=ON -DDXF_BUILD_APPS=OFF -DDXF_BUILD_RENDER=OFF \
+  -DDXF_BUILD_TESTS=ON -DDXF_BUILD_EXAMPLES=ON -DDXF_BUILD_WEB=ON -DDXF_BUILD_APPS=OFF -DDXF_BUILD_RENDER=ON \
   -DDXF_INSTALL=OFF -DDXF_BUILD_PYTHON=OFF -DCMAKE_CXX_FLAGS="-fexceptions" \
   -DCMAKE_EXE_LINKER_FLAGS="-fexceptions -sALLOW_MEMORY_GROWTH=1" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch" >/dev/null

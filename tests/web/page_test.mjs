@@ -80,6 +80,42 @@ try {
   const shot = await page.send("Page.captureScreenshot", { format: "png" });
   writeFileSync(join(outDir, "page.png"), Buffer.from(shot.data, "base64"));
 
+  // The preview is the schedule: its ink, drawn by the browser from the SVG, lies where the ink of the
+  // renderer's PNG of the same DXF lies (their boxes agree to 1 % of the sheet), and it is as dark.
+  const png = join(outDir, "native-preview.dxf");
+  spawnSync(dxfsheet, [first.kind, resolve(casesDir, first.input), "-o", png, "--png", ...(first.args || [])]);
+  const ink = await page.evaluate(`(async () => {
+    const load = (src) => new Promise((ok, bad) => { const i = new Image(); i.onload = () => ok(i); i.onerror = bad; i.src = src; });
+    const png = await load("data:image/png;base64," + ${JSON.stringify(readFileSync(png.replace(/\.dxf$/, ".png")).toString("base64"))});
+    const svg = await load(document.querySelector("#preview img").src);
+    const inkOf = (image) => {
+      const c = document.createElement("canvas"); c.width = png.naturalWidth; c.height = png.naturalHeight;
+      const g = c.getContext("2d"); g.fillStyle = "#fff"; g.fillRect(0, 0, c.width, c.height); g.drawImage(image, 0, 0, c.width, c.height);
+      const d = g.getImageData(0, 0, c.width, c.height).data;
+      let x0 = c.width, y0 = c.height, x1 = -1, y1 = -1, dark = 0;
+      for (let y = 0; y < c.height; ++y) for (let x = 0; x < c.width; ++x) {
+        const k = (y * c.width + x) * 4, v = d[k] + d[k + 1] + d[k + 2];
+        if (v < 600) { dark += (765 - v) / 765; if (x < x0) x0 = x; if (x > x1) x1 = x; if (y < y0) y0 = y; if (y > y1) y1 = y; }
+      }
+      return { box: [x0 / c.width, y0 / c.height, x1 / c.width, y1 / c.height], dark: dark / (c.width * c.height) };
+    };
+    return { png: inkOf(png), svg: inkOf(svg) };
+  })()`);
+  const boxOff = Math.max(...ink.png.box.map((v, i) => Math.abs(v - ink.svg.box[i])));
+  const darkRatio = ink.svg.dark / ink.png.dark;
+  check(boxOff < 0.01 && darkRatio > 0.5 && darkRatio < 2,
+        "the preview's ink matches the renderer's PNG (box within " + (boxOff * 100).toFixed(2) + " % of the sheet, ink ratio " + darkRatio.toFixed(2) + ")");
+
+  // A print of the page is the sheet alone, on the A sheet the preview asks for.
+  const pdf = await page.send("Page.printToPDF", { preferCSSPageSize: true, printBackground: false });
+  writeFileSync(join(outDir, "page.pdf"), Buffer.from(pdf.data, "base64"));
+  const info = spawnSync("pdfinfo", [join(outDir, "page.pdf")], { encoding: "utf-8" }).stdout;
+  check(/Page size:\s+[0-9.]+ x [0-9.]+ pts \(A[0-4]\)/.test(info) && /Pages:\s+1\n/.test(info),
+        "printing the page gives one A sheet: " + (/Page size:.*/.exec(info) || ["?"])[0]);
+  const printed = spawnSync("pdftotext", [join(outDir, "page.pdf"), "-"], { encoding: "utf-8" }).stdout;
+  check(printed.includes("WYKAZ STALI ZBROJENIOWEJ") && !printed.includes("dxfsheet"),
+        "the print holds the schedule's texts and none of the page's controls");
+
   // A warning names its cell; choosing it shows that row of the list, marked.
   const warned = cases.find((c) => c.showsRow);
   await page.evaluate("document.body.dataset.state = ''");

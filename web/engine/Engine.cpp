@@ -141,7 +141,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         result->dxf = ReadBack(output);
         std::string why;
         const std::string svg = PreviewPath(output, ".svg");
-        if (RenderPreview(output, svg, &why))
+        if (RenderPreview(output, svg, PictureOptions(), &why))
             result->svg = ReadBack(svg);
     } catch (const std::exception& e) {
         errors.push_back(e.what());
