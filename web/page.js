@@ -10,7 +10,8 @@ const Texts = {
     options: "Opcje", kind: "Rodzaj", kindAuto: "rozpoznaj z nagłówka", kindRebar: "wykaz stali zbrojeniowej",
     kindProfiles: "wykaz stali profilowej", kindSheet: "cały arkusz (JSON)", sheetName: "Arkusz (nazwa)",
     elements: "Liczba elementów", concrete: "Beton", structureClass: "Klasa wykonania", version: "Wersja DXF",
-    strict: "Ostrzeżenia jako błędy", result: "Wykaz", downloadDxf: "Pobierz DXF", downloadSvg: "Pobierz SVG",
+    strict: "Ostrzeżenia jako błędy", number: "Numer wykazu profili", titleBlock: "Tabela główna (arkusz JSON)",
+    titleHint: "Wypełnione pola zastępują pola tabeli głównej w opisie arkusza.", result: "Wykaz", downloadDxf: "Pobierz DXF", downloadSvg: "Pobierz SVG",
     printPdf: "Drukuj / PDF", waiting: "Wybierz plik z listą prętów lub profili.", working: "Liczę…",
     done: (n) => "Gotowe: " + n + ".", failed: "Nie narysowano wykazu.", warnings: "ostrzeżenia", errors: "błędy",
   },
@@ -21,7 +22,8 @@ const Texts = {
     options: "Options", kind: "Kind", kindAuto: "recognise from the header", kindRebar: "reinforcement schedule",
     kindProfiles: "steel-profile schedule", kindSheet: "whole sheet (JSON)", sheetName: "Sheet (name)",
     elements: "Identical elements", concrete: "Concrete", structureClass: "Execution class", version: "DXF version",
-    strict: "Warnings as errors", result: "Schedule", downloadDxf: "Download DXF", downloadSvg: "Download SVG",
+    strict: "Warnings as errors", number: "Profile schedule number", titleBlock: "Title block (JSON sheet)",
+    titleHint: "Fields filled in here take the place of the title block's fields in the sheet description.", result: "Schedule", downloadDxf: "Download DXF", downloadSvg: "Download SVG",
     printPdf: "Print / PDF", waiting: "Choose a file with a bar or profile list.", working: "Working…",
     done: (n) => "Done: " + n + ".", failed: "No schedule was drawn.", warnings: "warnings", errors: "errors",
   },
@@ -31,6 +33,29 @@ let language = "pl";
 function text(key, ...args) {
   const t = Texts[language][key];
   return typeof t === "function" ? t(...args) : t;
+}
+
+// The title block's texts by the names a sheet description gives them, with their labels.
+const TitleFields = [
+  ["design_unit_1", "Jednostka projektowa 1", "Design unit 1"], ["design_unit_2", "Jednostka projektowa 2", "Design unit 2"],
+  ["subject", "Temat", "Subject"], ["object", "Obiekt", "Object"], ["address", "Adres", "Address"],
+  ["drawing_title", "Tytuł rysunku", "Drawing title"], ["designer_title", "Projektant: tytuł", "Designer: title"],
+  ["designer_first_name", "Projektant: imię", "Designer: first name"], ["designer_surname", "Projektant: nazwisko", "Designer: surname"],
+  ["checker_title", "Sprawdzający: tytuł", "Checker: title"], ["checker_first_name", "Sprawdzający: imię", "Checker: first name"],
+  ["checker_surname", "Sprawdzający: nazwisko", "Checker: surname"], ["order_number", "Nr zlecenia", "Order number"],
+  ["phase", "Faza", "Phase"], ["date", "Data", "Date"], ["issue", "Wydanie", "Issue"],
+  ["drawing_number", "Nr rysunku", "Drawing number"], ["scale", "Skala", "Scale"],
+];
+
+// A sheet description with the title block's fields the page was given put in.
+function withTitleFields(bytes, fields) {
+  if (!Object.keys(fields).length) return bytes;
+  let sheet;
+  try { sheet = JSON.parse(new TextDecoder("utf-8", { fatal: true }).decode(bytes)); } catch { return bytes; }
+  if (!sheet || typeof sheet !== "object" || Array.isArray(sheet)) return bytes;
+  sheet.title_block = sheet.title_block && typeof sheet.title_block === "object" ? sheet.title_block : {};
+  sheet.title_block.fields = Object.assign({}, sheet.title_block.fields || {}, fields);
+  return new TextEncoder().encode(JSON.stringify(sheet, null, 1));
 }
 
 // ---- the engine ----
@@ -57,7 +82,12 @@ function pastedBytes(textValue) {
 async function schedule({ name, bytes, kind, options }) {
   const m = await engine();
   name = name || "wykaz.csv";
-  options = options || {};
+  options = Object.assign({}, options || {});
+  // The title block's fields go into a sheet description, as if the engineer had written them there.
+  if (options.title) {
+    bytes = withTitleFields(bytes, options.title);
+    delete options.title;
+  }
   const request = { name, kind: kind || "", options };
   try {
     if (Workbook.isZip(bytes)) request.workbook = lastWorkbook = await Workbook.read(name, bytes, options.sheet);
@@ -100,6 +130,7 @@ const urls = [];
 
 function applyLanguage() {
   document.documentElement.lang = language;
+  for (const [key, pl, en] of TitleFields) $("label-" + key).textContent = language === "pl" ? pl : en;
   for (const el of document.querySelectorAll("[data-text]")) el.textContent = text(el.dataset.text);
   if (!current) $("status").textContent = text("waiting");
 }
@@ -110,6 +141,10 @@ function options() {
   if ($("elements").value && Number($("elements").value) !== 1) o.elements = Number($("elements").value);
   if ($("concrete").value.trim()) o.concrete = $("concrete").value.trim();
   if ($("class").value.trim()) o.class = $("class").value.trim();
+  if ($("number").value.trim()) o.number = $("number").value.trim();
+  const title = {};
+  for (const [key] of TitleFields) if ($("title-" + key).value.trim()) title[key] = $("title-" + key).value.trim();
+  if (Object.keys(title).length) o.title = title;
   return o;
 }
 
@@ -235,7 +270,25 @@ async function useFile(file) {
   await run();
 }
 
+function makeTitleInputs() {
+  const box = $("title-inputs");
+  for (const [key] of TitleFields) {
+    const label = document.createElement("label");
+    label.className = "field";
+    const span = document.createElement("span");
+    span.id = "label-" + key;
+    const input = document.createElement("input");
+    input.type = "text";
+    input.id = "title-" + key;
+    input.autocomplete = "off";
+    input.addEventListener("change", run);
+    label.append(span, input);
+    box.appendChild(label);
+  }
+}
+
 function start() {
+  makeTitleInputs();
   // Polish first, whatever the browser's language; English is a switch away.
   $("language").value = language;
   $("language").addEventListener("change", () => { language = $("language").value; applyLanguage(); });
@@ -253,7 +306,7 @@ function start() {
     current = { name: "wklejone.txt", bytes: pastedBytes($("paste").value) };
     await run();
   });
-  for (const id of ["kind", "sheet", "elements", "concrete", "class", "version", "strict"]) $(id).addEventListener("change", run);
+  for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict"]) $(id).addEventListener("change", run);
   $("print").addEventListener("click", () => window.print());
   engine().then(() => { document.body.dataset.ready = "1"; });
 }

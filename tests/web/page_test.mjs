@@ -43,8 +43,17 @@ try {
   check(readyMs < 2000, "the page is ready in under 2 s (" + readyMs + " ms)");
 
   for (const c of cases) {
-    const input = resolve(casesDir, c.input);
+    let input = resolve(casesDir, c.input);
     const bytes = readFileSync(input);
+    if (c.options && c.options.title) {
+      // The page puts the title block's fields into the sheet description; native dxfsheet reads the same.
+      const sheet = JSON.parse(bytes.toString("utf-8"));
+      sheet.title_block = sheet.title_block || {};
+      sheet.title_block.fields = Object.assign({}, sheet.title_block.fields || {}, c.options.title);
+      mkdirSync(join(outDir, "title"), { recursive: true });
+      input = join(outDir, "title", basename(input));
+      writeFileSync(input, JSON.stringify(sheet, null, 1));
+    }
     const want = native(c, input);
     // The page names the file as the user's browser does: by its name alone. The native messages name
     // it by the path given; both are compared with the path taken out.
@@ -170,6 +179,11 @@ try {
   execFileSync(process.env.DXF_C_DRAWING, [cNative]);
   check(drawn.closed === 0 && Buffer.compare(Buffer.from(drawn.dxf, "base64"), readFileSync(cNative)) === 0,
         "the C interface in the page writes the native C host's file (close gave " + drawn.closed + ")");
+
+  // The policy that keeps every request in: nothing may be fetched but the page's own WebAssembly.
+  const policy = await page.evaluate("document.querySelector('meta[http-equiv=Content-Security-Policy]').content");
+  check(/default-src 'none'/.test(policy) && /connect-src data:;/.test(policy) && !/https?:/.test(policy),
+        "the page's Content-Security-Policy forbids every request");
 
   // Nothing but the page itself was fetched.
   const foreign = page.requests.filter((u) => !u.startsWith("file://") && !u.startsWith("data:") && !u.startsWith("blob:"));

@@ -99,6 +99,7 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
     text("concrete", command.concrete);
     text("elements", command.elements);
     text("class", command.structureClass);
+    text("number", command.number);
     if (const std::string* version = Member(*options, "version"))
         command.r14 = *version == "R14";
     if (const JsonNode* strict = options->Find("strict"))
