@@ -23,10 +23,11 @@ constexpr dxf::Group kFill[] = {dxf::IntSlot(70, 0), dxf::Int(71, 0), dxf::Int(9
 // A polyline path: whether its vertices carry bulges, closed, the number of vertices.
 constexpr dxf::Group kPolylinePath[] = {dxf::IntSlot(72, 0), dxf::Int(73, 1), dxf::IntSlot(93, 1)};
 
-// An ellipse path: one full elliptic arc, counter-clockwise; the slots are the five boundary values.
+// An ellipse path: one full elliptic arc from 0 to 360 degrees, counter-clockwise (from 360 to 360 readers
+// fill nothing); the slots are the five boundary values.
 constexpr dxf::Group kEllipsePath[] = {
     dxf::Int(93, 1), dxf::Int(72, 3), dxf::RealSlot(10, 0), dxf::RealSlot(20, 1), dxf::RealSlot(11, 2),
-    dxf::RealSlot(21, 3), dxf::RealSlot(40, 4), dxf::Real(50, 360.0), dxf::Real(51, 360.0), dxf::Int(73, 1),
+    dxf::RealSlot(21, 3), dxf::RealSlot(40, 4), dxf::Real(50, 0.0), dxf::Real(51, 360.0), dxf::Int(73, 1),
 };
 
 // No source boundary objects, normal style, a predefined pattern.

@@ -186,6 +186,11 @@ ReaderResult EzdxfEllipsePoints(const std::string& path, int count)
                       std::to_string(count));
 }
 
+ReaderResult EzdxfHatchExtents(const std::string& path)
+{
+    return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-hatch-extents' '" + path + "'");
+}
+
 ReaderResult LibreCadRender(const std::string& path)
 {
     // dxf2pdf takes no output name: it writes the PDF beside the DXF, under the same stem.

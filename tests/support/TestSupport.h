@@ -84,6 +84,9 @@ ReaderResult EzdxfAudit(const std::string& path);
 /// Runs tools/ezdxf-ellipse-points: per ELLIPSE one line, its ratio and count points from start to end.
 ReaderResult EzdxfEllipsePoints(const std::string& path, int count);
 
+/// Runs tools/ezdxf-hatch-extents: per HATCH one line, the box of its boundary paths as ezdxf reads them.
+ReaderResult EzdxfHatchExtents(const std::string& path);
+
 /// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced.
 ReaderResult LibreCadRender(const std::string& path);
 
