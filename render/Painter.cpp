@@ -237,9 +237,8 @@ void Painter::Ellipse(const Record& r, const cairo_matrix_t& m)
     cairo_matrix_scale(&local, major, major * ratio);
     placed = Then(m, local);
     cairo_set_matrix(m_cr, &placed);
+    // Equal parameters are an arc of no length, as for an ARC of equal angles: a point, not a whole ellipse.
     cairo_new_sub_path(m_cr);
-    if (std::fabs(t1 - t0) < 1e-12)
-        t1 = t0 + 2 * kPi;
     cairo_arc(m_cr, 0, 0, 1, t0, t1);
     cairo_set_matrix(m_cr, &m);
 }
