@@ -6,10 +6,12 @@ namespace {
 
 constexpr char kReplacement = '_';
 
+// Also the bytes code page 1250 leaves undefined, which readers fail to decode.
 bool Refused(char c)
 {
     unsigned char u = static_cast<unsigned char>(c);
-    return u < 0x20 || u == 0x7F || (c != '\0' && std::strchr("<>/\\\":;?*|,=`", c) != nullptr);
+    return u < 0x20 || u == 0x7F || u == 0x81 || u == 0x83 || u == 0x88 || u == 0x90 || u == 0x98 ||
+           (c != '\0' && std::strchr("<>/\\\":;?*|,=`", c) != nullptr);
 }
 
 }  // namespace

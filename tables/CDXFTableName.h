@@ -5,9 +5,10 @@
 
 namespace dxf {
 
-/// Returns the name with each byte that CAD programs refuse in a table name (< > / \ " : ; ? * | , = `
-/// and the control bytes, NUL included) replaced by '_', and "_" for an empty name. The result is its
-/// own result, so a name read back from the drawing finds the same table entry.
+/// Returns the name with each byte that CAD programs refuse in a table name (< > / \ " : ; ? * | , = `,
+/// the control bytes, NUL included, and the bytes code page 1250 leaves undefined: 0x81, 0x83, 0x88,
+/// 0x90, 0x98) replaced by '_', and "_" for an empty name. The result is its own result, so a name read
+/// back from the drawing finds the same table entry.
 CString TableName(const CString& name);
 
 /// Returns true when TableName leaves the name as it is.

@@ -47,6 +47,7 @@ TEST(Names, ForbiddenBytesBecomeUnderscoresWhereverTheNameIsUsed)
         {"tab\there\x7F", "tab_here_"},
         {"", "_"},
         {"Stal \xA3\xB9\xEA", "Stal \xA3\xB9\xEA"},  // letters of the code page stay
+        {"\x81\x83-\x88\x90\x98", "__-___"},  // bytes the code page leaves undefined
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
@@ -95,6 +96,33 @@ TEST(Names, ForbiddenBytesBecomeUnderscoresWhereverTheNameIsUsed)
             d.InsertBlock(c.name, 1, 1);
         }
     }
+    DXF_SKIP_WITHOUT_READERS();
+    dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
+    EXPECT_TRUE(audit.ok) << audit.output;
+}
+
+// A byte code page 1250 leaves undefined cannot be decoded by readers: in a text it is written as '?',
+// wherever the text is, and the user is told once.
+TEST(Texts, BytesTheCodePageLeavesUndefinedBecomeQuestionMarks)
+{
+    dxftest::MessageCapture messages;
+    std::string path = dxftest::TempPath("undefined_bytes.dxf");
+    {
+        CDXFDrawing d(path.c_str(), "L1", 7, 1);
+        d.Text(0, 0, 1.0, "a\x81""b\x83""c\x88\x90\x98\xA3?", 0, 4, 0);
+        d.BeginBlock("B");
+        d.Text(0, 0, 1.0, "\x98", 0, 4, 0);
+        d.EndBlock();
+        d.InsertBlock("B", 0, 0);
+        d.DimensionLine("120\x90", 0, 0, 120, 0, 0, 10, 2, 1, 1, 5, 0);
+    }
+    Lines file = dxftest::FileLines(path);
+    EXPECT_EQ(NamesIn(dxftest::SectionBody(file, "ENTITIES"), "  1"), (Lines{"a?b?c???\xA3?", "120?"}));  // TEXT, DIMENSION
+    Lines blocks = NamesIn(dxftest::SectionBody(file, "BLOCKS"), "  1");
+    EXPECT_EQ(Count(blocks, "?"), 1u);
+    EXPECT_EQ(Count(blocks, "120?"), 1u);
+    EXPECT_EQ(CountMessages(messages, "16"), 1u);
+    EXPECT_EQ(messages.Messages().size(), 1u);
     DXF_SKIP_WITHOUT_READERS();
     dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
     EXPECT_TRUE(audit.ok) << audit.output;

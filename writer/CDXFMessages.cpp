@@ -48,5 +48,7 @@ const char* const kMessageNoStyle =
     "B\xB3""ad nr 13(Wektorys): Brak stylu tekstu! U\xBF""yto stylu STANDARD.";
 const char* const kMessageBadColor =
     "B\xB3""ad nr 14(Wektorys): Nieprawid\xB3""owy kolor! Pozostawiono poprzedni.";
+const char* const kMessageNotInCodePage =
+    "B\xB3""ad nr 16(Wektorys): Znak spoza strony kodowej 1250! Zast\xB9""piono go znakiem ?.";
 
 }  // namespace dxf
