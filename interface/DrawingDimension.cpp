@@ -140,6 +140,8 @@ try {
         return;
 
     CString blockName = "*DMBLK" + m_context->NewHandle();
+    while (m_document->HasBlockMeeting(blockName))  // a host's own block of that name
+        blockName = "*DMBLK" + m_context->NewHandle();
     m_document->AddBlockRecord(blockName);
     const CString& layer = m_document->CurrentLayer();
     auto block = std::make_unique<CDXFBlock>(blockName, 0.0, 0.0);

@@ -23,5 +23,6 @@ extern const char* const kMessageNoBlock;        // 12: an insertion of a block 
 extern const char* const kMessageNoStyle;        // 13: a text in a style that is never added
 extern const char* const kMessageBadColor;       // 14: a colour index outside 0 to 256
 extern const char* const kMessageNotInCodePage;  // 16: a byte code page 1250 leaves undefined, written as '?'
+extern const char* const kMessageBlockDefinedAgain;  // 17: a block defined under a name already defined
 
 }  // namespace dxf
