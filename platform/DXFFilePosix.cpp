@@ -6,7 +6,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
+#include <optional>
+#include <pthread.h>
+#include <signal.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -178,19 +183,70 @@ bool CStdioFile::Open(const char* path, CFileException* error)
         ::close(fd);
         return fail(err);
     }
+    struct stat st;
+    m_pipe = ::fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
     m_fd = fd;
     return true;
 }
+
+namespace {
+
+// A pipe whose reader has gone raises SIGPIPE, which by default ends the whole host. While one lives,
+// the signal is held back on this thread, and one that a failed write raised is taken before it is let
+// through again, so that the write fails with EPIPE alone and the host's own handling of the signal
+// (its mask, its handler, a signal already pending) stays as it was.
+class HeldPipeSignal
+{
+public:
+    HeldPipeSignal()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        // One already pending stands for ours too: standard signals do not queue.
+        m_held = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 0 &&
+                 pthread_sigmask(SIG_BLOCK, &m_pipe, &m_previous) == 0;
+    }
+    ~HeldPipeSignal()
+    {
+        if (!m_held)
+            return;
+        const int saved = errno;
+        if (m_raised) {
+            const timespec now = {0, 0};
+            while (sigtimedwait(&m_pipe, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+        errno = saved;
+    }
+    HeldPipeSignal(const HeldPipeSignal&) = delete;
+    HeldPipeSignal& operator=(const HeldPipeSignal&) = delete;
+
+    void Raised() { m_raised = true; }
+
+private:
+    sigset_t m_pipe, m_previous;
+    bool m_held = false;
+    bool m_raised = false;
+};
+
+}  // namespace
 
 int CStdioFile::Write(const char* bytes, unsigned long count)
 {
     if (m_fd < 0)
         return EBADF;
+    std::optional<HeldPipeSignal> held;
+    if (m_pipe)
+        held.emplace();
     while (count > 0) {
         ssize_t n = ::write(m_fd, bytes, count);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EPIPE && held)
+                held->Raised();
             return errno;
         }
         if (n == 0)

@@ -226,6 +226,45 @@ std::string PlantedLink(const std::string& name, const std::string& target)
 // A drawing that waits for a reader would hang the child: the alarm ends it instead.
 void NoWaiting() { alarm(20); }
 
+// A reader of a FIFO that takes the first bytes of the drawing and quits, leaving the writer a closed pipe.
+pid_t g_reader = -1;
+std::string FifoWhoseReaderQuits()
+{
+    std::string path = dxftest::TempPath("quitting.fifo");
+    std::remove(path.c_str());
+    EXPECT_EQ(0, mkfifo(path.c_str(), 0666));
+    int ready[2];
+    EXPECT_EQ(0, pipe(ready));
+    std::fflush(nullptr);
+    g_reader = fork();
+    if (g_reader == 0) {
+        int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        int keeper = open(path.c_str(), O_WRONLY | O_NONBLOCK);  // so that reading waits for the drawing
+        fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+        char buffer[4096];
+        bool opened = reader >= 0 && keeper >= 0 && write(ready[1], "r", 1) == 1;
+        _exit(opened && read(reader, buffer, sizeof buffer) > 0 ? 0 : 1);
+    }
+    char c;
+    EXPECT_EQ(1, read(ready[0], &c, 1));
+    close(ready[0]);
+    close(ready[1]);
+    return path;
+}
+
+// The host's handling of SIGPIPE after a write into a closed pipe: none pending, none held back.
+void SigpipeAsBefore()
+{
+    sigset_t set;
+    if (sigpending(&set) != 0 || sigismember(&set, SIGPIPE))
+        _exit(6);
+    if (pthread_sigmask(SIG_BLOCK, nullptr, &set) != 0 || sigismember(&set, SIGPIPE))
+        _exit(7);
+    if (std::signal(SIGPIPE, SIG_DFL) != SIG_DFL)
+        _exit(8);
+    alarm(0);
+}
+
 const char* const kHeld = "a drawing another writer holds\n";
 int g_heldFd = -1;
 
@@ -290,6 +329,13 @@ TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
          [](const std::string& p) {
              struct stat st;
              EXPECT_TRUE(stat(p.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+         },
+         ""},
+        {"FIFO whose reader quits after the first bytes", 6, FifoWhoseReaderQuits, NoWaiting, SigpipeAsBefore, 20000,
+         [](const std::string&) {
+             int status = 0;
+             EXPECT_EQ(g_reader, waitpid(g_reader, &status, 0));
+             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reader read the drawing's first bytes";
          },
          ""},
         {"socket", 1,
