@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
@@ -266,6 +267,7 @@ void SigpipeAsBefore()
 }
 
 const char* const kHeld = "a drawing another writer holds\n";
+std::string g_linkTarget;
 int g_heldFd = -1;
 
 TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
@@ -374,6 +376,38 @@ TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
              EXPECT_NE(0, stat(p.c_str(), &st)) << "no file is made where the link points";
          },
          ""},
+        {"regular file planted by another user in a shared folder", 5,
+         [] {
+             if (geteuid() != 0)
+                 return std::string();
+             std::string path = WriteFile(SharedFolder() + "/planted.dxf", kSystemFile);
+             EXPECT_EQ(0, chown(path.c_str(), 65534, 65534));
+             EXPECT_EQ(0, chmod(path.c_str(), 0666));
+             return path;
+         },
+         nullptr, nullptr, 0,
+         [](const std::string& p) {
+             struct stat st;
+             ASSERT_EQ(0, stat(p.c_str(), &st));
+             EXPECT_EQ(65534u, st.st_uid) << "still its planter's";
+             EXPECT_TRUE(kSystemFile == dxftest::ReadFile(p)) << "left as it was";
+             std::remove(p.c_str());
+         },
+         ""},
+        {"hard link in a shared folder to a file elsewhere", 5,
+         [] {
+             g_linkTarget = WriteFile(dxftest::TempPath("hard_target.conf"), kSystemFile);
+             std::string link = SharedFolder() + "/hard.dxf";
+             std::remove(link.c_str());
+             EXPECT_EQ(0, ::link(g_linkTarget.c_str(), link.c_str()));
+             return link;
+         },
+         nullptr, nullptr, 0,
+         [](const std::string& p) {
+             EXPECT_TRUE(kSystemFile == dxftest::ReadFile(g_linkTarget)) << "not written through";
+             std::remove(p.c_str());
+         },
+         ""},
         {"folder link planted by another user in a shared folder", 5,
          [] {
              std::string folder = dxftest::TempPath("system");
@@ -456,6 +490,65 @@ TEST(Faults, LinksOfTheHostAndFifosWithAReaderAreWritten)
         close(reader);
         EXPECT_TRUE(got == reference);
     }
+}
+
+// A folder of another user in a shared folder, swapped again and again with that user's link to a folder
+// only root may write (renameat2 RENAME_EXCHANGE, in a child as that user), while root writes drawings
+// into it: each is written into the folder, or refused as the link it met (message 5); none lands in
+// root's folder, whatever the kernel's protected_symlinks setting.
+TEST(Faults, AFolderSwappedWithALinkNeverTakesTheDrawingThroughIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give the folder and the link to another user";
+    const std::string shared = SharedFolder(), work = shared + "/work", swap = shared + "/swap";
+    const std::string rootOnly = dxftest::TempPath("root_only");
+    mkdir(rootOnly.c_str(), 0700);
+    rmdir(work.c_str());
+    std::remove(swap.c_str());
+    ASSERT_EQ(0, mkdir(work.c_str(), 0777));
+    ASSERT_EQ(0, chown(work.c_str(), 65534, 65534));
+    ASSERT_EQ(0, symlink(rootOnly.c_str(), swap.c_str()));
+    ASSERT_EQ(0, lchown(swap.c_str(), 65534, 65534));
+    std::fflush(nullptr);
+    pid_t swapper = fork();
+    if (swapper == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(4);
+        alarm(60);
+        for (;;)
+            if (renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE) != 0)
+                _exit(5);
+    }
+    constexpr int kDrawings = 2000;
+    int written = 0, refused = 0;
+    {
+        dxftest::MessageCapture messages;
+        for (int i = 0; i < kDrawings; ++i) {
+            std::size_t before = messages.Messages().size();
+            {
+                CDXFDrawing d((work + "/plan" + std::to_string(i) + ".dxf").c_str(), "0", 7, 1);
+                d.Line(0, 0, 1, 1);
+            }
+            if (messages.Messages().size() == before)
+                ++written;
+            else if (messages.Messages().back() == dxf::kFileMessages[4])
+                ++refused;
+        }
+    }
+    kill(swapper, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(swapper, waitpid(swapper, &status, 0));
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the swapper stopped on its own, status " << status;
+    int inRootFolder = 0;
+    if (DIR* d = opendir(rootOnly.c_str())) {
+        while (dirent* e = readdir(d))
+            inRootFolder += e->d_name[0] != '.';
+        closedir(d);
+    }
+    EXPECT_EQ(0, inRootFolder) << "drawings written through the link";
+    EXPECT_EQ(kDrawings, written + refused) << "every drawing written or refused as a link";
+    EXPECT_GT(written, 0);
+    EXPECT_GT(refused, 0) << "the swap never met a drawing";
 }
 
 // A handler that ends the process when a write fails finds the file already empty.
