@@ -139,6 +139,7 @@ try {
                  t2.x, t2.y, t2Up.x, t2Up.y, t2Down.x, t2Down.y, q1.x, q1.y, q2.x, q2.y, m.x, m.y}))
         return;
 
+    text = CodePageText(text);
     CString blockName = "*DMBLK" + m_context->NewHandle();
     while (m_document->HasBlockMeeting(blockName))  // a host's own block of that name
         blockName = "*DMBLK" + m_context->NewHandle();

@@ -187,7 +187,8 @@ try {
     if (!Ready() || !Finite({x, y, height, rotation}))
         return;
     const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor);
-    CDXFText& entity = Target().Add<CDXFText>(x, y, text, height, horizontal, vertical, rotation, m_currentStyle);
+    CDXFText& entity =
+        Target().Add<CDXFText>(x, y, CodePageText(text), height, horizontal, vertical, rotation, m_currentStyle);
     // The justified point can still overflow, for a long text of a huge height.
     if (!Finite({entity.GetFirstX(), entity.GetFirstY()})) {
         Target().RemoveLast();

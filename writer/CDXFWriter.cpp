@@ -254,35 +254,16 @@ char* FixedSix(char* out, double value)
     return out + 6;
 }
 
-// What each byte of a value line is written as, with kUndefined set for the bytes code page 1250 leaves
-// undefined. A CR or LF byte becomes a blank, since a line break inside a value would split it into two
-// lines and shift every later group, and so does NUL, which readers take for the end of the line. An
-// undefined byte, which readers fail to decode, becomes '?'.
-constexpr unsigned kUndefined = 0x100;
-struct LineBytes
+// Copies a value line in one pass; a CR or LF byte becomes a blank, since a line break inside a
+// value would split it into two lines and shift every later group, and so does NUL, which readers
+// take for the end of the line.
+char* CopyLine(char* out, const char* text, std::size_t n)
 {
-    unsigned short to[256];
-    constexpr LineBytes() : to()
-    {
-        for (int b = 0; b < 256; ++b)
-            to[b] = static_cast<unsigned short>(b);
-        to[0] = to['\r'] = to['\n'] = ' ';
-        for (int b : {0x81, 0x83, 0x88, 0x90, 0x98})
-            to[b] = static_cast<unsigned short>('?' | kUndefined);
-    }
-};
-constexpr LineBytes kLineBytes;
-
-// Copies a value line in one pass; returns kUndefined when it replaced an undefined byte.
-unsigned CopyLine(char* out, const char* text, std::size_t n)
-{
-    unsigned seen = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        unsigned v = kLineBytes.to[static_cast<unsigned char>(text[i])];
-        out[i] = static_cast<char>(v);
-        seen |= v;
+        char c = text[i];
+        out[i] = (c == '\r' || c == '\n' || c == '\0') ? ' ' : c;
     }
-    return seen & kUndefined;
+    return out + n;
 }
 
 }  // namespace
@@ -347,14 +328,13 @@ void CDXFWriter::WriteString(const char* text, int length)
     if (!m_buffer)
         return;
     std::size_t left = length > 0 ? static_cast<std::size_t>(length) : 0;
-    unsigned undefined = 0;
     while (left > 0) {
         if (m_used == kBufferSize)
             Flush();
         std::size_t chunk = kBufferSize - m_used;
         if (chunk > left)
             chunk = left;
-        undefined |= CopyLine(m_buffer + m_used, text, chunk);
+        CopyLine(m_buffer + m_used, text, chunk);
         m_used += chunk;
         text += chunk;
         left -= chunk;
@@ -362,8 +342,6 @@ void CDXFWriter::WriteString(const char* text, int length)
     Reserve(2);
     m_buffer[m_used++] = '\r';
     m_buffer[m_used++] = '\n';
-    if (undefined && m_context.FirstTimeShown(16))
-        AfxMessageBox(dxf::kMessageNotInCodePage);
 }
 
 void CDXFWriter::WriteNewHandle(int code)

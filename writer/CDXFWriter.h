@@ -2,8 +2,7 @@
 // into CR LF terminated lines in a buffer of its own and hands full buffers to the file.
 // Numbers are written as printf writes them in the "C" locale. A real that is not finite, which
 // printf would write as "inf" or "nan", is written as 0 and counted: no drawing call lets one through.
-// A CR, LF or NUL byte inside a string value is written as a blank, so that every value stays one line,
-// and a byte code page 1250 leaves undefined as '?', shown once per drawing (message 16).
+// A CR, LF or NUL byte inside a string value is written as a blank, so that every value stays one line.
 // The first failed write shows its message (7 for a full disk, 6 otherwise), stops the file and
 // leaves it empty; writes while no file is open go nowhere.
 #pragma once

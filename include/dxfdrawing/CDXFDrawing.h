@@ -346,6 +346,8 @@ private:
     bool Finite(const dxf::CArray<double, double>& values);
     /// Returns the name as the tables hold it; reports once per drawing that a name had to change.
     dxf::CString TableName(const dxf::CString& name);
+    /// Returns the text with each byte code page 1250 leaves undefined as '?'; reports that once per drawing.
+    dxf::CString CodePageText(const dxf::CString& text);
     /// Returns true for a colour index of 0 to 256; reports any other once per drawing.
     bool ValidColor(long color);
 
