@@ -17,6 +17,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 int CFileException::OsErrorToCause(int osError)
 {
@@ -113,6 +117,18 @@ bool MayWrite(const struct stat& folder, const struct stat& file)
     return file.st_nlink <= 1 && (file.st_uid == ::geteuid() || file.st_uid == folder.st_uid);
 }
 
+// A link of the kernel's own file system of processes, which names an open file rather than a path.
+bool KernelLink(int fd)
+{
+#if defined(__linux__)
+    struct statfs fs;
+    return ::fstatfs(fd, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+#else
+    (void)fd;
+    return false;
+#endif
+}
+
 // Puts the parts of a path on the stack of those still to walk, the first on top.
 void PushParts(const std::string& path, std::vector<std::string>& parts)
 {
@@ -190,6 +206,17 @@ int OpenForWriting(const char* path, int* err)
                 *err = EACCES;
                 return -1;
             }
+            if (KernelLink(fd.Get())) {
+                // /dev/stdout, /proc/self/fd/1: such a link names an open file, not a path to walk; no other
+                // user can plant one, and the kernel follows it.
+                fd.Reset(OpenAt(folder.Get(), name.c_str(), last ? flags : O_PATH | O_DIRECTORY | O_CLOEXEC));
+                if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0) {
+                    *err = errno;
+                    return -1;
+                }
+            }
+        }
+        if (S_ISLNK(st.st_mode)) {
             char target[PATH_MAX];
             ssize_t n = ++links > kMaxLinks ? -1 : ::readlinkat(fd.Get(), "", target, sizeof target - 1);
             if (n <= 0) {

@@ -440,7 +440,7 @@ TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
 }
 
 // The host's own links are followed wherever they are, and so are other users' links outside shared
-// folders; a FIFO that has a reader gets the whole drawing.
+// folders and the links of /proc; a FIFO that has a reader gets the whole drawing.
 TEST(Faults, LinksOfTheHostAndFifosWithAReaderAreWritten)
 {
     const std::string reference = ReferenceBytes(0);
@@ -489,6 +489,22 @@ TEST(Faults, LinksOfTheHostAndFifosWithAReaderAreWritten)
         read_all.join();
         close(reader);
         EXPECT_TRUE(got == reference);
+    }
+    {
+        // A link of /proc names an open file (as /dev/stdout does): here the writing end of a pipe.
+        int ends[2];
+        ASSERT_EQ(0, pipe(ends));
+        std::string got;
+        std::thread read_all([&] {
+            char buffer[65536];
+            for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+                got.append(buffer, static_cast<std::size_t>(n));
+        });
+        EXPECT_EQ(Lines(), draw("/proc/self/fd/" + std::to_string(ends[1])));
+        close(ends[1]);
+        read_all.join();
+        close(ends[0]);
+        EXPECT_TRUE(got == reference) << "through /proc/self/fd";
     }
 }
 
