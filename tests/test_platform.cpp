@@ -98,6 +98,10 @@ TEST(CString, FormatsLikePrintf)
 // this program reaches the limit).
 TEST(CString, FormatPastTheLimitIsEmptyAndToldOnce)
 {
+#if defined(_WIN32)
+    GTEST_SKIP() << "MinGW-w64's printf reads a width of 2^31 as none (\"%2147483648d\" prints \"1\"), and a real "
+                    "result past 2^31 bytes would take seconds to count";
+#endif
     dxftest::MessageCapture messages;
     const char* const tooWide[] = {"%2147483648d", "%.2147483648d", "%s%2147483648d"};
     for (const char* format : tooWide) {
