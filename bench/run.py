@@ -32,6 +32,7 @@ def programs(bin_dir, python):
     here = os.path.dirname(os.path.abspath(__file__))
     found = {
         "dxfdrawing": [os.path.join(bin_dir, "bench_dxfdrawing")],
+        "dxfdrawing-C": [os.path.join(bin_dir, "bench_capi")],
         "LIMIT": [os.path.join(bin_dir, "bench_limit")],
         "dxflib": [os.path.join(bin_dir, "bench_dxflib")],
         "ezdxf": [python, os.path.join(here, "ezdxf_bench.py")],
@@ -42,6 +43,15 @@ def programs(bin_dir, python):
             usable[name] = cmd
         else:
             print(f"note: {name} is missing ({cmd[-1]}), left out", file=sys.stderr)
+    # This library from Python: the package of python/ over the shared library of the bench build,
+    # whose path bench/CMakeLists.txt writes down.
+    try:
+        with open(os.path.join(bin_dir, "python-library.txt")) as f:
+            library = f.read().strip()
+        usable["Python"] = ["/usr/bin/env", f"PYTHONPATH={os.path.join(here, '..', 'python')}",
+                            f"DXFDRAWING_LIBRARY={library}", python, os.path.join(here, "python_bench.py")]
+    except OSError:
+        print(f"note: {bin_dir}/python-library.txt is missing: the Python package is left out", file=sys.stderr)
     if "ezdxf" in usable:
         probe = subprocess.run([python, "-c", "import ezdxf"], capture_output=True)
         if probe.returncode != 0:
@@ -147,6 +157,19 @@ def table(workload, count, results):
             f"| {name} | {med:.3f} | {min(walls):.3f}–{max(walls):.3f} | {count / med:,.0f} | "
             f"{size / med / 1e6:,.0f} | {rss / 2**20:,.1f} | {held:,.0f} | {ratio} |"
         )
+    # The Python package against ezdxf, the other way to write a drawing from Python, paired by round.
+    if "Python" in results and "ezdxf" in results:
+        pairs = [a["wall"] / b["wall"] for a, b in zip(results["ezdxf"]["runs"], results["Python"]["runs"])]
+        lines.append("")
+        lines.append(f"ezdxf / this library from Python (paired): {statistics.median(pairs):.1f} ×.")
+    # The C interface against the C++ one, run k against run k of the same round.
+    if "dxfdrawing-C" in results and "dxfdrawing" in results:
+        c_runs, cpp_runs = results["dxfdrawing-C"]["runs"], results["dxfdrawing"]["runs"]
+        pairs = [a["wall"] / b["wall"] for a, b in zip(c_runs, cpp_runs)]
+        same = c_runs[0]["size"] == cpp_runs[0]["size"]
+        lines.append("")
+        lines.append(f"C interface / C++ interface (paired median): {statistics.median(pairs):.3f} ×"
+                     f" (min {min(pairs):.3f}, max {max(pairs):.3f}); outputs of {'equal' if same else 'DIFFERENT'} size.")
     lines.append("")
     sizes = ", ".join(f"{name} {res['runs'][0]['size'] / 1e6:,.1f} MB" for name, res in results.items())
     lines.append(f"Output: {sizes}; runs: " + ", ".join(f"{n} {len(r['runs'])}" for n, r in results.items()) + ".")
@@ -259,7 +282,7 @@ def main():
     ap.add_argument("--reps", type=int, default=5, help="counted runs of this library and LIMIT (5)")
     ap.add_argument("--slow-reps", type=int, default=3, help="counted runs of dxflib and ezdxf (3)")
     ap.add_argument("--w3", action="store_true", help="run W3 as well (10 million lines; this library and LIMIT)")
-    ap.add_argument("--only", help="comma-separated programs to run (dxfdrawing,LIMIT,dxflib,ezdxf)")
+    ap.add_argument("--only", help="comma-separated programs to run (dxfdrawing,dxfdrawing-C,LIMIT,dxflib,ezdxf,Python)")
     ap.add_argument("--workloads", default="W1,W2,W4", help="comma-separated workloads (W1,W2,W4)")
     ap.add_argument("--sha", action="store_true", help="print the sha256 of every output")
     ap.add_argument("--no-kinds", action="store_true", help="leave out the table of the W2 kinds alone")

@@ -1,7 +1,7 @@
 // The sheet tables and the string map at growing sizes: rows added and the schedule drawn (the file is
 // not written), or keys entered and removed. Each size prints its time and the time per row, so that the
 // growth shows: a constant time per row is linear, a slowly rising one n log n, a doubling one quadratic.
-// prog [profile|bars|map|all] [LARGEST]   (sizes from 1,000 up to LARGEST, each four times the last)
+// prog [profile|bars|rows|map|all] [LARGEST]   (sizes from 1,000 up to LARGEST, each four times the last)
 #include "dxfdrawing.h"
 
 #include <chrono>
@@ -42,6 +42,18 @@ void BarRows(int n)
     d.DXFWillBeDrawn(0);
 }
 
+// A bar list as engineers keep it, only long: four diameters of one grade, rows added one by one (each
+// once reserved one more slot, so that adding was quadratic), then the schedule drawn.
+void ListRows(int n)
+{
+    CDXFDrawing d("bench_schedule.dxf", "0", 7, 1);
+    const double diameters[] = {8, 12, 16, 20};
+    for (int i = 0; i < n; ++i)
+        d.DodajWierszDoTabeliStaliZbrojeniowej(diameters[i % 4], 100 + i % 50, 2, "B500SP");
+    d.RysujWykazStaliZbrojeniowej(0, 0, "C25/30", 1, 0, 1);
+    d.DXFWillBeDrawn(0);
+}
+
 // n keys entered, then removed first to last: each removal once had to move every later entry.
 void MapRemovals(int n)
 {
@@ -75,6 +87,8 @@ int main(int argc, char** argv)
         Run("profile", ProfileRows, largest);
     if (all || std::strcmp(which, "bars") == 0)
         Run("bars", BarRows, largest);
+    if (all || std::strcmp(which, "rows") == 0)
+        Run("rows", ListRows, largest);
     if (all || std::strcmp(which, "map") == 0)
         Run("map", MapRemovals, largest);
     std::remove("bench_schedule.dxf");

@@ -62,3 +62,8 @@ else()
 endif()
 configure_file("${PROJECT_SOURCE_DIR}/cmake/dxfdrawing.pc.in" "${PROJECT_BINARY_DIR}/dxfdrawing.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/dxfdrawing.pc" DESTINATION ${DXF_PC_INSTALLDIR} COMPONENT development)
+
+# The Python package and the shared library it loads.
+if(DXF_BUILD_PYTHON)
+  include(${CMAKE_CURRENT_LIST_DIR}/DxfPythonInstall.cmake)
+endif()

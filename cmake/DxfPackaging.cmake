@@ -3,6 +3,8 @@
 #   development -> libdxfdrawing-dev         headers, the .so link or the static library, CMake package, .pc
 #   tools       -> dxfsheet                  command-line programs; a program joins it with
 #                  install(TARGETS dxfsheet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
+#   python      -> python3-dxfdrawing        the Python package (cmake/DxfPythonInstall.cmake); it loads
+#                  the shared library of libdxfdrawing, which a static build installs for it alone
 # Included last, because CPack packs the components whose install rules exist at that point.
 get_target_property(DXF_LIBRARY_TYPE dxfdrawing TYPE)
 get_target_property(DXF_SOVERSION dxfdrawing SOVERSION)
@@ -16,7 +18,12 @@ set(CPACK_PACKAGE_VENDOR "dxfdrawing developers")
 set(CPACK_PACKAGE_CONTACT "${DXF_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 # DEB packs under /usr, so the packages come from a tree configured with that prefix (see docs/install.md).
-set(CPACK_GENERATOR DEB)
+# A Windows build packs its install tree (DLL, both import libraries, headers, Python package) as one ZIP.
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_COMPONENTS_ALL ${DXF_COMPONENTS})
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -41,11 +48,25 @@ a DXF file. This package holds the headers, the library to link against, the
 CMake package (find_package(dxfdrawing CONFIG)) and the pkg-config file.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME dxfsheet)
-# The --png preview needs a renderer; the tool works without it.
-set(CPACK_DEBIAN_TOOLS_PACKAGE_RECOMMENDS "python3-ezdxf, python3-matplotlib")
+# The previews are drawn by the renderer linked into dxfsheet, on cairo (found by dpkg-shlibdeps), in the
+# lettering fonts it looks for by name, which no library dependency brings.
+if(TARGET dxfdrawing_render)
+  set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "fonts-osifont, fonts-dejavu-core")
+endif()
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION graphics)
 set(CPACK_COMPONENT_TOOLS_DESCRIPTION "command-line programs that write DXF drawings
 Programs that write DXF drawings with the dxfdrawing library.")
+
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-dxfdrawing)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+# Pure Python: the same package on every architecture, beside the architecture's libdxfdrawing.
+set(CPACK_DEBIAN_PYTHON_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3")
+set(CPACK_COMPONENT_PYTHON_DEPENDS runtime)
+set(CPACK_COMPONENT_PYTHON_DESCRIPTION "Python package that writes CAD drawings as DXF files
+The Python package dxfdrawing over the C interface of the dxfdrawing library
+(ctypes, no compiler needed): layers, line types, styles, lines, arcs, texts,
+hatches, dimensions, blocks and the sheet tables, written as one DXF file.")
 
 # Against a shared library the other packages need the one that holds it, at this very version.
 if(DXF_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")

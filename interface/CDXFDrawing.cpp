@@ -50,6 +50,17 @@ bool FiniteHatch(long number, double scale)
 CDXFDrawing::CDXFDrawing() = default;
 
 CDXFDrawing::CDXFDrawing(CString fileName, CString layerName, long layerColor, int version)
+    : CDXFDrawing(fileName, false, layerName, layerColor, version)
+{
+}
+
+CDXFDrawing::CDXFDrawing(CDXFUtf8Path fileName, CString layerName, long layerColor, int version)
+    : CDXFDrawing(CString(fileName.path), true, layerName, layerColor, version)
+{
+}
+
+CDXFDrawing::CDXFDrawing(const CString& fileName, bool utf8Name, const CString& layerName, long layerColor,
+                         int version)
 {
     // A drawing that cannot be made whole is an empty one, and owns nothing.
     try {
@@ -57,7 +68,7 @@ CDXFDrawing::CDXFDrawing(CString fileName, CString layerName, long layerColor, i
         m_context = std::make_unique<CDXFContext>(version);
         m_context->ResetHandleCounter();
         m_writer = std::make_unique<CDXFWriter>(*m_context);
-        m_writer->Open(fileName);
+        m_writer->Open(fileName, utf8Name);
         m_document = std::make_unique<CDXFDocument>(*m_context, TableName(layerName), layerColor);
         m_document->AddLineType(2, 1.0);
         m_document->AddLineType(1, 1.0);
@@ -67,6 +78,7 @@ CDXFDrawing::CDXFDrawing(CString fileName, CString layerName, long layerColor, i
         m_document->AddStyle("Symbol", 16);  // not as a call of its own, which would keep the drawing
     } catch (const std::bad_alloc&) {
         Release();
+        m_failedMessage = 15;
         AfxMessageBox(dxf::kMessageOutOfMemory);
     } catch (...) {
         Release();
@@ -76,12 +88,34 @@ CDXFDrawing::CDXFDrawing(CString fileName, CString layerName, long layerColor, i
 
 CDXFDrawing::~CDXFDrawing()
 {
-    // Nothing leaves the destructor: a write pass that ends in an exception leaves the file empty.
+    WriteFile(false);
+    Release();
+}
+
+int CDXFDrawing::DXFClose()
+{
+    int message = 0;
+    try {
+        message = WriteFile(true);
+    } catch (...) {
+        Release();
+        throw;
+    }
+    Release();
+    return message;
+}
+
+int CDXFDrawing::WriteFile(bool rethrow)
+{
+    // A write pass that ends in an exception leaves the file empty.
     try {
         if (m_writer && m_document && m_writer->IsOpen() && m_writeFlag)
             m_document->Write(*m_writer);
-        if (m_writer)
+        if (m_writer) {
             m_writer->Close();
+            return m_writer->FileMessage();
+        }
+        return m_failedMessage;
     } catch (const std::bad_alloc&) {
         if (m_writer)
             m_writer->Abandon();
@@ -89,12 +123,17 @@ CDXFDrawing::~CDXFDrawing()
             if (m_context && m_context->FirstTimeShown(15))
                 AfxMessageBox(dxf::kMessageOutOfMemory);
         } catch (...) {
+            if (rethrow)
+                throw;
         }
+        return 15;
     } catch (...) {
         if (m_writer)
             m_writer->Abandon();
+        if (rethrow)
+            throw;
+        return 6;
     }
-    Release();
 }
 
 void CDXFDrawing::AddLayer(CString name, long color)

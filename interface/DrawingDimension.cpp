@@ -11,6 +11,7 @@
 #include "entities/CDXFRotatedDimension.h"
 #include "entities/CDXFSolid.h"
 #include "entities/DXFAngle.h"
+#include "platform/DXFChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -37,7 +38,7 @@ double LeadingNumber(const CString& text)
     if (!(p < end && (IsDigit(*p) || (*p == '.' && p + 1 < end && IsDigit(p[1])))))
         return 0.0;
     double value = 0.0;
-    auto r = std::from_chars(p, end, value, std::chars_format::general);
+    auto r = dxf::RealFromChars(p, end, value);
     if (r.ec == std::errc::result_out_of_range) {
         // Too small to hold is 0, too large is as large as can be.
         bool tiny = false;

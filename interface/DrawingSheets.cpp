@@ -36,6 +36,12 @@ CDXFDoublePoint CDXFDrawing::RysujWykazStaliProfilowej(double x, double y, CStri
     return m_utils ? m_utils->RysujWykazStaliProfilowej(x, y, structureClass, s) : CDXFDoublePoint();
 }
 
+void CDXFDrawing::WprowadzNumerWykazuStaliProfilowej(CString number)
+{
+    if (m_utils)
+        m_utils->WprowadzNumerWykazuStaliProfilowej(number);
+}
+
 void CDXFDrawing::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade)
 {
     if (m_utils)

@@ -143,3 +143,26 @@ std::wstring DXFCp1250ToWide(const char* cp1250)
     }
     return out;
 }
+
+std::wstring DXFUtf8ToWide(const char* utf8, bool* ok)
+{
+    *ok = true;
+    std::wstring out;
+    const size_t n = utf8 ? std::strlen(utf8) : 0;
+    for (size_t i = 0; i < n;) {
+        char32_t cp = 0;
+        const size_t len = DXFDecodeUtf8(utf8 + i, n - i, &cp);
+        if (len == 0) {
+            *ok = false;
+            return out;
+        }
+        if (sizeof(wchar_t) == 2 && cp > 0xFFFF) {
+            out += static_cast<wchar_t>(0xD800 + ((cp - 0x10000) >> 10));
+            out += static_cast<wchar_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<wchar_t>(cp);
+        }
+        i += len;
+    }
+    return out;
+}

@@ -44,7 +44,9 @@ public:
     CStdioFile& operator=(const CStdioFile&) = delete;
 
     /// Opens the file; returns false and fills error on failure. A file locked by another writer is left untouched.
-    bool Open(const char* path, CFileException* error);
+    /// The path is code page 1250 bytes, or UTF-8 when utf8 is set (on Windows opened through UTF-16; the
+    /// other systems take its bytes either way).
+    bool Open(const char* path, CFileException* error, bool utf8 = false);
     /// Writes all bytes; returns 0 or the operating-system error number.
     int Write(const char* bytes, unsigned long count);
     /// Cuts the file to zero bytes; returns 0 or the operating-system error number.

@@ -262,7 +262,7 @@ int OpenForWriting(const char* path, int* err)
 
 CStdioFile::~CStdioFile() { Close(); }
 
-bool CStdioFile::Open(const char* path, CFileException* error)
+bool CStdioFile::Open(const char* path, CFileException* error, bool)
 {
     Close();
     auto fail = [error](int err) {

@@ -63,16 +63,102 @@ bool CutToEmpty(HANDLE handle)
     start.QuadPart = 0;
     return SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) && SetEndOfFile(handle);
 }
+
+bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+// Where the last component of a path begins: after its last separator, or after a drive's colon.
+size_t LastComponent(const std::wstring& path)
+{
+    size_t start = path.size();
+    while (start > 0 && !IsSeparator(path[start - 1]) && !(start == 2 && path[1] == L':'))
+        --start;
+    return start;
+}
+
+// Names Windows keeps for its devices in every folder, with any extension.
+const wchar_t* const kDeviceNames[] = {
+    L"CON",  L"PRN",  L"AUX",  L"NUL",  L"CONIN$", L"CONOUT$", L"COM1", L"COM2", L"COM3", L"COM4", L"COM5",
+    L"COM6", L"COM7", L"COM8", L"COM9", L"LPT1",   L"LPT2",    L"LPT3", L"LPT4", L"LPT5", L"LPT6", L"LPT7",
+    L"LPT8", L"LPT9",
+};
+
+// "CON", "con.dxf", "Nul .txt", "COM1.a.b", "AUX:": the part before the first dot, blanks and a colon
+// after it ignored.
+bool IsDeviceName(const std::wstring& path)
+{
+    std::wstring base = path.substr(LastComponent(path));
+    base = base.substr(0, base.find(L'.'));
+    base.erase(base.find_last_not_of(L" :") + 1);
+    for (const wchar_t* device : kDeviceNames)
+        if (_wcsicmp(base.c_str(), device) == 0)
+            return true;
+    return false;
+}
+
+// The path as CreateFileW takes it at any length: absolute (a relative one against the current folder)
+// and with the \\?\ prefix, which lifts the 260-character limit; one with \\?\ or \\.\ stays as given.
+DWORD LongPath(const std::wstring& path, std::wstring& full)
+{
+    if (path.compare(0, 4, L"\\\\?\\") == 0 || path.compare(0, 4, L"\\\\.\\") == 0) {
+        full = path;
+        return 0;
+    }
+    std::wstring absolute(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetFullPathNameW(path.c_str(), static_cast<DWORD>(absolute.size()), &absolute[0], nullptr);
+        if (n == 0)
+            return GetLastError();
+        if (n < absolute.size()) {
+            absolute.resize(n);
+            break;
+        }
+        absolute.resize(n);
+    }
+    // A name the system took for a device, whatever this file's list says, is no file either.
+    if (absolute.compare(0, 4, L"\\\\.\\") == 0)
+        return ERROR_ACCESS_DENIED;
+    // \\server\share\... is \\?\UNC\server\share\...
+    if (absolute.compare(0, 2, L"\\\\") == 0)
+        full = L"\\\\?\\UNC\\" + absolute.substr(2);
+    else
+        full = L"\\\\?\\" + absolute;
+    return 0;
+}
+
+// The path CreateFileW is given, or why the path names no file of ours, decided before anything is
+// opened: no name, a byte code page 1250 leaves undefined (two such names would meet in one U+FFFD), or
+// a device's name.
+DWORD FileToOpen(const std::wstring& wide, std::wstring& full)
+{
+    if (wide.empty() || wide.find(L'\xFFFD') != std::wstring::npos)
+        return ERROR_INVALID_NAME;
+    if (!IsDeviceName(wide))
+        return LongPath(wide, full);
+    // A device's name in a folder that is there is a file nobody may make; in one that is not, a bad path.
+    const std::wstring folder = wide.substr(0, LastComponent(wide));
+    std::wstring fullFolder;
+    const DWORD attributes =
+        LongPath(folder.empty() ? L"." : folder, fullFolder) == 0 ? GetFileAttributesW(fullFolder.c_str()) : INVALID_FILE_ATTRIBUTES;
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? ERROR_ACCESS_DENIED
+                                                                                            : ERROR_PATH_NOT_FOUND;
+}
 }  // namespace
 
-bool CStdioFile::Open(const char* path, CFileException* error)
+bool CStdioFile::Open(const char* path, CFileException* error, bool utf8)
 {
     Close();
-    // The host's path is code page 1250 bytes, whatever code page this process runs in.
-    const std::wstring wide = DXFCp1250ToWide(path ? path : "");
+    // The host's path is code page 1250 bytes, whatever code page this process runs in; a UTF-8 one
+    // (the C interface's) may name any file.
+    bool valid = true;
+    const std::wstring wide = utf8 ? DXFUtf8ToWide(path, &valid) : DXFCp1250ToWide(path ? path : "");
+    if (!valid)
+        return Fails(error, ERROR_INVALID_NAME);
+    std::wstring full;
+    if (const DWORD refused = FileToOpen(wide, full))
+        return Fails(error, refused);
     // No sharing: while the file is ours nobody else opens it, and a file another program holds open
     // fails here, before it is emptied; the file is cut only once the handle is ours.
-    HANDLE handle = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(full.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return Fails(error, GetLastError());
     if (!CutToEmpty(handle)) {

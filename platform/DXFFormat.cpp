@@ -1,4 +1,5 @@
 #include "platform/DXFFormat.h"
+#include "platform/DXFChars.h"
 
 #include <charconv>
 #include <cstdarg>
@@ -65,7 +66,7 @@ bool RealText(double value, const Directive& directive, std::string& body)
         precision = 1;
     // The longest fixed form of a double: sign, 309 digits, point and the decimals.
     std::string digits(static_cast<std::size_t>(precision) + 330, '\0');
-    auto r = std::to_chars(&digits[0], &digits[0] + digits.size(), value, form, precision);
+    auto r = dxf::RealToChars(&digits[0], &digits[0] + digits.size(), value, form, precision);
     digits.resize(static_cast<std::size_t>(r.ptr - digits.data()));
     bool finite = digits.find_first_of("an") == std::string::npos;  // not "nan" nor "inf"
     if (directive.alt && finite && digits.find('.') == std::string::npos) {

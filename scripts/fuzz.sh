@@ -7,13 +7,21 @@
 #   sh scripts/fuzz.sh --replay             run the corpus once, keep the files written, audit them in ezdxf
 #   sh scripts/fuzz.sh --seeds              rewrite the seed corpus tests/fuzz/corpus
 #   sh scripts/fuzz.sh --count              executions so far of the processes logging in $BUILD, and any findings
+#   DXF_FUZZ_TARGET=fuzz_workbook sh scripts/fuzz.sh ...   dxfsheet's workbook and CSV readers instead of the
+#                                           API (seeds in tests/fuzz/corpus-workbook, new inputs in $BUILD/corpus-workbook)
 #
 # New inputs go to $BUILD/corpus (the checked-in seeds stay as they are); a finding is saved as
 # $BUILD/crash-* and replays with: $BUILD/tests/fuzz/fuzz_api $BUILD/crash-...
 set -e
 cd "$(dirname "$0")/.."
 BUILD=${DXF_FUZZ_BUILD:-build/fuzz}
+TARGET=${DXF_FUZZ_TARGET:-fuzz_api}
 SEEDS=tests/fuzz/corpus
+CORPUS=corpus
+if [ "$TARGET" = fuzz_workbook ]; then
+  SEEDS=tests/fuzz/corpus-workbook
+  CORPUS=corpus-workbook
+fi
 JOBS=$(nproc)
 WORKERS=${DXF_FUZZ_WORKERS:-$JOBS}
 
@@ -32,11 +40,11 @@ sh scripts/install-deps.sh fuzz
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DDXF_BUILD_FUZZ=ON -DDXF_BUILD_TESTS=OFF -DDXF_BUILD_EXAMPLES=OFF -DDXF_BUILD_APPS=OFF -DDXF_INSTALL=OFF \
   -DDXF_SANITIZE=address,undefined >/dev/null
-cmake --build "$BUILD" -j"$JOBS" --target fuzz_api fuzz_make_seeds >"$BUILD/build.log" 2>&1 || {
+cmake --build "$BUILD" -j"$JOBS" --target "$TARGET" fuzz_make_seeds >"$BUILD/build.log" 2>&1 || {
   tail -n 40 "$BUILD/build.log"
   exit 1
 }
-FUZZ="$BUILD/tests/fuzz/fuzz_api"
+FUZZ="$BUILD/tests/fuzz/$TARGET"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
@@ -77,13 +85,16 @@ case "$1" in
 esac
 
 ROOT=$(pwd)
-mkdir -p "$BUILD/corpus"
+mkdir -p "$BUILD/$CORPUS"
 cd "$BUILD"
 # At most 4 KiB per input; the harness itself bounds the calls and the long strings.
-set -- -max_len=4096 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$(pwd)/" "$@"
+MAXLEN=4096
+# A workbook part is larger than an API sequence: the seeds are whole sheets.
+[ "$TARGET" = fuzz_workbook ] && MAXLEN=65536
+set -- -max_len=$MAXLEN -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$(pwd)/" "$@"
 if [ "$WORKERS" -gt 1 ]; then
   # Independent processes share the corpus folder; each logs to fuzz-N.log here and stops at its
   # first finding (or its own -runs / -max_total_time).
   set -- -jobs="$WORKERS" -workers="$WORKERS" "$@"
 fi
-exec "$ROOT/$FUZZ" "$@" corpus "$ROOT/$SEEDS"
+exec "$ROOT/$FUZZ" "$@" "$CORPUS" "$ROOT/$SEEDS"

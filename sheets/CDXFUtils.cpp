@@ -2,9 +2,6 @@
 #include "CDXFUtils.h"
 
 #include "CDXFDrawing.h"
-#include "sheets/CDXFProfileSteelRow.h"
-#include "sheets/CDXFReinforcingSteelRow.h"
-#include "CDXFDrawing.h"
 #include "writer/CDXFMessages.h"
 #include "DXFMessageBox.h"
 
@@ -33,17 +30,8 @@ void CDXFUtils::WprowadzDaneDoTabeliGlownej(CString t1, CString t2, CString t3, 
         m_titleTexts[i] = texts[i];
 }
 
-bool CDXFUtils::FiniteRow(std::initializer_list<double> values, double& sum, double addend, double sumFactor)
+void CDXFUtils::ReportNotFinite()
 {
-    // The sum of magnitudes bounds every total the schedule prints, times the largest factor it is taken by.
-    double newSum = sum + std::fabs(addend);
-    bool finite = std::isfinite(newSum * sumFactor);
-    for (double v : values)
-        finite = finite && std::isfinite(v);
-    if (finite) {
-        sum = newSum;
-        return true;
-    }
     // The drawing reports a number that is not finite once for all its calls; its point call, given the
     // value, draws nothing and says so. Sheet tables of no drawing say it once themselves.
     if (m_drawing) {
@@ -52,5 +40,4 @@ bool CDXFUtils::FiniteRow(std::initializer_list<double> values, double& sum, dou
         m_nonFiniteShown = true;
         AfxMessageBox(dxf::kMessageNonFinite);
     }
-    return false;
 }

@@ -2,12 +2,10 @@
 // signature fields, and the structure class and materials under the table.
 #include "CDXFUtils.h"
 
-#include "sheets/CDXFProfileSteelRow.h"
 #include "sheets/CDXFSheetPen.h"
 #include "platform/DXFFormat.h"
 #include "CDXFDrawing.h"
 
-#include <string>
 
 namespace {
 
@@ -15,8 +13,6 @@ constexpr double kWidth = 10;
 constexpr int kEmptyRows = 5;
 constexpr double kRowHeight = 0.6;
 constexpr double kBodyTop = -2.4;  // under the title and heading bands
-constexpr double kWeldAllowance = 0.018;
-constexpr double kWithAllowance = 1.018;
 
 // Column boundaries that are not plain numbers.
 constexpr double kProfileRight = 19.0 / 6;  // after position, count and profile
@@ -97,8 +93,8 @@ const TotalsRow kSignatureLabels[] = {
 };
 constexpr double kSignatureLabelX = 0.05;
 
-// The schedule number is written in by hand.
-const DXFSheetLabel kTitle = {5, -0.6, 0.24, "WYKAZ STALI PROFILOWEJ NR", 1, 1};
+// The title, with the schedule's number when it is given.
+const DXFSheetLabel kTitle = {5, -0.6, 0.24, nullptr, 1, 1};
 
 // Column headings, centred in their cells.
 const DXFSheetLabel kHeadings[] = {
@@ -143,20 +139,26 @@ void CDXFUtils::DodajWierszDoTabeliStaliProfilowej(int count, CString profile, d
                                                    CString material, CString remarks)
 try {
     CDXFDrawing::Step step(m_drawing);
-    // The row's own products as the schedule computes them; its weight enters the total and the allowance.
-    const double metres = count * length / 1000;
-    const double weight = count * unitWeight * length / 1000;
-    if (!FiniteRow({length, unitWeight, metres, weight}, m_profileWeightSum, weight, 2 * kWithAllowance))
-        return;
-    m_profileRows.emplace_back(count, profile, length, unitWeight, material, remarks);
+    if (m_profiles.Add(CDXFProfileSteelRow(count, profile, length, unitWeight, material, remarks)) ==
+        CDXFRowFate::NotFinite)
+        ReportNotFinite();
 } catch (...) {
     CDXFDrawing::Recover(m_drawing);
 }
 
 void CDXFUtils::UsunWierszeZTabeliStaliProfilowej()
 {
-    m_profileRows.clear();
-    m_profileWeightSum = 0;
+    m_profiles.Clear();
+}
+
+void CDXFUtils::WprowadzNumerWykazuStaliProfilowej(CString number)
+{
+    m_profileNumber = number;
+}
+
+CDXFProfilePlan CDXFUtils::PlanWykazuStaliProfilowej() const
+{
+    return CDXFProfilePlan(m_profiles, m_profileNumber);
 }
 
 CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s)
@@ -167,7 +169,8 @@ try {
     CDXFDrawing& drawing = *m_drawing;
     CDXFSheetPen pen(drawing, x, y, s);
 
-    const int n = static_cast<int>(m_profileRows.size());
+    const CDXFProfilePlan plan(m_profiles, m_profileNumber);
+    const int n = plan.Rows();
     const int bodyRows = n + kEmptyRows;
     const double B = kBodyTop - kRowHeight * bodyRows;  // bottom of the body
     const double F = B - kFrameUnderBody;               // bottom of the frame
@@ -194,56 +197,37 @@ try {
     for (const ColumnRule& rule : kColumnRules)
         pen.Line(rule.dx, rule.fromHeading ? kTitleBottom : B - kSignatureUnderBody, rule.dx, B - rule.bottomUnderB);
 
-    double total = 0;
-    CMapStringToString materials(10);
     for (int i = 1; i <= n; ++i) {
-        const CDXFProfileSteelRow& row = m_profileRows[static_cast<std::size_t>(i - 1)];
+        const CDXFProfileSteelRow& row = plan.Row(i);
         const double dy = kFirstRowTextY - kRowHeight * i;
-        const double rowWeight = row.m_count * row.m_unitWeight * row.m_length / 1000;
         pen.Text(kPositionX, dy, kRowTextHeight, DXFFormatC("%d", i), 1, 1);
         pen.Text(kCountX, dy, kRowTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
         pen.Text(kProfileX, dy, kRowTextHeight, row.m_profile, 1, 1);
-        pen.Text(kLengthX, dy, kRowTextHeight, DXFFormatC("%.2f", row.m_length), 1, 1);
-        pen.Text(kMetresX, dy, kRowTextHeight, DXFFormatC("%.2f", row.m_count * row.m_length / 1000), 1, 1);
-        pen.Text(kUnitWeightX, dy, kRowTextHeight, DXFFormatC("%.2f", row.m_unitWeight), 1, 1);
-        pen.Text(kTotalX, dy, kRowTextHeight, DXFFormatC("%.2f", rowWeight), 1, 1);
+        pen.Text(kLengthX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(row.m_length), 1, 1);
+        pen.Text(kMetresX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(plan.RowMetres(i)), 1, 1);
+        pen.Text(kUnitWeightX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(row.m_unitWeight), 1, 1);
+        pen.Text(kTotalX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(plan.RowWeight(i)), 1, 1);
         pen.Text(kMaterialX, dy, kRowTextHeight, row.m_material, 1, 1);
         pen.Text(kRemarksX, dy, kRowTextHeight, row.m_remarks, 1, 1);
-        total += rowWeight;
-        CString seen;
-        if (!materials.Lookup(row.m_material, seen))
-            materials.SetAt(row.m_material, "1");
     }
 
     for (const DXFSheetLabel& label : kHeadings)
         pen.Text(label);
     for (const TotalsRow& label : kSignatureLabels)
         pen.Text(kSignatureLabelX, B - label.underBody, kHeadingHeight, label.label, 0, 4);
-    pen.Text(kTitle);
+    pen.Text(kTitle.dx, kTitle.dy, kTitle.height, plan.Title(), kTitle.horizontal, kTitle.vertical);
 
     // Allowance and grand total come from the unrounded sum, so the printed three may differ in the last digit.
-    pen.Text(kTotalsValueX, B - kTotalsRows[0].underBody, kRowTextHeight, DXFFormatC("%.2f", total), 1, 1);
+    pen.Text(kTotalsValueX, B - kTotalsRows[0].underBody, kRowTextHeight, CDXFProfilePlan::NumberText(plan.Total()), 1, 1);
     for (const TotalsRow& row : kTotalsRows)
         pen.Text(kTotalsLabelX, B - row.underBody, kRowTextHeight, row.label, 1, 1);
-    pen.Text(kTotalsValueX, B - kTotalsRows[1].underBody, kRowTextHeight, DXFFormatC("%.2f", total * kWeldAllowance),
+    pen.Text(kTotalsValueX, B - kTotalsRows[1].underBody, kRowTextHeight, CDXFProfilePlan::NumberText(plan.Allowance()),
              1, 1);
-    pen.Text(kTotalsValueX, B - kTotalsRows[2].underBody, kRowTextHeight, DXFFormatC("%.2f", total * kWithAllowance),
-             1, 1);
-
-    // Joined in one buffer, so that many materials cost no more than their bytes.
-    std::string joined;
-    POSITION position = materials.GetStartPosition();
-    while (position) {
-        CString material, seen;
-        materials.GetNextAssoc(position, material, seen);
-        joined.append(material.GetString(), static_cast<size_t>(material.GetLength()));
-        joined += ", ";
-    }
-    CString materialList(joined.data(), static_cast<int>(joined.size()));
-    materialList.TrimRight(", ");
+    pen.Text(kTotalsValueX, B - kTotalsRows[2].underBody, kRowTextHeight,
+             CDXFProfilePlan::NumberText(plan.WithAllowance()), 1, 1);
 
     pen.Text(0, F - kClassUnderFrame, kRowTextHeight, "KLASA KONSTRUKCJI STALOWEJ " + structureClass, 0, 1);
-    pen.Text(0, F - kMaterialsUnderFrame, kRowTextHeight, "STAL PROFILOWA " + materialList, 0, 1);
+    pen.Text(0, F - kMaterialsUnderFrame, kRowTextHeight, "STAL PROFILOWA " + plan.MaterialList(), 0, 1);
 
     return CDXFDoublePoint(kWidth * s * s, (-F + kSizeUnderFrame) * s * s);
 } catch (...) {

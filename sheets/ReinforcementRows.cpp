@@ -1,43 +1,41 @@
 // The bar rows of the reinforcing-steel schedule and the bookkeeping of their steel grades.
+#include "CDXFSchedulePlan.h"
 #include "CDXFUtils.h"
 
 #include "CDXFDrawing.h"
-#include "sheets/CDXFReinforcingSteelRow.h"
+#include "sheets/SheetSort.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <new>
 
 namespace {
-
-// Smooth (plain round) reinforcing steels; every other grade is ribbed.
-const char* const kSmoothGrades[] = {"St0S", "St3S", "St3SX", "St3SY"};
-
-// The schedule has room for this many grades.
-constexpr int kMaxGrades = 3;
 
 // The heaviest bar of the unit-mass table weighs less than this per metre; masses are sums of metres times it.
 constexpr double kMassBound = 16;
 
+// The fewest rows room is made for at once.
+constexpr size_t kFirstRoom = 16;
+
 }  // namespace
 
-bool CDXFUtils::TakeGrade(const CString& grade)
+bool CDXFReinforcementRows::TakeGrade(const CString& grade)
 {
-    CString seen;
+    auto seen = [&] { return std::find(m_taken.begin(), m_taken.end(), grade) != m_taken.end(); };
     // Each test looks again, so at most one of them takes the grade.
-    if (!m_grades.Lookup(grade, seen) && m_reinforcementRows.empty()) {
-        m_grades.SetAt(grade, "1");
+    if (!seen() && m_rows.empty()) {
+        m_taken.push_back(grade);
         m_gradeNames[0] = grade;
     }
-    if (!m_grades.Lookup(grade, seen) && m_gradeCount == kMaxGrades)
+    if (!seen() && m_gradeCount == kMaxGrades)
         m_gradeCount = kMaxGrades + 1;
-    if (!m_grades.Lookup(grade, seen) && m_gradeCount == 2) {
-        m_grades.SetAt(grade, "1");
+    if (!seen() && m_gradeCount == 2) {
+        m_taken.push_back(grade);
         m_gradeNames[2] = grade;
         m_gradeCount = 3;
     }
-    if (!m_grades.Lookup(grade, seen) && m_gradeCount == 1) {
-        m_grades.SetAt(grade, "1");
+    if (!seen() && m_gradeCount == 1) {
+        m_taken.push_back(grade);
         m_gradeNames[1] = grade;
         m_gradeCount = 2;
     }
@@ -47,64 +45,64 @@ bool CDXFUtils::TakeGrade(const CString& grade)
     return false;
 }
 
+CDXFRowFate CDXFReinforcementRows::Add(double diameter, double length, int count, const CString& grade)
+{
+    // The row's metres as the schedule computes them; they enter the column, mass and grade totals, whose
+    // sum of magnitudes bounds every total printed.
+    const double metres = count * length / 100;
+    const double sum = m_metreSum + std::fabs(metres);
+    if (!std::isfinite(diameter) || !std::isfinite(length) || !std::isfinite(metres) || !std::isfinite(sum * kMassBound))
+        return CDXFRowFate::NotFinite;
+    // The room comes first, so that a grade is never taken for a row that cannot be kept; it grows by
+    // half again each time, so that adding rows stays linear.
+    if (m_rows.size() == m_rows.capacity()) {
+        try {
+            m_rows.reserve(std::max(kFirstRoom, m_rows.size() + m_rows.size() / 2));
+        } catch (const std::bad_alloc&) {
+            m_rows.reserve(m_rows.size() + 1);  // what is left may still hold one more
+        }
+    }
+    m_taken.reserve(kMaxGrades);
+    if (!TakeGrade(grade)) {
+        ++m_droppedRows;
+        return CDXFRowFate::FourthGrade;
+    }
+    m_rows.emplace_back(diameter, length, count, grade);
+    m_metreSum = sum;
+    return CDXFRowFate::Added;
+}
+
+void CDXFReinforcementRows::Clear()
+{
+    m_rows.clear();
+    m_taken.clear();
+    m_gradeCount = 1;
+    m_droppedRows = 0;
+    m_metreSum = 0;
+}
+
+void CDXFReinforcementRows::Reorder(const CString* names)
+{
+    for (int g = 0; g < m_gradeCount; ++g)
+        m_gradeNames[g] = names[g];
+}
+
 void CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade)
 try {
     CDXFDrawing::Step step(m_drawing);
-    // The row's metres as the schedule computes them; they enter the column, mass and grade totals.
-    const double metres = count * length / 100;
-    if (!FiniteRow({diameter, length, metres}, m_barMetreSum, metres, kMassBound))
-        return;
-    // The room comes first, so that a grade is never taken for a row that cannot be kept.
-    m_reinforcementRows.reserve(m_reinforcementRows.size() + 1);
-    if (TakeGrade(grade))
-        m_reinforcementRows.emplace_back(diameter, length, count, grade);
-    else
-        ++m_droppedRows;  // reported when the schedule is drawn
+    if (m_bars.Add(diameter, length, count, grade) == CDXFRowFate::NotFinite)
+        ReportNotFinite();
+    // Rows of a fourth grade are reported when the schedule is drawn.
 } catch (...) {
     CDXFDrawing::Recover(m_drawing);
 }
 
 void CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej()
 {
-    m_reinforcementRows.clear();
-    m_grades.RemoveAll();
-    m_gradeCount = 1;
-    m_droppedRows = 0;
-    m_barMetreSum = 0;
-}
-
-int CDXFUtils::StalGladka(CString grade)
-{
-    for (const char* smooth : kSmoothGrades)
-        if (grade.CompareNoCase(smooth) == 0)
-            return 1;
-    return 0;
+    m_bars.Clear();
 }
 
 void CDXFUtils::BubbleSort(double* values, int count)
 {
-    // The order a bubble sort leaves, in n log n: stable, and a NaN, which compares false with everything,
-    // stays where it is with no value passing it, so each stretch between NaNs is sorted on its own.
-    double* end = values + (count > 0 ? count : 0);
-    for (double* first = values; first < end;) {
-        double* last = std::find_if(first, end, [](double v) { return std::isnan(v); });
-        std::stable_sort(first, last);
-        first = last < end ? last + 1 : end;
-    }
-}
-
-void CDXFUtils::SmoothGradesFirst()
-{
-    CString* names = m_gradeNames;
-    // Only a ribbed first grade gives way; smooth, ribbed, smooth stays as it is.
-    if (m_gradeCount < 2 || StalGladka(names[0]))
-        return;
-    if (StalGladka(names[1]))
-        std::swap(names[0], names[1]);
-    if (m_gradeCount == 3) {
-        if (StalGladka(names[2]) && StalGladka(names[0]))
-            std::swap(names[1], names[2]);
-        else if (StalGladka(names[2]))
-            std::swap(names[0], names[2]);
-    }
+    DXFSheetSort(values, count);
 }

@@ -2,17 +2,11 @@
 // columns per steel grade on the right, the masses under them, the concrete and steel under the table.
 #include "CDXFUtils.h"
 
-#include "sheets/CDXFReinforcingSteelRow.h"
 #include "sheets/CDXFSheetPen.h"
 #include "platform/DXFFormat.h"
 #include "DXFMessageBox.h"
 #include "writer/CDXFMessages.h"
 #include "CDXFDrawing.h"
-
-#include <algorithm>
-#include <cmath>
-#include <set>
-#include <vector>
 
 namespace {
 
@@ -34,10 +28,8 @@ const char* const kRibbedSign = "#";
 constexpr double kSmoothSignHeight = 0.195;
 constexpr double kSignY = -1.0;
 
-// Where a grade's diameters stand in the diameter column, and the x of the diameter there.
-const char* const kCentre = "0";
-const char* const kLeft = "1";
-const char* const kRight = "2";
+// The x of a row's diameter in the diameter column (centred, in the smooth half, in the ribbed half), and
+// of the signs over it.
 constexpr double kCentreX = 1.4, kLeftX = 1.05, kRightX = 1.75;
 constexpr double kSignCentreX = 1.45, kSignLeftX = 1.1, kSignRightX = 1.8;
 
@@ -119,6 +111,11 @@ const DownRule kBarColumnRules[] = {{2.1, false, false}, {3.08, false, false}, {
 // The geometry of one drawing of the schedule, in table units.
 struct Layout
 {
+    explicit Layout(const CDXFReinforcementPlan& plan)
+        : grades(plan.Grades()), columns(plan.Columns()), rows(plan.Rows()), perElement(plan.PerElement() ? 1 : 0)
+    {
+    }
+
     int grades;   // G
     int columns;  // k: diameter columns per grade
     int rows;     // n
@@ -131,57 +128,6 @@ struct Layout
     double Rule(int j) const { return kHeading - kRow * j; }
     double BarsBottom() const { return Rule(rows + kEmptyRows); }
     double Bottom() const { return Rule(rows + 9 + perElement); }
-};
-
-// The order the diameter labels and totals of a group are drawn in: by the whole millimetres divided
-// by 16 (modulo 17) ascending, and within that by diameter descending. The columns themselves are
-// always ascending.
-double OrderBucket(double d)
-{
-    double bucket = std::fmod(std::trunc(std::trunc(d) / 16), 17);
-    return std::isnan(bucket) ? 0 : bucket;
-}
-
-bool DrawnBefore(double a, double b)
-{
-    double ba = OrderBucket(a), bb = OrderBucket(b);
-    return ba < bb || (ba == bb && a > b);
-}
-
-// Returns the ranks (1-based) of the diameters in drawing order.
-std::vector<int> DrawingOrder(const std::vector<double>& diameters)
-{
-    std::vector<int> order;
-    for (int j = 1; j <= static_cast<int>(diameters.size()); ++j) {
-        auto at = order.begin();
-        while (at != order.end() && !DrawnBefore(diameters[j - 1], diameters[*at - 1]))
-            ++at;
-        order.insert(at, j);
-    }
-    return order;
-}
-
-// Returns the 1-based rank of a diameter in a group's ascending list of distinct values, 0 when it is not there.
-int RankOf(const std::vector<double>& diameters, double d)
-{
-    auto at = std::lower_bound(diameters.begin(), diameters.end(), d);
-    return at != diameters.end() && *at == d ? static_cast<int>(at - diameters.begin()) + 1 : 0;
-}
-
-// What one drawing of the schedule is drawn from, prepared before anything is drawn.
-struct Schedule
-{
-    Layout layout;
-    const std::vector<CDXFReinforcingSteelRow>* rows;
-    const CString* names;              // grade names 1 ... G, smooth grades first
-    bool smooth[3] = {};               // per group
-    std::vector<double> diameters[3];  // per group, ascending, only those with a column
-    std::vector<int> order[3];         // per group, the ranks in drawing order
-    double unitMass[3][4] = {};        // per group and column
-    std::vector<int> groupOf;          // per row
-    std::vector<int> columnOf;         // per row, 0 when its diameter has no column
-
-    const CDXFReinforcingSteelRow& Row(int i) const { return (*rows)[static_cast<std::size_t>(i)]; }
 };
 
 void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
@@ -241,9 +187,8 @@ void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
     }
 }
 
-void DrawLettering(CDXFDrawing& drawing, CDXFSheetPen& pen, const Schedule& schedule, int elements)
+void DrawLettering(CDXFDrawing& drawing, CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layout& layout)
 {
-    const Layout& layout = schedule.layout;
     const double W = layout.Right(), B = layout.BarsBottom();
     pen.Text(0, kTitleY, drawing.GetTextHeight(), "WYKAZ STALI ZBROJENIOWEJ", 0, 1);
     for (const DXFSheetLabel& label : kHeadings)
@@ -257,20 +202,18 @@ void DrawLettering(CDXFDrawing& drawing, CDXFSheetPen& pen, const Schedule& sche
     } else {
         pen.Text(kSummaryLabelX, B - kGradeMassUnderB, kTextHeight, "MASA RAZEM DLA 1 szt. [kg]", 1, 1);
         pen.Text(kSummaryLabelX, B - kElementsMassUnderB, kTextHeight,
-                 DXFFormatC("MASA RAZEM DLA %d szt. [kg]", elements), 1, 1);
+                 DXFFormatC("MASA RAZEM DLA %d szt. [kg]", plan.Elements()), 1, 1);
     }
     for (int g = 1; g <= layout.grades; ++g)
-        pen.Text(layout.GroupCentre(g), kGradeNameY, kTextHeight, schedule.names[g - 1], 1, 1);
+        pen.Text(layout.GroupCentre(g), kGradeNameY, kTextHeight, plan.Grade(g), 1, 1);
     for (int g = 1; g <= layout.grades; ++g)
-        for (int j : schedule.order[g - 1])
-            pen.Text(layout.ColumnCentre(g, j), kDiameterLabelY, kTextHeight,
-                     DXFFormatC("%.f", schedule.diameters[g - 1][static_cast<size_t>(j - 1)]), 0, 1);
+        for (int j : plan.DrawingOrder(g))
+            pen.Text(layout.ColumnCentre(g, j), kDiameterLabelY, kTextHeight, DXFFormatC("%.f", plan.Diameter(g, j)), 0, 1);
 }
 
-// Draws the bar signs and records where each grade's diameters stand in the diameter column.
-void DrawBarSigns(CDXFDrawing& drawing, CDXFSheetPen& pen, const Schedule& schedule, CMapStringToString& positions)
+// Draws the bar signs over the diameter column and over each diameter column of the groups.
+void DrawBarSigns(CDXFDrawing& drawing, CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layout& layout)
 {
-    const Layout& layout = schedule.layout;
     const int G = layout.grades;
     const CString callerStyle = drawing.GetCurrentStyle();
     drawing.SetCurrentStyle(kSymbolStyle);
@@ -284,84 +227,65 @@ void DrawBarSigns(CDXFDrawing& drawing, CDXFSheetPen& pen, const Schedule& sched
             pen.Text(dx, dy, kTextHeight, kRibbedSign, horizontal, 1);
         drawing.SetCurrentStyle(kSymbolStyle);
     };
-    bool anySmooth = false, anyRibbed = false;
-    for (int g = 1; g <= G; ++g) {
-        anySmooth = anySmooth || schedule.smooth[g - 1];
-        anyRibbed = anyRibbed || !schedule.smooth[g - 1];
-    }
-    if (anySmooth && anyRibbed) {
-        // Mixed steels split the diameter column: smooth on the left, ribbed on the right.
+    if (plan.Split()) {
         sign(true, kSignLeftX, kSignY, 1, 1);
         sign(false, kSignRightX, kSignY, 1, 1);
         pen.Line(1.4, -0.7, 1.4, layout.BarsBottom());
-        for (int g = 1; g <= G; ++g)
-            positions.SetAt(schedule.names[g - 1], schedule.smooth[g - 1] ? kLeft : kRight);
     } else {
         // Two ribbed grades have always drawn their sign twice, one over the other.
-        sign(schedule.smooth[0], kSignCentreX, kSignY, 1, G == 2 ? 2 : 1);
-        for (int g = 1; g <= G; ++g)
-            positions.SetAt(schedule.names[g - 1], kCentre);
+        sign(plan.IsSmooth(1), kSignCentreX, kSignY, 1, G == 2 ? 2 : 1);
     }
     for (int g = 1; g <= G; ++g)
-        for (int j = 1; j <= static_cast<int>(schedule.diameters[g - 1].size()); ++j)
-            sign(schedule.smooth[g - 1], layout.ColumnCentre(g, j), kDiameterLabelY + 0.05, 2, 1);
+        for (int j = 1; j <= plan.DiametersOf(g); ++j)
+            sign(plan.IsSmooth(g), layout.ColumnCentre(g, j), kDiameterLabelY + 0.05, 2, 1);
     drawing.SetCurrentStyle(callerStyle);
 }
 
-void DrawBarRows(CDXFSheetPen& pen, const Schedule& schedule, const CMapStringToString& positions)
+void DrawBarRows(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layout& layout)
 {
-    for (int i = 1; i <= schedule.layout.rows; ++i) {
-        const CDXFReinforcingSteelRow& row = schedule.Row(i - 1);
+    static const double kDiameterX[] = {kCentreX, kLeftX, kRightX};  // by CDXFReinforcementPlan::Position
+    for (int i = 1; i <= layout.rows; ++i) {
+        const CDXFReinforcingSteelRow& row = plan.Row(i);
         const double dy = kRowTextY - kRow * i;
-        CString position;
-        positions.Lookup(row.m_grade, position);
-        const double diameterX = position == kLeft ? kLeftX : position == kRight ? kRightX : kCentreX;
+        const int g = plan.GroupOf(i);
         pen.Text(kNumberX, dy, kTextHeight, DXFFormatC("%d", i), 1, 1);
-        pen.Text(diameterX, dy, kTextHeight, DXFFormatC("%.f", row.m_diameter), 1, 1);
-        pen.Text(kLengthX, dy, kTextHeight, DXFFormatC("%.0f", row.m_length), 1, 1);
+        pen.Text(kDiameterX[plan.PositionOf(g)], dy, kTextHeight, DXFFormatC("%.f", row.m_diameter), 1, 1);
+        pen.Text(kLengthX, dy, kTextHeight, CDXFReinforcementPlan::LengthText(row.m_length), 1, 1);
         pen.Text(kCountX, dy, kTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
-        if (int j = schedule.columnOf[static_cast<size_t>(i - 1)])
-            pen.Text(schedule.layout.ColumnCentre(schedule.groupOf[static_cast<size_t>(i - 1)], j) + kRowMetresShift, dy,
-                     kTextHeight, DXFFormatC("%.2f", row.m_count * row.m_length / 100), 1, 1);
+        if (int j = plan.ColumnOf(i))
+            pen.Text(layout.ColumnCentre(g, j) + kRowMetresShift, dy, kTextHeight,
+                     CDXFReinforcementPlan::MetresText(plan.RowMetres(i)), 1, 1);
     }
 }
 
 // Metres per column, then unit mass and mass per column, then mass per grade (per element and for all).
-void DrawTotals(CDXFSheetPen& pen, const Schedule& schedule, int elements)
+void DrawTotals(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layout& layout)
 {
-    const Layout& layout = schedule.layout;
-    const int G = layout.grades;
     const double B = layout.BarsBottom();
-    double metres[3][4] = {};
-    for (int i = 0; i < layout.rows; ++i) {
-        const CDXFReinforcingSteelRow& row = schedule.Row(i);
-        int g = schedule.groupOf[static_cast<size_t>(i)], j = schedule.columnOf[static_cast<size_t>(i)];
-        if (j == 0 || (G == 3 && g == 3 && row.m_grade != schedule.names[2]))
-            continue;
-        metres[g - 1][j - 1] += row.m_count * row.m_length / 100;
-    }
-    double gradeMass[3] = {0, 0, 0};
-    for (int g = 1; g <= G; ++g) {
-        for (int j : schedule.order[g - 1]) {
+    for (int g = 1; g <= layout.grades; ++g) {
+        for (int j : plan.DrawingOrder(g)) {
             const double dx = layout.ColumnCentre(g, j) + kTotalsShift;
-            const double length = metres[g - 1][j - 1];
-            const double unitMass = schedule.unitMass[g - 1][j - 1];
-            pen.Text(dx, B - kSummaryLabels[0].underB, kTextHeight, DXFFormatC("%.2f", length), 1, 1);
-            pen.Text(dx, B - kSummaryLabels[1].underB, kTextHeight, DXFFormatC("%.3f", unitMass), 1, 1);
-            pen.Text(dx, B - kSummaryLabels[2].underB, kTextHeight, DXFFormatC("%.2f", length * unitMass), 1, 1);
-            gradeMass[g - 1] += length * unitMass;
+            pen.Text(dx, B - kSummaryLabels[0].underB, kTextHeight, CDXFReinforcementPlan::MetresText(plan.Metres(g, j)), 1, 1);
+            pen.Text(dx, B - kSummaryLabels[1].underB, kTextHeight,
+                     CDXFReinforcementPlan::UnitMassText(plan.UnitMassOf(g, j)), 1, 1);
+            pen.Text(dx, B - kSummaryLabels[2].underB, kTextHeight, CDXFReinforcementPlan::MassText(plan.Mass(g, j)), 1, 1);
         }
     }
-    for (int g = 1; g <= G; ++g) {
+    for (int g = 1; g <= layout.grades; ++g) {
         pen.Text(layout.GroupCentre(g) + kTotalsShift, B - kGradeMassUnderB, kTextHeight,
-                 DXFFormatC("%.2f", gradeMass[g - 1]), 1, 1);
+                 CDXFReinforcementPlan::MassText(plan.GradeMass(g)), 1, 1);
         if (layout.perElement)
             pen.Text(layout.GroupCentre(g) + kTotalsShift, B - kElementsMassUnderB, kTextHeight,
-                     DXFFormatC("%.2f", gradeMass[g - 1] * elements), 1, 1);
+                     CDXFReinforcementPlan::MassText(plan.ElementsMass(g)), 1, 1);
     }
 }
 
 }  // namespace
+
+CDXFReinforcementPlan CDXFUtils::PlanWykazuStaliZbrojeniowej(int a, int b) const
+{
+    return CDXFReinforcementPlan(m_bars, a, b);
+}
 
 CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b)
 try {
@@ -370,98 +294,31 @@ try {
         return CDXFDoublePoint();
     CDXFDrawing& drawing = *m_drawing;
     CDXFSheetPen pen(drawing, x, y, s);
-    const int n = static_cast<int>(m_reinforcementRows.size());
-    CString* names = m_gradeNames;
-    // A drawing that is undone gives the grade names their order back too.
-    struct KeptNames
-    {
-        CString* names;
-        CString order[3];
-        bool drawn = false;
-        ~KeptNames()
-        {
-            for (int g = 0; !drawn && g < 3; ++g)
-                names[g] = order[g];
-        }
-    } kept{names, {names[0], names[1], names[2]}};
-
-    // A single element needs no second mass row.
-    if (b == 1)
-        a = 0;
-    // The lower line lists the grades in the order they were entered.
-    CString steelList;
-    if (n > 0) {
-        steelList = names[0];
-        if (m_gradeCount >= 2)
-            steelList += ", " + names[1];
-        if (m_gradeCount == 3)
-            steelList += ", " + names[2];
-    } else {
-        names[0].Empty();
-    }
-    SmoothGradesFirst();
-
-    Schedule schedule;
-    Layout& layout = schedule.layout;
-    layout.grades = m_gradeCount;
-    layout.columns = layout.grades == 3 ? 3 : 4;
-    layout.rows = n;
-    layout.perElement = a != 0 ? 1 : 0;
-    schedule.rows = &m_reinforcementRows;
-    schedule.names = names;
-    const int G = layout.grades, k = layout.columns;
-
-    // Each group's distinct diameters (its grade matched ignoring case), ascending; of equal ones (0 and -0)
-    // the first entered stands for all.
-    for (int g = 1; g <= G; ++g) {
-        std::vector<double>& diameters = schedule.diameters[g - 1];
-        std::set<double> seen;
-        for (int i = 0; i < n; ++i) {
-            const CDXFReinforcingSteelRow& row = m_reinforcementRows[static_cast<std::size_t>(i)];
-            if (row.m_grade.CompareNoCase(names[g - 1]) == 0 && seen.insert(row.m_diameter).second)
-                diameters.push_back(row.m_diameter);
-        }
-        BubbleSort(diameters.data(), static_cast<int>(diameters.size()));
-        schedule.smooth[g - 1] = StalGladka(names[g - 1]) != 0;
-    }
-    // The group (grade matched exactly) and column of each row; only the first k diameters have one.
-    bool overflow = false;
-    for (int i = 0; i < n; ++i) {
-        const CDXFReinforcingSteelRow& row = m_reinforcementRows[static_cast<std::size_t>(i)];
-        int g = G == 1 || row.m_grade == names[0] ? 1 : G == 2 || row.m_grade == names[1] ? 2 : 3;
-        int rank = RankOf(schedule.diameters[g - 1], row.m_diameter);
-        overflow = overflow || rank > k;
-        schedule.groupOf.push_back(g);
-        schedule.columnOf.push_back(rank <= k ? rank : 0);
-    }
-    for (int g = 1; g <= G; ++g) {
-        std::vector<double>& diameters = schedule.diameters[g - 1];
-        if (static_cast<int>(diameters.size()) > k)
-            diameters.resize(static_cast<size_t>(k));
-        schedule.order[g - 1] = DrawingOrder(diameters);
-        for (size_t j = 0; j < diameters.size(); ++j)
-            schedule.unitMass[g - 1][j] = MasaJednostkowa(diameters[j]);
-    }
+    const CDXFReinforcementPlan plan(m_bars, a, b);
+    const Layout layout(plan);
 
     DrawRulings(drawing, pen, layout);
-    DrawLettering(drawing, pen, schedule, b);
-    CMapStringToString positions(10);
-    DrawBarSigns(drawing, pen, schedule, positions);
-    DrawBarRows(pen, schedule, positions);
-    DrawTotals(pen, schedule, b);
+    DrawLettering(drawing, pen, plan, layout);
+    DrawBarSigns(drawing, pen, plan, layout);
+    DrawBarRows(pen, plan, layout);
+    DrawTotals(pen, plan, layout);
 
-    // The grade map is kept, so that a row added after this drawing finds its grade again.
     const double Z = layout.Bottom();
     pen.Text(0, Z - kConcreteUnderZ, drawing.GetTextHeight(), "BETON KONSTRUKCYJNY " + concrete, 0, 1);
-    pen.Text(0, Z - kSteelUnderZ, drawing.GetTextHeight(), "STAL ZBROJENIOWA " + steelList, 0, 1);
+    pen.Text(0, Z - kSteelUnderZ, drawing.GetTextHeight(), "STAL ZBROJENIOWA " + plan.SteelList(), 0, 1);
 
     // A schedule must not pass for complete when it is not.
-    if (overflow)
+    if (plan.Overflow())
         AfxMessageBox(dxf::kMessageTooManyDiameters);
-    if (m_droppedRows > 0)
+    if (m_bars.DroppedRows() > 0)
         AfxMessageBox(dxf::kMessageFourthGrade);
 
-    kept.drawn = true;
+    // The grade names keep the drawing's order (smooth grades first), as a second drawing lists them; the
+    // grades themselves are kept, so that a row added after this drawing finds its grade again.
+    CString names[CDXFReinforcementRows::kMaxGrades];
+    for (int g = 1; g <= plan.Grades(); ++g)
+        names[g - 1] = plan.Grade(g);
+    m_bars.Reorder(names);
     return CDXFDoublePoint(layout.Right() * s * s, (-Z + kSizeUnderZ) * s * s);
 } catch (...) {
     CDXFDrawing::Recover(m_drawing);

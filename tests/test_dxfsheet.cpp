@@ -3,6 +3,9 @@
 // same rows in another way (Polish names, other order, ';', decimal commas, quotes, a byte order mark,
 // CR LF, code page 1250, UTF-16, .xlsx and .ods).
 #include "test_dxfsheet_support.h"
+#if defined(DXFSHEET_SPREADSHEETS)
+#include "test_dxfsheet_workbook.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -43,11 +46,29 @@ struct Case
     std::string bytes = "";     // the input, when it is not a fixture
 };
 
+// The fixtures' bar of 120,5 cm and a rebar run without --concrete warn, exactly as the warnings table
+// has it; here only the bytes and the other warnings count.
+std::string WithoutFixtureWarnings(const std::string& err)
+{
+    std::string kept;
+    for (size_t at = 0; at < err.size();) {
+        size_t end = err.find('\n', at);
+        end = end == std::string::npos ? err.size() : end + 1;
+        const std::string line = err.substr(at, end - at);
+        const bool wholeCentimetre = line.find(" cm is not a whole centimetre; the schedule prints it as 120, while the "
+                                               "totals take 120.5\n") != std::string::npos;
+        const bool concrete = line.find(" gives one); the line \"BETON KONSTRUKCYJNY\" under the schedule is left as "
+                                        "it stands\n") != std::string::npos;
+        if (!wholeCentimetre && !concrete)
+            kept += line;
+        at = end;
+    }
+    return kept;
+}
+
 void ExpectSameAsLibrary(const Case& c)
 {
     SCOPED_TRACE(c.name);
-    if (!ArgumentsReachDxfsheet(c.name, c.options))
-        return;
     const std::string folder = Folder("same");
     std::string input = Fixture(c.fixture);
     if (!c.bytes.empty()) {
@@ -58,7 +79,7 @@ void ExpectSameAsLibrary(const Case& c)
     args.insert(args.end(), c.options.begin(), c.options.end());
     RunResult run = RunDxfsheet(args, folder);
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, c.warnings);
+    EXPECT_EQ(WithoutFixtureWarnings(run.err), c.warnings);
     EXPECT_EQ(run.out.rfind("dxfsheet: wrote out.dxf: ", 0), 0u) << run.out;
     EXPECT_TRUE(SameBytes(dxftest::ReadFile(folder + "/out.dxf"), LibraryDrawing(c.version, c.draw)));
     std::vector<std::string> expected = {"out.dxf"};
@@ -150,7 +171,6 @@ TEST(DxfsheetRebar, TheEngineersWorkbooksGiveTheSameSchedule)
     auto workbook = [](const char* file) {
         const std::string at = std::string(file) + ", sheet Pr\xC4\x99ty, ";
         return "dxfsheet: warning: " + at + "row 1: not read: what stands above the header (row 3)\n" +
-               "dxfsheet: warning: " + at + "cell G3 (Uwagi): not read: no column of a bar list has this name\n" +
                "dxfsheet: warning: " + at + "row 9: not read: a row without diameter, length and count (a total, or "
                "a note?)\n";
     };
@@ -170,6 +190,98 @@ TEST(DxfsheetRebar, TheEngineersWorkbooksGiveTheSameSchedule)
         ExpectSameAsLibrary(c);
 }
 
+// Workbooks as engineers keep them, each as openpyxl made it, LibreOffice saved it again and as .ods:
+// every one gives the schedule of the list typed plainly, and says what it left out.
+TEST(DxfsheetRebar, WorkbooksAsTheyAreKeptGiveTheScheduleOfThePlainList)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+    struct Kept
+    {
+        const char* book;
+        std::vector<std::string> warnings;  // after "FILE, sheet Pręty, "
+    };
+    const std::string masses = " (Masa [kg]): the mass is the error value ";
+    const Kept books[] = {
+        {"bars_cover", {"row 1: not read: what stands above the header (row 3)",
+                        "row 9: not read: a row without diameter, length and count (a total, or a note?)"}},
+        {"bars_header2", {"row 1: not read: what stands above the header (row 3)"}},
+        {"bars_merged", {}},
+        {"bars_errors", {"cell F3" + masses + "#DIV/0!, so it is not checked; mend the formula in the spreadsheet",
+                         "cell F4" + masses + "#VALUE!, so it is not checked; mend the formula in the spreadsheet"}},
+        {"bars_text", {}},
+        {"bars_totals", {"row 6: not read: a row of totals (\"Razem\")"}},
+        {"bars_hidden", {}},
+    };
+    for (const Kept& k : books)
+        for (const char* extension : {".xlsx", ".ods"}) {
+            const std::string fixture = k.book + std::string(extension);
+            std::string said;
+            for (const std::string& w : k.warnings)
+                said += "dxfsheet: warning: " + Fixture(fixture.c_str()) + ", sheet Pr\xC4\x99ty, " + w + "\n";
+            ExpectSameAsLibrary({fixture.c_str(), "rebar", fixture.c_str(), {}, 1, DefaultRebar, said});
+        }
+    // The sheet taken when the first holds no list is named on the line that says what was written (the
+    // warnings: the two above, the bar of 120,5 cm and the missing --concrete).
+    const RunResult run = RunDxfsheet({"rebar", Fixture("bars_cover.ods"), "-o", "out.dxf"}, Folder("cover"));
+    EXPECT_EQ(run.out, "dxfsheet: wrote out.dxf: 4 bars read from " + Fixture("bars_cover.ods") +
+                           " (sheet Pr\xC4\x99ty: the sheet Ok\xC5\x82""adka before it holds no list); 4 warnings\n");
+}
+
+// A hidden first sheet is passed over for the list, as the engineer never sees it.
+TEST(DxfsheetRebar, AHiddenFirstSheetIsPassedOver)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+#if defined(DXFSHEET_SPREADSHEETS)
+    auto row = [](std::vector<std::string> cells) {
+        std::string text = "<table:table-row>";
+        for (const std::string& c : cells)
+            text += "<table:table-cell><text:p>" + c + "</text:p></table:table-cell>";
+        return text + "</table:table-row>";
+    };
+    const std::string list = row({"diameter", "length [cm]", "count", "grade"}) + row({"12", "350", "8", "B500SP"}) +
+                             row({"8", "120,5", "20", "St0S"}) + row({"16", "600", "4", "B500SP"}) +
+                             row({"12", "180", "12", "B500SP"});
+    const std::string bytes =
+        Ods("<table:table table:name=\"Pomocniczy\" table:style-name=\"ta2\">" + row({"diameter", "length", "count", "grade"}) +
+                row({"99", "1", "1", "X"}) + "</table:table><table:table table:name=\"Pr\xC4\x99ty\">" + list + "</table:table>",
+            "<style:style style:name=\"ta2\" style:family=\"table\"><style:table-properties table:display=\"false\"/>"
+            "</style:style>");
+    ExpectSameAsLibrary({"hidden first sheet", "rebar", "bars.ods", {}, 1, DefaultRebar, "", bytes});
+#endif
+}
+
+// Texts as spreadsheets write them: the diameter sign in a profile's name is the file's own code for it;
+// thousands parted by blanks; a code page 1250 file whose bytes happen to be UTF-8 too.
+TEST(DxfsheetProfiles, SignsAndNumbersAsSpreadsheetsWriteThem)
+{
+    DXFSHEET_OR_SKIP();
+    const Case cases[] = {
+        {"the diameter signs", "profiles", "profiles.csv", {}, 1,
+         [](CDXFDrawing& d) {
+             d.DodajWierszDoTabeliStaliProfilowej(2, "%%c 20", 1250, 2.47, "S235JR", "");
+             d.DodajWierszDoTabeliStaliProfilowej(1, "%%c16 %%c %%c", 1000, 1.58, "S235JR", "pr\xEAt %%c16");
+             d.RysujWykazStaliProfilowej(0, 0, "", 1);
+         },
+         "",
+         "count,profile,length [mm],unit_weight,material,remarks\n2,\xC3\x98 20,1 250,2.47,S235JR,\n"
+         "1,\xE2\x8C\x80""16 \xCF\x86 \xC3\x98,1\xC2\xA0""000,1.58,S235JR,pr\xC4\x99t \xC3\x98""16\n"},
+        {"code page 1250 whose bytes are UTF-8 as well", "profiles", "profiles.csv", {}, 1,
+         [](CDXFDrawing& d) {
+             d.DodajWierszDoTabeliStaliProfilowej(2, "P\xD3\xA3KA", 1000, 2.5, "S235JR", "");
+             d.RysujWykazStaliProfilowej(0, 0, "", 1);
+         },
+         "", "count;profile;length [mm];unit_weight;material\n2;P\xD3\xA3KA;1000;2,5;S235JR\n"},
+    };
+    for (const Case& c : cases)
+        ExpectSameAsLibrary(c);
+    // The close call is said on the line that says what was written.
+    const std::string folder = Folder("close-call");
+    WriteFile(folder + "/profiles.csv", "count;profile;length [mm];unit_weight;material\n2;P\xD3\xA3KA;1000;2,5;S235JR\n");
+    const RunResult run = RunDxfsheet({"profiles", "profiles.csv", "-o", "out.dxf"}, folder);
+    EXPECT_EQ(run.out, "dxfsheet: wrote out.dxf: 1 profile row read from profiles.csv (read as code page 1250: as UTF-8 it "
+                       "would hold \"\xD3\xA3\", which no Polish list has; give --encoding utf-8 if it is UTF-8); no warnings\n");
+}
+
 TEST(DxfsheetProfiles, WritesWhatTheLibraryWritesForTheSameRows)
 {
     DXFSHEET_OR_SKIP();
@@ -180,9 +292,11 @@ TEST(DxfsheetProfiles, WritesWhatTheLibraryWritesForTheSameRows)
              d.RysujWykazStaliProfilowej(0, 0, "", 1);
          }},
         {"Polish names, every option",
-         "profiles", "profiles_pl.csv", {"--class", "EXC2", "--at", "-3,7.25", "--scale", "0.5", "--r14"}, 0,
+         "profiles", "profiles_pl.csv",
+         {"--class", "EXC2", "--number", "3/K", "--at", "-3,7.25", "--scale", "0.5", "--r14"}, 0,
          [](CDXFDrawing& d) {
              AddProfiles(d);
+             d.WprowadzNumerWykazuStaliProfilowej("3/K");
              d.RysujWykazStaliProfilowej(-3, 7.25, "EXC2", 0.5);
          }},
     };
@@ -208,6 +322,15 @@ TEST(DxfsheetSheet, WritesWhatTheLibraryWritesForTheSameTables)
          }},
         // The reinforcement schedule of two grades is 13.58 wide and the profile schedule 10 (20 at
         // scale 2); tables without a place stand 1 apart, times the scale of the one on the left.
+        {"a profile schedule's number", "sheet", "numbered.json", {}, 1,
+         [](CDXFDrawing& d) {
+             d.DodajWierszDoTabeliStaliProfilowej(2, "IPE 300", 6000, 42.2, "S355J2", "");
+             d.WprowadzNumerWykazuStaliProfilowej("7");
+             d.RysujWykazStaliProfilowej(0, 0, "", 1);
+         },
+         "",
+         "{\"profiles\": {\"number\": \"7\", \"rows\": [{\"count\": 2, \"profile\": \"IPE 300\", \"length\": 6000, "
+         "\"unit_weight\": 42.2, \"material\": \"S355J2\"}]}}"},
         {"tables without a place stand side by side", "sheet", "sheet_auto.json", {}, 1,
          [](CDXFDrawing& d) {
              AddBars(d);
@@ -222,6 +345,49 @@ TEST(DxfsheetSheet, WritesWhatTheLibraryWritesForTheSameTables)
         ExpectSameAsLibrary(c);
 }
 
+// Names in code page 1250, and in scripts neither it nor a Polish system's ANSI code page holds, for
+// the folder, the input, the CSV a sheet names and the output: each is read and written under its name.
+TEST(DxfsheetFiles, AnyNameIsReadAndWrittenUnderItsOwnName)
+{
+    DXFSHEET_OR_SKIP();
+    const struct
+    {
+        const char* folder;
+        const char* input;
+        const char* output;  // as given to -o
+        const char* written;
+    } cases[] = {
+        {"Przekroje", "pr\xC4\x99ty.csv", "wykaz \xC5\xBC""elbet.dxf", "wykaz \xC5\xBC""elbet.dxf"},
+        {"\xD0\xA7\xD0\xB5\xD1\x80\xD1\x82\xD0\xB5\xD0\xB6\xD0\xB8", "\xD0\xB0\xD1\x80\xD0\xBC.csv",
+         "\xD0\xA1\xD1\x85\xD0\xB5\xD0\xBC\xD0\xB0.dxf", "\xD0\xA1\xD1\x85\xD0\xB5\xD0\xBC\xD0\xB0.dxf"},
+        {"\xE5\x9B\xB3\xE9\x9D\xA2", "\xE9\x89\x84\xE7\xAD\x8B.csv", "\xE9\x85\x8D\xE7\xAD\x8B",
+         "\xE9\x85\x8D\xE7\xAD\x8B.dxf"},
+    };
+    const std::string bars = dxftest::ReadFile(Fixture("bars.csv"));
+    const std::string expected = LibraryDrawing(1, DefaultRebar);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string run = Folder("names");
+        const std::string folder = run + "/" + c.folder;
+        std::filesystem::create_directory(std::filesystem::u8path(folder));
+        WriteFile(folder + "/" + c.input, bars);
+        const RunResult rebar = RunDxfsheet({"rebar", std::string(c.folder) + "/" + c.input, "-o",
+                                             std::string(c.folder) + "/" + c.output}, run);
+        ASSERT_EQ(rebar.code, 0) << rebar.err;
+        EXPECT_EQ(rebar.out.rfind(std::string("dxfsheet: wrote ") + c.folder + "/" + c.written + ": ", 0), 0u) << rebar.out;
+        EXPECT_TRUE(SameBytes(ReadUtf8Named(folder + "/" + c.written), expected));
+
+        // The sheet file names its CSV relative to itself.
+        WriteFile(folder + "/sheet.json", std::string("{\"version\": \"R2000\", \"rebar\": {\"csv\": \"") + c.input + "\"}}");
+        const RunResult sheet = RunDxfsheet({"sheet", folder + "/sheet.json", "-o", folder + "/sheet.dxf"}, run);
+        ASSERT_EQ(sheet.code, 0) << sheet.err;
+        EXPECT_TRUE(SameBytes(ReadUtf8Named(folder + "/sheet.dxf"), expected));
+        std::vector<std::string> names = {c.input, c.written, "sheet.dxf", "sheet.json"};
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(Entries(folder), names);
+    }
+}
+
 TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
 {
     DXFSHEET_OR_SKIP();
@@ -234,7 +400,7 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
     // A name without .dxf gets it; the line on standard output says what was written.
     RunResult run = RunDxfsheet({"rebar", Fixture("bars.csv"), "-o", "new"}, folder);
     ASSERT_EQ(run.code, 0);
-    EXPECT_EQ(run.out, "dxfsheet: wrote new.dxf: 4 bars read from " + Fixture("bars.csv") + "; no warnings\n");
+    EXPECT_EQ(run.out, "dxfsheet: wrote new.dxf: 4 bars read from " + Fixture("bars.csv") + "; 2 warnings\n");
     EXPECT_EQ(dxftest::ReadFile(folder + "/old.dxf"), dxftest::ReadFile(folder + "/new.dxf"));
     DXFSHEET_POSIX_ONLY("file modes");
 #if !defined(_WIN32)
@@ -256,35 +422,45 @@ TEST(DxfsheetOutput, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualOne)
 #endif
 }
 
-// The end of cmake --install says where dxfsheet and dxfdrawing.pc went, and how to reach a prefix that
-// is not searched; a package build (DESTDIR) is told nothing.
-TEST(DxfsheetInstall, SaysWhereTheProgramIsAndHowToReachIt)
+// The end of cmake --install says where the programs and dxfdrawing.pc went, and how to reach a prefix
+// that is not searched, for the library alone too; a package build (DESTDIR) is told nothing.
+TEST(DxfsheetInstall, SaysWhereTheProgramsAreAndHowToReachThem)
 {
     DXFSHEET_OR_SKIP();
     DXFSHEET_POSIX_ONLY("the install rules, PATH and pkg-config");
     struct Case
     {
         const char* what;
+        const char* programs;
         std::vector<std::string> environment;
         std::string said;
     };
-    const std::string where = "-- dxfsheet is /opt/dxf/bin/dxfsheet\n";
+    const std::string sheet = "-- dxfsheet is /opt/dxf/bin/dxfsheet\n";
+    const std::string render = "-- dxfrender is /opt/dxf/bin/dxfrender\n";
     const std::string pc = "-- dxfdrawing.pc is in /opt/dxf/lib/pkgconfig\n";
+    const std::string path = "export PATH=\"/opt/dxf/bin:$PATH\"\n";
+    const std::string pcPath = "--   /opt/dxf/lib/pkgconfig is not where pkg-config looks; to find dxfdrawing: "
+                               "export PKG_CONFIG_PATH=\"/opt/dxf/lib/pkgconfig:$PKG_CONFIG_PATH\"\n";
+    const std::vector<std::string> nowhere = {"PATH=/usr/bin:/bin", "PKG_CONFIG_PATH="};
     const Case cases[] = {
-        {"a prefix nothing searches", {"PATH=/usr/bin:/bin", "PKG_CONFIG_PATH="},
-         where + "--   /opt/dxf/bin is not on PATH; to run dxfsheet by its name: export PATH=\"/opt/dxf/bin:$PATH\"\n" + pc +
-             "--   /opt/dxf/lib/pkgconfig is not where pkg-config looks; to find dxfdrawing: "
-             "export PKG_CONFIG_PATH=\"/opt/dxf/lib/pkgconfig:$PKG_CONFIG_PATH\"\n"},
-        {"a prefix on both paths", {"PATH=/usr/bin:/opt/dxf/bin/", "PKG_CONFIG_PATH=/opt/dxf/lib/pkgconfig"}, where + pc},
-        {"a package being built", {"DESTDIR=/tmp/package"}, ""},
+        {"a prefix nothing searches", "dxfsheet;dxfrender", nowhere,
+         sheet + render + "--   /opt/dxf/bin is not on PATH; to run dxfsheet and dxfrender by their names: " + path + pc +
+             pcPath},
+        {"one program", "dxfsheet", nowhere,
+         sheet + "--   /opt/dxf/bin is not on PATH; to run dxfsheet by its name: " + path + pc + pcPath},
+        {"the library alone", "", nowhere, pc + pcPath},
+        {"a prefix on both paths", "dxfsheet", {"PATH=/usr/bin:/opt/dxf/bin/", "PKG_CONFIG_PATH=/opt/dxf/lib/pkgconfig"},
+         sheet + pc},
+        {"a package being built", "dxfsheet", {"DESTDIR=/tmp/package"}, ""},
     };
     const std::string folder = Folder("install-note");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunOptions options;
         options.environment = c.environment;
-        RunResult run = RunProgram(DXFSHEET_CMAKE, {"-DCMAKE_INSTALL_PREFIX=/opt/dxf", "-DDXFSHEET_BINDIR=bin",
-                                                     "-DDXFSHEET_PCDIR=lib/pkgconfig", "-P", DXFSHEET_INSTALL_NOTE},
+        RunResult run = RunProgram(DXFSHEET_CMAKE, {"-DCMAKE_INSTALL_PREFIX=/opt/dxf", "-DDXF_NOTE_BINDIR=bin",
+                                                     std::string("-DDXF_NOTE_PROGRAMS=") + c.programs,
+                                                     "-DDXF_NOTE_PCDIR=lib/pkgconfig", "-P", DXFSHEET_INSTALL_NOTE},
                                    folder, options);
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.out, c.said);

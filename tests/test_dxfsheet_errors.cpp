@@ -2,6 +2,9 @@
 // column or the cell, and what was expected), its exit code (1 for the input, 2 for the command line),
 // and nothing written: the output file that was there keeps its bytes and no other file appears beside it.
 #include "test_dxfsheet_support.h"
+#if defined(DXFSHEET_SPREADSHEETS)
+#include "test_dxfsheet_workbook.h"
+#endif
 
 #include "writer/CDXFMessages.h"
 
@@ -44,14 +47,20 @@ std::string Workbook(const char* name) { return dxftest::ReadFile(Fixture(name))
 
 std::string Bars(const std::string& rows) { return kBarsHeader + rows; }
 
+std::string Repeated(const std::string& row, int times)
+{
+    std::string rows;
+    for (int i = 0; i < times; ++i)
+        rows += row;
+    return rows;
+}
+
 // A sheet.json holding one bar row, whose members are given.
 std::string JsonBar(const std::string& members) { return "{\"rebar\": {\"rows\": [{" + members + "}]}}"; }
 
 void ExpectNothingWritten(const BadInput& c)
 {
     SCOPED_TRACE(c.fault);
-    if (!ArgumentsReachDxfsheet(c.fault, c.options))
-        return;
     const std::string folder = Folder("bad");
     const std::string input = InputName(c);
     WriteFile(folder + "/" + input, c.input);
@@ -123,16 +132,32 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
         {"number too large", "rebar", Bars("12,10000000000,2,B500SP\n"), {},
          "bars.csv, line 2, column 2 (length): the value 10000000000 is too large; at most 1000000000"},
         {"exponent", "rebar", Bars("12,1e3,2,B500SP\n"), {},
-         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1e3\""},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1e3\"; write it "
+         "without an exponent"},
         {"quoted decimal comma in a file separated by commas", "rebar", Bars("12,\"12,5\",2,B500SP\n"), {},
          "bars.csv, line 2, column 2 (length): a decimal comma in a file separated by commas is ambiguous, got "
          "\"12,5\"; write a decimal point, or separate the columns with ;"},
         {"decimal comma splitting a row", "rebar", Bars("12,12,5,2,B500SP\n"), {},
          "bars.csv, line 2, column 5: 5 fields, but the header has 4 columns; a decimal comma splits a number in a "
          "file separated by commas: separate the columns with ; instead"},
-        {"thousands separator", "rebar", "diameter;length;count;grade\n12;1.234,5;2;B500SP\n", {},
-         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1.234,5\"; write it "
+        {"thousands separator out of its groups", "rebar", "diameter;length;count;grade\n12;12.34,5;2;B500SP\n", {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"12.34,5\"; write it "
          "without a thousands separator"},
+        {"a line of 20,000 commas", "rebar", std::string(20000, ',') + "\n", {},
+         "bars.csv, line 1, column 16385: more than 16384 fields on one line, more columns than a spreadsheet has"},
+        {"thousands or decimals, quoted in a file separated by commas", "rebar", Bars("12,\"1,250\",2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1,250\", which reads as "
+         "1250 (the \",\" a thousands separator) or as 1.250 (a decimal comma); write 1250 or 1.250, whichever is meant"},
+        {"thousands or decimals in a file of decimal commas", "rebar", "diameter;length;count;grade\n12;1.250;2;B500SP\n", {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1.250\", which reads as "
+         "1250 (the \".\" a thousands separator) or as 1.250 (a decimal point); write 1250 or 1,250, whichever is meant"},
+        {"a blank out of the groups of three", "rebar", Bars("12,12 50,2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"12 50\"; write it without "
+         "a thousands separator"},
+        {"a UTF-8 header over a code page 1250 body", "rebar",
+         "\xC5\x9Arednica;d\xC5\x82ugo\xC5\x9B\xC4\x87;ilo\xC5\x9B\xC4\x87;gatunek\n12;100;2;B500\xA3\n", {},
+         "bars.csv, line 2: not UTF-8 text at character 14 of the line, though line 1 is UTF-8 (\"\xC5\x9A\"); save the "
+         "whole file again in one encoding, such as CSV UTF-8"},
         {"too few fields", "rebar", Bars("12,100,2,B500SP\n12,100\n"), {},
          "bars.csv, line 3, column 3 (count): no value; expected a whole number of bars, 1 or more"},
         {"character outside code page 1250", "rebar", Bars("12,100,2,B500\xD0\xB6\n"), {},
@@ -161,6 +186,8 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          Bars("8,1,1,A\n10,1,1,A\n12,1,1,A\n14,1,1,A\n16,1,1,B\n8,1,1,C\n"), {},
          "bars.csv, line 5, column 1 (diameter): a fourth diameter (14 mm) for the grade A; the schedule has 3 "
          "diameter columns per grade when it holds three grades"},
+        {"more bars than a list may have", "rebar", Bars(Repeated("12,100,2,B500SP\n", 100001)), {},
+         "bars.csv, line 100002: more than 100000 bars; split the list into schedules of at most that many rows"},
     };
     for (const BadInput& c : cases)
         ExpectNothingWritten(c);
@@ -191,6 +218,120 @@ TEST(DxfsheetErrors, WorkbooksNameTheCellAndWriteNothing)
         ExpectNothingWritten(c);
 }
 
+#if defined(DXFSHEET_SPREADSHEETS)
+// A workbook whose directory entry of xl/workbook.xml has its byte at offset from the entry's start
+// changed: 8 the flags (encrypted), 10 the method, 16 the CRC.
+std::string Damaged(std::string zip, size_t offset)
+{
+    for (size_t at = zip.find("PK\x01\x02"); at != std::string::npos; at = zip.find("PK\x01\x02", at + 4))
+        if (zip.compare(at + 46, 15, "xl/workbook.xml") == 0) {
+            zip[at + offset] = offset == 8 ? '\x01' : offset == 10 ? '\x14' : static_cast<char>(zip[at + offset] ^ 0x55);
+            break;
+        }
+    return zip;
+}
+#endif
+
+// Workbooks made to take the machine (a count past int, nesting, repetition, expansion, indexes and
+// references out of range, hidden sheets): each ends within the limits with a message, never a signal.
+TEST(DxfsheetErrors, HostileWorkbooksEndWithAMessage)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+#if defined(DXFSHEET_SPREADSHEETS)
+    const std::string columns = "diameter (\xC5\x9Brednica, fi), length (d\xC5\x82ugo\xC5\x9B\xC4\x87), count "
+                                "(ilo\xC5\x9B\xC4\x87, szt) and grade (gatunek, stal)";
+    auto cell = [](const std::string& text) { return "<table:table-cell><text:p>" + text + "</text:p></table:table-cell>"; };
+    auto table = [](const std::string& name, const std::string& rows, const std::string& style = "") {
+        return "<table:table table:name=\"" + name + "\"" + (style.empty() ? "" : " table:style-name=\"" + style + "\"") +
+               ">" + rows + "</table:table>";
+    };
+    const std::string header = "<table:table-row>" + cell("diameter") + cell("length") + cell("count") + cell("grade") +
+                               "</table:table-row>";
+    auto nested = [](const char* open, const char* close, const std::string& inner) {
+        std::string text;
+        for (int i = 0; i < 300000; ++i)
+            text += open;
+        text += inner;
+        for (int i = 0; i < 300000; ++i)
+            text += close;
+        return text;
+    };
+    const std::string hides = "<style:style style:name=\"ta2\" style:family=\"table\"><style:table-properties "
+                              "table:display=\"false\"/></style:style>";
+    std::string farRight;  // 20,000 rows, each with one text at column XFD
+    for (int r = 1; r <= 20000; ++r)
+        farRight += "<row r=\"" + std::to_string(r) + "\"><c r=\"XFD" + std::to_string(r) + "\" t=\"s\"><v>0</v></c></row>";
+    std::string emptyNodes;
+    for (int i = 0; i < 6000001; ++i)
+        emptyNodes += "<a/>";
+    const BadInput cases[] = {
+        {"repeated columns summing past int", "rebar",
+         Ods(table("S", "<table:table-row><table:table-cell table:number-columns-repeated=\"2147483647\"/>"
+                        "<table:table-cell table:number-columns-repeated=\"2147483647\"/>"
+                        "<table:table-cell table:number-columns-repeated=\"4\"/>"
+                        "<table:table-cell office:value-type=\"float\" office:value=\"16\"/></table:table-row>")),
+         {}, "bars.ods, sheet S, cell XFD1: a value right of column XFD, the last a spreadsheet has; the file is damaged",
+         "", 1, "bars.ods"},
+        {"row groups nested 300,000 deep", "rebar",
+         Ods(table("S", nested("<table:table-row-group>", "</table:table-row-group>", header))), {},
+         "bars.ods, sheet S: no bars found; the rows under the header (row 1) are empty", "", 1, "bars.ods"},
+        {"spans nested 300,000 deep", "rebar",
+         Ods(table("S", "<table:table-row><table:table-cell><text:p>" +
+                            nested("<text:span>", "</text:span>", "diameter") + "</text:p></table:table-cell>" +
+                            cell("length") + cell("count") + cell("grade") + "</table:table-row>")),
+         {}, "bars.ods, sheet S: no bars found; the rows under the header (row 1) are empty", "", 1, "bars.ods"},
+        {"spaces counted by the billion", "rebar",
+         Ods(table("S", "<table:table-row><table:table-cell><text:p><text:s text:c=\"2147483647\"/><text:s "
+                        "text:c=\"2147483647\"/><text:s text:c=\"2147483647\"/><text:s text:c=\"2147483647\"/>"
+                        "</text:p></table:table-cell></table:table-row>")),
+         {}, "bars.ods, sheet S, cell A1: a text longer than 32767 characters, more than a spreadsheet cell holds; the "
+             "file is damaged", "", 1, "bars.ods"},
+        {"a full row repeated to the last row", "rebar",
+         Ods(table("S", "<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell "
+                        "table:number-columns-repeated=\"16384\" office:value-type=\"float\" office:value=\"1\"/>"
+                        "</table:table-row>")),
+         {}, "bars.ods: sheet \"S\" holds more than 4000000 cells with a value, far more than any schedule", "", 1,
+         "bars.ods"},
+        {"20,000 rows with a text at column XFD", "rebar", Xlsx(farRight, "<si><t>x</t></si>"), {},
+         "bars.xlsx, sheet S, row 1: the column " + columns.substr(0, columns.find(", length")) + " is missing", "", 1,
+         "bars.xlsx"},
+        {"six million empty elements", "rebar", Ods(table("S", emptyNodes)), {},
+         "bars.ods: content.xml holds more than 6000000 elements and attributes, too many for a schedule", "", 1,
+         "bars.ods"},
+        {"a part that unpacks past 64 MB", "rebar", Ods(table("S", std::string(65 * 1024 * 1024, ' '))), {},
+         "bars.ods: content.xml is larger than 64 MB, too large for a schedule", "", 1, "bars.ods"},
+        {"a shared string -1", "rebar", Xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>-1</v></c></row>", "<si><t>d</t></si>"),
+         {}, "bars.xlsx, sheet S, cell A1: the cell points to a text the file does not hold; the file is damaged", "", 1,
+         "bars.xlsx"},
+        {"a shared string 0.5", "rebar", Xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0.5</v></c></row>", "<si><t>d</t></si>"),
+         {}, "bars.xlsx, sheet S, cell A1: the cell points to a text the file does not hold; the file is damaged", "", 1,
+         "bars.xlsx"},
+        {"a reference past the last row", "rebar", Xlsx("<row r=\"1\"><c r=\"A4294967298\"><v>1</v></c></row>"), {},
+         "bars.xlsx: sheet \"S\" has a cell \"A4294967298\" out of its place; the file is damaged", "", 1, "bars.xlsx"},
+        {"every sheet hidden", "rebar", Ods(table("A", header, "ta2") + table("B", header, "ta2"), hides), {},
+         "bars.ods: every sheet is hidden (A and B); name the sheet to read with --sheet", "", 1, "bars.ods"},
+        {"no sheet naming the columns", "rebar",
+         Ods(table("A", "<table:table-row>" + cell("x") + "</table:table-row>") + table("B", "")), {},
+         "bars.ods: no sheet has a header naming the columns " + columns +
+             "; the sheets are A and B; name the sheet of the list with --sheet",
+         "", 1, "bars.ods"},
+        {"a part whose bytes are not what its CRC says", "rebar", Damaged(Workbook("bars_merged.xlsx"), 16), {},
+         "bars.xlsx: xl/workbook.xml cannot be unpacked; the file is damaged", "", 1, "bars.xlsx"},
+        {"a part packed in another way", "rebar", Damaged(Workbook("bars_merged.xlsx"), 10), {},
+         "bars.xlsx: xl/workbook.xml is packed in a way that is not read (method 20); save the workbook again", "", 1,
+         "bars.xlsx"},
+        {"an encrypted part", "rebar", Damaged(Workbook("bars_merged.xlsx"), 8), {},
+         "bars.xlsx: xl/workbook.xml is encrypted; save the workbook again without a password", "", 1, "bars.xlsx"},
+        {"an error value in a needed column", "rebar", Workbook("bars_error_count.xlsx"), {},
+         "bars.xlsx, sheet Pr\xC4\x99ty, cell C2 (Ilo\xC5\x9B\xC4\x87 [szt]): the formula's result is the error value "
+         "#VALUE!; mend the formula in the spreadsheet and save the file again",
+         "", 1, "bars.xlsx"},
+    };
+    for (const BadInput& c : cases)
+        ExpectNothingWritten(c);
+#endif
+}
+
 // A build that reads no workbooks says so and writes nothing.
 TEST(DxfsheetErrors, ABuildWithoutSpreadsheetsSaysSoAndWritesNothing)
 {
@@ -198,7 +339,7 @@ TEST(DxfsheetErrors, ABuildWithoutSpreadsheetsSaysSoAndWritesNothing)
     if (kReadsSpreadsheets)
         GTEST_SKIP() << "this dxfsheet reads .xlsx and .ods";
     ExpectNothingWritten({"a workbook", "rebar", Workbook("bars_pl.xlsx"), {},
-                          "bars.xlsx: this build of dxfsheet reads no .xlsx or .ods files (it was built without libzip "
+                          "bars.xlsx: this build of dxfsheet reads no .xlsx or .ods files (it was built without zlib "
                           "and pugixml); save the sheet as CSV",
                           "", 1, "bars.xlsx"});
 }
@@ -210,6 +351,8 @@ TEST(DxfsheetErrors, BadOptionValuesExitWithTwo)
     const std::string bars = Bars("12,100,2,B500SP\n");
     const BadInput cases[] = {
         {"scale zero", "rebar", bars, {"--scale", "0"}, "option --scale: expected a scale greater than 0, got \"0\"", "", 2},
+        {"scale past the largest", "rebar", bars, {"--scale", "1e300"},
+         "option --scale: the value 1e300 is too large; at most 1000000000", "", 2},
         {"corner without y", "rebar", bars, {"--at", "1"},
          "option --at: expected X,Y with decimal points, such as 10,-5.5, got \"1\"", "", 2},
         {"corner not a number", "rebar", bars, {"--at", "1,y"},
@@ -229,7 +372,7 @@ TEST(DxfsheetErrors, BadOptionValuesExitWithTwo)
          2},
         {"unknown option", "profiles", "", {"--colour", "3"},
          "unknown option --colour for profiles; its options are -o, --output, --png, --pdf, --svg, --strict, --encoding, --sheet, "
-         "--at, --scale, --r14, --class and --help",
+         "--at, --scale, --r14, --class, --number and --help",
          "", 2},
     };
     for (const BadInput& c : cases)
@@ -242,6 +385,9 @@ TEST(DxfsheetErrors, ProfileListsNameTheCellAndWriteNothing)
     const BadInput cases[] = {
         {"no rows", "profiles", kProfilesHeader, {}, "profiles.csv: no profiles found; the rows under the header (line 1) "
          "are empty"},
+        {"more profile rows than a list may have", "profiles",
+         kProfilesHeader + Repeated("4,HEB 200,3500,61.3,S235JR,\n", 100001), {},
+         "profiles.csv, line 100002: more than 100000 profile rows; split the list into schedules of at most that many rows"},
         {"missing column", "profiles", "count,profile,length,material\n", {},
          "profiles.csv, line 1: the column unit_weight (ci\xC4\x99\xC5\xBC""ar, masa) is missing"},
         {"wrong unit", "profiles", "count,profile,length [cm],unit_weight,material\n", {},
@@ -254,6 +400,10 @@ TEST(DxfsheetErrors, ProfileListsNameTheCellAndWriteNothing)
          "profiles.csv, line 2, column 4 (unit_weight): expected a weight in kg/m greater than 0, got \"-61.3\""},
         {"negative count", "profiles", std::string(kProfilesHeader) + "-4,HEB 200,3500,61.3,S235JR,\n", {},
          "profiles.csv, line 2, column 1 (count): expected a whole number of pieces, 1 or more, got \"-4\""},
+        {"a section sign outside code page 1250", "profiles",
+         std::string(kProfilesHeader) + "4,\xE2\x96\xA1 100x100x5,3500,14.1,S235JR,\n", {},
+         "profiles.csv, line 2, column 2 (profile): the character \"\xE2\x96\xA1\" (U+25A1, white square) cannot be "
+         "written in code page 1250; write \"RK 100x100x5\""},
         {"remark outside code page 1250", "profiles",
          std::string(kProfilesHeader) + "4,HEB 200,3500,61.3,S235JR,\xE2\x86\x92 s\xC5\x82upy\n", {},
          "profiles.csv, line 2, column 6 (remarks): the character \"\xE2\x86\x92\" (U+2192) cannot be written in code "

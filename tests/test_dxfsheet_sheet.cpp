@@ -24,6 +24,11 @@ RunResult RunFullSheet(const std::string& folder, const std::vector<std::string>
     return RunDxfsheet(args, folder, options);
 }
 
+// The list has one bar of half a centimetre, which the schedule prints rounded.
+const std::string kHalfCentimetre = "dxfsheet: warning: bars40.csv, line 22, column 2 (D\xC5\x82ugo\xC5\x9B\xC4\x87 [cm]): "
+                                    "the length 352,5 cm is not a whole centimetre; the schedule prints it as 352, "
+                                    "while the totals take 352.5\n";
+
 bool IsPng(const std::string& bytes) { return bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 
 }  // namespace
@@ -35,7 +40,7 @@ TEST(DxfsheetRealisticSheet, LoadsInBothReadersAndRendersAPreview)
     const std::string folder = Folder("full");
     RunResult run = RunFullSheet(folder, {"--png"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, kHalfCentimetre);
     const std::string dxf = folder + "/sheet.dxf";
 
     // All 40 bar rows and 10 profile rows are there, numbered.
@@ -66,7 +71,7 @@ TEST(DxfsheetRealisticSheet, WhenAPreviewCannotBeWrittenTheDxfStaysAndTheExitCod
         // A build without the renderer writes the drawing and says why there is no picture.
         RunResult run = RunFullSheet(folder, {"--png"});
         EXPECT_EQ(run.code, 3);
-        EXPECT_EQ(run.err, "dxfsheet: sheet.dxf was written, but not its preview sheet.png: this build of dxfsheet "
+        EXPECT_EQ(run.err, kHalfCentimetre + "dxfsheet: sheet.dxf was written, but not its preview sheet.png: this build of dxfsheet "
                            "has no renderer (it was built without cairo)\n");
         EXPECT_EQ(Entries(folder),
                   (std::vector<std::string>{"bars40.csv", "profiles10.csv", "sheet.dxf", "sheet_full.json"}));
@@ -76,7 +81,7 @@ TEST(DxfsheetRealisticSheet, WhenAPreviewCannotBeWrittenTheDxfStaysAndTheExitCod
     std::filesystem::create_directory(folder + "/sheet.png");
     RunResult run = RunFullSheet(folder, {"--png", "--pdf"});
     EXPECT_EQ(run.code, 3);
-    EXPECT_EQ(run.err, "dxfsheet: sheet.dxf was written, but not its preview sheet.png: Is a directory\n");
+    EXPECT_EQ(run.err, kHalfCentimetre + "dxfsheet: sheet.dxf was written, but not its preview sheet.png: Is a directory\n");
     EXPECT_EQ(Entries(folder), (std::vector<std::string>{"bars40.csv", "profiles10.csv", "sheet.dxf", "sheet.pdf",
                                                           "sheet.png", "sheet_full.json"}));
 }

@@ -42,7 +42,7 @@ inline const char* const kLayer = "TABELE";
             GTEST_SKIP() << "dxfsheet is not built (DXF_BUILD_APPS is OFF)"; \
     } while (0)
 
-// The Windows cross build of dxfsheet has no libzip and pugixml, and no renderer (no cairo).
+// A Windows cross build of dxfsheet without the pugixml source reads no workbooks; none has the renderer (no cairo).
 #if defined(DXFSHEET_SPREADSHEETS)
 inline const bool kReadsSpreadsheets = true;
 #else
@@ -58,7 +58,7 @@ inline const bool kDrawsPreviews = false;
     do {                                                                                            \
         DXFSHEET_OR_SKIP();                                                                         \
         if (!dxfsheettest::kReadsSpreadsheets)                                                      \
-            GTEST_SKIP() << "this dxfsheet reads no .xlsx or .ods (built without libzip and pugixml)"; \
+            GTEST_SKIP() << "this dxfsheet reads no .xlsx or .ods (built without zlib and pugixml)"; \
     } while (0)
 
 #define DXFSHEET_PREVIEWS_OR_SKIP()                                                          \
@@ -67,26 +67,6 @@ inline const bool kDrawsPreviews = false;
         if (!dxfsheettest::kDrawsPreviews)                                                   \
             GTEST_SKIP() << "this dxfsheet draws no previews (built without the renderer)"; \
     } while (0)
-
-/// False where dxfsheet cannot be given these arguments as they are: a Windows program gets its
-/// command line in the ANSI code page, so a character outside it arrives as another; the case is
-/// named on standard output as skipped.
-inline bool ArgumentsReachDxfsheet(const std::string& what, const std::vector<std::string>& args)
-{
-#if defined(_WIN32)
-    for (const std::string& a : args)
-        for (char c : a)
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                std::printf("skipped case \"%s\": a Windows program gets its arguments in the ANSI code page\n",
-                            what.c_str());
-                return false;
-            }
-#else
-    (void)what;
-    (void)args;
-#endif
-    return true;
-}
 
 // A case that needs what only the POSIX systems give (file modes, signals, resource limits).
 #if defined(_WIN32)
@@ -185,8 +165,10 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
     start.hStdOutput = out;
     start.hStdError = err;
     PROCESS_INFORMATION process{};
-    if (CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT, &environment[0],
-                       Wide(folder).c_str(), &start, &process)) {
+    const BOOL started = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
+                                        &environment[0], Wide(folder).c_str(), &start, &process);
+    const DWORD startError = started ? 0 : GetLastError();  // before any other call can change it
+    if (started) {
         WaitForSingleObject(process.hProcess, INFINITE);
         DWORD code = 0;
         GetExitCodeProcess(process.hProcess, &code);
@@ -194,7 +176,9 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     } else {
-        ADD_FAILURE() << "cannot start " << program << ": system error " << GetLastError();
+        // Under Wine 1359 (ERROR_INTERNAL_ERROR) means the new process's Unix side ended before it reached
+        // Wine's server: the fork or exec of the loader failed, or it was killed, before any code of the program ran.
+        ADD_FAILURE() << "cannot start " << program << ": system error " << startError;
     }
     CloseHandle(in);
     CloseHandle(out);
@@ -280,9 +264,17 @@ inline std::string Fixture(const std::string& name)
 #endif
 }
 
+/// Writes a file; the path is UTF-8 (on Windows too, where a narrow path would be the ANSI code page).
 inline void WriteFile(const std::string& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(std::filesystem::u8path(path), std::ios::binary) << bytes;
+}
+
+/// The bytes of a file named in UTF-8 ("" when it cannot be read).
+inline std::string ReadUtf8Named(const std::string& path)
+{
+    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 /// Returns the names in a folder, sorted, without "." and "..".
@@ -290,7 +282,7 @@ inline std::vector<std::string> Entries(const std::string& folder)
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(folder), error))
         names.push_back(entry.path().filename().u8string());
     std::sort(names.begin(), names.end());
     return names;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Warned
     std::string input;
     std::vector<std::string> warnings;  // what follows "dxfsheet: warning: ", in order
     std::string name = "";              // the input's name: bars.csv or profiles.csv when empty
+    std::vector<std::string> options = {"--concrete", "C25/30"};  // for rebar; a case without a class says so
 };
 
 std::string Workbook(const char* name) { return dxftest::ReadFile(Fixture(name)); }
@@ -33,7 +35,10 @@ void ExpectWarnings(const Warned& c)
     WriteFile(folder + "/" + input, c.input);
     WriteFile(folder + "/out.dxf", kOld);
 
-    RunResult run = RunDxfsheet({c.command, input, "-o", "out.dxf"}, folder);
+    std::vector<std::string> args = {c.command, input, "-o", "out.dxf"};
+    if (std::string(c.command) == "rebar")
+        args.insert(args.end(), c.options.begin(), c.options.end());
+    RunResult run = RunDxfsheet(args, folder);
     ASSERT_EQ(run.code, 0) << run.err;
     std::string said;
     for (const std::string& warning : c.warnings)
@@ -46,7 +51,8 @@ void ExpectWarnings(const Warned& c)
 
     WriteFile(folder + "/out.dxf", kOld);
     const std::vector<std::string> before = Entries(folder);
-    RunResult strict = RunDxfsheet({c.command, input, "-o", "out.dxf", "--strict"}, folder);
+    args.push_back("--strict");
+    RunResult strict = RunDxfsheet(args, folder);
     if (n == 0) {
         EXPECT_EQ(strict.code, 0) << strict.err;
         return;
@@ -64,6 +70,13 @@ const char* const kHeader = "Nr;\xC5\x9Arednica [mm];D\xC5\x82ugo\xC5\x9B\xC4\x8
 std::string Bar(const std::string& mass, const std::string& total = "60", const std::string& unit = "0,888")
 {
     return std::string(kHeader) + "1;12;1500;4;34GS;" + mass + ";" + total + ";" + unit + "\n";
+}
+
+std::string Millimetres(double d)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", d);
+    return buffer;
 }
 
 std::string At(int column) { return "bars.csv, line 2, column " + std::to_string(column); }
@@ -97,8 +110,10 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
           "1, 2, 3 ... in the order they come"}},
         {"a length without a unit", "rebar", "fi,d\xC5\x82.,szt.,stal\n12,100,2,B500SP\n",
          {"bars.csv, line 1, column 2 (d\xC5\x82.): no unit given; the lengths are read as cm"}},
-        {"a column the schedule has not", "rebar", "fi,l [cm],n,stal,Uwagi,\n12,100,2,B500SP,dolne,\n",
-         {"bars.csv, line 1, column 5 (Uwagi): not read: no column of a bar list has this name"}},
+        {"a column the schedule has not", "rebar", "fi,l [cm],n,stal,Kolor,\n12,100,2,B500SP,dolne,\n",
+         {"bars.csv, line 1, column 5 (Kolor): not read: no column of a bar list has this name"}},
+        {"remarks, left out without a word", "rebar",
+         "fi,l [cm],n,stal,Uwagi,Opis,notes,Remarks,Komentarz\n12,100,2,B500SP,dolne,a,b,c,d\n", {}},
         {"a value under no name", "rebar", "fi,l [cm],n,,stal\n12,100,2,,B500SP\n8,100,2,x,St0S\n",
          {"bars.csv, line 3, column 4: not read: a value in a column without a name in the header"}},
         {"a title above the header", "rebar", "WYKAZ STALI;;;\n;;;\nfi;l [cm];n;stal\n12;100;2;B500SP\n",
@@ -115,6 +130,28 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
         {"a grade known as neither", "rebar", "fi,l [cm],n,stal\n12,100,2,XYZ\n",
          {"bars.csv, line 2, column 4 (stal): the grade \"XYZ\" is neither a smooth grade (St0S, St3S, St3SX, St3SY) nor a "
           "known ribbed one; it is drawn as ribbed steel"}},
+        // 20 mm: 2.466 kg/m, or 2.47 in the tables; 25 mm: 3.853 or 3.85; 8 mm: 0.395 or 0.40; 100 m each.
+        {"masses by the tables' unit masses", "rebar",
+         "fi;l [cm];n;stal;masa [kg];masa jednostkowa [kg/m]\n20;1000;10;B500SP;247,00;2,47\n25;1000;10;B500SP;385;3,85\n"
+         "8;1000;10;St0S;40,00;0,40\n20;1000;10;B500SP;246,60;2,466\n",
+         {}},
+        {"a mass by the tables from the printed total length", "rebar",
+         "fi;l [cm];n;stal;masa [kg]\n16;333,3;3;B500SP;15,80\n",
+         {"bars.csv, line 2, column 2 (l [cm]): the length 333,3 cm is not a whole centimetre; the schedule prints it as "
+          "333, while the totals take 333.3"}},
+        {"a mass beyond every table", "rebar", "fi;l [cm];n;stal;masa [kg]\n20;1000;10;B500SP;248,00\n",
+         {"bars.csv, line 2, column 5 (masa [kg]): the mass 248,00 kg differs from 246.60 kg, which the schedule computes "
+          "for bar 1 (20 mm, 1000 cm, count 10) at 2.466 kg/m"}},
+        {"a unit mass beyond every table", "rebar", "fi;l [cm];n;stal;masa jednostkowa [kg/m]\n20;1000;10;B500SP;2,48\n",
+         {"bars.csv, line 2, column 5 (masa jednostkowa [kg/m]): the unit mass 2,48 kg/m differs from 2.466 kg/m, which "
+          "the schedule takes for bar 1 (20 mm, 1000 cm, count 10)"}},
+        {"a length the schedule cannot print", "rebar", "fi;l [cm];n;stal\n12;120,5;2;B500SP\n12;121;2;B500SP\n",
+         {"bars.csv, line 2, column 2 (l [cm]): the length 120,5 cm is not a whole centimetre; the schedule prints it as "
+          "120, while the totals take 120.5"}},
+        {"no concrete class", "rebar", "fi,l [cm],n,stal\n12,100,2,B500SP\n",
+         {"bars.csv: no concrete class given (--concrete C30/37 gives one); the line \"BETON KONSTRUKCYJNY\" under the "
+          "schedule is left as it stands"},
+         "", {}},
     };
     for (const Warned& c : cases)
         ExpectWarnings(c);
@@ -125,15 +162,17 @@ TEST(DxfsheetWarnings, WorkbooksNameTheCell)
     DXFSHEET_SPREADSHEETS_OR_SKIP();
     const std::string typo = "bars.xlsx, sheet Pr\xC4\x99ty, ";
     const std::string formulas = "bars.xlsx, sheet Pr\xC4\x99ty, ";
+    const std::string halfCentimetre = "cell C5 (D\xC5\x82ugo\xC5\x9B\xC4\x87 [cm]): the length 120.5 cm is not a whole "
+                                       "centimetre; the schedule prints it as 120, while the totals take 120.5";
     auto around = [](const std::string& at, std::vector<std::string> more) {
-        std::vector<std::string> all = {at + "row 1: not read: what stands above the header (row 3)",
-                                        at + "cell G3 (Uwagi): not read: no column of a bar list has this name"};
+        std::vector<std::string> all = {at + "row 1: not read: what stands above the header (row 3)"};
         all.insert(all.end(), more.begin(), more.end());
         return all;
     };
     const Warned cases[] = {
         {"a mass with a typing error, a note right of the table", "rebar", Workbook("bars_typo.xlsx"),
          around(typo, {typo + "cell I5: not read: a value right of the last column with a name in the header",
+                       typo + halfCentimetre,
                        typo + "cell F5 (Masa [kg]): the mass 92.5 kg differs from 9.52 kg, which the schedule computes "
                               "for bar 2 (8 mm, 120.5 cm, count 20) at 0.395 kg/m",
                        typo + "row 9: not read: a row without diameter, length and count (a total, or a note?)"}),
@@ -142,6 +181,7 @@ TEST(DxfsheetWarnings, WorkbooksNameTheCell)
          around(formulas,
                 {formulas + "cell F4 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
                             "not checked; open the file in a spreadsheet program and save it",
+                 formulas + halfCentimetre,
                  formulas + "cell F5 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
                             "not checked; open the file in a spreadsheet program and save it",
                  formulas + "cell F6 (Masa [kg]): the mass is a formula whose result the file does not hold, so it is "
@@ -152,6 +192,23 @@ TEST(DxfsheetWarnings, WorkbooksNameTheCell)
          "bars.xlsx"},
     };
     for (const Warned& c : cases)
+        ExpectWarnings(c);
+    // Error values in a checked column, a row of totals.
+    const std::string errors = "bars.xlsx, sheet Pr\xC4\x99ty, cell ", totals = "bars.ods, sheet Pr\xC4\x99ty, ";
+    const std::string halfCentimetreC3 = "C3 (D\xC5\x82ugo\xC5\x9B\xC4\x87 [cm]): the length 120.5 cm is not a whole "
+                                       "centimetre; the schedule prints it as 120, while the totals take 120.5";
+    const Warned kept[] = {
+        {"error values in a checked column", "rebar", Workbook("bars_errors.xlsx"),
+         {errors + halfCentimetreC3,
+          errors + "F3 (Masa [kg]): the mass is the error value #DIV/0!, so it is not checked; mend the formula in the "
+                   "spreadsheet",
+          errors + "F4 (Masa [kg]): the mass is the error value #VALUE!, so it is not checked; mend the formula in the "
+                   "spreadsheet"},
+         "bars.xlsx"},
+        {"a row of totals", "rebar", Workbook("bars_totals.ods"), {totals + "cell " + halfCentimetreC3, totals + "row 6: not read: a row of totals (\"Razem\")"},
+         "bars.ods"},
+    };
+    for (const Warned& c : kept)
         ExpectWarnings(c);
 }
 
@@ -168,9 +225,45 @@ TEST(DxfsheetWarnings, ProfileListsSayWhatMayBeAMistake)
           "computes for row 1 (2 x IPE 300, 6000 mm)",
           "profiles.csv, line 2, column 8 (Ci\xC4\x99\xC5\xBC""ar og\xC3\xB3lny [kg]): the weight 605,4 kg differs from "
           "506.40 kg, which the schedule computes for row 1 (2 x IPE 300, 6000 mm)"}},
+        {"a character lost when the list was saved in code page 1250", "profiles",
+         "Ilo\x9C\xE6;Profil;D\xB3ugo\x9C\xE6 [mm];Ci\xEA\xBF""ar [kg/m];Materia\xB3\n2;? 20;1000;2,47;S235JR\n"
+         "1;HEB 200;1000;61,3;S235JR?\n",
+         {"profiles.csv, line 2, column 2 (Profil): the \"?\" in \"? 20\" may stand for a character the spreadsheet could not "
+          "save in code page 1250, such as \"\xC3\x98\"; save the list as CSV UTF-8"}},
         {"a length without a unit", "profiles", "count,profile,length,unit_weight,material\n2,IPE 300,6000,42.2,S355J2\n",
          {"profiles.csv, line 1, column 3 (length): no unit given; the lengths are read as mm"}},
     };
     for (const Warned& c : cases)
         ExpectWarnings(c);
+}
+
+// The advice on grades and the column limits are the library's: the smooth grades a warning names are
+// exactly those the schedule draws with the smooth sign, and the columns are those its plan has.
+TEST(DxfsheetWarnings, HintsComeFromTheLibrarysPlan)
+{
+    DXFSHEET_OR_SKIP();
+    std::string list;
+    for (const CString& smooth : CDXFReinforcementPlan::SmoothGrades()) {
+        const std::string grade = smooth.GetString();
+        list += (list.empty() ? "" : ", ") + grade;
+        ExpectWarnings({"smooth advice", "rebar", "fi,l [cm],n,stal\n12,100,2," + grade + "-b\n",
+                        {"bars.csv, line 2, column 4 (stal): the grade \"" + grade + "-b\" is drawn as ribbed steel; "
+                         "write " + grade + " to get the smooth sign"}});
+    }
+    ExpectWarnings({"neither smooth nor ribbed", "rebar", "fi,l [cm],n,stal\n12,100,2,XYZ\n",
+                    {"bars.csv, line 2, column 4 (stal): the grade \"XYZ\" is neither a smooth grade (" + list +
+                     ") nor a known ribbed one; it is drawn as ribbed steel"}});
+    // A grade fills its columns with one diameter each; one more is refused with the plan's count.
+    const int columns = CDXFReinforcementPlan::ColumnsPerGrade(1);
+    const std::vector<double>& diameters = CDXFReinforcementPlan::Diameters();
+    std::string bars = "fi,l [cm],n,stal\n";
+    for (int j = 0; j <= columns; ++j)
+        bars += Millimetres(diameters[static_cast<size_t>(j)]) + ",100,2,B500SP\n";
+    const std::string folder = Folder("columns");
+    WriteFile(folder + "/bars.csv", bars);
+    RunResult run = RunDxfsheet({"rebar", "bars.csv", "-o", "out.dxf", "--concrete", "C25/30"}, folder);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("; the schedule has " + std::to_string(columns) + " diameter columns per grade\n"),
+              std::string::npos)
+        << run.err;
 }

@@ -1,6 +1,7 @@
 // The drawing's life: construction, current attributes, writing at destruction, and drawings side by side.
 #include "TestSupport.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <thread>
 
@@ -171,6 +172,61 @@ TEST(Lifecycle, FailedOpenShowsOneMessageAndTheDrawingGoesOn)
     }
     EXPECT_EQ(1u, messages.Messages().size());
     EXPECT_FALSE(Exists(dir));
+}
+
+// DXFClose writes what the destructor writes and tells why a file was not written.
+TEST(Lifecycle, CloseWritesNowAndReturnsTheMessageThatStoppedTheFile)
+{
+    std::string byDestructor = TempPath("by-destructor.dxf"), byClose = TempPath("by-close.dxf");
+    {
+        CDXFDrawing drawing(byDestructor.c_str(), "RYSUNEK", 7, 1);
+        drawing.Line(0, 0, 10, 10);
+    }
+    {
+        dxftest::MessageCapture messages;
+        CDXFDrawing drawing(byClose.c_str(), "RYSUNEK", 7, 1);
+        drawing.Line(0, 0, 10, 10);
+        EXPECT_EQ(0, drawing.DXFClose());
+        EXPECT_EQ(ReadFile(byDestructor), ReadFile(byClose));
+        drawing.Line(5, 5, 6, 6);  // an empty drawing now: nothing is drawn, nothing written again
+        EXPECT_EQ(0, drawing.DXFClose());
+        EXPECT_TRUE(messages.Messages().empty());
+    }
+    EXPECT_EQ(ReadFile(byDestructor), ReadFile(byClose));
+
+    const struct
+    {
+        std::string path;
+        int message;
+    } failures[] = {{TempPath("missing") + "/drawing.dxf", 3}, {TempPath("folder"), 5}};
+    std::filesystem::create_directories(failures[1].path);
+    for (const auto& f : failures) {
+        dxftest::MessageCapture messages;
+        CDXFDrawing drawing(f.path.c_str(), "RYSUNEK", 7, 1);
+        EXPECT_EQ(f.message, drawing.DXFClose()) << f.path;
+        EXPECT_EQ(1u, messages.Messages().size()) << f.path;
+    }
+
+    std::string off = TempPath("close-off.dxf");
+    CDXFDrawing switchedOff(off.c_str(), "RYSUNEK", 7, 1);
+    switchedOff.DXFWillBeDrawn(0);
+    EXPECT_EQ(0, switchedOff.DXFClose());
+    EXPECT_TRUE(Exists(off));
+    EXPECT_EQ("", ReadFile(off));
+    CDXFDrawing empty;
+    EXPECT_EQ(0, empty.DXFClose());
+}
+
+TEST(Lifecycle, Utf8NameNamesTheFile)
+{
+    std::string folder = TempPath("utf8-names");
+    std::filesystem::create_directories(folder);
+    const std::string name = folder + "/Przekr\xC3\xB3j \xE6\x97\xA5.dxf";
+    {
+        CDXFDrawing drawing(CDXFUtf8Path{name.c_str()}, "RYSUNEK", 7, 1);
+        drawing.Line(0, 0, 1, 1);
+    }
+    EXPECT_GT(std::filesystem::file_size(std::filesystem::u8path(name)), 1000u);
 }
 
 // Line breaks and NUL bytes cannot split a value into two lines: in a name they become '_', in a text blanks.

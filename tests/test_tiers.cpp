@@ -17,12 +17,14 @@ namespace fs = std::filesystem;
 
 // Lowest first. The public headers of the platform types sit with the platform.
 const std::map<std::string, int> kTierOfFolder = {
-    {"platform", 0}, {"writer", 1}, {"tables", 2}, {"entities", 3}, {"document", 4}, {"interface", 5}, {"sheets", 5},
+    {"platform", 0}, {"writer", 1},    {"tables", 2}, {"entities", 3},
+    {"document", 4}, {"interface", 5}, {"sheets", 5}, {"capi", 6},
 };
 const std::map<std::string, int> kTierOfPublicHeader = {
     {"DXFExport.h", 0},      {"DXFString.h", 0},     {"DXFArray.h", 0},    {"DXFMap.h", 0},
     {"DXFMessageBox.h", 0},  {"DXFCodePage.h", 0},   {"CDXFDoublePoint.h", 5},
-    {"CDXFDrawing.h", 5},    {"CDXFUtils.h", 5},     {"dxfdrawing.h", 5},
+    {"CDXFDrawing.h", 5},    {"CDXFUtils.h", 5},     {"dxfdrawing.h", 5},  {"dxfdrawing_c.h", 6},
+    {"CDXFSchedulePlan.h", 5},
 };
 const fs::path kRoot = fs::canonical(DXF_SOURCE_DIR);  // as the paths it is compared with
 const fs::path kPublic = kRoot / "include" / "dxfdrawing";
@@ -94,6 +96,8 @@ TEST(Tiers, NoIncludeRunsFromALowerTierIntoAHigherOne)
                 faults.push_back(where + ": a public header may include only public headers");
             else if (from.tier == to.tier && from.folder != to.folder && to.folder != "public")
                 faults.push_back(where + ": the sheet tables and the drawing meet only in the public header");
+            else if (from.folder == "capi" && to.folder != "public" && to.folder != "capi")
+                faults.push_back(where + ": the C interface is built on the public headers alone");
         }
     }
     EXPECT_GT(includes, 100);

@@ -1,5 +1,5 @@
 // The Windows file layer under a Windows program: Win32 errors and their messages, a file another
-// process holds, a file name in code page 1250, and the default message handler's output.
+// process holds, a file name in code page 1250 or in UTF-8, and the default message handler's output.
 #include "TestSupport.h"
 
 #include "platform/DXFFile.h"
@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -136,9 +137,80 @@ TEST(WindowsFile, OpenFailuresShowTheMessageOfTheCause)
         {dir + "/a<b>.dxf", 3, "a character Windows names do not take"},
         {"", 3, "empty name"},
         {dir, 5, "a folder"},
+        // Bytes code page 1250 leaves undefined: each would be U+FFFD, so "a\x81" and "a\x83" would meet.
+        {dir + "/a\x81.dxf", 3, "byte 0x81"},
+        {dir + "/a\x83.dxf", 3, "byte 0x83"},
+        {dir + "/\x88\x90\x98.dxf", 3, "bytes 0x88, 0x90, 0x98"},
+        {dxftest::TempPath("missing\x98") + "/a.dxf", 3, "an undefined byte in a folder's name"},
+        // Device names, in any case, with any extension, in a folder or alone.
+        {dir + "/CON", 5, "CON"},
+        {dir + "/nul", 5, "nul"},
+        {dir + "/AUX.dxf", 5, "AUX.dxf"},
+        {dir + "/COM1.dxf", 5, "COM1.dxf"},
+        {dir + "/lpt9.plan.dxf", 5, "lpt9.plan.dxf"},
+        {dir + "/CON .dxf", 5, "CON .dxf"},
+        {dir + "/AUX:", 5, "AUX:"},
+        {"CON.dxf", 5, "CON.dxf in the current folder"},
+        {"PRN", 5, "PRN in the current folder"},
+        {dxftest::TempPath("missing") + "/CON.dxf", 3, "a device's name in a missing folder"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Message(c.message), OpenMessages(c.path)) << c.what;
+    EXPECT_TRUE(fs::is_empty(dir)) << "no file is made for a refused name";
+}
+
+TEST(WindowsFile, NamesThatOnlyLookLikeDevicesAreFiles)
+{
+    const std::string dir = dxftest::TempPath("devices");
+    fs::create_directories(dir);
+    const std::vector<std::string> names = {"CONSOLE.dxf", "COM10.dxf", "xNUL.dxf", "LPT.dxf", "AUX_1.dxf", "con-1.dxf"};
+    for (const std::string& name : names)
+        EXPECT_TRUE(OpenMessages(dir + "/" + name).empty()) << name;
+    std::vector<std::string> made;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir))
+        made.push_back(e.path().filename().string());
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ((std::vector<std::string>{"AUX_1.dxf", "COM10.dxf", "CONSOLE.dxf", "LPT.dxf", "con-1.dxf", "xNUL.dxf"}), made);
+}
+
+// The size of a file named by its whole path, past 260 characters too; -1 when it is not there.
+long long LongFileSize(const std::wstring& absolute)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW((L"\\\\?\\" + absolute).c_str(), GetFileExInfoStandard, &data))
+        return -1;
+    return static_cast<long long>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+}
+
+// Past 260 characters a path works, relative or absolute, with either separator and with "." and "..".
+TEST(WindowsFile, LongPathsAreWritten)
+{
+    const std::wstring base = fs::absolute(dxftest::TempPath("long")).wstring();
+    fs::create_directories(base);
+    std::string relative = std::string(40, 'f');
+    while (base.size() + relative.size() < 300)
+        relative += "\\" + std::string(40, 'f');
+    fs::create_directories(base + L"\\" + fs::path(relative).wstring());
+    const std::string absolute = fs::path(base).string() + "\\" + relative;
+    wchar_t current[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, current);
+    SetCurrentDirectoryW(base.c_str());
+    const struct
+    {
+        std::string path;
+        std::wstring made;
+    } cases[] = {
+        {absolute + "\\absolute.dxf", L"absolute.dxf"},
+        {absolute + "/slashes.dxf", L"slashes.dxf"},
+        {relative + "\\relative.dxf", L"relative.dxf"},
+        {relative + "/./x/../dots.dxf", L"dots.dxf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(OpenMessages(c.path).empty()) << c.path;
+        EXPECT_GT(LongFileSize(fs::path(absolute).wstring() + L"\\" + c.made), 1000) << c.path;
+    }
+    SetCurrentDirectoryW(current);
+    EXPECT_GT(absolute.size(), 300u);
 }
 
 TEST(WindowsFile, FileHeldByAnotherProcessShowsMessage1AndStaysUntouched)
@@ -168,6 +240,25 @@ TEST(WindowsFile, Cp1250NameCreatesTheFileOfThatName)
         names.push_back(e.path().filename().wstring());
     EXPECT_EQ(std::vector<std::wstring>{L"Przekr\u00F3j.dxf"}, names);
     EXPECT_GT(fs::file_size(fs::path(folder) / L"Przekr\u00F3j.dxf"), 1000u);
+}
+
+// The C interface's paths are UTF-8: any name, letters outside code page 1250 and the astral plane too.
+TEST(WindowsFile, Utf8NameCreatesTheFileOfThatName)
+{
+    std::string folder = dxftest::TempPath("utf8");
+    fs::create_directories(folder);
+    CStdioFile file;
+    CFileException error;
+    ASSERT_TRUE(file.Open((folder + "/\xE6\x97\xA5\xE6\x9C\xAC \xC5\x82 \xF0\x9F\x98\x80.dxf").c_str(), &error, true));
+    EXPECT_EQ(0, file.Write("x", 1));
+    EXPECT_EQ(0, file.Close());
+    std::vector<std::wstring> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().wstring());
+    EXPECT_EQ(std::vector<std::wstring>{L"\u65E5\u672C \u0142 \U0001F600.dxf"}, names);
+
+    EXPECT_FALSE(file.Open((folder + "/bad\xC5.dxf").c_str(), &error, true)) << "a cut UTF-8 sequence";
+    EXPECT_EQ(CFileException::badPath, error.m_cause);
 }
 
 TEST(WindowsFile, DefaultHandlerWritesUtf8ToARedirectedStandardError)

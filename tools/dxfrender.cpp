@@ -9,6 +9,7 @@
 //   --margin MM                      blank paper around the drawing (default 5)
 //   --dpi N                          resolution of a PNG (default 150)
 //   --colour                         the screen colours instead of black
+//   -h, --help                       the usage and these options
 #include "DXFMessageBox.h"
 #include "DXFRender.h"
 
@@ -21,13 +22,27 @@
 
 namespace {
 
+const char* const kUsage =
+    "usage: dxfrender [--paper drawing|A4|A3|A2|A1|A0] [--portrait] [--scale S|fit] [--margin MM]\n"
+    "                 [--dpi N] [--colour] DRAWING.dxf PICTURE.pdf|.svg|.png...\n";
+
+const char* const kHelp =
+    "Renders a DXF drawing into PDF, SVG or PNG pictures as a plotter prints it (black, the pen width by\n"
+    "colour index); the kind of each picture is its name's extension.\n"
+    "\n"
+    "  --paper drawing|A4|A3|A2|A1|A0   the drawing's own size (default) or a sheet\n"
+    "  --portrait                       a sheet's long side upright (default: across)\n"
+    "  --scale S|fit                    drawing units per paper millimetre (default 1); fit needs a sheet\n"
+    "  --margin MM                      blank paper around the drawing (default 5)\n"
+    "  --dpi N                          resolution of a PNG (default 150)\n"
+    "  --colour                         the screen colours instead of black\n"
+    "  -h, --help                       this text\n"
+    "\n"
+    "Example: dxfrender --paper A3 --scale fit plan.dxf plan.pdf plan.png\n";
+
 int Usage(const char* why)
 {
-    std::fprintf(stderr,
-                 "dxfrender: %s\n"
-                 "usage: dxfrender [--paper drawing|A4|A3|A2|A1|A0] [--portrait] [--scale S|fit] [--margin MM]\n"
-                 "                 [--dpi N] [--colour] DRAWING.dxf PICTURE.pdf|.svg|.png...\n",
-                 why);
+    std::fprintf(stderr, "dxfrender: %s\n%s", why, kUsage);
     return 2;
 }
 
@@ -47,7 +62,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
-        if (a == "--portrait") {
+        if (a == "--help" || a == "-h") {
+            std::printf("%s\n%s", kUsage, kHelp);
+            return 0;
+        } else if (a == "--portrait") {
             options.landscape = false;
         } else if (a == "--colour" || a == "--color") {
             options.screenColors = true;

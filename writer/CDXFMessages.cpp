@@ -27,11 +27,6 @@ int FileMessageNumberForCause(int cause)
     }
 }
 
-const char* FileMessageForCause(int cause)
-{
-    return kFileMessages[FileMessageNumberForCause(cause) - 1];
-}
-
 // "Błąd" keeps the spelling of the file messages.
 const char* const kMessageNonFinite =
     "B\xB3""ad nr 8(Wektorys): Nieprawid\xB3""owa liczba! Obiekt nie zosta\xB3"" narysowany.";
@@ -49,7 +44,7 @@ const char* const kMessageNoStyle =
 const char* const kMessageBadColor =
     "B\xB3""ad nr 14(Wektorys): Nieprawid\xB3""owy kolor! Pozostawiono poprzedni.";
 const char* const kMessageNotInCodePage =
-    "B\xB3""ad nr 16(Wektorys): Znak spoza strony kodowej 1250! Zast\xB9""piono go znakiem ?.";
+    "B\xB3""ad nr 16(Wektorys): Znak spoza strony kodowej 1250! Zast\xB9""piono go znakiem '?'.";
 const char* const kMessageBlockDefinedAgain =
     "B\xB3""ad nr 17(Wektorys): Blok o tej nazwie ju\xBF"" istnieje! Definicj\xEA"" pomini\xEA""to.";
 

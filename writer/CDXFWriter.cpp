@@ -2,6 +2,7 @@
 
 #include "writer/CDXFMessages.h"
 #include "DXFMessageBox.h"
+#include "platform/DXFChars.h"
 
 #include <atomic>
 #include <cerrno>
@@ -23,15 +24,17 @@ CDXFWriter::~CDXFWriter()
     Close();
 }
 
-int CDXFWriter::Open(const CString& fileName)
+int CDXFWriter::Open(const CString& fileName, bool utf8Name)
 {
     Close();
     m_fileName = fileName;
     m_failed = false;
+    m_fileMessage = 0;
     m_used = 0;
     CFileException error;
-    if (!m_file.Open(fileName, &error)) {
-        AfxMessageBox(dxf::FileMessageForCause(error.m_cause));
+    if (!m_file.Open(fileName, &error, utf8Name)) {
+        m_fileMessage = dxf::FileMessageNumberForCause(error.m_cause);
+        AfxMessageBox(dxf::kFileMessages[m_fileMessage - 1]);
         return m_open;
     }
     if (!m_buffer) {
@@ -88,7 +91,8 @@ void CDXFWriter::Fail(int osError)
     m_used = 0;
     m_file.TruncateToEmpty();
     int cause = CFileException::OsErrorToCause(osError);
-    AfxMessageBox(dxf::kFileMessages[cause == CFileException::diskFull ? 6 : 5]);
+    m_fileMessage = cause == CFileException::diskFull ? 7 : 6;
+    AfxMessageBox(dxf::kFileMessages[m_fileMessage - 1]);
 }
 
 void CDXFWriter::Abandon() noexcept
@@ -301,7 +305,7 @@ void CDXFWriter::WriteReal(double value)
             g_nonFiniteReals.fetch_add(1, std::memory_order_relaxed);
             value = 0.0;
         }
-        end = std::to_chars(out, out + 330, value, std::chars_format::fixed, 6).ptr;
+        end = dxf::RealToChars(out, out + 330, value, std::chars_format::fixed, 6).ptr;
         int n = static_cast<int>(end - out);
         if (n < 10) {
             // Right-aligned in ten characters: move the digits over the padding.

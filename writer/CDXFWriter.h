@@ -24,7 +24,8 @@ public:
     CDXFWriter& operator=(const CDXFWriter&) = delete;
 
     /// Opens (creates or truncates) the file for exclusive use; shows the message of the cause on failure.
-    int Open(const CString& fileName);
+    /// The name is code page 1250, or UTF-8 when utf8Name is set.
+    int Open(const CString& fileName, bool utf8Name = false);
     /// Opens the writer on a sink that receives every full buffer instead of a file; the bytes are those a
     /// file would get. Close hands over the rest.
     using Sink = std::function<void(const char* bytes, std::size_t size)>;
@@ -72,6 +73,8 @@ public:
 
     /// Returns true once a write to the file has failed.
     bool HasFailed() const { return m_failed; }
+    /// Returns the number of the file message (1 to 7) that the last open or its writing showed, or 0.
+    int FileMessage() const { return m_fileMessage; }
 
     static constexpr std::size_t kBufferSize = 1u << 20;
 
@@ -94,6 +97,7 @@ private:
     Sink m_sink;
     int m_open = 0;
     bool m_failed = false;
+    int m_fileMessage = 0;
     std::unique_ptr<char[]> m_storage;
     char* m_buffer = nullptr;  // m_storage's bytes, or nullptr while no file is open
     std::size_t m_used = 0;

@@ -8,6 +8,10 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A spreadsheet's columns; a line of more fields is no table it saved (a file of commas, say), and its
+// fields would take many times the file's size.
+constexpr int kMostFields = 16384;
+
 // The separator is decided by the header, which names columns and never holds a decimal comma.
 char DetectSeparator(const std::string& text, size_t start)
 {
@@ -68,6 +72,9 @@ void CsvReader::Record(CsvRecord& record)
     record.line = m_line;
     size_t used = 0;
     for (int column = 1;; ++column) {
+        if (column > kMostFields)
+            FailAt(record.line, column, "more than " + std::to_string(kMostFields) +
+                                            " fields on one line, more columns than a spreadsheet has");
         if (record.fields.size() <= used)
             record.fields.emplace_back();
         CsvField& field = record.fields[used++];

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <vector>
 
 namespace dxfsheet {
 
@@ -81,8 +83,92 @@ bool EncodingByName(const std::string& name, Encoding& encoding)
     return true;
 }
 
-std::string DecodeText(std::string bytes, Encoding encoding, const std::string& path)
+namespace {
+
+// The Polish letters of code page 1250: a text read as the code page that has them reads as Polish.
+const unsigned char kPolishBytes[] = {0xA5, 0xB9, 0xC6, 0xE6, 0xCA, 0xEA, 0xA3, 0xB3, 0xD1,
+                                      0xF1, 0xD3, 0xF3, 0x8C, 0x9C, 0x8F, 0x9F, 0xAF, 0xBF};
+
+bool Cp1250Holds(char32_t c)
 {
+    // Every character of the code page lies below U+2200; the table is made once from the code page itself.
+    static const std::vector<bool> held = [] {
+        std::vector<bool> table(0x2200, false);
+        for (int byte = 1; byte < 256; ++byte) {
+            const char one[2] = {static_cast<char>(byte), 0};
+            char32_t c = 0;
+            const std::string utf8 = DXFCp1250ToUtf8(one);
+            DXFDecodeUtf8(utf8.data(), utf8.size(), &c);
+            if (c < table.size() && c != 0xFFFD)
+                table[c] = true;
+        }
+        return table;
+    }();
+    return c < held.size() && held[c];
+}
+
+// What the characters past ASCII say of a text's encoding, read as UTF-8.
+struct Utf8Reading
+{
+    size_t held = 0;       // characters code page 1250 holds too (Polish letters, say)
+    size_t foreign = 0;    // characters it does not (Cyrillic, say)
+    size_t firstHeld = std::string::npos;
+    size_t firstForeign = std::string::npos;
+    size_t firstBad = std::string::npos;  // the first byte that is not UTF-8
+};
+
+Utf8Reading ReadAsUtf8(const std::string& text)
+{
+    Utf8Reading reading;
+    for (size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        char32_t c = 0;
+        const size_t length = DXFDecodeUtf8(text.data() + at, text.size() - at, &c);
+        if (length == 0) {
+            if (reading.firstBad == std::string::npos)
+                reading.firstBad = at;
+            ++at;
+            continue;
+        }
+        if (Cp1250Holds(c)) {
+            if (reading.held++ == 0)
+                reading.firstHeld = at;
+        } else if (reading.foreign++ == 0) {
+            reading.firstForeign = at;
+        }
+        at += length;
+    }
+    return reading;
+}
+
+// True when the bytes read as code page 1250 give Polish letters and no byte the code page leaves out.
+bool ReadsAsPolish(const std::string& text)
+{
+    bool polish = false;
+    for (unsigned char c : text) {
+        if (c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98)
+            return false;
+        polish = polish || std::find(std::begin(kPolishBytes), std::end(kPolishBytes), c) != std::end(kPolishBytes);
+    }
+    return polish;
+}
+
+std::string CharacterAt(const std::string& text, size_t at)
+{
+    const size_t length = DXFDecodeUtf8(text.data() + at, text.size() - at, nullptr);
+    return text.substr(at, length ? length : 1);
+}
+
+}  // namespace
+
+std::string DecodeText(std::string bytes, Encoding encoding, const std::string& path, DecodedText* how)
+{
+    DecodedText local;
+    DecodedText& decided = how ? *how : local;
+    decided = DecodedText{};
     if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0) {
         std::string text = FromUtf16(bytes, bytes[0] == '\xFE', path);
         RefuseNul(text, path);
@@ -93,16 +179,36 @@ std::string DecodeText(std::string bytes, Encoding encoding, const std::string& 
     std::string text = std::move(bytes);
     if (bom)
         text.erase(0, 3);
-    if (encoding == Encoding::Cp1250)
+    if (encoding == Encoding::Cp1250) {
+        decided.used = Encoding::Cp1250;
         return DXFCp1250ToUtf8(text.c_str());
-    const size_t bad = FirstNonUtf8(text);
-    if (bad == std::string::npos)
+    }
+    const Utf8Reading reading = ReadAsUtf8(text);
+    const size_t bad = reading.firstBad;
+    if (bad == std::string::npos) {
+        // Valid UTF-8 only as letters code page 1250 cannot hold, and Polish as the code page: a Polish
+        // Windows file whose bytes happen to pair up ("\xD3\xA3" of "P\xD3\xA3KA" is a Cyrillic letter).
+        if (!bom && encoding == Encoding::Detect && reading.foreign > 0 && reading.held == 0 && ReadsAsPolish(text)) {
+            decided.used = Encoding::Cp1250;
+            decided.note = "read as code page 1250: as UTF-8 it would hold " + Quoted(CharacterAt(text, reading.firstForeign)) +
+                           ", which no Polish list has; give --encoding utf-8 if it is UTF-8";
+            return DXFCp1250ToUtf8(text.c_str());
+        }
         return text;
+    }
     if (bom)
         FailAtLine(path, LineOf(text, bad), NotUtf8(text, bad, "though the file begins with the UTF-8 byte order mark"));
     if (encoding == Encoding::Utf8)
         FailAtLine(path, LineOf(text, bad), NotUtf8(text, bad, "as --encoding utf-8 says; leave the option out to read "
                                                                "the file as code page 1250"));
+    // Polish letters in UTF-8 beside bytes that are not UTF-8: read either way, a part would be wrong.
+    if (reading.held > 0) {
+        const std::string why = "though line " + std::to_string(LineOf(text, reading.firstHeld)) + " is UTF-8 (" +
+                                Quoted(CharacterAt(text, reading.firstHeld)) +
+                                "); save the whole file again in one encoding, such as CSV UTF-8";
+        FailAtLine(path, LineOf(text, bad), NotUtf8(text, bad, why.c_str()));
+    }
+    decided.used = Encoding::Cp1250;
     return DXFCp1250ToUtf8(text.c_str());
 }
 

@@ -12,10 +12,19 @@ enum class Encoding { Detect, Utf8, Cp1250 };
 /// when it names none.
 bool EncodingByName(const std::string& name, Encoding& encoding);
 
+/// How a text was read: the encoding taken, and a note for the user when it was a close call.
+struct DecodedText
+{
+    Encoding used = Encoding::Utf8;
+    std::string note;
+};
+
 /// Returns the text of a file as UTF-8, without a byte order mark. UTF-16 is known by its byte order
-/// mark; otherwise Detect takes valid UTF-8 as UTF-8 and anything else as code page 1250. Throws an
-/// InputError naming the line of a NUL character, of bytes that are not the forced or declared
-/// encoding, or of a broken UTF-16 surrogate pair.
-std::string DecodeText(std::string bytes, Encoding encoding, const std::string& path);
+/// mark; otherwise Detect decides on the whole file: UTF-8 when its bytes are UTF-8 and read so as letters
+/// code page 1250 holds, code page 1250 when they are not UTF-8, or are only as letters the code page
+/// cannot hold (Cyrillic, say) while as code page 1250 they are Polish. Throws an InputError naming the
+/// line of a NUL character, of bytes that are not the forced or declared encoding, of a broken UTF-16
+/// surrogate pair, or of the first line of each encoding in a file of both.
+std::string DecodeText(std::string bytes, Encoding encoding, const std::string& path, DecodedText* how = nullptr);
 
 }  // namespace dxfsheet

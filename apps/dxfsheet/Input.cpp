@@ -1,5 +1,8 @@
 #include "Input.h"
 
+#include "Paths.h"
+#include "platform/DXFChars.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -7,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace dxfsheet {
 
@@ -133,7 +137,7 @@ std::string Quoted(const std::string& text)
 
 std::string ReadWholeFile(const std::string& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(OpenForReading(path), std::fclose);
     if (!file)
         throw InputError("cannot read " + path + ": " + std::strerror(errno));
     std::string text;
@@ -213,21 +217,98 @@ std::string FoldName(const std::string& utf8)
     return out;
 }
 
+namespace {
+
+// Signs engineers type that code page 1250 does not hold, their names, and what to write instead;
+// a section's sign stands before its size, so its letters get a blank after them.
+struct Spelling
+{
+    char32_t sign;
+    const char* name;
+    const char* write;
+    bool section;
+};
+const Spelling kSpellings[] = {
+    {0x25A1, "white square", "RK", true},       // a square hollow section: RK 100x100x5
+    {0x25A2, "white square with rounded corners", "RK", true},
+    {0x25AD, "white rectangle", "RP", true},    // a rectangular hollow section: RP 120x80x5
+    {0x25CB, "white circle", "RO", true},       // a circular hollow section: RO 108x4
+    {0x2205, "empty set", "\xC3\x98", false},    // typed for the diameter sign, which is drawn
+    {0x00B2, "superscript two", "2", false},
+    {0x00B3, "superscript three", "3", false},
+    {0x00BD, "vulgar fraction one half", "1/2", false},
+    {0x00BC, "vulgar fraction one quarter", "1/4", false},
+    {0x2212, "minus sign", "-", false},
+    {0x2264, "less-than or equal to", "<=", false},
+    {0x2265, "greater-than or equal to", ">=", false},
+    {0x2248, "almost equal to", "~", false},
+    {0x2032, "prime", "'", false},
+    {0x2033, "double prime", "\"", false},
+    {0x2116, "numero sign", "Nr", false},
+    {0x2009, "thin space", " ", false},
+    {0x202F, "narrow no-break space", " ", false},
+};
+
+// The diameter sign as the drawing's texts write it; every reader draws it as the sign.
+constexpr const char* kDiameterCode = "%%c";
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with)
+{
+    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// The text with every sign of the table spelt as it says.
+std::string Respelt(const std::string& utf8)
+{
+    std::string out;
+    for (size_t at = 0; at < utf8.size();) {
+        char32_t c = 0;
+        size_t length = DXFDecodeUtf8(utf8.data() + at, utf8.size() - at, &c);
+        if (length == 0)
+            length = 1;
+        const Spelling* spelling = nullptr;
+        for (const Spelling& s : kSpellings)
+            if (s.sign == c)
+                spelling = &s;
+        if (!spelling) {
+            out.append(utf8, at, length);
+        } else {
+            out += spelling->write;
+            if (spelling->section && at + length < utf8.size() && utf8[at + length] != ' ')
+                out += ' ';
+        }
+        at += length;
+    }
+    return out;
+}
+
+}  // namespace
+
 CString ToCp1250(const std::string& utf8, const Locator& where)
 {
     // Control characters are single bytes in UTF-8: no byte of a longer character is below 0x80.
     for (unsigned char c : utf8)
         if (c < 0x20 || c == 0x7F)
             Fail(where.Get(), "a control character (" + CodePointName(c) + ") cannot be drawn in a one-line text");
+    std::string text = utf8;
+    for (const char* sign : kDiameterSigns)
+        text = ReplaceAll(std::move(text), sign, kDiameterCode);
     bool ok = true;
     size_t bad = 0;
-    CString converted = DXFUtf8ToCp1250(utf8.c_str(), &ok, &bad);
+    CString converted = DXFUtf8ToCp1250(text.c_str(), &ok, &bad);
     if (!ok) {
         size_t length;
-        if (!CharacterAt(utf8, bad, length))
+        if (!CharacterAt(text, bad, length))
             Fail(where.Get(), "not UTF-8 text (byte " + std::to_string(bad + 1) + " of the value)");
-        const std::string character = utf8.substr(bad, length);
-        Fail(where.Get(), "the character \"" + character + "\" (" + CodePointName(CodePointOf(character)) +
+        const std::string character = text.substr(bad, length);
+        const char32_t c = CodePointOf(character);
+        for (const Spelling& s : kSpellings)
+            if (s.sign == c)
+                Fail(where.Get(), "the character \"" + character + "\" (" + CodePointName(c) + ", " + s.name +
+                                    ") cannot be written in code page 1250; write " + Quoted(Respelt(utf8)));
+        Fail(where.Get(), "the character \"" + character + "\" (" + CodePointName(c) +
                         ") cannot be written in code page 1250");
     }
     return converted;
@@ -249,53 +330,146 @@ double CheckRange(double value, const std::string& asWritten, const std::string&
 
 }  // namespace
 
+namespace {
+
+// The blanks a spreadsheet puts between groups of three digits: a space, a no-break space and a narrow one.
+size_t BlankAt(const std::string& text, size_t at)
+{
+    if (text[at] == ' ')
+        return 1;
+    if (text.compare(at, 2, "\xC2\xA0") == 0)
+        return 2;
+    if (text.compare(at, 3, "\xE2\x80\xAF") == 0)
+        return 3;
+    return 0;
+}
+
+// Digit groups of a thousands separator: the first of one to three digits, each other of three.
+bool GroupsOfThree(const std::vector<std::string>& groups, size_t count)
+{
+    if (count == 0 || groups[0].empty() || groups[0].size() > 3)
+        return false;
+    for (size_t g = 1; g < count; ++g)
+        if (groups[g].size() != 3)
+            return false;
+    return true;
+}
+
+std::string Joined(const std::vector<std::string>& groups, size_t from, size_t to)
+{
+    std::string digits;
+    for (size_t g = from; g < to; ++g)
+        digits += groups[g];
+    return digits;
+}
+
+// A number written with an exponent ("1e3"), which a list never needs; false for anything else.
+bool HasExponent(const std::string& body, double& value)
+{
+    const size_t e = body.find_first_of("eE");
+    if (e == std::string::npos || e == 0)
+        return false;
+    std::string plain = body;
+    std::replace(plain.begin(), plain.end(), ',', '.');
+    const char* first = plain.data();
+    auto result = dxf::RealFromChars(first, first + plain.size(), value);
+    return result.ptr == first + plain.size() && (result.ec == std::errc() || result.ec == std::errc::result_out_of_range);
+}
+
+}  // namespace
+
 double ParseNumber(const std::string& text, bool decimalComma, const NumberRule& rule, const Locator& where)
 {
     const std::string trimmed = Trimmed(text);
     const auto expected = [&] { return std::string("expected ") + rule.expected; };
+    const auto refuse = [&](const std::string& why) { Fail(where.Get(), expected() + ", got " + Quoted(text) + why); };
     if (trimmed.empty())
         Fail(where.Get(), "no value; " + expected());
 
-    // Sign, digits, at most one decimal mark with digits on at least one side of it.
-    std::string plain;
+    // Sign, then digit groups parted by marks: '.', ',' or a blank.
     size_t i = 0;
+    const bool negative = trimmed[0] == '-';
     if (trimmed[0] == '+' || trimmed[0] == '-')
-        plain += trimmed[i++];
-    int digits = 0, marks = 0, commas = 0;
-    for (; i < trimmed.size(); ++i) {
-        char c = trimmed[i];
+        ++i;
+    std::vector<std::string> groups(1);
+    std::string marks;
+    for (size_t blank = 0; i < trimmed.size();) {
+        const char c = trimmed[i];
         if (c >= '0' && c <= '9') {
-            plain += c;
-            ++digits;
-        } else if (c == '.' || c == ',') {
-            ++marks;
-            commas += c == ',';
-            plain += '.';
+            groups.back() += c;
+            ++i;
+        } else if (c == '.' || c == ',' || (blank = BlankAt(trimmed, i)) > 0) {
+            marks += c == '.' || c == ',' ? c : ' ';
+            groups.emplace_back();
+            i += c == '.' || c == ',' ? 1 : blank;
         } else {
-            Fail(where.Get(), expected() + ", got " + Quoted(text));
+            double value = 0;
+            if (HasExponent(trimmed.substr(negative || trimmed[0] == '+' ? 1 : 0), value)) {
+                CheckRange(negative ? -value : value, trimmed, Quoted(trimmed), rule, where);
+                refuse("; write it without an exponent");
+            }
+            refuse("");
         }
     }
-    if (marks > 1 && digits > 0)
-        Fail(where.Get(), expected() + ", got " + Quoted(text) + "; write it without a thousands separator");
-    if (digits == 0 || (rule.whole && marks > 0))
-        Fail(where.Get(), expected() + ", got " + Quoted(text));
-    if (commas > 0 && !decimalComma)
-        Fail(where.Get(), "a decimal comma in a file separated by commas is ambiguous, got " + Quoted(text) +
-                        "; write a decimal point, or separate the columns with ;");
+    if (Joined(groups, 0, groups.size()).empty())
+        refuse("");
+
+    // The decimal mark is the last '.' or ',' when it comes once and no blank follows it; the marks
+    // before it part thousands, all of one kind: blanks, or the point of a decimal comma (the comma of a
+    // decimal point).
+    const size_t last = marks.find_last_of(".,");
+    const bool oneKind = marks.empty() || marks.find_first_not_of(marks[0]) == std::string::npos;
+    size_t whole = groups.size();  // the groups before the decimal mark
+    if (last != std::string::npos && marks.find(marks[last]) == last && marks.find(' ', last) == std::string::npos) {
+        const char mark = marks[last];
+        const char thousands = mark == ',' ? '.' : ',';
+        const std::string before = marks.substr(0, last);
+        const bool fileThousands = mark == (decimalComma ? '.' : ',');
+        if (before.empty() && fileThousands && GroupsOfThree(groups, groups.size()) && groups[0][0] != '0') {
+            // "1.250" in a list with decimal commas, "1,250" in one with decimal points: both readings fit.
+            const std::string thousand = groups[0] + groups[1];
+            Fail(where.Get(), expected() + ", got " + Quoted(text) + ", which reads as " + thousand + " (the \"" +
+                                  std::string(1, mark) + "\" a thousands separator) or as " + groups[0] + "." +
+                                  groups[1] + " (" + (mark == ',' ? "a decimal comma" : "a decimal point") +
+                                  "); write " + thousand + " or " + groups[0] + (decimalComma ? "," : ".") + groups[1] +
+                                  ", whichever is meant");
+        }
+        const bool beforeOneKind = before.empty() || before.find_first_not_of(before[0]) == std::string::npos;
+        // A list with decimal commas parts thousands with points: its decimal point takes blanks only.
+        if (!beforeOneKind || (!before.empty() && before[0] != ' ' && (before[0] != thousands || (mark == '.' && decimalComma))))
+            refuse("");
+        if (mark == ',' && !decimalComma)
+            Fail(where.Get(), "a decimal comma in a file separated by commas is ambiguous, got " + Quoted(text) +
+                                  "; write a decimal point, or separate the columns with ;");
+        if (rule.whole)
+            refuse("");
+        whole = last + 1;
+    } else if (!marks.empty() && (!oneKind || (marks[0] != ' ' && marks[0] != (decimalComma ? '.' : ',')))) {
+        // Thousands alone: blanks, or the file's own separator, repeated.
+        refuse(marks.find_first_of(".,") != marks.find_last_of(".,") ? "; write it without a thousands separator" : "");
+    }
+    if (whole > 1 && !GroupsOfThree(groups, whole))
+        refuse("; write it without a thousands separator");
+    std::string plain = Joined(groups, 0, whole);
+    if (whole < groups.size())
+        plain += "." + groups[whole];
+    if (plain == ".")
+        refuse("");
 
     double value = 0;
-    const char* first = plain.data() + (plain[0] == '+' ? 1 : 0);
-    auto result = std::from_chars(first, plain.data() + plain.size(), value);
+    const std::string parsed = (plain[0] == '.' ? "0" : "") + plain;
+    auto result = dxf::RealFromChars(parsed.data(), parsed.data() + parsed.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Out of range below the smallest double is a number too close to 0, not a large one.
-        const size_t mark = plain.find('.');
-        const std::string whole = plain.substr(0, mark);
-        if (whole.find_first_not_of("+-0") != std::string::npos)
+        const std::string intPart = parsed.substr(0, parsed.find('.'));
+        if (intPart.find_first_not_of("0") != std::string::npos)
             Fail(where.Get(), "the value " + trimmed + " is too large; at most " + FormatLargest());
         value = 0;
     } else if (!std::isfinite(value)) {
         Fail(where.Get(), "the value " + trimmed + " is too large; at most " + FormatLargest());
     }
+    if (negative)
+        value = -value;
     return CheckRange(value, trimmed, Quoted(trimmed), rule, where);
 }
 

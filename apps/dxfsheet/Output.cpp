@@ -1,5 +1,6 @@
 #include "Output.h"
 
+#include "Paths.h"
 #include "TemporaryFile.h"
 
 #include <cerrno>
@@ -38,7 +39,53 @@ private:
     double m_nextX = 0;
 };
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+// The library takes its path in code page 1250. The temporary's own name is ASCII, so only its folder can
+// hold a character the code page lacks; such a folder is made the current one while the library opens the
+// file by its bare name, and the folder before it is restored.
+class LibraryPath
+{
+public:
+    explicit LibraryPath(const std::string& utf8)
+    {
+        bool ok = false;
+        m_path = DXFUtf8ToCp1250(utf8.c_str(), &ok);
+        if (ok)
+            return;
+        const std::filesystem::path path = PathOf(utf8);
+        m_previous.resize(GetCurrentDirectoryW(0, nullptr));
+        if (m_previous.empty() || !GetCurrentDirectoryW(static_cast<DWORD>(m_previous.size()), &m_previous[0]) ||
+            !SetCurrentDirectoryW(path.parent_path().wstring().c_str())) {
+            m_previous.clear();
+            return;  // the path with '?' for what the code page lacks, which the library refuses with message 3
+        }
+        m_path = DXFUtf8ToCp1250(Utf8Of(path.filename()).c_str());
+    }
+    ~LibraryPath()
+    {
+        if (!m_previous.empty())
+            SetCurrentDirectoryW(m_previous.c_str());
+    }
+    LibraryPath(const LibraryPath&) = delete;
+    LibraryPath& operator=(const LibraryPath&) = delete;
+    const char* c_str() const { return m_path; }
+
+private:
+    CString m_path;
+    std::wstring m_previous;
+};
+#else
+// POSIX paths are bytes: the library takes the temporary's path as it is.
+class LibraryPath
+{
+public:
+    explicit LibraryPath(const std::string& path) : m_path(path) {}
+    const char* c_str() const { return m_path.c_str(); }
+
+private:
+    std::string m_path;
+};
+
 std::string SystemError(const std::string& what, const std::string& path)
 {
     return "cannot " + what + " " + path + ": " + std::strerror(errno);
@@ -83,9 +130,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     double x, y;
     if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
-        for (const BarRow& row : rebar.rows)
-            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.Diameter(), row.length, row.count,
-                                                         rebar.grades[static_cast<size_t>(row.grade)]);
+        for (const CDXFReinforcingSteelRow& row : rebar.bars.Rows())
+            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade);
         layout.Place(rebar.at, x, y);
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;
@@ -94,9 +140,11 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     }
     if (sheet.profiles) {
         const ProfileSchedule& profiles = *sheet.profiles;
-        for (const ProfileRow& row : profiles.rows)
-            drawing.DodajWierszDoTabeliStaliProfilowej(row.count, row.profile, row.length, row.unitWeight, row.material,
-                                                       row.remarks);
+        for (const CDXFProfileSteelRow& row : profiles.rows.Rows())
+            drawing.DodajWierszDoTabeliStaliProfilowej(row.m_count, row.m_profile, row.m_length, row.m_unitWeight,
+                                                       row.m_material, row.m_remarks);
+        if (!profiles.number.IsEmpty())
+            drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
         layout.Place(profiles.at, x, y);
         layout.Drawn(x, drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale),
                      profiles.at.scale);
@@ -125,7 +173,8 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
     {
         MessageCollector collector;
         {
-            CDXFDrawing drawing(temporary.Path().c_str(), kTableLayer, 7, sheet.version);
+            const LibraryPath libraryPath(temporary.Path());
+            CDXFDrawing drawing(libraryPath.c_str(), kTableLayer, 7, sheet.version);
             try {
                 DrawSheet(drawing, sheet);
             } catch (...) {
@@ -141,12 +190,12 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
 #if defined(_WIN32)
     // With write-through the move returns once the file and its new name are on the disk, so a crash
     // leaves the old file or the new one.
-    if (!MoveFileExW(fs::path(temporary.Path()).wstring().c_str(), fs::path(path).wstring().c_str(),
+    if (!MoveFileExW(PathOf(temporary.Path()).wstring().c_str(), PathOf(path).wstring().c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD code = GetLastError();
         std::error_code ignored;
         // Said in the words of the POSIX build where the causes are the same.
-        if (fs::is_directory(path, ignored))
+        if (fs::is_directory(PathOf(path), ignored))
             throw OutputError("cannot write " + path + ": " + std::strerror(EISDIR));
         if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
             throw OutputError("cannot write " + path + ": the file is open in another program");

@@ -1,5 +1,7 @@
 #include "Preview.h"
 
+#include "Paths.h"
+
 #include <filesystem>
 
 #if defined(DXFSHEET_PREVIEWS)
@@ -12,9 +14,9 @@ namespace dxfsheet {
 
 std::string PreviewPath(const std::string& dxfPath, const char* extension)
 {
-    std::filesystem::path path(dxfPath);
+    std::filesystem::path path = PathOf(dxfPath);
     path.replace_extension(extension);
-    return path.string();
+    return Utf8Of(path);
 }
 
 #if defined(DXFSHEET_PREVIEWS)

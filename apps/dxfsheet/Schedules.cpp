@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <regex>
+#include <set>
+#include <utility>
 
 namespace dxfsheet {
 
@@ -104,8 +108,6 @@ std::string Listed(const std::vector<InputColumn>& columns, const char* last = "
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 std::string TrimmedText(const std::string& text)
 {
@@ -215,7 +217,7 @@ struct Cell
     {
         if (json)
             return true;
-        return table && (table->isNumber || table->noResult || !Blank(table->text));
+        return table && HasValue(*table);
     }
     // The value as the file has it, for messages.
     std::string Written() const { return json ? json->text : table ? TrimmedText(table->text) : ""; }
@@ -226,6 +228,9 @@ void RefuseMissingResult(const Cell& cell)
     if (cell.table && cell.table->noResult)
         Fail(cell.Where(), "a formula whose result the file does not hold; open the file in a spreadsheet program "
                          "and save it, so that the results are stored");
+    if (cell.table && cell.table->error)
+        Fail(cell.Where(), "the formula's result is the error value " + Printable(cell.table->text) +
+                               "; mend the formula in the spreadsheet and save the file again");
 }
 
 double NumberOf(const Cell& cell, const NumberRule& rule)
@@ -249,6 +254,11 @@ bool CheckedNumber(const Cell& cell, const char* what, Warnings& warnings, doubl
     if (cell.table && cell.table->noResult) {
         warnings.Add(cell.Where(), "the " + std::string(what) + " is a formula whose result the file does not hold, so "
                                  "it is not checked; open the file in a spreadsheet program and save it");
+        return false;
+    }
+    if (cell.table && cell.table->error) {
+        warnings.Add(cell.Where(), "the " + std::string(what) + " is the error value " + Printable(cell.table->text) +
+                                     ", so it is not checked; mend the formula in the spreadsheet");
         return false;
     }
     try {
@@ -291,13 +301,34 @@ using Row = std::vector<Cell>;
 // How many of the first rows may stand above the header (a title, a date) before it is looked for no more.
 constexpr size_t kRowsAboveHeader = 20;
 
-// The header is the first row that names every column a schedule cannot go without.
+// Columns of the engineer's own notes: no bar schedule draws them, so they are left out without a word.
+const char* const kRemarkNames[] = {"uwagi", "uwaga", "opis", "notes", "note", "remarks", "remark", "komentarz",
+                                    "komentarze", "comments"};
+
+bool IsRemarks(const std::string& header)
+{
+    std::string name, unit;
+    SplitUnit(header, name, unit);
+    const std::string folded = FoldName(name);
+    return std::find_if(std::begin(kRemarkNames), std::end(kRemarkNames),
+                        [&](const char* remark) { return folded == remark; }) != std::end(kRemarkNames);
+}
+
+// The header's own text of a cell: a copy of merged cells names no column of its own.
+std::string HeaderText(const TableRow& header, size_t f)
+{
+    return f < header.cells.size() && !header.cells[f].merged ? TrimmedText(header.cells[f].text) : "";
+}
+
+constexpr size_t kNoHeader = static_cast<size_t>(-1);
+
+// The header is the first row that names every column a schedule cannot go without; kNoHeader when none does.
 size_t FindHeader(const std::vector<TableRow>& head, const std::vector<InputColumn>& columns)
 {
     for (size_t r = 0; r < head.size(); ++r) {
         std::vector<bool> found(columns.size(), false);
-        for (const TableCell& cell : head[r].cells) {
-            const Match match = FindColumn(cell.text, columns);
+        for (size_t f = 0; f < head[r].cells.size(); ++f) {
+            const Match match = FindColumn(HeaderText(head[r], f), columns);
             const int c = match.column >= 0 ? match.column : match.wrongUnit;
             if (c >= 0)
                 found[static_cast<size_t>(c)] = true;
@@ -308,12 +339,75 @@ size_t FindHeader(const std::vector<TableRow>& head, const std::vector<InputColu
         if (whole)
             return r;
     }
-    return 0;
+    return kNoHeader;
+}
+
+// A unit as the row under a header gives it: "[mm]", "(kg/m)", or a unit some column takes, bare.
+bool IsUnit(const std::string& text, const std::vector<InputColumn>& columns)
+{
+    const std::string t = TrimmedText(text);
+    if (t.size() >= 2 && t.size() <= 12 && ((t.front() == '[' && t.back() == ']') || (t.front() == '(' && t.back() == ')')))
+        return true;
+    const std::string folded = FoldName(t);
+    for (const InputColumn& c : columns)
+        for (const std::string& unit : Split(c.units))
+            if (folded == unit)
+                return true;
+    return false;
+}
+
+// A header of two rows, names over units, read as one: each unit is put after the name above it. False,
+// and the header as it was, when the row below holds anything but units.
+bool JoinUnits(TableRow& header, const TableRow& below, const std::vector<InputColumn>& columns)
+{
+    bool any = false;
+    for (const TableCell& cell : below.cells) {
+        if (cell.merged || !HasValue(cell))
+            continue;
+        if (cell.isNumber || !IsUnit(cell.text, columns))
+            return false;
+        any = true;
+    }
+    if (!any)
+        return false;
+    for (size_t f = 0; f < below.cells.size(); ++f) {
+        const TableCell& cell = below.cells[f];
+        if (cell.merged || !HasValue(cell) || HeaderText(header, f).empty())
+            continue;
+        const std::string unit = TrimmedText(cell.text);
+        header.cells[f].text = HeaderText(header, f) + " " + (unit.front() == '[' || unit.front() == '(' ? unit : "[" + unit + "]");
+    }
+    return true;
+}
+
+// The word a row of totals begins with; a row that says it and lacks a bar's numbers is no bar.
+bool IsTotals(const TableCell& cell)
+{
+    static const char* const kTotals[] = {"razem", "suma", "ogolem", "lacznie", "total", "totals", "sum"};
+    if (cell.isNumber || cell.text.empty())
+        return false;
+    std::string folded = FoldName(cell.text);
+    if (!folded.empty() && folded.back() == ':')
+        folded.pop_back();
+    return std::find_if(std::begin(kTotals), std::end(kTotals), [&](const char* t) { return folded == t; }) !=
+           std::end(kTotals);
 }
 
 std::string RowName(const InputTable& table) { return table.sheet.empty() ? "line" : "row"; }
 
-bool HasValue(const TableCell& cell) { return cell.isNumber || cell.noResult || !Blank(cell.text); }
+// A "?" where a letter stood: at the start of a word, or before a letter or digit ("? 20", "B500?P"), not
+// the question mark that ends a sentence.
+bool LostCharacter(const std::string& text)
+{
+    for (size_t at = 0; (at = text.find('?', at)) != std::string::npos; ++at) {
+        const bool startsWord = at == 0 || IsSpace(text[at - 1]);
+        const bool beforeWord = at + 1 < text.size() && !IsSpace(text[at + 1]) && text[at + 1] != '?' &&
+                                text[at + 1] != '!' && text[at + 1] != '.' && text[at + 1] != ',' && text[at + 1] != ')';
+        if (startsWord || beforeWord)
+            return true;
+    }
+    return false;
+}
 
 // Reads the rows under the header one at a time and gives each, as the cells of the input columns, to
 // onRow; rows are not kept, so a large list is held only as its text and what onRow keeps of it.
@@ -321,33 +415,42 @@ template <typename OnRow>
 void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns, const int (&numbers)[3],
                      const char* rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow)
 {
+    table.ChooseSheet([&](const std::vector<TableRow>& rows) { return FindHeader(rows, columns) != kNoHeader; },
+                      "the columns " + Listed(columns, " and "));
     const Location file{table.path, 0, 0, "", table.sheet};
     std::vector<TableRow> head;  // the rows the header is looked for in
     for (TableRow row; head.size() < kRowsAboveHeader && table.Next(row);)
         head.push_back(row);
     if (head.empty())
         Fail(file, "no header row; expected the columns " + Listed(columns, " and "));
-    const size_t headerIndex = FindHeader(head, columns);
-    const TableRow header = head[headerIndex];
+    const size_t found = FindHeader(head, columns);
+    const size_t headerIndex = found == kNoHeader ? 0 : found;
+    TableRow header = head[headerIndex];
+    size_t firstRow = headerIndex + 1;
+    if (firstRow < head.size() && JoinUnits(header, head[firstRow], columns))
+        ++firstRow;
     if (headerIndex > 0)
         warnings.Add(table.At(head.front().line, 0, ""),
                      "not read: what stands above the header (" + RowName(table) + " " + std::to_string(header.line) + ")");
 
     // Empty cells at the end of the header, as a trailing separator leaves, are no columns.
     size_t width = header.cells.size();
-    while (width > 0 && TrimmedText(header.cells[width - 1].text).empty())
+    while (width > 0 && HeaderText(header, width - 1).empty())
         --width;
+    table.LimitWidth(width);
     std::vector<int> columnOf(columns.size(), -1);  // the header cell of each input column
     std::vector<Location> columnAt(columns.size());
     std::vector<bool> read(width, false);
     for (size_t f = 0; f < width; ++f) {
-        const std::string name = TrimmedText(header.cells[f].text);
+        const std::string name = HeaderText(header, f);
         Location where = table.At(header.line, static_cast<int>(f) + 1, name);
         if (name.empty())
             continue;
         const Match match = FindColumn(name, columns);
         if (match.column < 0 && match.wrongUnit < 0) {
-            warnings.Add(where, std::string("not read: no column of a ") + rowsName + " list has this name");
+            read[f] = IsRemarks(name);
+            if (!read[f])
+                warnings.Add(where, std::string("not read: no column of a ") + rowsName + " list has this name");
             continue;
         }
         const size_t c = static_cast<size_t>(MatchColumn(name, columns, where, "column"));
@@ -365,13 +468,11 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
             Fail(table.At(header.line, 0, ""), "the column " + std::string(columns[s].shown) + " is missing");
 
     std::vector<bool> toldUnread(width + 1, false);  // the last for values right of the header
-    size_t found = 0;
+    size_t rowsFound = 0;
     Row row(columns.size());
     static const TableCell kEmpty;
     auto take = [&](const TableRow& record) {
-        size_t used = record.cells.size();
-        while (used > 0 && !HasValue(record.cells[used - 1]))
-            --used;
+        const size_t used = static_cast<size_t>(record.lastValue);
         if (used > width) {
             if (table.sheet.empty()) {
                 std::string message = std::to_string(used) + " fields, but the header has " + std::to_string(width) +
@@ -388,7 +489,7 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
             }
         }
         for (size_t f = 0; f < width && f < used; ++f) {
-            if (!read[f] && !toldUnread[f] && HasValue(record.cells[f]) && Blank(header.cells[f].text)) {
+            if (!read[f] && !toldUnread[f] && HasValue(record.cells[f]) && HeaderText(header, f).empty()) {
                 toldUnread[f] = true;
                 warnings.Add(table.At(record.line, static_cast<int>(f) + 1, ""),
                              "not read: a value in a column without a name in the header");
@@ -403,25 +504,41 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
             row[s].table = f < record.cells.size() ? &record.cells[f] : &kEmpty;
             row[s].decimalComma = table.decimalComma;
         }
-        bool numbered = false;
-        for (int n : numbers)
+        // Code page 1250 has no "?" of its own to lose: one inside a word stands for a letter it lacked.
+        if (table.fromCp1250)
+            for (size_t s = 0; s < columns.size(); ++s)
+                if (columnOf[s] >= 0 && columns[s].shown && !*columns[s].units && LostCharacter(row[s].table->text))
+                    warnings.Add(row[s].Where(), "the \"?\" in " + Quoted(TrimmedText(row[s].table->text)) +
+                                                     " may stand for a character the spreadsheet could not save in "
+                                                     "code page 1250, such as \"\xC3\x98\"; save the list as CSV UTF-8");
+        bool numbered = false, whole = true;
+        for (int n : numbers) {
             numbered = numbered || row[static_cast<size_t>(n)].Given();
+            whole = whole && row[static_cast<size_t>(n)].Given();
+        }
+        if (numbered && !whole)
+            for (size_t f = 0; f < record.cells.size(); ++f)
+                if (IsTotals(record.cells[f])) {
+                    warnings.Add(table.At(record.line, 0, ""), "not read: a row of totals (" +
+                                                                   Quoted(TrimmedText(record.cells[f].text)) + ")");
+                    return;
+                }
         if (!numbered) {
             warnings.Add(table.At(record.line, 0, ""), std::string("not read: a row without ") +
                                                            KeyOf(columns[numbers[0]]) + ", " + KeyOf(columns[numbers[1]]) +
                                                            " and " + KeyOf(columns[numbers[2]]) + " (a total, or a note?)");
             return;
         }
-        ++found;
+        ++rowsFound;
         onRow(row);
     };
-    for (size_t r = headerIndex + 1; r < head.size(); ++r)
+    for (size_t r = firstRow; r < head.size(); ++r)
         take(head[r]);
     head.clear();
     head.shrink_to_fit();
     for (TableRow record; table.Next(record);)
         take(record);
-    if (found == 0)
+    if (rowsFound == 0)
         Fail(file, std::string("no ") + rowsName + "s found; the rows under the header (" + RowName(table) + " " +
                        std::to_string(header.line) + ") are empty");
 }
@@ -472,40 +589,31 @@ std::string Millimetres(double d)
     return buffer;
 }
 
-std::string Fixed(double value, int decimals)
+// The number of decimals a figure is written with, never more than the schedule prints.
+int DecimalsOf(const Cell& cell, int printed)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    if (cell.table && cell.table->isNumber)
+        return printed;
+    const std::string text = cell.Written();
+    const size_t mark = text.find_first_of(".,");
+    const int written = mark == std::string::npos ? 0 : static_cast<int>(text.size() - mark - 1);
+    return std::min(written, printed);
 }
 
-// The unit masses live in the library; the protected table is read through a subclass.
-class UnitMassTable : public CDXFUtils
+// An engineer's figure agrees when, at the precision it is written with (never finer than the schedule
+// prints), it is one of the values it may fairly be: what the schedule computes or prints, or what the
+// unit masses of the printed tables give.
+bool Agrees(const Cell& cell, double given, const std::vector<double>& fair, int printed)
 {
-public:
-    UnitMassTable() : CDXFUtils(nullptr) {}
-    using CDXFUtils::MasaJednostkowa;
-};
-
-double UnitMass(double diameter)
-{
-    static UnitMassTable table;
-    return table.MasaJednostkowa(diameter);
+    const double tolerance = 0.5 * std::pow(10.0, -DecimalsOf(cell, printed));
+    for (double value : fair)
+        if (std::fabs(given - value) <= tolerance * (1 + 1e-9) + 1e-9 * std::fabs(value))
+            return true;
+    return false;
 }
 
-// An engineer's figure agrees with the schedule's when it is the same at the precision it is written
-// with, and never finer than the schedule prints (decimals).
-bool Agrees(const Cell& cell, double given, double computed, int decimals)
-{
-    int written = decimals;
-    if (!(cell.table && cell.table->isNumber)) {
-        const std::string text = cell.Written();
-        const size_t mark = text.find_first_of(".,");
-        written = mark == std::string::npos ? 0 : static_cast<int>(text.size() - mark - 1);
-    }
-    const double tolerance = 0.5 * std::pow(10.0, -std::min(written, decimals));
-    return std::fabs(given - computed) <= tolerance * (1 + 1e-9) + 1e-9 * std::fabs(computed);
-}
+// The schedule's printed figures are read back as numbers.
+double Printed(const CString& text) { return std::atof(text.GetString()); }
 
 // The first position that is not the row's number in the schedule gets a warning; one is enough to show
 // that the list is numbered in another way.
@@ -547,14 +655,13 @@ struct ReadBarRow
 
 ReadBarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
 {
+    using Plan = CDXFReinforcementPlan;
     ReadBarRow bar;
     bar.diameter = NumberOf(row[kBarDiameter], kBarDiameterRule);
-    bool known = false;
-    for (double d : KnownDiameters())
-        known = known || d == bar.diameter;
-    if (!known) {
+    const std::vector<double>& known = Plan::Diameters();
+    if (std::find(known.begin(), known.end(), bar.diameter) == known.end()) {
         std::string list;
-        for (double d : KnownDiameters())
+        for (double d : known)
             list += (list.empty() ? "" : ", ") + Millimetres(d);
         Fail(row[kBarDiameter].Where(), "no unit mass is known for a bar of " + Millimetres(bar.diameter) +
                                             " mm; expected one of " + list);
@@ -568,57 +675,72 @@ ReadBarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warn
         return "bar " + std::to_string(number) + " (" + Millimetres(bar.diameter) + " mm, " + Millimetres(bar.length) +
                " cm, count " + std::to_string(bar.count) + ")";
     };
-    const double totalLength = bar.count * bar.length / 100;
-    const double unitMass = UnitMass(bar.diameter);
+    const CDXFReinforcingSteelRow asTaken(bar.diameter, bar.length, bar.count, bar.grade);
+    const CString printedLength = Plan::LengthText(bar.length);
+    if (Printed(printedLength) != bar.length)
+        warnings.Add(row[kBarLength].Where(), "the length " + row[kBarLength].Written() +
+                                                  " cm is not a whole centimetre; the schedule prints it as " +
+                                                  printedLength.GetString() + ", while the totals take " +
+                                                  Millimetres(bar.length));
+    const double totalLength = Plan::MetresOf(asTaken);
+    const double printedTotal = Printed(Plan::MetresText(totalLength));
+    const double unitMass = Plan::UnitMass(bar.diameter);
+    std::vector<double> unitMasses = Plan::TableUnitMasses(bar.diameter);
+    unitMasses.insert(unitMasses.begin(), unitMass);
+    std::vector<double> masses;
+    for (double u : unitMasses)
+        for (double metres : {totalLength, printedTotal})
+            masses.push_back(metres * u);
     double given;
     if (row[kBarTotalLength].Given() && CheckedNumber(row[kBarTotalLength], "total length", warnings, given) &&
-        !Agrees(row[kBarTotalLength], given, totalLength, 2))
+        !Agrees(row[kBarTotalLength], given, {totalLength, printedTotal}, 2))
         warnings.Add(row[kBarTotalLength].Where(), "the total length " + row[kBarTotalLength].Written() +
-                                                       " m differs from " + Fixed(totalLength, 2) +
+                                                       " m differs from " + Plan::MetresText(totalLength).GetString() +
                                                        " m, which the schedule computes for " + theBar());
     if (row[kBarMass].Given() && CheckedNumber(row[kBarMass], "mass", warnings, given) &&
-        !Agrees(row[kBarMass], given, totalLength * unitMass, 2))
+        !Agrees(row[kBarMass], given, masses, 2))
         warnings.Add(row[kBarMass].Where(), "the mass " + row[kBarMass].Written() + " kg differs from " +
-                                                Fixed(totalLength * unitMass, 2) +
+                                                Plan::MassText(totalLength * unitMass).GetString() +
                                                 " kg, which the schedule computes for " + theBar() + " at " +
-                                                Fixed(unitMass, 3) + " kg/m");
+                                                Plan::UnitMassText(unitMass).GetString() + " kg/m");
     if (row[kBarUnitMass].Given() && CheckedNumber(row[kBarUnitMass], "unit mass", warnings, given) &&
-        !Agrees(row[kBarUnitMass], given, unitMass, 3))
+        !Agrees(row[kBarUnitMass], given, unitMasses, 3))
         warnings.Add(row[kBarUnitMass].Where(), "the unit mass " + row[kBarUnitMass].Written() +
-                                                    " kg/m differs from " + Fixed(unitMass, 3) +
+                                                    " kg/m differs from " + Plan::UnitMassText(unitMass).GetString() +
                                                     " kg/m, which the schedule takes for " + theBar());
     return bar;
 }
 
-ProfileRow ReadProfile(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
+CDXFProfileSteelRow ReadProfile(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
 {
-    ProfileRow profile;
-    profile.count = static_cast<int>(NumberOf(row[kProfileCount], kProfileCountRule));
-    const std::string name = TextOf(row[kProfileName], true, "a profile, such as HEB 200", profile.profile);
-    profile.length = NumberOf(row[kProfileLength], kProfileLengthRule);
-    profile.unitWeight = NumberOf(row[kProfileUnitWeight], kProfileUnitWeightRule);
-    profile.material = TextOf(row[kProfileMaterial], true, "a steel grade, such as S235JR");
-    profile.remarks = TextOf(row[kProfileRemarks], false, "a remark");
+    CString profile, material;
+    const int count = static_cast<int>(NumberOf(row[kProfileCount], kProfileCountRule));
+    const std::string name = TextOf(row[kProfileName], true, "a profile, such as HEB 200", profile);
+    const double length = NumberOf(row[kProfileLength], kProfileLengthRule);
+    const double unitWeight = NumberOf(row[kProfileUnitWeight], kProfileUnitWeightRule);
+    material = TextOf(row[kProfileMaterial], true, "a steel grade, such as S235JR");
+    const CDXFProfileSteelRow taken(count, profile, length, unitWeight, material,
+                                    TextOf(row[kProfileRemarks], false, "a remark"));
 
     positions.Check(row[kProfilePosition], number, warnings);
     auto theRow = [&] {
-        return "row " + std::to_string(number) + " (" + std::to_string(profile.count) + " x " + name + ", " +
-               Millimetres(profile.length) + " mm)";
+        return "row " + std::to_string(number) + " (" + std::to_string(count) + " x " + name + ", " +
+               Millimetres(length) + " mm)";
     };
-    const double metres = profile.count * profile.length / 1000;
-    const double weight = profile.count * profile.unitWeight * profile.length / 1000;
+    const double metres = CDXFProfilePlan::MetresOf(taken);
+    const double weight = CDXFProfilePlan::WeightOf(taken);
     double given;
     if (row[kProfileTotalLength].Given() && CheckedNumber(row[kProfileTotalLength], "total length", warnings, given) &&
-        !Agrees(row[kProfileTotalLength], given, metres, 2))
+        !Agrees(row[kProfileTotalLength], given, {metres}, 2))
         warnings.Add(row[kProfileTotalLength].Where(), "the total length " + row[kProfileTotalLength].Written() +
-                                                         " m differs from " + Fixed(metres, 2) +
+                                                         " m differs from " + CDXFProfilePlan::NumberText(metres).GetString() +
                                                          " m, which the schedule computes for " + theRow());
     if (row[kProfileTotalWeight].Given() && CheckedNumber(row[kProfileTotalWeight], "weight", warnings, given) &&
-        !Agrees(row[kProfileTotalWeight], given, weight, 2))
+        !Agrees(row[kProfileTotalWeight], given, {weight}, 2))
         warnings.Add(row[kProfileTotalWeight].Where(), "the weight " + row[kProfileTotalWeight].Written() +
-                                                         " kg differs from " + Fixed(weight, 2) +
+                                                         " kg differs from " + CDXFProfilePlan::NumberText(weight).GetString() +
                                                          " kg, which the schedule computes for " + theRow());
-    return profile;
+    return taken;
 }
 
 std::string Ordinal(size_t n)
@@ -644,9 +766,30 @@ std::string GradeKey(const std::string& grade)
     return key;
 }
 
-// Takes the bars into the schedule one by one, refusing what it cannot show whole: a fourth steel grade,
-// two grades that differ only in letter case, more diameters in a grade than it has columns for; grades
-// compare exactly, as the schedule keeps them. Only the first place of each grade is kept.
+// Refuses a row beyond the most a list may have, naming its row.
+void RefuseBeyondLimit(size_t rowsBefore, const Cell& cell, const char* rowsName)
+{
+    if (rowsBefore < kMaxListRows)
+        return;
+    Location at = cell.Where();
+    if (cell.column) {
+        at.column = 0;
+        at.what.clear();
+    }
+    Fail(at, "more than " + std::to_string(kMaxListRows) + " " + rowsName +
+                 "; split the list into schedules of at most that many rows");
+}
+
+void TakeProfile(CDXFProfileRows& rows, const CDXFProfileSteelRow& row, const Cell& cell)
+{
+    RefuseBeyondLimit(rows.Rows().size(), cell, "profile rows");
+    rows.Add(row);  // every number is checked, so every total is finite
+}
+
+// Gives the bars to the schedule's own rows one by one and, once all are read, refuses what its plan
+// cannot show whole: a fourth steel grade, two grades that differ only in letter case, more diameters in
+// a grade than it has columns for. The places of the rows a refusal may name are kept: the first row of
+// each grade and diameter.
 class BarCheck
 {
 public:
@@ -654,108 +797,82 @@ public:
 
     void Add(const ReadBarRow& bar, const Cell& gradeCell, const Cell& diameterCell)
     {
-        size_t g = 0;
-        while (g < m_grades.size() && !(m_grades[g].name == bar.grade))
-            ++g;
-        if (g == m_grades.size())
-            NewGrade(bar, gradeCell);
-        Grade& grade = m_grades[g];
-        if (std::find(grade.diameters.begin(), grade.diameters.end(), bar.diameter) == grade.diameters.end()) {
-            grade.diameters.push_back(bar.diameter);
-            const size_t n = grade.diameters.size();
-            if (n > Columns())
-                TooMany(grade, n, bar.diameter, diameterCell.Where());
-            if (n == 4) {
-                grade.fourthAt = diameterCell.Where();
-                grade.fourth = bar.diameter;
+        CDXFReinforcementRows& bars = m_schedule.bars;
+        const int grades = bars.Rows().empty() ? 0 : bars.GradeCount();
+        RefuseBeyondLimit(bars.Rows().size(), gradeCell, "bars");
+        if (bars.Add(bar.diameter, bar.length, bar.count, bar.grade) == CDXFRowFate::FourthGrade)
+            Fail(gradeCell.Where(), "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three: " +
+                                        Text(bars.GradeName(1)) + ", " + Text(bars.GradeName(2)) + " and " +
+                                        Text(bars.GradeName(3)));
+        const int row = static_cast<int>(bars.Rows().size());
+        if (m_seen.insert({std::string(bar.grade.GetString()), bar.diameter}).second)
+            m_places[row] = Place{gradeCell.Where(), diameterCell.Where(), bar.gradeText};
+        if (bars.GradeCount() > grades) {
+            const std::string warning = GradeWarning(bar.gradeText);
+            if (!warning.empty())
+                m_warnings.Add(gradeCell.Where(), warning);
+        }
+    }
+
+    // Refuses the first row, in the order they came, that the schedule cannot show whole.
+    void Finish() const
+    {
+        const CDXFReinforcementPlan plan(m_schedule.bars);
+        for (const CDXFBarNote& note : plan.Notes()) {
+            const Place& at = m_places.at(note.row);
+            switch (note.fault) {
+            case CDXFBarFault::GradeCaseOnly: {
+                const Place& first = m_places.at(note.other);
+                Fail(at.grade, "the grade " + Quoted(at.gradeText) + " differs from " + Quoted(first.gradeText) + " (" +
+                                   Where(first.grade) + ") only in letter case; write both alike");
+            }
+            case CDXFBarFault::TooManyDiameters: {
+                const int columns = plan.Columns();
+                Fail(at.diameter,
+                     "a " + Ordinal(static_cast<size_t>(columns) + 1) + " diameter (" +
+                         Millimetres(plan.Row(note.row).m_diameter) + " mm) for the grade " + at.gradeText +
+                         "; the schedule has " + std::to_string(columns) + " diameter columns per grade" +
+                         (plan.Grades() == CDXFReinforcementRows::kMaxGrades ? " when it holds three grades" : ""));
+            }
+            case CDXFBarFault::NoUnitMass:
+                break;  // refused as each row is read
             }
         }
-        const auto& known = KnownDiameters();
-        const auto place = std::find(known.begin(), known.end(), bar.diameter) - known.begin();
-        m_schedule.rows.push_back(
-            BarRow{bar.length, bar.count, static_cast<unsigned char>(place), static_cast<unsigned char>(g)});
     }
 
 private:
-    struct Grade
+    struct Place
     {
-        CString name;
-        std::string text;
-        Location at;
-        std::vector<double> diameters;
-        Location fourthAt;  // where its fourth diameter came, which three grades leave no room for
-        double fourth = 0;
+        Location grade, diameter;
+        std::string gradeText;
     };
 
-    size_t Columns() const { return m_grades.size() == 3 ? 3 : 4; }
-
-    [[noreturn]] void TooMany(const Grade& grade, size_t n, double diameter, const Location& where) const
-    {
-        Fail(where, "a " + Ordinal(n) + " diameter (" + Millimetres(diameter) + " mm) for the grade " + grade.text +
-                        "; the schedule has " +
-                        (Columns() == 3 ? "3 diameter columns per grade when it holds three grades"
-                                        : "4 diameter columns per grade"));
-    }
-
-    void NewGrade(const ReadBarRow& bar, const Cell& gradeCell)
-    {
-        const Location at = gradeCell.Where();
-        for (const Grade& first : m_grades)
-            if (first.name.CompareNoCase(bar.grade) == 0)
-                Fail(at, "the grade " + Quoted(bar.gradeText) + " differs from " + Quoted(first.text) + " (" +
-                             Where(first.at) + ") only in letter case; write both alike");
-        if (m_grades.size() == 3)
-            Fail(at, "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three: " + m_grades[0].text +
-                         ", " + m_grades[1].text + " and " + m_grades[2].text);
-        m_grades.push_back(Grade{bar.grade, bar.gradeText, at, {}, {}, 0});
-        m_schedule.grades.push_back(bar.grade);
-        // A third grade leaves three diameter columns to each.
-        if (m_grades.size() == 3)
-            for (const Grade& earlier : m_grades)
-                if (earlier.diameters.size() > 3)
-                    TooMany(earlier, 4, earlier.fourth, earlier.fourthAt);
-        const std::string warning = GradeWarning(bar.gradeText);
-        if (!warning.empty())
-            m_warnings.Add(at, warning);
-    }
+    static std::string Text(const CString& grade) { return DXFCp1250ToUtf8(grade.GetString()); }
 
     RebarSchedule& m_schedule;
     Warnings& m_warnings;
-    std::vector<Grade> m_grades;
+    std::set<std::pair<std::string, double>> m_seen;
+    std::map<int, Place> m_places;
 };
 
 }  // namespace
-
-const std::vector<double>& KnownDiameters()
-{
-    // The table holds whole and half millimetres.
-    static const std::vector<double> diameters = [] {
-        std::vector<double> found;
-        for (int half = 1; half <= 200; ++half)
-            if (UnitMass(half / 2.0) > 0)
-                found.push_back(half / 2.0);
-        return found;
-    }();
-    return diameters;
-}
 
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule)
 {
     BarCheck check(schedule, warnings);
     PositionCheck positions;
     ForEachTableRow(table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings, [&](const Row& row) {
-        check.Add(ReadBar(row, schedule.rows.size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
     });
+    check.Finish();
 }
 
-std::deque<ProfileRow> ProfilesFromTable(InputTable& table, Warnings& warnings)
+void ProfilesFromTable(InputTable& table, Warnings& warnings, CDXFProfileRows& rows)
 {
-    std::deque<ProfileRow> profiles;
     PositionCheck positions;
     ForEachTableRow(table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings, [&](const Row& row) {
-        profiles.push_back(ReadProfile(row, profiles.size() + 1, positions, warnings));
+        TakeProfile(rows, ReadProfile(row, rows.Rows().size() + 1, positions, warnings), row[kProfileCount]);
     });
-    return profiles;
 }
 
 void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path, Warnings& warnings,
@@ -764,39 +881,64 @@ void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std
     BarCheck check(schedule, warnings);
     PositionCheck positions;
     ForEachJsonRow(document, array, path, AsList(kBarColumns), "bar", [&](const Row& row) {
-        check.Add(ReadBar(row, schedule.rows.size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+    });
+    check.Finish();
+}
+
+void ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
+                      Warnings& warnings, CDXFProfileRows& rows)
+{
+    PositionCheck positions;
+    ForEachJsonRow(document, array, path, AsList(kProfileColumns), "profile", [&](const Row& row) {
+        TakeProfile(rows, ReadProfile(row, rows.Rows().size() + 1, positions, warnings), row[kProfileCount]);
     });
 }
 
-std::deque<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
-                                         Warnings& warnings)
+void CheckConcrete(const RebarSchedule& schedule, const Location& where, const std::string& how, Warnings& warnings)
 {
-    std::deque<ProfileRow> profiles;
-    PositionCheck positions;
-    ForEachJsonRow(document, array, path, AsList(kProfileColumns), "profile", [&](const Row& row) {
-        profiles.push_back(ReadProfile(row, profiles.size() + 1, positions, warnings));
-    });
-    return profiles;
+    if (schedule.concrete.IsEmpty())
+        warnings.Add(where, "no concrete class given (" + how + " gives one); the line \"BETON KONSTRUKCYJNY\" under "
+                            "the schedule is left as it stands");
 }
 
 std::string GradeWarning(const std::string& grade)
 {
-    static const char* const kSmooth[] = {"St0S", "St3S", "St3SX", "St3SY"};
-    for (const char* smooth : kSmooth)
-        if (CString(grade.c_str()).CompareNoCase(smooth) == 0)
-            return "";
+    using Plan = CDXFReinforcementPlan;
+    if (Plan::Smooth(CString(grade.c_str())))
+        return "";
     const std::string key = GradeKey(grade);
     // Smooth steel written with a suffix, an older name or a class: the first pattern that fits names
-    // the grade that gets the smooth sign.
-    static const struct
+    // the schedule's smooth grade that gets the smooth sign. Longer names are tried first, so that
+    // St3SX-b is not taken for St3S.
+    struct LooksSmooth
     {
         std::regex pattern;
-        const char* write;
-    } kLooksSmooth[] = {
-        {std::regex("ST0S.*|ST0|A0"), "St0S"},   {std::regex("ST3SX.*|AI"), "St3SX"}, {std::regex("ST3SY.*"), "St3SY"},
-        {std::regex("ST3S.*|ST3|S235.*"), "St3S"},
+        std::string write;
     };
-    for (const auto& smooth : kLooksSmooth)
+    static const std::vector<LooksSmooth> kLooksSmooth = [] {
+        // Older names and classes of smooth steels, by the grade written today.
+        static const struct
+        {
+            const char* grade;
+            const char* aliases;
+        } kAliases[] = {{"St0S", "ST0|A0"}, {"St3SX", "AI"}, {"St3S", "ST3|S235.*"}};
+        std::vector<std::string> grades;
+        for (const CString& smooth : Plan::SmoothGrades())
+            grades.push_back(smooth.GetString());
+        std::stable_sort(grades.begin(), grades.end(),
+                         [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+        std::vector<LooksSmooth> patterns;
+        for (const std::string& smooth : grades) {
+            std::string pattern = GradeKey(smooth) + ".*";
+            for (const auto& alias : kAliases)
+                if (smooth == alias.grade)
+                    pattern += std::string("|") + alias.aliases;
+            patterns.push_back({std::regex(pattern), smooth});
+        }
+        return patterns;
+    }();
+    for (const LooksSmooth& smooth : kLooksSmooth)
         if (std::regex_match(key, smooth.pattern))
             return "the grade " + Quoted(grade) + " is drawn as ribbed steel; write " + smooth.write +
                    " to get the smooth sign";
@@ -805,8 +947,26 @@ std::string GradeWarning(const std::string& grade)
     static const std::regex kRibbed("(R?B|BST)[0-9]{3}[A-Z0-9]*|A(II|III|IIIN)|[0-9]{2}G[0-9]?[A-Z0-9]*");
     if (std::regex_match(key, kRibbed))
         return "";
-    return "the grade " + Quoted(grade) + " is neither a smooth grade (St0S, St3S, St3SX, St3SY) nor a known "
+    std::string smoothList;
+    for (const CString& smooth : Plan::SmoothGrades())
+        smoothList += (smoothList.empty() ? "" : ", ") + std::string(smooth.GetString());
+    return "the grade " + Quoted(grade) + " is neither a smooth grade (" + smoothList + ") nor a known "
            "ribbed one; it is drawn as ribbed steel";
+}
+
+}  // namespace dxfsheet
+
+namespace dxfsheet {
+
+bool IsProfileList(InputTable& table)
+{
+    const std::vector<InputColumn> columns = AsList(kProfileColumns);
+    TableRow row;
+    for (size_t r = 0; r < kRowsAboveHeader && table.Next(row); ++r)
+        for (const TableCell& cell : row.cells)
+            if (FindColumn(TrimmedText(cell.text), columns).column == kProfileName)
+                return true;
+    return false;
 }
 
 }  // namespace dxfsheet

@@ -6,7 +6,6 @@
 #include "Json.h"
 #include "Table.h"
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,35 +21,10 @@ struct Placement
     bool given = false;  // false: placed beside the table before it
 };
 
-/// Returns the diameters (mm) the schedule knows a unit mass for, in ascending order.
-const std::vector<double>& KnownDiameters();
-
-/// One bar row, small, since a list may have millions.
-struct BarRow
-{
-    double length = 0;  // cm
-    int count = 0;
-    unsigned char diameter = 0;  // mm, as its place in KnownDiameters()
-    unsigned char grade = 0;     // its place in RebarSchedule::grades
-
-    double Diameter() const { return KnownDiameters()[diameter]; }
-};
-
-struct ProfileRow
-{
-    int count = 0;
-    CString profile;
-    double length = 0;      // mm
-    double unitWeight = 0;  // kg/m
-    CString material;
-    CString remarks;
-};
-
-// Rows are kept in deques, which grow without moving what they hold: a large list is never held twice.
+/// The rows of both schedules are the library's own, so that every check asks the schedule's plan.
 struct RebarSchedule
 {
-    std::deque<BarRow> rows;
-    std::vector<CString> grades;  // at most three, in the order they come
+    CDXFReinforcementRows bars;
     CString concrete;
     int elements = 1;  // identical elements; above 1 the masses are also given for all of them
     Placement at;
@@ -58,10 +32,15 @@ struct RebarSchedule
 
 struct ProfileSchedule
 {
-    std::deque<ProfileRow> rows;
+    CDXFProfileRows rows;
     CString structureClass;
+    CString number;  // the schedule's number, after its title
     Placement at;
 };
+
+/// The most rows read from one list: a schedule of more would be some 700 m long at scale 1, and a list
+/// this long is read and drawn in about a second and 100 MB.
+constexpr size_t kMaxListRows = 100000;
 
 /// The names of the title block's eighteen texts, in the order the drawing takes them.
 extern const char* const kTitleFields[18];
@@ -79,6 +58,7 @@ struct Sheet
     std::optional<ProfileSchedule> profiles;
     std::optional<TitleBlock> title;
     std::vector<std::string> sources;  // the files it was read from
+    std::vector<std::string> notes;    // what the line that says what was written adds of them
 };
 
 /// Reads the bar rows of a table into the schedule: diameter (mm), length (cm), count, grade, in any
@@ -90,15 +70,21 @@ struct Sheet
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule);
 /// Reads the profile rows of a table: count, profile, length (mm), unit weight (kg/m), material, remarks
 /// (the last may be left out); a position, running metres and total weight column are checked.
-std::deque<ProfileRow> ProfilesFromTable(InputTable& table, Warnings& warnings);
+void ProfilesFromTable(InputTable& table, Warnings& warnings, CDXFProfileRows& rows);
+/// True when a header among the table's first rows names a profile column: a profile list, not a bar list.
+bool IsProfileList(InputTable& table);
 
 /// Reads bar rows from a JSON array of objects into the schedule, as BarsFromTable does; path names the
 /// array in messages ("rebar.rows").
 void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path, Warnings& warnings,
                   RebarSchedule& schedule);
 /// Reads profile rows from a JSON array of objects.
-std::deque<ProfileRow> ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
-                                         Warnings& warnings);
+void ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
+                      Warnings& warnings, CDXFProfileRows& rows);
+
+/// Warns when the concrete class is left empty, which leaves the schedule's line "BETON KONSTRUKCYJNY" as it
+/// stands; where and how say where and how it is given (an option or a JSON member).
+void CheckConcrete(const RebarSchedule& schedule, const Location& where, const std::string& how, Warnings& warnings);
 
 /// Returns what a warning says of a grade, or "" for a grade the schedule knows: a smooth grade written
 /// in another way names the smooth grade to write; a grade known as neither is drawn as ribbed.

@@ -1,5 +1,7 @@
 #include "SheetJson.h"
 
+#include "Paths.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -40,6 +42,7 @@ public:
         if (const JsonNode* node = root.Find("title_block"))
             sheet.title = Title(*node);
         sheet.sources.insert(sheet.sources.end(), m_csvFiles.begin(), m_csvFiles.end());
+        sheet.notes = m_notes;
         if (!sheet.rebar && !sheet.profiles && !sheet.title)
             Fail(At(root, ""), "nothing to draw; give \"rebar\", \"profiles\" or \"title_block\"");
         return sheet;
@@ -128,21 +131,23 @@ private:
         const std::string name = String(*csv, path + ".csv", "the path of a CSV file");
         if (name.empty())
             Fail(At(*csv, path + ".csv"), "expected the path of a CSV file, got an empty string");
-        std::filesystem::path file(name);
+        std::filesystem::path file = PathOf(name);
         if (file.is_relative())
-            file = std::filesystem::path(m_document.path).parent_path() / file;
+            file = PathOf(m_document.path).parent_path() / file;
         std::string text;
         try {
-            text = ReadWholeFile(file.string());
+            text = ReadWholeFile(Utf8Of(file));
         } catch (const InputError& e) {
             Fail(At(*csv, path + ".csv"), e.what());
         }
-        m_csvFiles.push_back(file.string());
+        m_csvFiles.push_back(Utf8Of(file));
         TableOptions options = m_options;
         if (const JsonNode* sheet = table.Find("sheet"))
             options.sheet = String(*sheet, path + ".sheet", "the name of a sheet of the workbook");
-        InputTable list = TableOfBytes(file.string(), std::move(text), options);
+        InputTable list = TableOfBytes(Utf8Of(file), std::move(text), options);
         fromTable(list);
+        if (!list.note.empty())
+            m_notes.push_back(file.string() + ", " + list.note);
     }
 
     RebarSchedule Rebar(const JsonNode& node) const
@@ -161,23 +166,26 @@ private:
                 BarsFromJson(m_document, rows, path, m_warnings, schedule);
             },
             [&](InputTable& list) { BarsFromTable(list, m_warnings, schedule); });
+        CheckConcrete(schedule, m_document.At(node.offset, "rebar"), "\"concrete\": \"C30/37\"", m_warnings);
         return schedule;
     }
 
     ProfileSchedule Profiles(const JsonNode& node) const
     {
         Object(node, "profiles", "the steel-profile schedule");
-        Keys(node, "profiles", {"at", "scale", "class", "rows", "csv", "sheet"});
+        Keys(node, "profiles", {"at", "scale", "class", "number", "rows", "csv", "sheet"});
         ProfileSchedule schedule;
         schedule.at = Place(node, "profiles");
         if (const JsonNode* structureClass = node.Find("class"))
             schedule.structureClass = Text(*structureClass, "profiles.class", "a structure class, such as EXC2");
+        if (const JsonNode* number = node.Find("number"))
+            schedule.number = Text(*number, "profiles.number", "the schedule's number, such as 3");
         RowsOf(
             node, "profiles",
             [&](const JsonNode& rows, const std::string& path) {
-                schedule.rows = ProfilesFromJson(m_document, rows, path, m_warnings);
+                ProfilesFromJson(m_document, rows, path, m_warnings, schedule.rows);
             },
-            [&](InputTable& list) { schedule.rows = ProfilesFromTable(list, m_warnings); });
+            [&](InputTable& list) { ProfilesFromTable(list, m_warnings, schedule.rows); });
         return schedule;
     }
 
@@ -213,6 +221,7 @@ private:
     TableOptions m_options;
     Warnings& m_warnings;
     mutable std::vector<std::string> m_csvFiles;  // read while the tables are
+    mutable std::vector<std::string> m_notes;
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "Spreadsheet.h"
 
+#include "Zip.h"
+
+#include "platform/DXFChars.h"
+
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <algorithm>
 #include <charconv>
@@ -13,10 +16,16 @@ namespace dxfsheet {
 
 namespace {
 
-// Far beyond any bar list, and within what a spreadsheet program itself holds.
-constexpr size_t kLargestPart = 256u * 1024 * 1024;
+// A spreadsheet program's own limits; no file it writes goes past them.
 constexpr int kLastRow = 1048576;
 constexpr int kLastColumn = 16384;
+constexpr size_t kLongestText = 32767;
+// Cells with a value, each repetition counted: far beyond any bar list (400,000 rows of ten columns),
+// and what keeps a small file that claims millions of them from taking the machine.
+constexpr long long kMostCells = 4000000;
+// Elements and attributes of one XML part, counted as its '<' and '=': a parsed node takes some 64 bytes,
+// so this keeps the parsed part near 400 MB at most; a sheet of 80,000 rows of ten columns has fewer.
+constexpr size_t kMostNodes = 6000000;
 
 // Names are compared without their namespace prefix: writers choose prefixes freely.
 const char* LocalName(const char* name)
@@ -25,7 +34,10 @@ const char* LocalName(const char* name)
     return colon ? colon + 1 : name;
 }
 
-bool Is(const pugi::xml_node& node, const char* local) { return std::strcmp(LocalName(node.name()), local) == 0; }
+bool Is(const pugi::xml_node& node, const char* local)
+{
+    return node.type() == pugi::node_element && std::strcmp(LocalName(node.name()), local) == 0;
+}
 
 pugi::xml_node Child(const pugi::xml_node& node, const char* local)
 {
@@ -43,6 +55,42 @@ pugi::xml_attribute Attribute(const pugi::xml_node& node, const char* local)
     return {};
 }
 
+// A count attribute (repeated, spanned): digits only, 1 when absent, held below 2^31 so that sums of
+// them stay in a long long.
+long long CountOf(const pugi::xml_node& node, const char* local)
+{
+    const char* text = Attribute(node, local).value();
+    long long n = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9')
+            return 1;
+        n = std::min<long long>(n * 10 + (*p - '0'), 1LL << 31);
+    }
+    return std::max<long long>(n, 1);
+}
+
+// Visits the elements and texts under root that are no containers, in the order of the file, going into
+// containers without recursion: a file may nest them as deep as it likes.
+template <typename IsContainer, typename Visit>
+void Walk(const pugi::xml_node& root, IsContainer isContainer, Visit visit)
+{
+    for (pugi::xml_node node = root.first_child(); node;) {
+        if (isContainer(node)) {
+            if (node.first_child()) {
+                node = node.first_child();
+                continue;
+            }
+        } else {
+            visit(node);
+        }
+        while (node != root && !node.next_sibling())
+            node = node.parent();
+        if (node == root)
+            break;
+        node = node.next_sibling();
+    }
+}
+
 std::string Shown(double value)
 {
     char buffer[40];
@@ -50,85 +98,36 @@ std::string Shown(double value)
     return buffer;
 }
 
-// One zip archive held in memory.
-class Archive
+// Reads and parses one member; fails naming the member when it is missing or not XML.
+void ReadXml(const ZipArchive& archive, const std::string& name, std::string& text, pugi::xml_document& document)
 {
-public:
-    Archive(const std::string& path, const std::string& bytes) : m_path(path)
-    {
-        zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-        if (source)
-            m_zip = zip_open_from_source(source, ZIP_RDONLY, &error);
-        if (!m_zip) {
-            if (source)
-                zip_source_free(source);
-            const std::string why = zip_error_strerror(&error);
-            zip_error_fini(&error);
-            throw InputError(path + ": not a readable spreadsheet (" + why + "); save it again as .xlsx or .ods, or as CSV");
-        }
-        zip_error_fini(&error);
-    }
-    ~Archive() { zip_discard(m_zip); }
-    Archive(const Archive&) = delete;
-    Archive& operator=(const Archive&) = delete;
+    text = archive.Read(name);
+    size_t nodes = 0;
+    for (size_t at = 0; (at = text.find_first_of("<=", at)) != std::string::npos; ++at)
+        ++nodes;
+    if (nodes > kMostNodes)
+        throw InputError(archive.Path() + ": " + name + " holds more than " + std::to_string(kMostNodes) +
+                         " elements and attributes, too many for a schedule");
+    pugi::xml_parse_result parsed =
+        document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed)
+        throw InputError(archive.Path() + ": " + name + " is not well-formed XML (" + parsed.description() +
+                         " at byte " + std::to_string(parsed.offset) + "); the file is damaged");
+}
 
-    bool Has(const std::string& name) const { return zip_name_locate(m_zip, name.c_str(), 0) >= 0; }
-
-    // Reads and parses one member; fails naming the member when it is missing or not XML.
-    void Xml(const std::string& name, pugi::xml_document& document) const
-    {
-        const zip_int64_t index = zip_name_locate(m_zip, name.c_str(), 0);
-        zip_stat_t stat;
-        if (index < 0 || zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
-            throw InputError(m_path + ": the spreadsheet has no " + name + "; save it again as .xlsx or .ods");
-        if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kLargestPart)
-            throw InputError(m_path + ": " + name + " is larger than 256 MB, too large for a schedule");
-        std::string text(static_cast<size_t>(stat.size), '\0');
-        zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
-        zip_int64_t got = file ? zip_fread(file, text.data(), text.size()) : -1;
-        if (file)
-            zip_fclose(file);
-        if (got < 0 || static_cast<zip_uint64_t>(got) != stat.size)
-            throw InputError(m_path + ": " + name + " cannot be unpacked; the file is damaged");
-        pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-        if (!parsed)
-            throw InputError(m_path + ": " + name + " is not well-formed XML (" + parsed.description() +
-                             " at byte " + std::to_string(parsed.offset) + "); the file is damaged");
-    }
-
-private:
-    std::string m_path;
-    zip_t* m_zip = nullptr;
-};
+std::string NameList(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + Printable(names[i]);
+    return list;
+}
 
 [[noreturn]] void NoSuchSheet(const std::string& path, const std::string& wanted, const std::vector<std::string>& names)
 {
     if (names.empty())
         throw InputError(path + ": the spreadsheet has no sheet");
-    std::string list;
-    for (size_t i = 0; i < names.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + Printable(names[i]);
-    throw InputError(path + ": no sheet " + Quoted(wanted) + "; the sheets are " + list);
-}
-
-// Puts a cell in its row, in its column; empty cells only make room.
-void Place(TableRow& row, int column, TableCell cell)
-{
-    if (static_cast<int>(row.cells.size()) < column)
-        row.cells.resize(static_cast<size_t>(column));
-    row.cells[static_cast<size_t>(column - 1)] = std::move(cell);
-}
-
-bool Empty(const TableCell& cell) { return !cell.isNumber && !cell.noResult && cell.text.empty(); }
-
-void Finish(InputTable& table, TableRow row)
-{
-    while (!row.cells.empty() && Empty(row.cells.back()))
-        row.cells.pop_back();
-    if (!row.cells.empty())
-        table.rows.push_back(std::move(row));
+    throw InputError(path + ": no sheet " + Quoted(wanted) + "; the sheets are " + NameList(names));
 }
 
 TableCell NumberCell(const std::string& stored, const Location& where)
@@ -139,7 +138,7 @@ TableCell NumberCell(const std::string& stored, const Location& where)
     if (first != last && *first == '+')
         ++first;
     double value = 0;
-    auto result = std::from_chars(first, last, value);
+    auto result = dxf::RealFromChars(first, last, value);
     if (result.ec != std::errc() || result.ptr != last)
         Fail(where, "the number is stored as " + Quoted(stored) + ", which is not a number; the file is damaged");
     cell.isNumber = true;
@@ -148,19 +147,163 @@ TableCell NumberCell(const std::string& stored, const Location& where)
     return cell;
 }
 
+// The texts a spreadsheet shows for a formula that failed.
+bool IsErrorText(const std::string& text)
+{
+    static const char* const kErrors[] = {"#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#NUM!", "#N/A"};
+    for (const char* e : kErrors)
+        if (text == e)
+            return true;
+    return text.size() == 7 && text.compare(0, 4, "Err:") == 0 && text.find_first_not_of("0123456789", 4) == std::string::npos;
+}
+
+// Merged cells: the first one's value stands in all of them.
+struct Merge
+{
+    int row, column, lastRow, lastColumn;
+};
+
+// One sheet as it is read: its rows, the columns it hides, the cells it merges, and the count of cells
+// with a value against the limit.
+class SheetBuilder
+{
+public:
+    SheetBuilder(const std::string& path, TableSheet& sheet) : m_path(path), m_sheet(sheet) {}
+
+    void HideColumns(long long first, long long last)
+    {
+        if (first <= kLastColumn && last >= first)
+            m_hidden.push_back({static_cast<int>(first), static_cast<int>(std::min<long long>(last, kLastColumn))});
+    }
+
+    void AddMerge(const Merge& merge) { m_merges.push_back(merge); }
+
+    Location At(int row, long long column) const
+    {
+        return Location{m_path, row, static_cast<int>(std::min<long long>(column, kLastColumn)), "", m_sheet.name};
+    }
+
+    // Puts count alike cells in the row being read, from column on; empty cells only make room.
+    void Place(SheetRow& row, long long column, long long count, const TableCell& cell)
+    {
+        if (!HasValue(cell))
+            return;
+        if (column + count - 1 > kLastColumn)
+            Fail(At(row.line, kLastColumn), "a value right of column XFD, the last a spreadsheet has; the file is damaged");
+        Count(count * row.repeat);
+        AddRun(row, static_cast<int>(column), static_cast<int>(column + count - 1), cell);
+    }
+
+    // Keeps the row when it holds a value.
+    void Finish(SheetRow&& row)
+    {
+        if (row.runs.empty())
+            return;
+        if (static_cast<long long>(row.line) + row.repeat - 1 > kLastRow)
+            throw InputError(m_path + ": sheet " + Quoted(m_sheet.name) + " has more than " + std::to_string(kLastRow) +
+                             " rows");
+        m_sheet.rows.push_back(std::move(row));
+    }
+
+    // Gives the first cell's value to the other cells of each merge, in the rows that hold a value of
+    // their own: a row of copies alone is no row.
+    void ApplyMerges()
+    {
+        std::vector<SheetRow>& rows = m_sheet.rows;
+        auto rowAt = [&](int line) {
+            return std::lower_bound(rows.begin(), rows.end(), line,
+                                    [](const SheetRow& r, int l) { return r.line + r.repeat - 1 < l; });
+        };
+        for (const Merge& m : m_merges) {
+            const auto top = rowAt(m.row);
+            if (top == rows.end() || top->line > m.row)
+                continue;
+            const CellRun* first = nullptr;
+            for (const CellRun& run : top->runs)
+                if (run.column <= m.column && m.column < run.column + run.count)
+                    first = &run;
+            if (!first)
+                continue;
+            TableCell copy = first->cell;
+            copy.merged = true;
+            for (auto r = top; r != rows.end() && r->line <= m.lastRow; ++r) {
+                const int from = r == top ? m.column + 1 : m.column;
+                if (from > m.lastColumn)
+                    continue;
+                Count(static_cast<long long>(m.lastColumn - from + 1) * r->repeat);
+                AddRun(*r, from, m.lastColumn, copy);
+            }
+        }
+    }
+
+private:
+    // Hidden columns are what the engineer does not see in the list: their cells are left out.
+    void AddRun(SheetRow& row, int from, int to, const TableCell& cell)
+    {
+        if (!m_hiddenSorted) {
+            // Sorted and joined once, so that each run finds its hidden ranges by a binary search.
+            std::sort(m_hidden.begin(), m_hidden.end());
+            std::vector<std::pair<int, int>> joined;
+            for (const auto& h : m_hidden)
+                if (!joined.empty() && h.first <= joined.back().second + 1)
+                    joined.back().second = std::max(joined.back().second, h.second);
+                else
+                    joined.push_back(h);
+            m_hidden.swap(joined);
+            m_hiddenSorted = true;
+        }
+        auto hidden = std::lower_bound(m_hidden.begin(), m_hidden.end(), from,
+                                       [](const std::pair<int, int>& h, int column) { return h.second < column; });
+        for (; hidden != m_hidden.end() && hidden->first <= to; ++hidden) {
+            if (hidden->first > from)
+                row.runs.push_back(CellRun{from, hidden->first - from, cell});
+            from = std::max(from, hidden->second + 1);
+        }
+        if (from <= to)
+            row.runs.push_back(CellRun{from, to - from + 1, cell});
+    }
+
+    void Count(long long cells)
+    {
+        m_cells += cells;
+        if (m_cells > kMostCells)
+            throw InputError(m_path + ": sheet " + Quoted(m_sheet.name) + " holds more than " +
+                             std::to_string(kMostCells) + " cells with a value, far more than any schedule");
+    }
+
+    const std::string& m_path;
+    TableSheet& m_sheet;
+    std::vector<std::pair<int, int>> m_hidden;  // first and last column of each hidden range
+    bool m_hiddenSorted = false;
+    std::vector<Merge> m_merges;
+    long long m_cells = 0;
+};
+
 // ---- Office Open XML ----
 
-// A cell reference such as "C7": column 3, row 7.
+// A cell reference such as "C7": column 3, row 7; false for one out of a sheet's bounds.
 bool ParseReference(const char* reference, int& column, int& row)
 {
-    column = 0;
-    row = 0;
+    long long c = 0, r = 0;
     const char* p = reference;
     for (; *p >= 'A' && *p <= 'Z'; ++p)
-        column = column * 26 + (*p - 'A' + 1);
+        c = std::min<long long>(c * 26 + (*p - 'A' + 1), kLastColumn + 1);
     for (; *p >= '0' && *p <= '9'; ++p)
-        row = row * 10 + (*p - '0');
+        r = std::min<long long>(r * 10 + (*p - '0'), kLastRow + 1);
+    column = static_cast<int>(c);
+    row = static_cast<int>(r);
     return *p == 0 && column >= 1 && column <= kLastColumn && row >= 1 && row <= kLastRow;
+}
+
+// "B2:C5" as the merge it names.
+bool ParseRange(const std::string& range, Merge& merge)
+{
+    const size_t colon = range.find(':');
+    if (colon == std::string::npos)
+        return false;
+    return ParseReference(range.substr(0, colon).c_str(), merge.column, merge.row) &&
+           ParseReference(range.substr(colon + 1).c_str(), merge.lastColumn, merge.lastRow) &&
+           merge.lastColumn >= merge.column && merge.lastRow >= merge.row;
 }
 
 // The text of a string item: its own t, or the t of each run; phonetic runs are not the text.
@@ -176,58 +319,43 @@ std::string RunText(const pugi::xml_node& item)
     return text;
 }
 
-InputTable ReadXlsx(const Archive& archive, const std::string& path, const std::string& wanted)
+// An index: digits only, so that "-1" or "0.5" is no index.
+bool ParseIndex(const char* text, size_t& index)
 {
-    pugi::xml_document workbook, relations;
-    archive.Xml("xl/workbook.xml", workbook);
-    archive.Xml("xl/_rels/workbook.xml.rels", relations);
-    std::vector<std::string> names;
-    std::string chosen, id;
-    for (pugi::xml_node sheet : Child(workbook.first_child(), "sheets").children()) {
-        if (!Is(sheet, "sheet"))
-            continue;
-        const std::string name = Attribute(sheet, "name").value();
-        names.push_back(name);
-        const bool hidden = std::strcmp(Attribute(sheet, "state").value(), "") != 0 &&
-                            std::strcmp(Attribute(sheet, "state").value(), "visible") != 0;
-        if (id.empty() && (wanted.empty() ? !hidden : name == wanted)) {
-            chosen = name;
-            id = Attribute(sheet, "id").value();
-        }
-    }
-    if (id.empty())
-        NoSuchSheet(path, wanted, names);
-    std::string target;
-    for (pugi::xml_node relation : relations.first_child().children())
-        if (Is(relation, "Relationship") && id == Attribute(relation, "Id").value())
-            target = Attribute(relation, "Target").value();
-    if (target.empty())
-        throw InputError(path + ": the sheet " + Quoted(chosen) + " has no part of its own; the file is damaged");
-    target = target[0] == '/' ? target.substr(1) : "xl/" + target;
+    const char* last = text + std::strlen(text);
+    auto result = std::from_chars(text, last, index);
+    return text != last && result.ec == std::errc() && result.ptr == last;
+}
 
-    std::vector<std::string> shared;
-    if (archive.Has("xl/sharedStrings.xml")) {
-        pugi::xml_document strings;
-        archive.Xml("xl/sharedStrings.xml", strings);
-        for (pugi::xml_node item : strings.first_child().children())
-            if (Is(item, "si"))
-                shared.push_back(RunText(item));
+void ReadXlsxSheet(const ZipArchive& archive, const std::string& part, const std::vector<std::string>& shared,
+                   TableSheet& into)
+{
+    const std::string& path = archive.Path();
+    std::string text;
+    pugi::xml_document document;
+    ReadXml(archive, part, text, document);
+    const pugi::xml_node worksheet = document.first_child();
+    SheetBuilder sheet(path, into);
+    for (pugi::xml_node col : Child(worksheet, "cols").children())
+        if (Is(col, "col") && Attribute(col, "hidden").as_bool())
+            sheet.HideColumns(CountOf(col, "min"), CountOf(col, "max"));
+    for (pugi::xml_node mergeNode : Child(worksheet, "mergeCells").children()) {
+        Merge merge{};
+        if (Is(mergeNode, "mergeCell") && ParseRange(Attribute(mergeNode, "ref").value(), merge))
+            sheet.AddMerge(merge);
     }
-
-    pugi::xml_document sheet;
-    archive.Xml(target, sheet);
-    InputTable table;
-    table.path = path;
-    table.sheet = chosen;
-    table.decimalComma = true;
     int lastRow = 0;
-    for (pugi::xml_node rowNode : Child(sheet.first_child(), "sheetData").children()) {
+    for (pugi::xml_node rowNode : Child(worksheet, "sheetData").children()) {
         if (!Is(rowNode, "row"))
             continue;
-        TableRow row;
-        row.line = Attribute(rowNode, "r").as_int(lastRow + 1);
-        if (row.line <= lastRow || row.line > kLastRow)
-            throw InputError(path + ": the rows of sheet " + Quoted(chosen) + " are out of order; the file is damaged");
+        SheetRow row;
+        row.line = lastRow + 1;
+        if (pugi::xml_attribute r = Attribute(rowNode, "r")) {
+            size_t line = 0;
+            row.line = ParseIndex(r.value(), line) && line <= static_cast<size_t>(kLastRow) ? static_cast<int>(line) : 0;
+        }
+        if (row.line <= lastRow)
+            throw InputError(path + ": the rows of sheet " + Quoted(into.name) + " are out of order; the file is damaged");
         lastRow = row.line;
         int lastColumn = 0;
         for (pugi::xml_node c : rowNode.children()) {
@@ -236,10 +364,12 @@ InputTable ReadXlsx(const Archive& archive, const std::string& path, const std::
             int column = lastColumn + 1, cellRow = row.line;
             if (pugi::xml_attribute reference = Attribute(c, "r"))
                 if (!ParseReference(reference.value(), column, cellRow) || cellRow != row.line || column <= lastColumn)
-                    throw InputError(path + ": sheet " + Quoted(chosen) + " has a cell " + Quoted(reference.value()) +
+                    throw InputError(path + ": sheet " + Quoted(into.name) + " has a cell " + Quoted(reference.value()) +
                                      " out of its place; the file is damaged");
+            if (column > kLastColumn)
+                throw InputError(path + ": sheet " + Quoted(into.name) + " has a cell right of column XFD; the file is damaged");
             lastColumn = column;
-            const Location where{path, row.line, column, "", chosen};
+            const Location where = sheet.At(row.line, column);
             const std::string type = Attribute(c, "t").value();
             const pugi::xml_node value = Child(c, "v");
             TableCell cell;
@@ -248,131 +378,247 @@ InputTable ReadXlsx(const Archive& archive, const std::string& path, const std::
             } else if (!value || !*value.text().get()) {
                 cell.noResult = static_cast<bool>(Child(c, "f"));
             } else if (type == "s") {
-                const unsigned long index = value.text().as_ullong(~0ull);
-                if (index >= shared.size())
+                size_t index = 0;
+                if (!ParseIndex(value.text().get(), index) || index >= shared.size())
                     Fail(where, "the cell points to a text the file does not hold; the file is damaged");
                 cell.text = shared[index];
-            } else if (type == "str" || type == "e" || type == "d") {
+            } else if (type == "e") {
+                cell.text = value.text().get();
+                cell.error = true;
+            } else if (type == "str" || type == "d") {
                 cell.text = value.text().get();
             } else if (type == "b") {
                 cell.text = std::strcmp(value.text().get(), "1") == 0 ? "TRUE" : "FALSE";
             } else {
                 cell = NumberCell(value.text().get(), where);
             }
-            Place(row, column, std::move(cell));
+            if (cell.text.size() > kLongestText)
+                Fail(where, "a text longer than " + std::to_string(kLongestText) +
+                                " characters, more than a spreadsheet cell holds; the file is damaged");
+            sheet.Place(row, column, 1, cell);
         }
-        Finish(table, std::move(row));
+        sheet.Finish(std::move(row));
+    }
+    sheet.ApplyMerges();
+}
+
+InputTable ReadXlsx(const ZipArchive& archive, const std::string& wanted)
+{
+    const std::string& path = archive.Path();
+    std::string workbookText, relationsText;
+    pugi::xml_document workbook, relations;
+    ReadXml(archive, "xl/workbook.xml", workbookText, workbook);
+    ReadXml(archive, "xl/_rels/workbook.xml.rels", relationsText, relations);
+    struct Listed
+    {
+        std::string name, id;
+        bool hidden;
+    };
+    std::vector<Listed> listed;
+    std::vector<std::string> names;
+    for (pugi::xml_node sheet : Child(workbook.first_child(), "sheets").children()) {
+        if (!Is(sheet, "sheet"))
+            continue;
+        const char* state = Attribute(sheet, "state").value();
+        listed.push_back({Attribute(sheet, "name").value(), Attribute(sheet, "id").value(),
+                          *state && std::strcmp(state, "visible") != 0});
+        names.push_back(listed.back().name);
+    }
+    if (!wanted.empty()) {
+        auto asked = std::find_if(listed.begin(), listed.end(), [&](const Listed& l) { return l.name == wanted; });
+        if (asked == listed.end())
+            NoSuchSheet(path, wanted, names);
+        listed = {*asked};
+    } else if (listed.empty()) {
+        NoSuchSheet(path, wanted, names);
+    }
+
+    std::vector<std::string> shared;
+    if (archive.Has("xl/sharedStrings.xml")) {
+        std::string stringsText;
+        pugi::xml_document strings;
+        ReadXml(archive, "xl/sharedStrings.xml", stringsText, strings);
+        for (pugi::xml_node item : strings.first_child().children())
+            if (Is(item, "si"))
+                shared.push_back(RunText(item));
+    }
+
+    InputTable table;
+    table.path = path;
+    table.decimalComma = true;
+    table.sheetAskedFor = !wanted.empty();
+    for (const Listed& l : listed) {
+        std::string target;
+        for (pugi::xml_node relation : relations.first_child().children())
+            if (Is(relation, "Relationship") && l.id == Attribute(relation, "Id").value())
+                target = Attribute(relation, "Target").value();
+        if (target.empty())
+            throw InputError(path + ": the sheet " + Quoted(l.name) + " has no part of its own; the file is damaged");
+        target = target[0] == '/' ? target.substr(1) : "xl/" + target;
+        table.sheets.push_back(TableSheet{l.name, l.hidden, {}});
+        ReadXlsxSheet(archive, target, shared, table.sheets.back());
     }
     return table;
 }
 
 // ---- OpenDocument ----
 
-void AppendParagraph(const pugi::xml_node& node, std::string& text)
+// The text of a cell's paragraphs; spans and links nest, spaces come counted.
+std::string OdsText(const pugi::xml_node& cell, const Location& where)
 {
-    for (pugi::xml_node part : node.children()) {
-        if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata)
-            text += part.value();
-        else if (Is(part, "s"))
-            text.append(static_cast<size_t>(std::max(1, Attribute(part, "c").as_int(1))), ' ');
-        else if (Is(part, "tab") || Is(part, "line-break"))
-            text += Is(part, "tab") ? ' ' : '\n';
-        else if (!Is(part, "annotation"))
-            AppendParagraph(part, text);
+    std::string text;
+    auto tooLong = [&] {
+        Fail(where, "a text longer than " + std::to_string(kLongestText) +
+                        " characters, more than a spreadsheet cell holds; the file is damaged");
+    };
+    bool first = true;
+    for (pugi::xml_node p : cell.children()) {
+        if (!Is(p, "p"))
+            continue;
+        if (!first)
+            text += '\n';
+        first = false;
+        Walk(
+            p,
+            [](const pugi::xml_node& n) {
+                return n.type() == pugi::node_element && !Is(n, "s") && !Is(n, "tab") && !Is(n, "line-break") &&
+                       !Is(n, "annotation");
+            },
+            [&](const pugi::xml_node& n) {
+                if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
+                    text += n.value();
+                else if (Is(n, "s"))
+                    text.append(static_cast<size_t>(std::min<long long>(CountOf(n, "c"), kLongestText + 1)), ' ');
+                else if (Is(n, "tab"))
+                    text += ' ';
+                else if (Is(n, "line-break"))
+                    text += '\n';
+                if (text.size() > kLongestText)
+                    tooLong();
+            });
     }
+    return text;
 }
 
 TableCell OdsCell(const pugi::xml_node& node, const Location& where)
 {
-    const std::string type = Attribute(node, "value-type").value();
-    if (type == "float" || type == "percentage" || type == "currency")
+    bool error = false;
+    std::string type;
+    for (pugi::xml_attribute a : node.attributes())
+        if (std::strcmp(LocalName(a.name()), "value-type") == 0) {
+            error = error || std::strcmp(a.value(), "error") == 0;
+            if (type.empty())
+                type = a.value();
+        }
+    if (!error && (type == "float" || type == "percentage" || type == "currency"))
         return NumberCell(Attribute(node, "value").value(), where);
     TableCell cell;
-    bool first = true;
-    for (pugi::xml_node p : node.children()) {
-        if (!Is(p, "p"))
-            continue;
-        if (!first)
-            cell.text += '\n';
-        first = false;
-        AppendParagraph(p, cell.text);
-    }
+    cell.text = OdsText(node, where);
+    cell.error = error || (Attribute(node, "formula") && IsErrorText(cell.text));
     return cell;
 }
 
-class OdsReader
+bool IsRowContainer(const pugi::xml_node& n)
 {
-public:
-    explicit OdsReader(InputTable& table) : m_table(table) {}
+    return Is(n, "table-header-rows") || Is(n, "table-row-group") || Is(n, "table-rows");
+}
 
-    void Rows(const pugi::xml_node& parent)
-    {
-        for (pugi::xml_node node : parent.children()) {
-            if (Is(node, "table-row"))
-                Row(node);
-            else if (Is(node, "table-header-rows") || Is(node, "table-row-group") || Is(node, "table-rows"))
-                Rows(node);
-        }
-    }
+bool IsColumnContainer(const pugi::xml_node& n)
+{
+    return Is(n, "table-header-columns") || Is(n, "table-column-group") || Is(n, "table-columns");
+}
 
-private:
-    void Row(const pugi::xml_node& node)
-    {
-        const int repeated = std::max(1, Attribute(node, "number-rows-repeated").as_int(1));
-        TableRow row;
-        row.line = m_nextRow;
-        int column = 1;
-        for (pugi::xml_node c : node.children()) {
-            if (!Is(c, "table-cell") && !Is(c, "covered-table-cell"))
-                continue;
-            const int times = std::max(1, Attribute(c, "number-columns-repeated").as_int(1));
-            TableCell cell = OdsCell(c, Location{m_table.path, m_nextRow, column, "", m_table.sheet});
-            if (!Empty(cell))
-                for (int k = 0; k < times && column + k <= kLastColumn; ++k)
-                    Place(row, column + k, cell);
-            column = times > kLastColumn ? kLastColumn + 1 : column + times;
-        }
-        while (!row.cells.empty() && Empty(row.cells.back()))
-            row.cells.pop_back();
-        // Empty rows come repeated by the million at the end of a sheet; rows with values are real rows.
-        if (!row.cells.empty()) {
-            if (static_cast<long>(m_nextRow) + repeated - 1 > kLastRow)
-                throw InputError(m_table.path + ": sheet " + Quoted(m_table.sheet) + " has more than " +
-                                 std::to_string(kLastRow) + " rows");
-            for (int k = 0; k < repeated; ++k) {
-                row.line = m_nextRow + k;
-                m_table.rows.push_back(row);
+void ReadOdsSheet(const std::string& path, const pugi::xml_node& table, TableSheet& into)
+{
+    SheetBuilder sheet(path, into);
+    long long column = 1;
+    Walk(table, IsColumnContainer, [&](const pugi::xml_node& n) {
+        if (!Is(n, "table-column"))
+            return;
+        const long long times = CountOf(n, "number-columns-repeated");
+        if (std::strcmp(Attribute(n, "visibility").value(), "collapse") == 0)
+            sheet.HideColumns(column, column + times - 1);
+        column += times;
+    });
+    long long nextRow = 1;
+    Walk(table, IsRowContainer, [&](const pugi::xml_node& rowNode) {
+        if (!Is(rowNode, "table-row"))
+            return;
+        const long long repeated = CountOf(rowNode, "number-rows-repeated");
+        if (nextRow <= kLastRow) {
+            SheetRow row;
+            row.line = static_cast<int>(nextRow);
+            row.repeat = static_cast<int>(std::min<long long>(repeated, kLastRow - nextRow + 1));
+            long long at = 1;
+            for (pugi::xml_node c : rowNode.children()) {
+                const bool covered = Is(c, "covered-table-cell");
+                if (!Is(c, "table-cell") && !covered)
+                    continue;
+                const long long times = CountOf(c, "number-columns-repeated");
+                // Empty cells come repeated to the sheet's last column; only a value there is read.
+                if (!covered) {
+                    const TableCell cell = OdsCell(c, sheet.At(row.line, at));
+                    sheet.Place(row, at, times, cell);
+                    const long long rows = CountOf(c, "number-rows-spanned"), columns = CountOf(c, "number-columns-spanned");
+                    if ((rows > 1 || columns > 1) && HasValue(cell))
+                        sheet.AddMerge(Merge{row.line, static_cast<int>(at),
+                                             static_cast<int>(std::min<long long>(nextRow + rows - 1, kLastRow)),
+                                             static_cast<int>(std::min<long long>(at + columns - 1, kLastColumn))});
+                }
+                at = std::min<long long>(at + times, kLastColumn + 1);
             }
+            if (!row.runs.empty() && nextRow + repeated - 1 > kLastRow)
+                throw InputError(path + ": sheet " + Quoted(into.name) + " has more than " + std::to_string(kLastRow) +
+                                 " rows");
+            sheet.Finish(std::move(row));
         }
-        m_nextRow = static_cast<int>(std::min<long>(static_cast<long>(m_nextRow) + repeated, kLastRow + 1));
-    }
+        nextRow += repeated;
+    });
+    sheet.ApplyMerges();
+}
 
-    InputTable& m_table;
-    int m_nextRow = 1;
-};
-
-InputTable ReadOds(const Archive& archive, const std::string& path, const std::string& wanted)
+// The names of the table styles that hide a sheet.
+std::vector<std::string> HidingStyles(const pugi::xml_node& content)
 {
+    std::vector<std::string> hiding;
+    for (pugi::xml_node style : Child(content, "automatic-styles").children())
+        if (Is(style, "style") && std::strcmp(Attribute(style, "family").value(), "table") == 0 &&
+            std::strcmp(Attribute(Child(style, "table-properties"), "display").value(), "false") == 0)
+            hiding.push_back(Attribute(style, "name").value());
+    return hiding;
+}
+
+InputTable ReadOds(const ZipArchive& archive, const std::string& wanted)
+{
+    const std::string& path = archive.Path();
+    std::string text;
     pugi::xml_document content;
-    archive.Xml("content.xml", content);
+    ReadXml(archive, "content.xml", text, content);
+    const std::vector<std::string> hiding = HidingStyles(content.first_child());
     const pugi::xml_node spreadsheet = Child(Child(content.first_child(), "body"), "spreadsheet");
     std::vector<std::string> names;
-    pugi::xml_node chosen;
+    std::vector<pugi::xml_node> chosen;
     for (pugi::xml_node sheet : spreadsheet.children()) {
         if (!Is(sheet, "table"))
             continue;
-        const std::string name = Attribute(sheet, "name").value();
-        names.push_back(name);
-        if (!chosen && (wanted.empty() || name == wanted))
-            chosen = sheet;
+        names.push_back(Attribute(sheet, "name").value());
+        if (wanted.empty() || names.back() == wanted)
+            chosen.push_back(sheet);
     }
-    if (!chosen)
+    if (!wanted.empty() && !chosen.empty())
+        chosen.resize(1);
+    if (chosen.empty())
         NoSuchSheet(path, wanted, names);
     InputTable table;
     table.path = path;
-    table.sheet = Attribute(chosen, "name").value();
     table.decimalComma = true;
-    OdsReader(table).Rows(chosen);
+    table.sheetAskedFor = !wanted.empty();
+    for (const pugi::xml_node& sheet : chosen) {
+        const std::string style = Attribute(sheet, "style-name").value();
+        const bool hidden = std::find(hiding.begin(), hiding.end(), style) != hiding.end();
+        table.sheets.push_back(TableSheet{Attribute(sheet, "name").value(), hidden, {}});
+        ReadOdsSheet(path, sheet, table.sheets.back());
+    }
     return table;
 }
 
@@ -382,11 +628,11 @@ bool IsZipArchive(const std::string& bytes) { return bytes.compare(0, 4, "PK\x03
 
 InputTable ReadSpreadsheet(const std::string& path, const std::string& bytes, const std::string& sheet)
 {
-    Archive archive(path, bytes);
+    const ZipArchive archive(path, bytes);
     if (archive.Has("xl/workbook.xml"))
-        return ReadXlsx(archive, path, sheet);
+        return ReadXlsx(archive, sheet);
     if (archive.Has("content.xml"))
-        return ReadOds(archive, path, sheet);
+        return ReadOds(archive, sheet);
     throw InputError(path + ": a zip archive, but neither a .xlsx nor an .ods spreadsheet; save the list as one "
                             "of them, or as CSV");
 }

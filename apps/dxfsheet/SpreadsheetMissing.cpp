@@ -1,4 +1,4 @@
-// Spreadsheets in a build without libzip and pugixml (the Windows cross build): said plainly.
+// Spreadsheets in a build without zlib and pugixml (a Windows cross build without the pugixml source): said plainly.
 #include "Spreadsheet.h"
 
 #include "Input.h"
@@ -9,7 +9,7 @@ bool IsZipArchive(const std::string& bytes) { return bytes.compare(0, 4, "PK\x03
 
 InputTable ReadSpreadsheet(const std::string& path, const std::string&, const std::string&)
 {
-    throw InputError(path + ": this build of dxfsheet reads no .xlsx or .ods files (it was built without libzip "
+    throw InputError(path + ": this build of dxfsheet reads no .xlsx or .ods files (it was built without zlib "
                             "and pugixml); save the sheet as CSV");
 }
 

@@ -3,12 +3,19 @@
 #include "Csv.h"
 #include "Spreadsheet.h"
 
+#include <algorithm>
+
 namespace dxfsheet {
 
 InputTable::InputTable() = default;
 InputTable::~InputTable() = default;
 InputTable::InputTable(InputTable&&) noexcept = default;
 InputTable& InputTable::operator=(InputTable&&) noexcept = default;
+
+bool HasValue(const TableCell& cell)
+{
+    return cell.isNumber || cell.noResult || cell.error || cell.text.find_first_not_of(" \t\r\n") != std::string::npos;
+}
 
 void InputTable::ReadCsv(std::string text)
 {
@@ -17,12 +24,102 @@ void InputTable::ReadCsv(std::string text)
     commaSeparated = m_csv->Separator() == ',';
 }
 
+namespace {
+
+std::string NameList(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + Printable(names[i]);
+    return list;
+}
+
+}  // namespace
+
+void InputTable::ChooseSheet(const std::function<bool(const std::vector<TableRow>&)>& holdsList,
+                             const std::string& looking)
+{
+    if (m_csv || m_sheet)
+        return;
+    auto take = [&](const TableSheet& chosen) {
+        m_sheet = &chosen;
+        sheet = chosen.name;
+        m_next = 0;
+        m_repetition = 0;
+    };
+    // A sheet asked for by name is read, hidden or not.
+    if (sheetAskedFor && !sheets.empty())
+        return take(sheets.front());
+    std::vector<std::string> names, shown;
+    for (const TableSheet& s : sheets) {
+        names.push_back(s.name);
+        if (!s.hidden)
+            shown.push_back(s.name);
+    }
+    if (shown.empty())
+        throw InputError(path + ": every sheet is hidden (" + NameList(names) + "); name the sheet to read with --sheet");
+    const TableSheet* first = nullptr;
+    for (const TableSheet& s : sheets) {
+        if (s.hidden)
+            continue;
+        if (!first)
+            first = &s;
+        take(s);
+        if (holdsList(Head(20))) {
+            if (&s != first)
+                note = "sheet " + Printable(s.name) + ": the sheet " + Printable(first->name) + " before it holds no list";
+            return;
+        }
+    }
+    // One sheet to choose from: its own header gives the plainest message.
+    if (shown.size() == 1)
+        return take(*first);
+    throw InputError(path + ": no sheet has a header naming " + looking + "; the sheets are " + NameList(names) +
+                     "; name the sheet of the list with --sheet");
+}
+
+void InputTable::Expand(const SheetRow& from, int repetition, size_t width, TableRow& row) const
+{
+    row.line = from.line + repetition;
+    int last = 0;
+    for (const CellRun& run : from.runs)
+        if (HasValue(run.cell))
+            last = std::max(last, run.column + run.count - 1);
+    row.lastValue = last;
+    const size_t size = std::min(static_cast<size_t>(last), width);
+    row.cells.assign(size, TableCell{});
+    for (const CellRun& run : from.runs) {
+        const size_t begin = static_cast<size_t>(run.column - 1);
+        const size_t end = std::min(size, begin + static_cast<size_t>(run.count));
+        for (size_t c = begin; c < end; ++c)
+            row.cells[c] = run.cell;
+    }
+}
+
+std::vector<TableRow> InputTable::Head(size_t count) const
+{
+    std::vector<TableRow> head;
+    if (!m_sheet)
+        return head;
+    for (const SheetRow& r : m_sheet->rows)
+        for (int k = 0; k < r.repeat && head.size() < count; ++k) {
+            head.emplace_back();
+            Expand(r, k, static_cast<size_t>(-1), head.back());
+        }
+    return head;
+}
+
 bool InputTable::Next(TableRow& row)
 {
     if (!m_csv) {
-        if (m_next >= rows.size())
+        if (!m_sheet || m_next >= m_sheet->rows.size())
             return false;
-        row = rows[m_next++];
+        const SheetRow& from = m_sheet->rows[m_next];
+        Expand(from, m_repetition, m_width, row);
+        if (++m_repetition >= from.repeat) {
+            m_repetition = 0;
+            ++m_next;
+        }
         return true;
     }
     // One record's strings serve every row, so that reading allocates only for longer fields.
@@ -30,11 +127,17 @@ bool InputTable::Next(TableRow& row)
     if (!m_csv->Next(record))
         return false;
     row.line = record.line;
-    row.cells.resize(record.fields.size());
+    row.lastValue = 0;
+    const size_t size = std::min(record.fields.size(), m_width);
+    row.cells.resize(size);
     for (size_t f = 0; f < record.fields.size(); ++f) {
-        row.cells[f].text.swap(record.fields[f].text);
-        row.cells[f].isNumber = false;
-        row.cells[f].noResult = false;
+        if (record.fields[f].text.find_first_not_of(" \t\r\n") != std::string::npos)
+            row.lastValue = static_cast<int>(f) + 1;
+        if (f >= size)
+            continue;
+        TableCell& cell = row.cells[f];
+        cell.text.swap(record.fields[f].text);
+        cell.isNumber = cell.noResult = cell.error = cell.merged = false;
     }
     return true;
 }
@@ -51,7 +154,10 @@ InputTable TableOfBytes(const std::string& path, std::string bytes, const TableO
                                 "file without sheets");
     InputTable table;
     table.path = path;
-    table.ReadCsv(DecodeText(std::move(bytes), options.encoding, path));
+    DecodedText how;
+    table.ReadCsv(DecodeText(std::move(bytes), options.encoding, path, &how));
+    table.fromCp1250 = how.used == Encoding::Cp1250;
+    table.note = how.note;
     return table;
 }
 

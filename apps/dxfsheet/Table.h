@@ -6,6 +6,7 @@
 #include "Encoding.h"
 #include "Input.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +19,42 @@ struct TableCell
     bool isNumber = false;  // a spreadsheet's number (or a formula's numeric result)
     double number = 0;
     bool noResult = false;  // a formula whose result the file does not hold
+    bool error = false;     // a formula's error value, such as #VALUE! (its text)
+    bool merged = false;    // a copy of the first cell of merged cells
 };
+
+/// True when the cell holds something: a number, a formula, an error value or a text not all blank.
+bool HasValue(const TableCell& cell);
 
 struct TableRow
 {
     int line = 0;                  // the CSV line or the spreadsheet row
-    std::vector<TableCell> cells;  // cells[0] stands in column 1
+    std::vector<TableCell> cells;  // cells[0] stands in column 1; cut at the width the table is limited to
+    int lastValue = 0;             // the column of the last cell with a value, 0 for none
+};
+
+/// Cells of a sheet as the file gives them: count alike cells from column on, so that a repeated cell
+/// costs what one does.
+struct CellRun
+{
+    int column = 1;
+    int count = 1;
+    TableCell cell;
+};
+
+/// A row of a sheet with a value, repeated as the file says; runs later in the list stand over earlier ones.
+struct SheetRow
+{
+    int line = 0;
+    int repeat = 1;
+    std::vector<CellRun> runs;
+};
+
+struct TableSheet
+{
+    std::string name;
+    bool hidden = false;
+    std::vector<SheetRow> rows;  // rows without a value left out, in order
 };
 
 /// A table's rows, read one at a time: a spreadsheet's all at once from its XML, a CSV file's as they
@@ -40,12 +71,23 @@ public:
     std::string sheet;          // the sheet's name; "" for a CSV file
     bool decimalComma = false;  // a text number may have a decimal comma
     bool commaSeparated = false;
-    std::vector<TableRow> rows;  // a spreadsheet's rows without any value left out
+    bool fromCp1250 = false;       // a CSV file read as code page 1250
+    std::string note;              // what the line that says what was written adds: the sheet taken, the encoding
+    std::vector<TableSheet> sheets;  // a workbook's sheets: the one asked for, or all of them
+    bool sheetAskedFor = false;      // sheets holds the one --sheet names
 
     /// Reads the CSV text (already UTF-8) instead of the rows.
     void ReadCsv(std::string text);
+    /// Takes the sheet of a workbook to read: the one asked for, else the first shown one whose first rows
+    /// holdsList accepts (said in the note when it is not the first); looking names what holdsList looks
+    /// for, for the message when no sheet has it. Does nothing for a CSV file.
+    void ChooseSheet(const std::function<bool(const std::vector<TableRow>&)>& holdsList, const std::string& looking);
+    /// The first rows of the table, for finding its header; nothing is read from a CSV file.
+    std::vector<TableRow> Head(size_t count) const;
     /// Puts the next row with a value in row; false after the last.
     bool Next(TableRow& row);
+    /// Rows from now on hold no more than this many cells (lastValue still says where the last value stands).
+    void LimitWidth(size_t columns) { m_width = columns; }
 
     /// The place of a cell (column from 1; 0 for the whole row).
     Location At(int line, int column, const std::string& what) const
@@ -54,15 +96,20 @@ public:
     }
 
 private:
+    void Expand(const SheetRow& from, int repetition, size_t width, TableRow& row) const;
+
     std::unique_ptr<CsvReader> m_csv;
     CsvRecord m_record;  // its strings serve every row in turn
-    size_t m_next = 0;
+    const TableSheet* m_sheet = nullptr;
+    size_t m_next = 0;    // the next row of the sheet
+    int m_repetition = 0;  // of that row
+    size_t m_width = static_cast<size_t>(-1);
 };
 
 struct TableOptions
 {
     Encoding encoding = Encoding::Detect;  // of a CSV file
-    std::string sheet;                     // of a spreadsheet; "" for the first
+    std::string sheet;                     // of a spreadsheet; "" for the one holding the list
 };
 
 /// Opens a bar or profile list: a .xlsx or .ods spreadsheet (known by its content), else a CSV file.

@@ -1,5 +1,7 @@
 #include "TemporaryFile.h"
 
+#include "Paths.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -21,23 +23,24 @@ namespace dxfsheet {
 
 #if defined(_WIN32)
 
-// A name of this process's own beside the target; the mode bits have no meaning here. A console's
+// A name of this process's own beside the target, in ASCII so that the library, which takes code page
+// 1250, can be given it whatever the target is called; the mode bits have no meaning here. A console's
 // Ctrl+C ends the process without unwinding, so only the ways out through the program remove it.
 TemporaryFile::TemporaryFile(const std::string& target, unsigned)
 {
     namespace fs = std::filesystem;
-    const fs::path path(target);
+    const fs::path path = PathOf(target);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     for (unsigned n = 0; n < 1000; ++n) {
         const fs::path candidate =
-            folder / ("." + path.filename().string() + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n));
+            folder / (".dxfsheet." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n) + ".tmp");
         std::error_code error;
         if (fs::exists(candidate, error) || error)
             continue;
         std::ofstream created(candidate, std::ios::binary);
         if (!created)
             break;
-        m_path = candidate.string();
+        m_path = Utf8Of(candidate);
         m_slot = 0;
         return;
     }

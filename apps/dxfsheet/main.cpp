@@ -1,8 +1,10 @@
 // dxfsheet: the reinforcement schedule, the steel-profile schedule and the title block of a drawing
 // sheet as a DXF file, from an engineer's own CSV or JSON, without writing C++.
+#include "Arguments.h"
+#include "Options.h"
 #include "Output.h"
+#include "Paths.h"
 #include "Preview.h"
-#include "SheetJson.h"
 
 #include <CLI/CLI.hpp>
 
@@ -47,15 +49,28 @@ const char* const kRebarFooter =
     "Polish marks:\n"
     "  Nr;\xC5\x9Arednica [mm];D\xC5\x82ugo\xC5\x9B\xC4\x87 [cm];Ilo\xC5\x9B\xC4\x87 [szt];Stal;Masa [kg]\n"
     "  1;12;350;8;B500SP;24,86\n"
-    "  2;8;120,5;20;St0S;9,52\n"
+    "  2;8;120;20;St0S;9,48\n"
     "Names: diameter (\xC5\x9Brednica, fi, \xC3\x98, d); length (d\xC5\x82ugo\xC5\x9B\xC4\x87, d\xC5\x82., l) in cm; "
     "count (ilo\xC5\x9B\xC4\x87, liczba, szt, n);\n"
     "grade (gatunek, gatunek stali, klasa stali, stal). Checked against the schedule, if given: position (Nr,\n"
     "Lp., Poz.), mass (masa, ci\xC4\x99\xC5\xBC""ar) in kg, unit mass (masa jednostkowa) in kg/m, total length "
     "(d\xC5\x82ugo\xC5\x9B\xC4\x87\n"
     "ca\xC5\x82kowita) in m. Other columns are left out with a warning. A unit in [] or () may follow a name.\n"
-    "Separated by ; the file may use decimal commas. A schedule holds three steel grades, with 4 diameters\n"
-    "each (3 each when it holds three); St0S, St3S, St3SX and St3SY are drawn as smooth steel.";
+    "Separated by ; the file may use decimal commas.";
+
+// The schedule's limits and smooth grades, as its plan has them.
+std::string RebarRules()
+{
+    using Plan = CDXFReinforcementPlan;
+    const int most = CDXFReinforcementRows::kMaxGrades;
+    std::string smooth;
+    const std::vector<CString>& grades = Plan::SmoothGrades();
+    for (size_t i = 0; i < grades.size(); ++i)
+        smooth += (i == 0 ? "" : i + 1 == grades.size() ? " and " : ", ") + std::string(grades[i].GetString());
+    return " A schedule holds " + std::to_string(most) + " steel grades, with " +
+           std::to_string(Plan::ColumnsPerGrade(1)) + " diameters\neach (" + std::to_string(Plan::ColumnsPerGrade(most)) +
+           " each when it holds " + std::to_string(most) + "); " + smooth + " are drawn as smooth steel.";
+}
 
 const char* const kProfilesFooter =
     "\nExample:\n"
@@ -137,53 +152,10 @@ void AddCommon(CLI::App& command, CommonOptions& options, const char* inputHelp,
     command.add_flag("--r14", options.r14, "write DXF release 14 (AC1014) instead of release 2000 (AC1015), e.g. --r14");
 }
 
-// An option's bad value is a bad command line.
-template <typename Read>
-auto OptionValue(Read read) -> decltype(read())
-{
-    try {
-        return read();
-    } catch (const InputError& e) {
-        throw UsageError(e.what());
-    }
-}
-
-Placement ParsePlacement(const CommonOptions& options)
-{
-    static const NumberRule kCoordinate{"a coordinate in drawing units", false, true, true};
-    static const NumberRule kScale{"a scale greater than 0"};
-    return OptionValue([&] {
-        Placement placement;
-        const Location at{"option --at", 0, 0, ""};
-        size_t comma = options.at.find(',');
-        if (comma == std::string::npos || options.at.find(',', comma + 1) != std::string::npos)
-            Fail(at, "expected X,Y with decimal points, such as 10,-5.5, got " + Quoted(options.at));
-        placement.x = ParseNumber(options.at.substr(0, comma), false, kCoordinate, at);
-        placement.y = ParseNumber(options.at.substr(comma + 1), false, kCoordinate, at);
-        placement.scale = ParseNumber(options.scale, false, kScale, Location{"option --scale", 0, 0, ""});
-        placement.given = true;
-        return placement;
-    });
-}
-
-CString OptionText(const std::string& value, const char* option)
-{
-    return OptionValue([&] { return ToCp1250(value, Location{std::string("option ") + option, 0, 0, ""}); });
-}
-
-TableOptions ReadOptions(const std::string& encoding, const std::string& sheet)
-{
-    TableOptions options;
-    options.sheet = sheet;
-    if (!encoding.empty() && !EncodingByName(encoding, options.encoding))
-        throw UsageError("option --encoding: expected utf-8 or cp1250, got " + Quoted(encoding));
-    return options;
-}
-
 // A name without .dxf gets it, so that "-o wykaz" writes wykaz.dxf.
 std::string DxfName(const std::string& output)
 {
-    std::string extension = std::filesystem::path(output).extension().string();
+    std::string extension = Utf8Of(PathOf(output).extension());
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".dxf" ? output : output + ".dxf";
@@ -195,7 +167,7 @@ void CheckOutputs(const std::vector<std::string>& inputs, const std::vector<std:
     for (const std::string& output : outputs)
         for (const std::string& input : inputs) {
             std::error_code error;
-            if (std::filesystem::equivalent(input, output, error))
+            if (std::filesystem::equivalent(PathOf(input), PathOf(output), error))
                 throw InputError("the output " + output + " is the input file " + input + "; give another name with -o");
         }
 }
@@ -210,15 +182,24 @@ std::string Contents(const Sheet& sheet)
 {
     std::vector<std::string> parts;
     if (sheet.rebar)
-        parts.push_back(Counted(sheet.rebar->rows.size(), "bar", "bars"));
+        parts.push_back(Counted(sheet.rebar->bars.Rows().size(), "bar", "bars"));
     if (sheet.profiles)
-        parts.push_back(Counted(sheet.profiles->rows.size(), "profile row", "profile rows"));
+        parts.push_back(Counted(sheet.profiles->rows.Rows().size(), "profile row", "profile rows"));
     if (sheet.title)
         parts.push_back("the title block");
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
         text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
     return text;
+}
+
+// " (sheet Pręty: ...)": what was worth saying of the inputs, such as the sheet that was taken.
+std::string Notes(const std::vector<std::string>& notes)
+{
+    std::string text;
+    for (const std::string& note : notes)
+        text += (text.empty() ? " (" : "; ") + note;
+    return text.empty() ? text : text + ")";
 }
 
 // The extensions of the pictures asked for.
@@ -258,7 +239,7 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
         written += (&picture == &made.back() ? " and " : ", ") + picture;
     std::cout << "dxfsheet: wrote " << written << ": " << Contents(sheet) << " read from " << sheet.sources.front()
               << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
-              << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
+              << Notes(sheet.notes) << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
     for (const std::string& failure : failed)
         std::cerr << "dxfsheet: " << output << " was written, but not its preview " << failure << "\n";
     return failed.empty() ? 0 : kExitPreview;
@@ -274,7 +255,7 @@ const CommandOptions kCommandOptions[] = {
     {"rebar", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
                "--elements", "--help"}},
     {"profiles", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--class",
-                  "--help"}},
+                  "--number", "--help"}},
     {"sheet", {"--output", "--png", "--pdf", "--svg", "--strict", "--encoding", "--help"}},
 };
 
@@ -364,7 +345,7 @@ void CheckNames(int argc, char** argv)
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     CLI::App app{kDescription, "dxfsheet"};
     app.set_version_flag("--version", "dxfsheet " DXFSHEET_VERSION);
@@ -385,7 +366,7 @@ int main(int argc, char** argv)
         ->type_name("N");
 
     CommonOptions profileOptions;
-    std::string structureClass;
+    std::string structureClass, number;
     CLI::App* profiles =
         app.add_subcommand("profiles", "the steel-profile schedule from a profile list (CSV, .xlsx or .ods)");
     AddCommon(*profiles, profileOptions,
@@ -396,6 +377,8 @@ int main(int argc, char** argv)
         ->add_option("--class", structureClass,
                      "the steel-structure class written under the schedule, e.g. --class EXC2")
         ->type_name("CLASS");
+    profiles->add_option("--number", number, "the schedule's number, after its title, e.g. --number 3")
+        ->type_name("NUMBER");
 
     std::string sheetInput, sheetOutput, sheetEncoding;
     bool sheetPng = false, sheetPdf = false, sheetSvg = false, sheetStrict = false;
@@ -408,7 +391,7 @@ int main(int argc, char** argv)
 
     // Set after the commands are made, which would otherwise take the same footer.
     app.footer(kFooter);
-    rebar->footer(kRebarFooter);
+    rebar->footer(kRebarFooter + RebarRules());
     profiles->footer(kProfilesFooter);
     sheet->footer(kSheetFooter);
 
@@ -437,42 +420,31 @@ int main(int argc, char** argv)
     }
 
     try {
-        if (rebar->parsed()) {
-            static const NumberRule kElements{"a whole number of identical elements, 1 or more", true};
-            Sheet drawing;
-            drawing.sources = {rebarOptions.input};
-            drawing.version = rebarOptions.r14 ? 0 : 1;
-            RebarSchedule schedule;
-            schedule.at = ParsePlacement(rebarOptions);
-            schedule.elements = OptionValue([&] {
-                return static_cast<int>(ParseNumber(elements, false, kElements, Location{"option --elements", 0, 0, ""}));
-            });
-            schedule.concrete = OptionText(concrete, "--concrete");
-            const TableOptions read = ReadOptions(rebarOptions.encoding, rebarOptions.sheet);
-            Warnings warnings(rebarOptions.strict);
-            InputTable list = ReadTable(rebarOptions.input, read);
-            BarsFromTable(list, warnings, schedule);
-            drawing.rebar = std::move(schedule);
-            return Write(drawing, rebarOptions.output, Pictures(rebarOptions.png, rebarOptions.pdf, rebarOptions.svg),
-                         warnings);
+        if (rebar->parsed() || profiles->parsed()) {
+            const CommonOptions& common = rebar->parsed() ? rebarOptions : profileOptions;
+            CommandRequest request;
+            request.kind = rebar->parsed() ? "rebar" : "profiles";
+            request.input = common.input;
+            request.sheet = common.sheet;
+            request.encoding = common.encoding;
+            request.at = common.at;
+            request.scale = common.scale;
+            request.r14 = common.r14;
+            request.strict = common.strict;
+            request.concrete = concrete;
+            request.elements = elements;
+            request.structureClass = structureClass;
+            request.number = number;
+            Warnings warnings(common.strict);
+            const Sheet drawing = BuildSheet(request, warnings);
+            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), warnings);
         }
-        if (profiles->parsed()) {
-            Sheet drawing;
-            drawing.sources = {profileOptions.input};
-            drawing.version = profileOptions.r14 ? 0 : 1;
-            ProfileSchedule schedule;
-            schedule.at = ParsePlacement(profileOptions);
-            schedule.structureClass = OptionText(structureClass, "--class");
-            const TableOptions read = ReadOptions(profileOptions.encoding, profileOptions.sheet);
-            Warnings warnings(profileOptions.strict);
-            InputTable list = ReadTable(profileOptions.input, read);
-            schedule.rows = ProfilesFromTable(list, warnings);
-            drawing.profiles = std::move(schedule);
-            return Write(drawing, profileOptions.output,
-                         Pictures(profileOptions.png, profileOptions.pdf, profileOptions.svg), warnings);
-        }
+        CommandRequest request;
+        request.kind = "sheet";
+        request.input = sheetInput;
+        request.encoding = sheetEncoding;
         Warnings warnings(sheetStrict);
-        const Sheet drawing = ReadSheetJson(sheetInput, ReadOptions(sheetEncoding, ""), warnings);
+        const Sheet drawing = BuildSheet(request, warnings);
         return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), warnings);
     } catch (const UsageError& e) {
         std::cerr << "dxfsheet: " << e.what() << kHint;
@@ -482,4 +454,15 @@ int main(int argc, char** argv)
         std::cerr << "dxfsheet: " << e.what() << "\n";
         return kExitInput;
     }
+}
+
+int main(int argc, char** argv)
+{
+    // CLI11 gets the arguments in UTF-8 on every system, so that any file name and text reaches it.
+    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(&argument[0]);
+    pointers.push_back(nullptr);
+    return Run(static_cast<int>(arguments.size()), pointers.data());
 }

@@ -20,6 +20,13 @@ struct CDXFEntityHead;
 class CDXFUtils;
 struct CDXFDrawingMark;
 
+/// A file name in UTF-8, for the constructor that opens any name: on Windows through its UTF-16 form,
+/// where a code page 1250 name reaches only the names that code page spells (the C interface's paths).
+struct CDXFUtf8Path
+{
+    const char* path;  ///< the zero-terminated name in UTF-8
+};
+
 /// One drawing. The file is created (or emptied) by the constructor and written whole by the destructor.
 ///
 /// Angles are in degrees, coordinates in drawing units, text in code page 1250. The version argument
@@ -56,6 +63,13 @@ public:
     /// \param layerColor the colour index of the first layer
     /// \param version 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014")
     CDXFDrawing(dxf::CString fileName, dxf::CString layerName, long layerColor, int version);
+    /// Creates the drawing as the constructor above does, its file named in UTF-8; a name that is not
+    /// valid UTF-8 is a bad path (message 3).
+    /// \param fileName the file to create, or to empty when it exists
+    /// \param layerName the first layer, also the current one
+    /// \param layerColor the colour index of the first layer
+    /// \param version 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014")
+    CDXFDrawing(CDXFUtf8Path fileName, dxf::CString layerName, long layerColor, int version);
     /// Creates an empty object that accepts no drawing operation and writes nothing.
     CDXFDrawing();
     /// Writes the file (unless switched off by DXFWillBeDrawn) and closes it.
@@ -130,6 +144,14 @@ public:
     /// Switches writing at destruction off or on.
     /// \param flag 0 writes nothing when the drawing is destroyed, any other value writes the file
     void DXFWillBeDrawn(int flag);
+    /// Writes the file now (unless switched off by DXFWillBeDrawn) and closes it, as the destructor would;
+    /// the drawing is then empty, as one made by the default constructor, and its destruction writes
+    /// nothing more. An exception that the message handler throws while the file is written passes out
+    /// after the file has been left empty and the drawing emptied.
+    /// \return 0 when nothing stopped the file (it was written, writing was switched off, or the drawing
+    ///   was empty from the start), else the number of the message that said why it was not written:
+    ///   1 to 7 for the file, 15 when there was no memory for the drawing or its writing
+    int DXFClose();
 
     // --- Drawing operations ------------------------------------------------------------------------
     /// Draws a line.
@@ -272,6 +294,8 @@ public:
     void UsunWierszeZTabeliStaliProfilowej();
     /// \copydoc CDXFUtils::RysujWykazStaliProfilowej
     CDXFDoublePoint RysujWykazStaliProfilowej(double x, double y, dxf::CString structureClass, double s);
+    /// \copydoc CDXFUtils::WprowadzNumerWykazuStaliProfilowej
+    void WprowadzNumerWykazuStaliProfilowej(dxf::CString number);
     /// \copydoc CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
     void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade);
     /// \copydoc CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej
@@ -295,6 +319,10 @@ protected:
     double RY(double x, double y);
 
 private:
+    // Both constructors with a file: its name in code page 1250 or in UTF-8.
+    CDXFDrawing(const dxf::CString& fileName, bool utf8Name, const dxf::CString& layerName, long layerColor,
+                int version);
+
     friend class CDXFDrawingInternals;
     friend class CDXFUtils;
 
@@ -317,6 +345,9 @@ private:
     static void Recover(CDXFDrawing* drawing);
     /// Gives the drawing back the state of its mark.
     void RollBack();
+    /// Writes and closes the file, letting no exception out but the handler's when rethrow is set; returns
+    /// what DXFClose returns.
+    int WriteFile(bool rethrow);
     /// Lets go of everything the drawing owns, leaving an empty drawing.
     void Release() noexcept;
     /// Links or unlinks a CDXFUtils that is to be told when this drawing goes.
@@ -372,6 +403,7 @@ private:
     long m_hatchColor = 7;
     std::unique_ptr<CDXFUtils> m_utils;
     int m_writeFlag = 1;
+    int m_failedMessage = 0;          // 15 when the constructor had no memory for the drawing
     CDXFUtils* m_attached = nullptr;  // every CDXFUtils built on this drawing, linked through them
     int m_steps = 0;                  // steps running
     std::unique_ptr<CDXFDrawingMark> m_mark;

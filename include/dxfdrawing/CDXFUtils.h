@@ -4,16 +4,12 @@
 #include "DXFExport.h"
 
 #include "CDXFDoublePoint.h"
+#include "CDXFSchedulePlan.h"
 #include "DXFArray.h"
 #include "DXFMap.h"
 #include "DXFString.h"
 
-#include <initializer_list>
-#include <vector>
-
 class CDXFDrawing;
-class CDXFProfileSteelRow;
-class CDXFReinforcingSteelRow;
 
 /// The title block, the steel-profile schedule and the reinforcing-steel schedule of one drawing.
 ///
@@ -78,6 +74,13 @@ public:
     /// \param s the scale of every length and text height
     /// \return the width and height of the table, multiplied by s once more
     CDXFDoublePoint RysujWykazStaliProfilowej(double x, double y, dxf::CString structureClass, double s);
+    /// Sets the number the steel-profile schedule's title ends with ("WYKAZ STALI PROFILOWEJ NR 3");
+    /// empty, as it is at first, leaves the title as it stands.
+    /// \param number the schedule's number
+    void WprowadzNumerWykazuStaliProfilowej(dxf::CString number);
+    /// Returns what the steel-profile schedule would print now, with its title's number.
+    /// \return the plan, valid while the rows stay as they are
+    CDXFProfilePlan PlanWykazuStaliProfilowej() const;
 
     // --- Reinforcing-steel schedule ----------------------------------------------------------------
     /// Adds a bar row to the reinforcing-steel schedule. A schedule holds three grades; a row of a further
@@ -100,6 +103,15 @@ public:
     /// \param b the number of identical elements
     /// \return the width and height of the table, multiplied by s once more
     CDXFDoublePoint RysujWykazStaliZbrojeniowej(double x, double y, dxf::CString concrete, double s, int a, int b);
+    /// Returns what the reinforcing-steel schedule would print if it were drawn now; valid while the rows
+    /// stay as they are.
+    /// \param a non-zero adds a row of the masses for b identical elements (not when b is 1)
+    /// \param b the number of identical elements
+    /// \return the plan
+    CDXFReinforcementPlan PlanWykazuStaliZbrojeniowej(int a, int b) const;
+    /// Returns the bar rows and their grades.
+    /// \return the rows as the schedule keeps them
+    const CDXFReinforcementRows& WierszeStaliZbrojeniowej() const { return m_bars; }
 
 protected:
     /// Returns the mass of a bar per metre.
@@ -116,26 +128,16 @@ protected:
     void BubbleSort(double* values, int count);
 
 private:
-    /// Enters a grade into the bookkeeping unless it is there; returns false when it would be a fourth.
-    bool TakeGrade(const dxf::CString& grade);
-    /// Puts smooth grades before ribbed ones in the grade names.
-    void SmoothGradesFirst();
-    /// Returns true when a row's numbers, and the running sum of magnitudes it adds to, are finite; else
-    /// shows message 8 (once per drawing) and the row is not to be added.
-    bool FiniteRow(std::initializer_list<double> values, double& sum, double addend, double sumFactor);
+    /// Shows message 8 (once per drawing) for a row that was not added.
+    void ReportNotFinite();
 
     dxf::CString m_titleTexts[18];
     friend class CDXFDrawing;
 
-    std::vector<CDXFProfileSteelRow> m_profileRows;
-    std::vector<CDXFReinforcingSteelRow> m_reinforcementRows;
-    int m_gradeCount = 1;
-    dxf::CMapStringToString m_grades{10};
+    CDXFProfileRows m_profiles;
+    dxf::CString m_profileNumber;
+    CDXFReinforcementRows m_bars;
     CDXFDrawing* m_drawing;
-    dxf::CString m_gradeNames[3];
-    int m_droppedRows = 0;  // rows of a fourth grade since the rows were last removed
-    double m_profileWeightSum = 0;  // magnitudes of the profile rows' weights, kg
-    double m_barMetreSum = 0;       // magnitudes of the bar rows' total lengths, m
     bool m_nonFiniteShown = false;
     CDXFUtils* m_nextAttached = nullptr;  // the next CDXFUtils of the same drawing
     CDXFUtils* m_previousAttached = nullptr;

@@ -5,9 +5,10 @@
 #   prefix        `cmake --install` of the built tree into a fresh prefix (what the next two use)
 #   find-package  a host using find_package(dxfdrawing CONFIG) against that prefix
 #   pkg-config    a host compiled with the flags of dxfdrawing.pc from that prefix; every header alone
-#   deb           a shared build packed by CPack: package contents, SONAME, Depends, and both hosts
-#                 built against the unpacked packages
-# CTest passes DXF_SOURCE_DIR, DXF_BUILD_DIR, DXF_WORK_DIR, DXF_LIBDIR, DXF_VERSION, CXX and CMAKE_GENERATOR.
+#   deb           a shared build packed by CPack: package contents, SONAME, Depends, the C interface's
+#                 exports, and the hosts (C++ both ways, C, and Python) built against the unpacked packages
+# CTest passes DXF_SOURCE_DIR, DXF_BUILD_DIR, DXF_WORK_DIR, DXF_LIBDIR, DXF_VERSION, CXX and CMAKE_GENERATOR,
+# and DXF_PYTHONDIR, where the Python package is installed (empty when it is not).
 set -eu
 mode=$1
 src=$DXF_SOURCE_DIR
@@ -30,6 +31,12 @@ build_host() {
         || { tail -n 60 "$host_dir.configure.log"; fail "configuring the $host_name host"; }
     cmake --build "$host_dir" -j"$jobs" >"$host_dir.build.log" 2>&1 \
         || { tail -n 60 "$host_dir.build.log"; fail "building the $host_name host"; }
+}
+
+# Runs the Python host with the package under $1/$2 and nothing else set; the library must come from $1.
+python_host() {
+    env -u DXFDRAWING_LIBRARY PYTHONPATH="$1/$2" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/python_host.py" "$1" "$3" \
+        || fail "the Python package under $1/$2 did not write a drawing"
 }
 
 # Runs a host; it writes a drawing and checks it itself.
@@ -72,6 +79,13 @@ prefix)
     for private in CDXFWriter.h CDXFDocument.h CDXFEntity.h CDXFTablesSection.h DXFFile.h DXFFormat.h; do
         [ ! -e "$prefix/include/dxfdrawing/$private" ] || fail "private header $private was installed"
     done
+    # The Python package finds the shared library of the prefix by itself; a static build installs it
+    # without the link name, so that -ldxfdrawing still links the static library.
+    if [ -n "${DXF_PYTHONDIR:-}" ]; then
+        need "$prefix/$DXF_PYTHONDIR/dxfdrawing/__init__.py"
+        need "$prefix/$DXF_LIBDIR/libdxfdrawing.so.${DXF_VERSION%%.*}"
+        python_host "$prefix" "$DXF_PYTHONDIR" "$work/python-prefix.dxf"
+    fi
     ;;
 
 find-package)
@@ -93,6 +107,8 @@ pkg-config)
         printf '#include <%s>\n' "$name" | "$CXX" -std=c++17 -Wall -Wextra -Werror -fsyntax-only \
             -I"$prefix/include/dxfdrawing" -x c++ - || fail "$name does not compile alone"
     done
+    printf '#include <dxfdrawing_c.h>\n' | "${CC:-cc}" -std=c99 -pedantic-errors -Wall -Wextra -Werror -fsyntax-only \
+        -I"$prefix/include/dxfdrawing" -x c - || fail "dxfdrawing_c.h does not compile alone as C99"
     ;;
 
 deb)
@@ -108,6 +124,7 @@ deb)
     soversion=${DXF_VERSION%%.*}
     runtime=$(ls "$dir/build/libdxfdrawing"_*.deb 2>/dev/null) || fail "no libdxfdrawing package"
     dev=$(ls "$dir/build"/libdxfdrawing-dev_*.deb 2>/dev/null) || fail "no libdxfdrawing-dev package"
+    python=$(ls "$dir/build"/python3-dxfdrawing_*_all.deb 2>/dev/null) || fail "no python3-dxfdrawing package"
 
     # What each package holds and needs.
     dpkg-deb -c "$runtime" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$dir/runtime.list"
@@ -122,6 +139,14 @@ deb)
         grep -qx "$f" "$dir/dev.list" || fail "libdxfdrawing-dev lacks $f"
     done
     ! grep -q "libdxfdrawing\.so\.$soversion" "$dir/dev.list" || fail "libdxfdrawing-dev holds the shared library itself"
+    dpkg-deb -c "$python" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$dir/python.list"
+    for f in __init__.py _drawing.py _install.py _library.py _messages.py; do
+        grep -qx "/usr/lib/python3/dist-packages/dxfdrawing/$f" "$dir/python.list" || fail "python3-dxfdrawing lacks $f"
+    done
+    ! grep -q '\.so\|\.pyc$' "$dir/python.list" || fail "python3-dxfdrawing holds a library or compiled files"
+    dpkg-deb -f "$python" Depends | grep -q "libdxfdrawing (= $DXF_VERSION" \
+        || fail "python3-dxfdrawing does not depend on libdxfdrawing at its version"
+    dpkg-deb -f "$python" Depends | grep -q "python3" || fail "python3-dxfdrawing does not depend on python3"
     dpkg-deb -f "$dev" Depends | grep -q "libdxfdrawing (= $DXF_VERSION" \
         || fail "libdxfdrawing-dev does not depend on libdxfdrawing at its version"
     if command -v dpkg-shlibdeps >/dev/null && command -v file >/dev/null; then
@@ -155,6 +180,54 @@ deb)
         || fail "the pkg-config host did not write a whole drawing"
     LD_LIBRARY_PATH=$dir/root/usr/$libdir ldd "$dir/pkg-config-host" | grep -q "libdxfdrawing\.so\.$soversion => $dir/root/" \
         || fail "the pkg-config host does not load the packaged library"
+
+    # The C interface: each function of its header is exported in the version node DXFDRAWING_1, nothing
+    # else is, and a C99 host links the shared library alone.
+    lib=$dir/root/usr/$libdir/libdxfdrawing.so.$DXF_VERSION
+    grep -o 'dxf_[a-z0-9_]*(' "$dir/root/usr/include/dxfdrawing/dxfdrawing_c.h" | tr -d '(' | sort -u >"$dir/c-names.list"
+    readelf --dyn-syms -W "$lib" | awk '$7 != "UND" && $8 ~ /@@DXFDRAWING_1$/ {sub(/@@.*/, "", $8); print $8}' | sort -u \
+        >"$dir/c-exports.list"
+    diff "$dir/c-names.list" "$dir/c-exports.list" || fail "the exports of DXFDRAWING_1 are not the C header's functions"
+    readelf --dyn-syms -W "$lib" | grep -q ' _ZN11CDXFDrawing4LineEdddd$' || fail "the C++ interface is no longer exported"
+    "${CC:-cc}" -std=c99 -pedantic-errors -Wall -Wextra -Werror "$here/host/host_c.c" -o "$dir/c-host" \
+        -I"$dir/root/usr/include/dxfdrawing" -L"$dir/root/usr/$libdir" -ldxfdrawing || fail "compiling the C host"
+    env LD_LIBRARY_PATH="$dir/root/usr/$libdir" "$dir/c-host" "$dir/c-host.dxf" || fail "the C host did not write its drawing"
+    [ "$(tail -c 5 "$dir/c-host.dxf")" = "$(printf 'EOF\r\n')" ] || fail "the C host's file does not end in EOF"
+    python_host "$dir/root" usr/lib/python3/dist-packages "$dir/python.dxf"
+    # The packaged dxfsheet, as unpacked, writes a schedule and its picture from a workbook.
+    tools=$(ls "$dir/build"/dxfsheet_*.deb 2>/dev/null) || { echo "note: no dxfsheet package (DXF_BUILD_APPS off)" >&2; echo "install $mode: ok"; exit 0; }
+    sheet=$dir/root/usr/bin/dxfsheet
+    need "$sheet"
+    depends=$(dpkg-deb -f "$tools" Depends)
+    echo "$depends" | grep -q "libdxfdrawing (= $DXF_VERSION" || fail "dxfsheet does not depend on libdxfdrawing at its version"
+    ! dpkg-deb -f "$tools" Recommends | grep -q python || fail "dxfsheet recommends Python, which it does not use"
+    if readelf -d "$sheet" | grep -q 'NEEDED.*libcairo'; then
+        for font in fonts-osifont fonts-dejavu-core; do
+            echo "$depends" | grep -q "$font" || fail "dxfsheet draws previews but does not depend on $font"
+        done
+    fi
+    # Every library dxfsheet needs is in the packages or in a package its Depends name, so that it starts
+    # where only those are installed.
+    if command -v dpkg-shlibdeps >/dev/null && command -v file >/dev/null; then
+        LD_LIBRARY_PATH=$dir/root/usr/$libdir ldd "$sheet" >"$dir/dxfsheet.ldd"
+        ! grep -q "not found" "$dir/dxfsheet.ldd" || { cat "$dir/dxfsheet.ldd"; fail "dxfsheet needs a library nothing holds"; }
+        for needed in $(readelf -d "$sheet" | sed -n 's/.*NEEDED.*\[\(.*\)\]/\1/p'); do
+            path=$(sed -n "s|^[[:space:]]*$needed => \([^ ]*\) .*|\1|p" "$dir/dxfsheet.ldd")
+            case $path in "$dir/root/"*) continue ;; esac
+            real=$(readlink -f "$path")
+            owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$real" 2>/dev/null || dpkg -S "${real#/usr}" 2>/dev/null) \
+                || fail "no installed package holds $needed ($path)"
+            owner=${owner%%:*}
+            echo "$depends" | grep -q "\(^\|, \)$owner\( \|,\|$\)" || fail "dxfsheet needs $needed of $owner, which its Depends leave out: $depends"
+        done
+    fi
+    mkdir -p "$dir/run"
+    LD_LIBRARY_PATH=$dir/root/usr/$libdir "$sheet" rebar "$src/tests/data/dxfsheet/bars_pl.xlsx" -o "$dir/run/wykaz.dxf" \
+        --concrete C30/37 --png >"$dir/run/out.log" 2>&1 || { cat "$dir/run/out.log"; fail "the packaged dxfsheet did not write a schedule"; }
+    grep -q "WYKAZ STALI ZBROJENIOWEJ" "$dir/run/wykaz.dxf" || fail "the packaged dxfsheet wrote no schedule"
+    if readelf -d "$sheet" | grep -q 'NEEDED.*libcairo'; then
+        head -c 8 "$dir/run/wykaz.png" | od -An -c | grep -q "P   N   G" || fail "the packaged dxfsheet drew no picture"
+    fi
     ;;
 
 *)

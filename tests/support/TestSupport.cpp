@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <filesystem>
@@ -26,11 +27,24 @@ std::string TempPath(const std::string& name)
     std::error_code ignored;
     std::filesystem::create_directories(dir, ignored);
 #if defined(_WIN32)
-    const int pid = _getpid();
+    const std::string pid = std::to_string(_getpid());
+#elif defined(__EMSCRIPTEN__)
+    // Every program under node has process number 42: the test's own name keeps programs apart.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string pid = test ? std::string(test->test_suite_name()) + "." + test->name() : "wasm";
+    for (char& c : pid)
+        if (c == '/')
+            c = '_';
 #else
-    const int pid = static_cast<int>(getpid());
+    const std::string pid = std::to_string(getpid());
 #endif
-    return dir + "/" + std::to_string(pid) + "_" + std::to_string(counter++) + "_" + name;
+    // Process ids come round again (Wine gives the same ones in every run of a fresh server), so the
+    // time the process first asked goes into the name too: no run meets a file an earlier one left.
+    static const long long started = std::chrono::duration_cast<std::chrono::microseconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count();
+    return dir + "/" + pid + "-" + std::to_string(started % 1000000000000LL) + "_" +
+           std::to_string(counter++) + "_" + name;
 }
 
 std::string ReadFile(const std::string& path)

@@ -57,6 +57,89 @@ book = Workbook()
 bar_sheet(book.active, lambda number, mass: f"=ROUND(D{number + 3}*C{number + 3}/100*{ {12: 0.888, 8: 0.395, 16: 1.578}[bars[number - 1][0]] },2)")
 book.active.title = "Pręty"
 book.save(f"{work}/bars_formulas.xlsx")
+
+# Workbooks as engineers keep them; each holds the bars of bars.csv and must give its schedule.
+plain = [(d, l, n, grade) for d, l, n, grade, _, _ in bars]
+
+# A cover sheet first; the list on the second.
+book = Workbook()
+book.active.title = "Okładka"
+book.active["A1"] = "Projekt wykonawczy"
+book.active["A2"] = "Stopa fundamentowa S-1"
+bar_sheet(book.create_sheet("Pręty"), lambda number, mass: mass)
+book.save(f"{work}/bars_cover.xlsx")
+
+# A title merged over the table, and a header of two rows, names over units, the unitless names merged down.
+book = Workbook()
+sheet = book.active
+sheet.title = "Pręty"
+sheet["A1"] = "Wykaz prętów: stopa S-1"
+sheet.merge_cells("A1:G1")
+sheet.append([])
+sheet.append(["Nr", "Średnica", "Długość", "Ilość", "Stal", "Masa", "Uwagi"])
+sheet.append([None, "[mm]", "[cm]", "[szt.]", None, "[kg]", None])
+for column in "AEG":
+    sheet.merge_cells(f"{column}3:{column}4")
+for number, (d, l, n, grade, mass, remark) in enumerate(bars, 1):
+    sheet.append([number, d, l, n, grade, mass, remark])
+book.save(f"{work}/bars_header2.xlsx")
+
+# The grade written once and merged down the rows of that grade.
+book = Workbook()
+sheet = book.active
+sheet.title = "Pręty"
+sheet.append(["Nr", "Średnica [mm]", "Długość [cm]", "Ilość [szt]", "Stal"])
+for number, (d, l, n, grade) in enumerate(plain, 1):
+    sheet.append([number, d, l, n, grade if number != 4 else None])
+sheet.merge_cells("E4:E5")
+book.save(f"{work}/bars_merged.xlsx")
+
+# Error values in a checked column: the masses of a broken formula.
+book = Workbook()
+sheet = book.active
+sheet.title = "Pręty"
+sheet.append(["Nr", "Średnica [mm]", "Długość [cm]", "Ilość [szt]", "Stal", "Masa [kg]"])
+for number, (d, l, n, grade) in enumerate(plain, 1):
+    sheet.append([number, d, l, n, grade, "=1/0" if number == 2 else '=1+"x"' if number == 3 else None])
+book.save(f"{work}/bars_errors.xlsx")
+
+# Numbers stored as text, as a list pasted from elsewhere leaves them.
+book = Workbook()
+sheet = book.active
+sheet.title = "Pręty"
+sheet.append(["Średnica [mm]", "Długość [cm]", "Ilość [szt]", "Stal"])
+for d, l, n, grade in plain:
+    sheet.append([str(d), str(l).replace(".", ","), f"{n}", grade])
+book.save(f"{work}/bars_text.xlsx")
+
+# A totals row under the bars: the count and the mass summed.
+book = Workbook()
+sheet = book.active
+sheet.title = "Pręty"
+sheet.append(["Nr", "Średnica [mm]", "Długość [cm]", "Ilość [szt]", "Stal", "Masa [kg]"])
+for number, (d, l, n, grade, mass, _) in enumerate(bars, 1):
+    sheet.append([number, d, l, n, grade, mass])
+sheet.append(["Razem", None, None, "=SUM(D2:D5)", None, "=SUM(F2:F5)"])
+book.save(f"{work}/bars_totals.xlsx")
+
+# Hidden helper columns: a length in metres and a factor, which the engineer does not see.
+book = Workbook()
+sheet = book.active
+sheet.title = "Pręty"
+sheet.append(["Średnica [mm]", "L [m]", "Długość [cm]", "k", "Ilość [szt]", "Stal"])
+for d, l, n, grade in plain:
+    sheet.append([d, l / 100, l, 1.0, n, grade])
+sheet.column_dimensions["B"].hidden = True
+sheet.column_dimensions["D"].hidden = True
+book.save(f"{work}/bars_hidden.xlsx")
+
+# The error count of a needed column.
+book = Workbook()
+sheet = book.active
+sheet.title = "Pręty"
+sheet.append(["Średnica [mm]", "Długość [cm]", "Ilość [szt]", "Stal"])
+sheet.append([12, 350, "#VALUE!", "B500SP"])
+book.save(f"{work}/bars_error_count.xlsx")
 PY
 
 cp "$work/bars_pl.xlsx" "$work/bars_typo.xlsx" "$work/bars_formulas.xlsx" "$work/bars_formula_count.xlsx" .
@@ -66,4 +149,13 @@ office ods --outdir . "$work/bars_pl.xlsx"
 mkdir "$work/saved"
 office xlsx --outdir "$work/saved" "$work/bars_formulas.xlsx"
 cp "$work/saved/bars_formulas.xlsx" bars_formulas_saved.xlsx
-ls -l bars_pl.xlsx bars_pl.ods bars_typo.xlsx bars_formulas.xlsx bars_formula_count.xlsx bars_formulas_saved.xlsx
+# Workbooks kept as engineers keep them: the .xlsx as LibreOffice saves it again (formulas with their
+# results), and the same as .ods.
+for book in bars_cover bars_header2 bars_merged bars_errors bars_text bars_totals bars_hidden; do
+  office xlsx --outdir "$work/saved" "$work/$book.xlsx"
+  cp "$work/saved/$book.xlsx" .
+  office ods --outdir . "$work/$book.xlsx"
+done
+cp "$work/bars_error_count.xlsx" .
+ls -l bars_pl.xlsx bars_pl.ods bars_typo.xlsx bars_formulas.xlsx bars_formula_count.xlsx bars_formulas_saved.xlsx \
+  bars_cover.* bars_header2.* bars_merged.* bars_errors.* bars_text.* bars_totals.* bars_hidden.* bars_error_count.xlsx

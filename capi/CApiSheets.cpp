@@ -1,0 +1,84 @@
+// The C interface: the title block and both schedules of the drawing's sheet tables.
+#include "capi/CApiDrawing.h"
+
+#include "CDXFDoublePoint.h"
+
+using dxfc::Cp1250;
+using dxfc::Guard;
+
+namespace {
+// A table's size into the caller's out-parameters, either of which may be null; 0 by 0 when none was drawn.
+void GiveSize(const CDXFDoublePoint& size, double* width, double* height)
+{
+    if (width)
+        *width = size.x;
+    if (height)
+        *height = size.y;
+}
+}  // namespace
+
+void dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width, double* height)
+{
+    GiveSize(CDXFDoublePoint(), width, height);
+    Guard(drawing, [&](dxf_drawing& d) { GiveSize(d.drawing.RysujTabeleGlowna(x, y, s), width, height); });
+}
+
+void dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, const char* t2, const char* t3,
+                                         const char* t4, const char* t5, const char* t6, const char* t7,
+                                         const char* t8, const char* t9, const char* t10, const char* t11,
+                                         const char* t12, const char* t13, const char* t14, const char* t15,
+                                         const char* t16, const char* t17, const char* t18)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        d.drawing.WprowadzDaneDoTabeliGlownej(Cp1250(d, t1), Cp1250(d, t2), Cp1250(d, t3), Cp1250(d, t4),
+                                              Cp1250(d, t5), Cp1250(d, t6), Cp1250(d, t7), Cp1250(d, t8),
+                                              Cp1250(d, t9), Cp1250(d, t10), Cp1250(d, t11), Cp1250(d, t12),
+                                              Cp1250(d, t13), Cp1250(d, t14), Cp1250(d, t15), Cp1250(d, t16),
+                                              Cp1250(d, t17), Cp1250(d, t18));
+    });
+}
+
+void dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count, const char* profile, double length,
+                                                 double unit_weight, const char* material, const char* remarks)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        d.drawing.DodajWierszDoTabeliStaliProfilowej(count, Cp1250(d, profile), length, unit_weight,
+                                                     Cp1250(d, material), Cp1250(d, remarks));
+    });
+}
+
+void dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* drawing)
+{
+    Guard(drawing, [](dxf_drawing& d) { d.drawing.UsunWierszeZTabeliStaliProfilowej(); });
+}
+
+void dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y, const char* structure_class, double s,
+                                      double* width, double* height)
+{
+    GiveSize(CDXFDoublePoint(), width, height);
+    Guard(drawing, [&](dxf_drawing& d) {
+        GiveSize(d.drawing.RysujWykazStaliProfilowej(x, y, Cp1250(d, structure_class), s), width, height);
+    });
+}
+
+void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double diameter, double length, int count,
+                                                   const char* grade)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        d.drawing.DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, Cp1250(d, grade));
+    });
+}
+
+void dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing)
+{
+    Guard(drawing, [](dxf_drawing& d) { d.drawing.UsunWierszeZTabeliStaliZbrojeniowej(); });
+}
+
+void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y, const char* concrete, double s,
+                                        int a, int b, double* width, double* height)
+{
+    GiveSize(CDXFDoublePoint(), width, height);
+    Guard(drawing, [&](dxf_drawing& d) {
+        GiveSize(d.drawing.RysujWykazStaliZbrojeniowej(x, y, Cp1250(d, concrete), s, a, b), width, height);
+    });
+}

@@ -1,0 +1,411 @@
+// The two schedules as models: their rows, and everything a drawing of them prints, worked out before
+// anything is drawn. CDXFUtils draws these plans; a tool that checks a list asks the same ones.
+#pragma once
+
+#include "DXFExport.h"
+
+#include "DXFString.h"
+
+#include <vector>
+
+/// One bar row of the reinforcing-steel schedule, as the host entered it.
+class CDXFReinforcingSteelRow
+{
+public:
+    /// Keeps a row's values as they are.
+    /// \param diameter the bar diameter in mm
+    /// \param length the length of one bar in cm
+    /// \param count the number of bars
+    /// \param grade the steel grade
+    CDXFReinforcingSteelRow(double diameter, double length, int count, const dxf::CString& grade)
+        : m_diameter(diameter), m_length(length), m_count(count), m_grade(grade)
+    {
+    }
+
+    double m_diameter;     ///< bar diameter, mm
+    double m_length;       ///< length of one bar, cm
+    int m_count;           ///< number of bars
+    dxf::CString m_grade;  ///< steel grade, compared byte for byte
+};
+
+/// One item of the steel-profile schedule, as the host entered it.
+class CDXFProfileSteelRow
+{
+public:
+    /// Keeps a row's values as they are.
+    /// \param count the number of pieces
+    /// \param profile the profile, such as "IPE 160"
+    /// \param length the length of a piece in mm
+    /// \param unitWeight the weight in kg/m
+    /// \param material the material, such as "S235JR"
+    /// \param remarks the remarks column
+    CDXFProfileSteelRow(int count, const dxf::CString& profile, double length, double unitWeight,
+                        const dxf::CString& material, const dxf::CString& remarks)
+        : m_count(count), m_profile(profile), m_length(length), m_unitWeight(unitWeight), m_material(material),
+          m_remarks(remarks)
+    {
+    }
+
+    int m_count;              ///< number of pieces
+    dxf::CString m_profile;   ///< profile designation
+    double m_length;          ///< length of one piece, mm
+    double m_unitWeight;      ///< weight per running metre, kg/m
+    dxf::CString m_material;  ///< steel grade
+    dxf::CString m_remarks;   ///< free text
+};
+
+/// What became of a row offered to a schedule.
+enum class CDXFRowFate
+{
+    Added,        ///< the row is in the schedule
+    NotFinite,    ///< a number of the row, or a total it enters, is not finite: the row is not added
+    FourthGrade,  ///< the schedule holds three steel grades already: the row is dropped
+};
+
+/// The bar rows of a reinforcing-steel schedule and the bookkeeping of their steel grades: the first
+/// three distinct grades (compared byte for byte) are taken, in the order they come; rows of a further
+/// grade are dropped.
+class DXFDRAWING_API CDXFReinforcementRows
+{
+public:
+    /// The schedule has room for this many steel grades.
+    static constexpr int kMaxGrades = 3;
+
+    /// Offers a row to the schedule; on a failed allocation it throws and nothing has changed.
+    /// \param diameter the bar diameter in mm
+    /// \param length the length of a bar in cm
+    /// \param count the number of bars
+    /// \param grade the steel grade
+    /// \return whether the row was added, and why not
+    CDXFRowFate Add(double diameter, double length, int count, const dxf::CString& grade);
+    /// Removes every row and forgets the grades (the names themselves stay until overwritten).
+    void Clear();
+
+    /// Returns the rows.
+    /// \return the rows in the order they were added
+    const std::vector<CDXFReinforcingSteelRow>& Rows() const { return m_rows; }
+    /// Returns how many grades were taken.
+    /// \return 1 to 3; 1 while there are none
+    int GradeCount() const { return m_gradeCount; }
+    /// Returns a grade name in the bookkeeping's order.
+    /// \param g 1 to GradeCount()
+    /// \return the grade, as its first row spelt it
+    const dxf::CString& GradeName(int g) const { return m_gradeNames[g - 1]; }
+    /// Returns how many rows of a fourth grade were dropped since the rows were last removed.
+    /// \return the number of rows dropped
+    int DroppedRows() const { return m_droppedRows; }
+    /// Puts the grade names in a new order, as a drawing leaves them (smooth grades first).
+    /// \param names GradeCount() names, a reordering of the present ones
+    void Reorder(const dxf::CString* names);
+    /// Sets grade name 1 to the empty string, as a drawing of no rows leaves it.
+    void ForgetFirstGrade() { m_gradeNames[0].Empty(); }
+
+private:
+    /// Enters a grade unless it is there; returns false when it would be a fourth.
+    bool TakeGrade(const dxf::CString& grade);
+
+    std::vector<CDXFReinforcingSteelRow> m_rows;
+    std::vector<dxf::CString> m_taken;  // the grades taken, each once
+    int m_gradeCount = 1;
+    dxf::CString m_gradeNames[kMaxGrades];
+    int m_droppedRows = 0;
+    double m_metreSum = 0;  // magnitudes of the rows' total lengths, m
+};
+
+/// A reason a reinforcement schedule cannot show a bar row whole.
+enum class CDXFBarFault
+{
+    NoUnitMass,        ///< its diameter has no unit mass in the table: the schedule prints 0.000 kg/m
+    TooManyDiameters,  ///< its diameter is one more than its grade has columns for; the bars of the grade's
+                       ///< largest diameters are listed, but left out of the totals
+    GradeCaseOnly,     ///< its grade differs from another only in letter case, so its diameters head both groups
+};
+
+/// A bar row the schedule cannot show whole, and why.
+struct CDXFBarNote
+{
+    CDXFBarFault fault;  ///< why
+    int row;             ///< the first row of the fault, 1 for the first one added
+    int other;           ///< GradeCaseOnly: the first row of the other spelling; TooManyDiameters: the group; else 0
+};
+
+/// Everything a drawing of the reinforcing-steel schedule prints, worked out from its rows: the grades
+/// in the order they are drawn, the diameter columns of each grade with their totals, each row's place
+/// and texts, and the rows it cannot show whole. Texts are what the drawing prints, rounded alike.
+class DXFDRAWING_API CDXFReinforcementPlan
+{
+public:
+    /// Where a grade's diameters stand in the diameter column.
+    enum Position
+    {
+        kCentre,  ///< the column is not split
+        kLeft,    ///< the smooth half of a split column
+        kRight,   ///< the ribbed half
+    };
+
+    /// Works out the schedule of the rows as it is drawn now; the plan reads the rows, which must outlive it
+    /// unchanged.
+    /// \param rows the rows and their grades
+    /// \param a non-zero adds a row of the masses for b identical elements (not when b is 1)
+    /// \param b the number of identical elements
+    CDXFReinforcementPlan(const CDXFReinforcementRows& rows, int a = 0, int b = 1);
+
+    // --- The rules of every schedule ---------------------------------------------------------------
+    /// Returns the mass of a bar per metre as the schedule takes it.
+    /// \param diameter the bar diameter in mm (within 0.001 of a table diameter)
+    /// \return the mass in kg/m, 0 for a diameter not in the table
+    static double UnitMass(double diameter);
+    /// Returns the unit masses of a diameter that the printed tables engineers use give: the three-decimal
+    /// value and the two-decimal one, besides the schedule's own (which usually is the first).
+    /// \param diameter the bar diameter in mm
+    /// \return the masses in kg/m, none for a diameter not in the table
+    static std::vector<double> TableUnitMasses(double diameter);
+    /// Returns the diameters the schedule knows a unit mass for.
+    /// \return the diameters in mm, ascending
+    static const std::vector<double>& Diameters();
+    /// Tells a smooth steel grade from a ribbed one (letter case ignored).
+    /// \param grade the steel grade
+    /// \return true for a smooth grade
+    static bool Smooth(const dxf::CString& grade);
+    /// Returns the smooth grades; every other grade is ribbed.
+    /// \return the grades as the schedule spells them
+    static const std::vector<dxf::CString>& SmoothGrades();
+    /// Returns how many diameter columns each grade has in a schedule of so many grades.
+    /// \param grades the number of grades, 1 to 3
+    /// \return 4, or 3 with three grades
+    static int ColumnsPerGrade(int grades) { return grades == CDXFReinforcementRows::kMaxGrades ? 3 : 4; }
+    /// Returns the total length of a row: count times length.
+    /// \param row the row
+    /// \return the length in metres, unrounded
+    static double MetresOf(const CDXFReinforcingSteelRow& row) { return row.m_count * row.m_length / 100; }
+    /// Returns the schedule's text of a bar length: whole centimetres.
+    /// \param length the length in cm
+    /// \return the text printed in the length column
+    static dxf::CString LengthText(double length);
+    /// Returns the schedule's text of a total length: two decimals.
+    /// \param metres the length in m
+    /// \return the text printed
+    static dxf::CString MetresText(double metres);
+    /// Returns the schedule's text of a mass: two decimals.
+    /// \param mass the mass in kg
+    /// \return the text printed
+    static dxf::CString MassText(double mass);
+    /// Returns the schedule's text of a unit mass: three decimals.
+    /// \param unitMass the mass in kg/m
+    /// \return the text printed
+    static dxf::CString UnitMassText(double unitMass);
+
+    // --- Grades -------------------------------------------------------------------------------------
+    /// Returns how many grade groups are drawn.
+    /// \return 1 to 3; 1 for no rows
+    int Grades() const { return m_grades; }
+    /// Returns how many diameter columns each group has.
+    /// \return 4, or 3 with three grades
+    int Columns() const { return m_columns; }
+    /// Returns a grade name in drawing order (smooth grades first).
+    /// \param g 1 to Grades()
+    /// \return the grade, as the schedule prints it over its group
+    const dxf::CString& Grade(int g) const { return m_names[g - 1]; }
+    /// Tells whether a group's grade is smooth steel.
+    /// \param g 1 to Grades()
+    /// \return true when it gets the smooth sign
+    bool IsSmooth(int g) const { return m_smooth[g - 1]; }
+    /// Returns where a group's diameters stand in the diameter column.
+    /// \param g 1 to Grades()
+    /// \return the position of its rows' diameters
+    Position PositionOf(int g) const { return m_position[g - 1]; }
+    /// Tells whether the diameter column is split into a smooth and a ribbed half.
+    /// \return true when the schedule holds both
+    bool Split() const;
+    /// Returns the grades as the line under the table lists them.
+    /// \return the grades in the order before smooth first, ", " between them
+    const dxf::CString& SteelList() const { return m_steelList; }
+    /// Tells whether the masses for several identical elements are printed.
+    /// \return true when a was non-zero and b is not 1
+    bool PerElement() const { return m_perElement; }
+    /// Returns the number of identical elements.
+    /// \return b as given
+    int Elements() const { return m_elements; }
+
+    // --- Diameter columns ---------------------------------------------------------------------------
+    /// Returns how many columns a group fills.
+    /// \param g 1 to Grades()
+    /// \return 0 to Columns()
+    int DiametersOf(int g) const { return static_cast<int>(m_diameters[g - 1].size()); }
+    /// Returns the diameter of a column.
+    /// \param g 1 to Grades()
+    /// \param j 1 to DiametersOf(g)
+    /// \return the diameter in mm (ascending with j)
+    double Diameter(int g, int j) const { return m_diameters[g - 1][static_cast<size_t>(j - 1)]; }
+    /// Returns the columns of a group in the order their texts are drawn.
+    /// \param g 1 to Grades()
+    /// \return the columns j
+    const std::vector<int>& DrawingOrder(int g) const { return m_order[g - 1]; }
+    /// Returns the total bar length of a column.
+    /// \param g 1 to Grades()
+    /// \param j 1 to DiametersOf(g)
+    /// \return the length in m, unrounded
+    double Metres(int g, int j) const { return m_metres[g - 1][j - 1]; }
+    /// Returns the unit mass of a column.
+    /// \param g 1 to Grades()
+    /// \param j 1 to DiametersOf(g)
+    /// \return the mass in kg/m
+    double UnitMassOf(int g, int j) const { return m_unitMass[g - 1][j - 1]; }
+    /// Returns the mass of a column.
+    /// \param g 1 to Grades()
+    /// \param j 1 to DiametersOf(g)
+    /// \return the mass in kg, unrounded
+    double Mass(int g, int j) const { return Metres(g, j) * UnitMassOf(g, j); }
+    /// Returns the mass of a group for one element.
+    /// \param g 1 to Grades()
+    /// \return the mass in kg, unrounded
+    double GradeMass(int g) const { return m_gradeMass[g - 1]; }
+    /// Returns the mass of a group for all the elements.
+    /// \param g 1 to Grades()
+    /// \return the mass in kg, unrounded
+    double ElementsMass(int g) const { return m_gradeMass[g - 1] * m_elements; }
+    /// Returns the mass of the smooth or of the ribbed grades for one element.
+    /// \param smooth true for the smooth grades
+    /// \return the mass in kg, unrounded
+    double SteelMass(bool smooth) const;
+
+    // --- Rows ----------------------------------------------------------------------------------------
+    /// Returns how many rows are listed.
+    /// \return the number of rows
+    int Rows() const { return static_cast<int>(m_groupOf.size()); }
+    /// Returns the group of a row.
+    /// \param i 1 to Rows()
+    /// \return 1 to Grades()
+    int GroupOf(int i) const { return m_groupOf[static_cast<size_t>(i - 1)]; }
+    /// Returns the column of a row in its group.
+    /// \param i 1 to Rows()
+    /// \return 1 to Columns(), 0 when its diameter has none (it is left out of the totals)
+    int ColumnOf(int i) const { return m_columnOf[static_cast<size_t>(i - 1)]; }
+    /// Returns the total length of a row as its totals take it.
+    /// \param i 1 to Rows()
+    /// \return the length in m, unrounded
+    double RowMetres(int i) const { return MetresOf(Row(i)); }
+    /// Returns the mass of a row at the schedule's unit mass.
+    /// \param i 1 to Rows()
+    /// \return the mass in kg, unrounded
+    double RowMass(int i) const { return RowMetres(i) * UnitMass(Row(i).m_diameter); }
+    /// Returns a row as entered.
+    /// \param i 1 to Rows()
+    /// \return the row
+    const CDXFReinforcingSteelRow& Row(int i) const { return (*m_rows)[static_cast<size_t>(i - 1)]; }
+    /// Returns the rows the schedule cannot show whole; rows of a fourth grade, which were dropped, are
+    /// counted by CDXFReinforcementRows::DroppedRows.
+    /// \return the notes, by their first row
+    const std::vector<CDXFBarNote>& Notes() const { return m_notes; }
+    /// Tells whether a row was left out of the totals for want of a column.
+    /// \return true when some row has no column
+    bool Overflow() const { return m_overflow; }
+
+private:
+    const std::vector<CDXFReinforcingSteelRow>* m_rows;
+    int m_grades = 1;
+    int m_columns = 4;
+    bool m_perElement = false;
+    int m_elements = 1;
+    dxf::CString m_names[CDXFReinforcementRows::kMaxGrades];
+    bool m_smooth[CDXFReinforcementRows::kMaxGrades] = {};
+    Position m_position[CDXFReinforcementRows::kMaxGrades] = {};
+    dxf::CString m_steelList;
+    std::vector<double> m_diameters[CDXFReinforcementRows::kMaxGrades];
+    std::vector<int> m_order[CDXFReinforcementRows::kMaxGrades];
+    double m_unitMass[CDXFReinforcementRows::kMaxGrades][4] = {};
+    double m_metres[CDXFReinforcementRows::kMaxGrades][4] = {};
+    double m_gradeMass[CDXFReinforcementRows::kMaxGrades] = {};
+    std::vector<unsigned char> m_groupOf;
+    std::vector<unsigned char> m_columnOf;
+    std::vector<CDXFBarNote> m_notes;
+    bool m_overflow = false;
+};
+
+/// The rows of a steel-profile schedule.
+class DXFDRAWING_API CDXFProfileRows
+{
+public:
+    /// Offers a row to the schedule; on a failed allocation it throws and nothing has changed.
+    /// \param row the row
+    /// \return Added, or NotFinite when a number of it or a total it enters is not finite
+    CDXFRowFate Add(const CDXFProfileSteelRow& row);
+    /// Removes every row.
+    void Clear();
+    /// Returns the rows.
+    /// \return the rows in the order they were added
+    const std::vector<CDXFProfileSteelRow>& Rows() const { return m_rows; }
+
+private:
+    std::vector<CDXFProfileSteelRow> m_rows;
+    double m_weightSum = 0;  // magnitudes of the rows' weights, kg
+};
+
+/// Everything a drawing of the steel-profile schedule prints that is computed: each row's running
+/// metres and weight, the total, the weld allowance and the grand total, and the list of materials.
+class DXFDRAWING_API CDXFProfilePlan
+{
+public:
+    /// The weld allowance the schedule adds to the total weight: 1.8 %.
+    static constexpr double kWeldAllowance = 0.018;
+    /// The total weight with the allowance, as a factor.
+    static constexpr double kWithAllowance = 1.018;
+
+    /// Works out the schedule of the rows, which must outlive the plan unchanged.
+    /// \param rows the rows
+    /// \param number the schedule's number, printed after its title (may be empty)
+    explicit CDXFProfilePlan(const CDXFProfileRows& rows, const dxf::CString& number = dxf::CString());
+
+    /// Returns the running metres of a row: count times length.
+    /// \param row the row
+    /// \return the length in m, unrounded
+    static double MetresOf(const CDXFProfileSteelRow& row) { return row.m_count * row.m_length / 1000; }
+    /// Returns the weight of a row: count times unit weight times length.
+    /// \param row the row
+    /// \return the weight in kg, unrounded
+    static double WeightOf(const CDXFProfileSteelRow& row)
+    {
+        return row.m_count * row.m_unitWeight * row.m_length / 1000;
+    }
+    /// Returns the schedule's text of a length in mm, a running length in m, a weight in kg/m or in kg.
+    /// \param value the number
+    /// \return the text printed: two decimals
+    static dxf::CString NumberText(double value);
+
+    /// Returns how many rows are listed.
+    /// \return the number of rows
+    int Rows() const { return static_cast<int>(m_rows->size()); }
+    /// Returns a row as entered.
+    /// \param i 1 to Rows()
+    /// \return the row
+    const CDXFProfileSteelRow& Row(int i) const { return (*m_rows)[static_cast<size_t>(i - 1)]; }
+    /// Returns the running metres of a row.
+    /// \param i 1 to Rows()
+    /// \return the length in m, unrounded
+    double RowMetres(int i) const { return MetresOf(Row(i)); }
+    /// Returns the weight of a row.
+    /// \param i 1 to Rows()
+    /// \return the weight in kg, unrounded
+    double RowWeight(int i) const { return WeightOf(Row(i)); }
+    /// Returns the total weight.
+    /// \return the weight in kg, unrounded
+    double Total() const { return m_total; }
+    /// Returns the weld allowance.
+    /// \return the total weight times 0.018, in kg
+    double Allowance() const { return m_total * kWeldAllowance; }
+    /// Returns the total weight with the allowance.
+    /// \return the total weight times 1.018, in kg
+    double WithAllowance() const { return m_total * kWithAllowance; }
+    /// Returns the materials as the line under the table lists them.
+    /// \return each material once, ", " between them
+    const dxf::CString& MaterialList() const { return m_materials; }
+    /// Returns the title over the table.
+    /// \return "WYKAZ STALI PROFILOWEJ NR", with the number after it when one is given
+    const dxf::CString& Title() const { return m_title; }
+
+private:
+    const std::vector<CDXFProfileSteelRow>* m_rows;
+    double m_total = 0;
+    dxf::CString m_materials;
+    dxf::CString m_title;
+};

@@ -1,0 +1,540 @@
+/* dxfdrawing_c.h: the C interface of the library, for hosts in C, Python (ctypes), C#, Delphi, VBA. */
+#ifndef DXFDRAWING_C_H
+#define DXFDRAWING_C_H
+
+/**
+ * @file
+ * The C interface: one function for every public operation of CDXFDrawing and of its sheet tables.
+ *
+ * - **Handles.** A drawing is an opaque dxf_drawing made by dxf_drawing_new and let go by
+ *   dxf_drawing_close, which writes its file. Every other function takes the drawing first; a null
+ *   drawing makes a call do nothing (a getter then gives 0 or an empty text).
+ * - **Texts.** Every text, name and path is UTF-8 (zero-terminated; a null pointer is an empty text).
+ *   Texts and names become code page 1250 in the file; a character that code page lacks, or a byte that
+ *   is not valid UTF-8, is written as '?' and shown as message 16, once per drawing. A path is opened as
+ *   UTF-8: on Windows through its UTF-16 form, so any Unicode file name works; elsewhere its bytes are
+ *   the name.
+ * - **Getters** of a name fill a caller's buffer and return the length the name needs in UTF-8, without
+ *   its terminating zero. When size is larger than that length the whole name and a zero are written;
+ *   else, when size is not 0, as many whole characters as fit in size - 1 bytes and a zero. A host calls
+ *   once with size 0 to learn the length, then again with a buffer of length + 1 bytes.
+ * - **Points and sizes** come back through out-parameters (each may be null); coordinates of polylines
+ *   are a const double array of x, y pairs with the number of points (so 2 * count doubles).
+ * - **Messages** go through one handler per process, shared with the C++ interface's
+ *   DXFSetMessageBoxHandler: dxf_set_message_handler installs a C callback that gets the message number,
+ *   its text in UTF-8 and the user pointer given with it, on the thread of the call that showed it.
+ *   Until one is set (and after a null callback) the library's default handler shows the message.
+ * - **Failure** is reported by the result where the function has one: dxf_drawing_new returns null,
+ *   dxf_drawing_close the number of the message that said why the file was not written. The other
+ *   failures are the messages, as in C++.
+ * - **Boundary.** No exception leaves a function; nothing allocated on one side is freed on the other;
+ *   the library opens and writes its files itself, so no FILE* or heap block passes between the host's
+ *   C run-time and the library's.
+ * - **Exports** are the dxf_ names alone (a version script on Linux, a .def file on Windows), stable
+ *   within one dxf_abi_version().
+ */
+
+#include "DXFExport.h"
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/** The ABI version this header describes; dxf_abi_version() gives the library's. */
+#define DXF_ABI_VERSION 1
+
+/** One drawing, opaque to the host. */
+typedef struct dxf_drawing dxf_drawing;
+
+/**
+ * Receives a message the library shows.
+ * \param number the message number (1 to 16; 0 for a text without one)
+ * \param utf8 the message text in UTF-8, valid during the call only
+ * \param user the pointer given to dxf_set_message_handler
+ */
+typedef void (*dxf_message_handler)(int number, const char* utf8, void* user);
+
+/* --- The library ------------------------------------------------------------------------------- */
+
+/**
+ * Returns the ABI version of the library, DXF_ABI_VERSION of the header it was built with.
+ * \return the version, 1 for this interface
+ * \sa DXF_ABI_VERSION
+ */
+DXFDRAWING_API int dxf_abi_version(void);
+
+/**
+ * Installs the message handler of the process, for every drawing of the C and C++ interfaces alike;
+ * a null handler restores the default one.
+ * \param handler the callback, or null
+ * \param user passed to every call of the callback
+ * \return 0, or 15 when the handler could not be installed (no memory); the previous one then stays
+ * \sa DXFSetMessageBoxHandler
+ */
+DXFDRAWING_API int dxf_set_message_handler(dxf_message_handler handler, void* user);
+
+/* --- The drawing ------------------------------------------------------------------------------- */
+
+/**
+ * Creates a drawing and its file, with a first layer (also the current one) and the version. A file
+ * that cannot be opened is shown as its message and still gives a drawing, whose close returns it.
+ * \param path the file to create, or to empty when it exists, in UTF-8
+ * \param layer the first layer
+ * \param colour the colour index of the first layer
+ * \param version 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014")
+ * \return the drawing, or null when there is no memory for it
+ * \sa CDXFDrawing::CDXFDrawing
+ */
+DXFDRAWING_API dxf_drawing* dxf_drawing_new(const char* path, const char* layer, int colour, int version);
+
+/**
+ * Writes the file now (unless switched off by dxf_will_be_drawn), closes it and frees the drawing;
+ * the handle is not to be used again.
+ * \param drawing the drawing, or null (then 0)
+ * \return 0 when the file was written (or writing was switched off), else the number of the message
+ *   that said why not: 1 to 7 for the file, 15 for memory
+ * \sa CDXFDrawing::DXFClose
+ */
+DXFDRAWING_API int dxf_drawing_close(dxf_drawing* drawing);
+
+/**
+ * Switches writing at close off or on.
+ * \param drawing the drawing
+ * \param flag 0 writes nothing at close, any other value writes the file
+ * \sa CDXFDrawing::DXFWillBeDrawn
+ */
+DXFDRAWING_API void dxf_will_be_drawn(dxf_drawing* drawing, int flag);
+
+/* --- Layers, line types, styles ---------------------------------------------------------------- */
+
+/**
+ * Adds a layer unless one of that name exists.
+ * \param drawing the drawing
+ * \param name the layer name
+ * \param colour the layer's colour index (a negative one switches the layer off)
+ * \sa CDXFDrawing::AddLayer
+ */
+DXFDRAWING_API void dxf_add_layer(dxf_drawing* drawing, const char* name, int colour);
+
+/**
+ * Sets the layer of entities drawn outside block definitions; any name is accepted.
+ * \param drawing the drawing
+ * \param name the layer name
+ * \sa CDXFDrawing::SetCurrentLayer
+ */
+DXFDRAWING_API void dxf_set_current_layer(dxf_drawing* drawing, const char* name);
+
+/**
+ * Gives the current layer name by the getters' buffer rule.
+ * \param drawing the drawing
+ * \param buffer receives the name in UTF-8 and a zero; may be null when size is 0
+ * \param size the size of the buffer in bytes
+ * \return the length of the name in UTF-8, without the zero
+ * \sa CDXFDrawing::GetCurrentLayer
+ */
+DXFDRAWING_API size_t dxf_get_current_layer(dxf_drawing* drawing, char* buffer, size_t size);
+
+/**
+ * Adds a line type of the built-in library with a scale, unless it was added before.
+ * \param drawing the drawing
+ * \param number the line type, 0 to 31
+ * \param scale the factor of every dash and gap
+ * \sa CDXFDrawing::AddLineType
+ */
+DXFDRAWING_API void dxf_add_line_type(dxf_drawing* drawing, int number, double scale);
+
+/**
+ * Sets the line type of later entities, when that number was added.
+ * \param drawing the drawing
+ * \param number a line type added before (0, 1 and 2 come with every drawing)
+ * \sa CDXFDrawing::SetCurrentLineType
+ */
+DXFDRAWING_API void dxf_set_current_line_type(dxf_drawing* drawing, int number);
+
+/**
+ * Returns the current line type number.
+ * \param drawing the drawing
+ * \return the number last set, at first 0
+ * \sa CDXFDrawing::GetCurrentLineType
+ */
+DXFDRAWING_API int dxf_get_current_line_type(dxf_drawing* drawing);
+
+/**
+ * Adds a text style with a font number of the built-in list; names may repeat.
+ * \param drawing the drawing
+ * \param name the style name
+ * \param font the font number, 6 to 22
+ * \sa CDXFDrawing::AddStyle
+ */
+DXFDRAWING_API void dxf_add_style(dxf_drawing* drawing, const char* name, int font);
+
+/**
+ * Sets the text style of later texts; any name is accepted.
+ * \param drawing the drawing
+ * \param name the style name
+ * \sa CDXFDrawing::SetCurrentStyle
+ */
+DXFDRAWING_API void dxf_set_current_style(dxf_drawing* drawing, const char* name);
+
+/**
+ * Gives the current text style name by the getters' buffer rule.
+ * \param drawing the drawing
+ * \param buffer receives the name in UTF-8 and a zero; may be null when size is 0
+ * \param size the size of the buffer in bytes
+ * \return the length of the name in UTF-8, without the zero
+ * \sa CDXFDrawing::GetCurrentStyle
+ */
+DXFDRAWING_API size_t dxf_get_current_style(dxf_drawing* drawing, char* buffer, size_t size);
+
+/* --- Colours, hatching, text height ------------------------------------------------------------ */
+
+/**
+ * Sets the colour index of later entities; an index outside 0 to 256 keeps the previous one.
+ * \param drawing the drawing
+ * \param colour the colour index (7 default, 256 by layer)
+ * \sa CDXFDrawing::SetCurrentColor
+ */
+DXFDRAWING_API void dxf_set_current_color(dxf_drawing* drawing, int colour);
+
+/**
+ * Returns the current colour index.
+ * \param drawing the drawing
+ * \return the index last set, at first 7
+ * \sa CDXFDrawing::GetCurrentColor
+ */
+DXFDRAWING_API int dxf_get_current_color(dxf_drawing* drawing);
+
+/**
+ * Sets the hatch pattern and its scale for later closed shapes.
+ * \param drawing the drawing
+ * \param number the pattern, 1 to 98, or 0 for none
+ * \param scale the factor of the pattern's offsets and dashes
+ * \sa CDXFDrawing::SetCurrentHatch
+ */
+DXFDRAWING_API void dxf_set_current_hatch(dxf_drawing* drawing, int number, double scale);
+
+/**
+ * Returns the current hatch pattern number.
+ * \param drawing the drawing
+ * \return the number last set, at first 0 (none)
+ * \sa CDXFDrawing::GetCurrentHatch
+ */
+DXFDRAWING_API int dxf_get_current_hatch(dxf_drawing* drawing);
+
+/**
+ * Sets the colour of later hatches; an index outside 0 to 256 keeps the previous one.
+ * \param drawing the drawing
+ * \param colour the colour index
+ * \sa CDXFDrawing::SetCurrentHatchColor
+ */
+DXFDRAWING_API void dxf_set_current_hatch_color(dxf_drawing* drawing, int colour);
+
+/**
+ * Returns the hatch colour.
+ * \param drawing the drawing
+ * \return the index last set, at first 7
+ * \sa CDXFDrawing::GetCurrentHatchColor
+ */
+DXFDRAWING_API int dxf_get_current_hatch_color(dxf_drawing* drawing);
+
+/**
+ * Sets the default height of later texts.
+ * \param drawing the drawing
+ * \param height the text height in drawing units
+ * \sa CDXFDrawing::SetTextHeight
+ */
+DXFDRAWING_API void dxf_set_text_height(dxf_drawing* drawing, double height);
+
+/**
+ * Returns the default text height.
+ * \param drawing the drawing
+ * \return the height last set, 0.18 for a new drawing
+ * \sa CDXFDrawing::GetTextHeight
+ */
+DXFDRAWING_API double dxf_get_text_height(dxf_drawing* drawing);
+
+/* --- Entities ---------------------------------------------------------------------------------- */
+
+/**
+ * Draws a line.
+ * \param drawing the drawing
+ * \param x1, y1 the start
+ * \param x2, y2 the end
+ * \sa CDXFDrawing::Line
+ */
+DXFDRAWING_API void dxf_line(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
+
+/**
+ * Draws a point.
+ * \param drawing the drawing
+ * \param x, y the point
+ * \sa CDXFDrawing::Point
+ */
+DXFDRAWING_API void dxf_point(dxf_drawing* drawing, double x, double y);
+
+/**
+ * Draws a filled area with four corners, in the order given.
+ * \param drawing the drawing
+ * \param x1, y1 the first corner
+ * \param x2, y2 the second corner
+ * \param x3, y3 the third corner
+ * \param x4, y4 the fourth corner
+ * \sa CDXFDrawing::Solid
+ */
+DXFDRAWING_API void dxf_solid(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double x3, double y3,
+                              double x4, double y4);
+
+/**
+ * Draws a circle, hatched when a hatch pattern is set.
+ * \param drawing the drawing
+ * \param x, y the centre
+ * \param r the radius
+ * \sa CDXFDrawing::Circle
+ */
+DXFDRAWING_API void dxf_circle(dxf_drawing* drawing, double x, double y, double r);
+
+/**
+ * Draws an arc inside a box, counter-clockwise from the start to the end angle.
+ * \param drawing the drawing
+ * \param x1, y1 the top-left corner of the box
+ * \param x2, y2 the bottom-right corner of the box
+ * \param start the start angle in degrees
+ * \param end the end angle in degrees
+ * \sa CDXFDrawing::Arc
+ */
+DXFDRAWING_API void dxf_arc(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double start,
+                            double end);
+
+/**
+ * Draws an ellipse inside a box, hatched when a hatch pattern is set.
+ * \param drawing the drawing
+ * \param x1, y1 the top-left corner of the box
+ * \param x2, y2 the bottom-right corner of the box
+ * \sa CDXFDrawing::Ellipse
+ */
+DXFDRAWING_API void dxf_ellipse(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
+
+/**
+ * Draws a polyline; a count of 0 draws nothing.
+ * \param drawing the drawing
+ * \param xy the x, y pairs of the vertices, 2 * count doubles
+ * \param count the number of vertices
+ * \param flag 1 closes the polyline, any other value leaves it open
+ * \sa CDXFDrawing::Polyline
+ */
+DXFDRAWING_API void dxf_polyline(dxf_drawing* drawing, const double* xy, size_t count, int flag);
+
+/**
+ * Draws a closed polyline, hatched when a hatch pattern is set.
+ * \param drawing the drawing
+ * \param xy the x, y pairs of the vertices, 2 * count doubles
+ * \param count the number of vertices
+ * \sa CDXFDrawing::Polygon
+ */
+DXFDRAWING_API void dxf_polygon(dxf_drawing* drawing, const double* xy, size_t count);
+
+/**
+ * Draws a closed rectangle, hatched when a hatch pattern is set.
+ * \param drawing the drawing
+ * \param x1, y1 one corner
+ * \param x2, y2 the opposite corner
+ * \sa CDXFDrawing::Rectangle
+ */
+DXFDRAWING_API void dxf_rectangle(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
+
+/**
+ * Draws a text of the current height (dxf_set_text_height).
+ * \param drawing the drawing
+ * \param x, y the point the text is justified to
+ * \param text the text
+ * \param horizontal 0 left, 1 centre, 2 right
+ * \param vertical 1 middle, 3 top, 4 baseline
+ * \param rotation the direction of the baseline in degrees
+ * \sa CDXFDrawing::Text
+ */
+DXFDRAWING_API void dxf_text(dxf_drawing* drawing, double x, double y, const char* text, int horizontal, int vertical,
+                             double rotation);
+
+/**
+ * Draws a text of the given height.
+ * \param drawing the drawing
+ * \param x, y the point the text is justified to
+ * \param height the text height
+ * \param text the text
+ * \param horizontal 0 left, 1 centre, 2 right
+ * \param vertical 1 middle, 3 top, 4 baseline
+ * \param rotation the direction of the baseline in degrees
+ * \sa CDXFDrawing::Text
+ */
+DXFDRAWING_API void dxf_text_sized(dxf_drawing* drawing, double x, double y, double height, const char* text,
+                                   int horizontal, int vertical, double rotation);
+
+/* --- Blocks, hatches, dimension lines ---------------------------------------------------------- */
+
+/**
+ * Opens a block definition: later drawing calls go into it until dxf_end_block.
+ * \param drawing the drawing
+ * \param name the block name
+ * \sa CDXFDrawing::BeginBlock
+ */
+DXFDRAWING_API void dxf_begin_block(dxf_drawing* drawing, const char* name);
+
+/**
+ * Closes the open block definition, its base point the lowest corner drawn into it.
+ * \param drawing the drawing
+ * \sa CDXFDrawing::EndBlock
+ */
+DXFDRAWING_API void dxf_end_block(dxf_drawing* drawing);
+
+/**
+ * Inserts a block, always outside any open definition.
+ * \param drawing the drawing
+ * \param name the block name
+ * \param x, y the insertion point
+ * \sa CDXFDrawing::InsertBlock
+ */
+DXFDRAWING_API void dxf_insert_block(dxf_drawing* drawing, const char* name, double x, double y);
+
+/**
+ * Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).
+ * \param drawing the drawing
+ * \param xy the x, y pairs of the boundary's vertices, 2 * count doubles
+ * \param count the number of vertices
+ * \sa CDXFDrawing::HatchPolyline
+ */
+DXFDRAWING_API void dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t count);
+
+/**
+ * Draws a linear dimension from P1 to P2 with its measurement text.
+ * \param drawing the drawing
+ * \param text the measurement text, a number such as "250"
+ * \param x1, y1 the first measured point P1
+ * \param x2, y2 the second measured point P2
+ * \param side 1 on the left looking from P1 towards P2, any other value on the right
+ * \param offset the distance from the measured points to the dimension line
+ * \param text_height the text height
+ * \param extension how far the extension lines run past the dimension line
+ * \param arrow_size the length of an arrowhead
+ * \param text_colour the colour index of the text
+ * \param placement where text and arrowheads go, 0 to 6 (see CDXFDrawing::DimensionLine)
+ * \sa CDXFDrawing::DimensionLine
+ */
+DXFDRAWING_API void dxf_dimension_line(dxf_drawing* drawing, const char* text, double x1, double y1, double x2,
+                                       double y2, int side, double offset, double text_height, double extension,
+                                       double arrow_size, int text_colour, int placement);
+
+/* --- Sheet tables ------------------------------------------------------------------------------ */
+
+/**
+ * Draws the title block with the stored texts.
+ * \param drawing the drawing
+ * \param x, y the top-left corner
+ * \param s the scale of every length and text height
+ * \param width, height receive the table's size multiplied by s once more (each may be null)
+ * \sa CDXFUtils::RysujTabeleGlowna
+ */
+DXFDRAWING_API void dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width,
+                                            double* height);
+
+/**
+ * Replaces the eighteen texts of the title block.
+ * \param drawing the drawing
+ * \param t1, t2 the design unit, two lines
+ * \param t3 the subject
+ * \param t4 the object
+ * \param t5 the address
+ * \param t6 the drawing title
+ * \param t7, t8, t9 the designer's title, first name and surname
+ * \param t10, t11, t12 the checker's title, first name and surname
+ * \param t13 the order number
+ * \param t14 the phase
+ * \param t15 the date
+ * \param t16 the issue
+ * \param t17 the drawing number
+ * \param t18 the scale
+ * \sa CDXFUtils::WprowadzDaneDoTabeliGlownej
+ */
+DXFDRAWING_API void dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, const char* t2,
+                                                        const char* t3, const char* t4, const char* t5,
+                                                        const char* t6, const char* t7, const char* t8,
+                                                        const char* t9, const char* t10, const char* t11,
+                                                        const char* t12, const char* t13, const char* t14,
+                                                        const char* t15, const char* t16, const char* t17,
+                                                        const char* t18);
+
+/**
+ * Adds a row to the steel-profile schedule.
+ * \param drawing the drawing
+ * \param count the number of pieces
+ * \param profile the profile, such as "IPE 160"
+ * \param length the length of a piece in mm
+ * \param unit_weight the weight in kg/m
+ * \param material the material, such as "S235JR"
+ * \param remarks the remarks column
+ * \sa CDXFUtils::DodajWierszDoTabeliStaliProfilowej
+ */
+DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count, const char* profile,
+                                                                double length, double unit_weight,
+                                                                const char* material, const char* remarks);
+
+/**
+ * Removes every row of the steel-profile schedule.
+ * \param drawing the drawing
+ * \sa CDXFUtils::UsunWierszeZTabeliStaliProfilowej
+ */
+DXFDRAWING_API void dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* drawing);
+
+/**
+ * Draws the steel-profile schedule with its totals and the steel-structure class under it.
+ * \param drawing the drawing
+ * \param x, y the top-left corner
+ * \param structure_class the steel-structure class written under the table
+ * \param s the scale of every length and text height
+ * \param width, height receive the table's size multiplied by s once more (each may be null)
+ * \sa CDXFUtils::RysujWykazStaliProfilowej
+ */
+DXFDRAWING_API void dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y,
+                                                     const char* structure_class, double s, double* width,
+                                                     double* height);
+
+/**
+ * Adds a bar row to the reinforcing-steel schedule.
+ * \param drawing the drawing
+ * \param diameter the bar diameter in mm
+ * \param length the length of a bar in cm
+ * \param count the number of bars
+ * \param grade the steel grade, such as "RB500W"
+ * \sa CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
+ */
+DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double diameter,
+                                                                  double length, int count, const char* grade);
+
+/**
+ * Removes every bar row and forgets the grades.
+ * \param drawing the drawing
+ * \sa CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej
+ */
+DXFDRAWING_API void dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing);
+
+/**
+ * Draws the reinforcing-steel schedule with the concrete class under it.
+ * \param drawing the drawing
+ * \param x, y the top-left corner
+ * \param concrete the concrete class written under the table
+ * \param s the scale of every length and text height
+ * \param a non-zero adds a row of the masses for b identical elements (not when b is 1)
+ * \param b the number of identical elements
+ * \param width, height receive the table's size multiplied by s once more (each may be null)
+ * \sa CDXFUtils::RysujWykazStaliZbrojeniowej
+ */
+DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y,
+                                                       const char* concrete, double s, int a, int b, double* width,
+                                                       double* height);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* DXFDRAWING_C_H */

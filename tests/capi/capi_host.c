@@ -1,0 +1,268 @@
+/* A C99 host of the C interface: it calls every function of dxfdrawing_c.h, checks the messages, the
+   close result and the getters' buffer rule, and writes a drawing that must equal byte for byte the one
+   capi_twin makes through the C++ interface.
+   Usage: capi_host FOLDER EXPECTED, writing FOLDER/<a Unicode name>.dxf and comparing it with EXPECTED. */
+#include <dxfdrawing_c.h>
+
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#if defined(_WIN32)
+#include <wchar.h>
+#endif
+
+static int failures = 0;
+
+#define CHECK(condition)                                                                                      \
+    do {                                                                                                      \
+        if (!(condition)) {                                                                                   \
+            fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #condition);                           \
+            ++failures;                                                                                       \
+        }                                                                                                     \
+    } while (0)
+
+/* What the message callback saw, reached through its user pointer. */
+struct log {
+    int count;
+    int numbers[64];
+    char last[512];
+};
+
+static void on_message(int number, const char* utf8, void* user)
+{
+    struct log* log = (struct log*)user;
+    if (log->count < 64)
+        log->numbers[log->count] = number;
+    ++log->count;
+    strncpy(log->last, utf8, sizeof log->last - 1);
+    log->last[sizeof log->last - 1] = '\0';
+}
+
+/* The name of the drawing: letters of code page 1250 and letters outside it, which only a path opened
+   through UTF-16 reaches on Windows. */
+static const char file_name[] = "rysunek-\xC5\xBC\xC3\xB3\xC5\x82w-\xE6\x97\xA5\xE6\x9C\xAC.dxf";
+#if defined(_WIN32)
+static const wchar_t file_name_wide[] = L"rysunek-\u017C\u00F3\u0142w-\u65E5\u672C.dxf";
+#endif
+
+/* Reads a whole file; returns its size, or -1. The buffer is this program's, freed by it. */
+static long read_file(FILE* f, char** bytes)
+{
+    long size = 0, got;
+    char chunk[65536];
+    *bytes = NULL;
+    if (!f)
+        return -1;
+    while ((got = (long)fread(chunk, 1, sizeof chunk, f)) > 0) {
+        char* grown = (char*)realloc(*bytes, (size_t)(size + got));
+        if (!grown)
+            break;
+        *bytes = grown;
+        memcpy(*bytes + size, chunk, (size_t)got);
+        size += got;
+    }
+    fclose(f);
+    return size;
+}
+
+static FILE* open_written(const char* folder)
+{
+#if defined(_WIN32)
+    wchar_t path[1024];
+    size_t i, n = strlen(folder);
+    if (n + sizeof file_name_wide / sizeof file_name_wide[0] + 2 > sizeof path / sizeof path[0])
+        return NULL;
+    for (i = 0; i < n; ++i)
+        path[i] = (wchar_t)(unsigned char)folder[i];
+    path[n] = L'/';
+    wcscpy(path + n + 1, file_name_wide);
+    return _wfopen(path, L"rb");
+#else
+    char path[1024];
+    snprintf(path, sizeof path, "%s/%s", folder, file_name);
+    return fopen(path, "rb");
+#endif
+}
+
+/* The getters' buffer rule on a name of 7 bytes in UTF-8 ("Ściany"). */
+static void check_buffers(dxf_drawing* d)
+{
+    char tiny[2] = "x", four[4], exact[7], whole[8], style[16];
+    CHECK(dxf_get_current_layer(d, NULL, 0) == 7);
+    CHECK(dxf_get_current_layer(d, tiny, sizeof tiny) == 7);
+    CHECK(strcmp(tiny, "") == 0); /* "Ś" takes two bytes: it does not fit in front of the zero */
+    CHECK(dxf_get_current_layer(d, four, sizeof four) == 7);
+    CHECK(strcmp(four, "\xC5\x9A" "c") == 0);
+    CHECK(dxf_get_current_layer(d, exact, sizeof exact) == 7);
+    CHECK(strcmp(exact, "\xC5\x9A" "cian") == 0);
+    CHECK(dxf_get_current_layer(d, whole, sizeof whole) == 7);
+    CHECK(strcmp(whole, "\xC5\x9A" "ciany") == 0);
+    CHECK(dxf_get_current_style(d, style, sizeof style) == 4);
+    CHECK(strcmp(style, "OPIS") == 0);
+}
+
+/* A null drawing: every call does nothing, the getters give 0 and an empty text. */
+static void check_null_drawing(void)
+{
+    char buffer[8] = "xyz";
+    double w = 1, h = 1;
+    dxf_line(NULL, 0, 0, 1, 1);
+    dxf_add_layer(NULL, "A", 1);
+    CHECK(dxf_get_current_layer(NULL, buffer, sizeof buffer) == 0);
+    CHECK(buffer[0] == '\0');
+    CHECK(dxf_get_current_color(NULL) == 0);
+    CHECK(dxf_get_text_height(NULL) == 0.0);
+    dxf_rysuj_tabele_glowna(NULL, 0, 0, 1, &w, &h);
+    CHECK(w == 0 && h == 0);
+    CHECK(dxf_drawing_close(NULL) == 0);
+}
+
+/* A path that cannot be written: the drawing is still made, and close gives the message's number. */
+static void check_unwritable(const char* folder, struct log* log)
+{
+    char path[1024];
+    dxf_drawing* d;
+    snprintf(path, sizeof path, "%s/no-such-folder/drawing.dxf", folder);
+    log->count = 0;
+    d = dxf_drawing_new(path, "0", 7, 1);
+    CHECK(d != NULL);
+    CHECK(log->count == 1 && log->numbers[0] == 3);
+    CHECK(strcmp(log->last, "B\xC5\x82" "ad nr 3(Wektorys): Z\xC5\x82" "a \xC5\x9B" "cie\xC5\xBC" "ka pliku!") == 0);
+    dxf_line(d, 0, 0, 1, 1);
+    CHECK(dxf_drawing_close(d) == 3);
+    CHECK(log->count == 1);
+}
+
+static void draw(dxf_drawing* d, struct log* log)
+{
+    const double square[] = {0, 0, 40, 0, 40, 40, 0, 40};
+    const double zigzag[] = {0, 100, 20, 120, 40, 100, 60, 120, 80, 100};
+    double w = 0, h = 0;
+
+    dxf_add_layer(d, "OSIE", 1);
+    dxf_add_layer(d, "\xC5\x9A" "ciany", 2);
+    dxf_set_current_layer(d, "\xC5\x9A" "ciany");
+    dxf_add_line_type(d, 5, 2.0);
+    dxf_set_current_line_type(d, 5);
+    CHECK(dxf_get_current_line_type(d) == 5);
+    dxf_add_style(d, "OPIS", 6);
+    dxf_set_current_style(d, "OPIS");
+    check_buffers(d);
+    dxf_set_current_color(d, 1);
+    CHECK(dxf_get_current_color(d) == 1);
+    dxf_set_current_hatch_color(d, 5);
+    CHECK(dxf_get_current_hatch_color(d) == 5);
+    dxf_set_current_hatch(d, 31, 2.0);
+    CHECK(dxf_get_current_hatch(d) == 31);
+    dxf_set_text_height(d, 2.5);
+    CHECK(dxf_get_text_height(d) == 2.5);
+
+    dxf_line(d, 0, 0, 100, 0);
+    dxf_point(d, 5, 5);
+    dxf_solid(d, 0, 0, 10, 0, 0, 10, 10, 10);
+    dxf_circle(d, 50, 50, 10);
+    dxf_arc(d, 0, 20, 20, 0, 0, 90);
+    dxf_ellipse(d, 0, 30, 40, 10);
+    dxf_polygon(d, square, 4);
+    dxf_set_current_hatch(d, 0, 1.0);
+    dxf_polyline(d, zigzag, 5, 0);
+    dxf_polyline(d, square, 4, 1);
+    dxf_rectangle(d, 0, 0, 300, 500);
+    dxf_set_current_layer(d, "OSIE");
+    dxf_set_current_line_type(d, 0);
+    dxf_text(d, 150, 560, "Przekr\xC3\xB3j A-A", 1, 4, 0);
+    dxf_text_sized(d, 150, 600, 5.0, "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84", 0, 1,
+                   15);
+    CHECK(log->count == 0);
+    /* Characters code page 1250 lacks become '?', and say so once per drawing. */
+    dxf_text(d, 0, 700, "\xE6\x97\xA5\xE6\x9C\xAC ok", 0, 4, 0);
+    CHECK(log->count == 1 && log->numbers[0] == 16);
+    CHECK(strcmp(log->last, "B\xC5\x82" "ad nr 16(Wektorys): Znak spoza strony kodowej 1250! Zast\xC4\x85piono go "
+                            "znakiem '?'.") == 0);
+    dxf_text(d, 0, 720, "\xE2\x82\xAC \xC2\xB5 \xE2\x98\x83 \xFF", 0, 4, 0);
+    CHECK(log->count == 1);
+
+    dxf_begin_block(d, "\xC5\x81" "AWA");
+    dxf_line(d, 0, 0, 30, 0);
+    dxf_circle(d, 15, 5, 5);
+    dxf_end_block(d);
+    dxf_insert_block(d, "\xC5\x81" "AWA", 200, 200);
+    dxf_insert_block(d, "\xC5\x81" "AWA", 260, 200);
+    dxf_set_current_hatch(d, 98, 1.0);
+    dxf_hatch_polyline(d, square, 4);
+    dxf_set_current_hatch(d, 0, 1.0);
+    dxf_set_current_color(d, 256);
+    dxf_dimension_line(d, "300", 0, 0, 300, 0, 1, 50, 25, 10, 15, 3, 0);
+    dxf_dimension_line(d, "20", 0, 0, 20, 0, 0, 30, 25, 10, 15, 3, 5);
+
+    dxf_wprowadz_dane_do_tabeli_glownej(d, "Biuro Projektowe", "Konstrukcje", "Projekt wykonawczy",
+                                        "Hala magazynowa", "ul. D\xC5\x82uga 5, Krak\xC3\xB3w",
+                                        "Belka B-1: zbrojenie", "mgr in\xC5\xBC.", "Jan", "Kowalski", "dr in\xC5\xBC.",
+                                        "Anna", "Nowak", "12/2026", "PW", "2026-12-26", "1", "K-01", "1:20");
+    dxf_rysuj_tabele_glowna(d, 1000, 0, 1.0, &w, &h);
+    CHECK(fabs(w - 11.2) < 1e-9 && fabs(h - 5.28) < 1e-9);
+    dxf_dodaj_wiersz_do_tabeli_stali_profilowej(d, 9, "HEB 300", 1000, 117, "S355", "usuni\xC4\x99ty");
+    dxf_usun_wiersze_z_tabeli_stali_profilowej(d);
+    dxf_dodaj_wiersz_do_tabeli_stali_profilowej(d, 2, "IPE 160", 3500, 15.8, "S235JR", "s\xC5\x82upy");
+    dxf_dodaj_wiersz_do_tabeli_stali_profilowej(d, 4, "L 50x5", 1200, 3.77, "S235JR", "st\xC4\x99\xC5\xBC" "enia");
+    w = h = 0;
+    dxf_rysuj_wykaz_stali_profilowej(d, 1000, -100, "EXC2", 1.0, &w, &h);
+    CHECK(w > 0 && h > 0);
+    dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 32, 100, 1, "B500SP");
+    dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(d);
+    dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 12, 350, 8, "B500SP");
+    dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 8, 120.5, 20, "St0S");
+    dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 20, 600, 4, "B500SP");
+    w = h = 0;
+    dxf_rysuj_wykaz_stali_zbrojeniowej(d, 1000, -300, "C30/37", 1.0, 1, 2, &w, &h);
+    CHECK(w > 0 && h > 0);
+    dxf_will_be_drawn(d, 0);
+    dxf_will_be_drawn(d, 1);
+    CHECK(log->count == 1);
+}
+
+int main(int argc, char** argv)
+{
+    struct log log;
+    char path[1024];
+    char *written = NULL, *expected = NULL;
+    long written_size, expected_size;
+    dxf_drawing* d;
+
+    if (argc != 3) {
+        fprintf(stderr, "usage: capi_host FOLDER EXPECTED\n");
+        return 2;
+    }
+    memset(&log, 0, sizeof log);
+    CHECK(dxf_abi_version() == DXF_ABI_VERSION);
+    CHECK(dxf_set_message_handler(on_message, &log) == 0);
+    check_null_drawing();
+    check_unwritable(argv[1], &log);
+
+    log.count = 0;
+    snprintf(path, sizeof path, "%s/%s", argv[1], file_name);
+    d = dxf_drawing_new(path, "KONTUR", 7, 1);
+    CHECK(d != NULL);
+    draw(d, &log);
+    CHECK(dxf_drawing_close(d) == 0);
+    CHECK(log.count == 1);
+    CHECK(dxf_set_message_handler(NULL, NULL) == 0);
+
+    written_size = read_file(open_written(argv[1]), &written);
+    expected_size = read_file(fopen(argv[2], "rb"), &expected);
+    CHECK(written_size > 1000);
+    CHECK(expected_size == written_size);
+    if (written && expected && expected_size == written_size && memcmp(written, expected, (size_t)written_size) != 0) {
+        long i = 0;
+        while (written[i] == expected[i])
+            ++i;
+        fprintf(stderr, "the file differs from %s at byte %ld\n", argv[2], i);
+        ++failures;
+    }
+    free(written);
+    free(expected);
+    if (failures)
+        fprintf(stderr, "%d checks failed\n", failures);
+    return failures ? 1 : 0;
+}

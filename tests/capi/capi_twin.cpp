@@ -1,0 +1,76 @@
+// The drawing of capi_host.c made through the C++ interface, its texts in code page 1250 as the C++
+// interface takes them: the C host's file must be this one byte for byte.
+// Usage: capi_twin FILE
+#include <dxfdrawing.h>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return 2;
+    CArray<double, double> square, zigzag;
+    for (double v : {0, 0, 40, 0, 40, 40, 0, 40})
+        square.Add(v);
+    for (double v : {0, 100, 20, 120, 40, 100, 60, 120, 80, 100})
+        zigzag.Add(v);
+
+    CDXFDrawing d(argv[1], "KONTUR", 7, 1);
+    d.AddLayer("OSIE", 1);
+    d.AddLayer("\x8C""ciany", 2);
+    d.SetCurrentLayer("\x8C""ciany");
+    d.AddLineType(5, 2.0);
+    d.SetCurrentLineType(5);
+    d.AddStyle("OPIS", 6);
+    d.SetCurrentStyle("OPIS");
+    d.SetCurrentColor(1);
+    d.SetCurrentHatchColor(5);
+    d.SetCurrentHatch(31, 2.0);
+    d.SetTextHeight(2.5);
+
+    d.Line(0, 0, 100, 0);
+    d.Point(5, 5);
+    d.Solid(0, 0, 10, 0, 0, 10, 10, 10);
+    d.Circle(50, 50, 10);
+    d.Arc(0, 20, 20, 0, 0, 90);
+    d.Ellipse(0, 30, 40, 10);
+    d.Polygon(square);
+    d.SetCurrentHatch(0, 1.0);
+    d.Polyline(zigzag, 0);
+    d.Polyline(square, 1);
+    d.Rectangle(0, 0, 300, 500);
+    d.SetCurrentLayer("OSIE");
+    d.SetCurrentLineType(0);
+    d.Text(150, 560, "Przekr\xF3j A-A", 1, 4, 0);
+    d.Text(150, 600, 5.0, "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1", 0, 1, 15);
+    d.Text(0, 700, "?? ok", 0, 4, 0);
+    d.Text(0, 720, "\x80 \xB5 ? ?", 0, 4, 0);
+
+    d.BeginBlock("\xA3""AWA");
+    d.Line(0, 0, 30, 0);
+    d.Circle(15, 5, 5);
+    d.EndBlock();
+    d.InsertBlock("\xA3""AWA", 200, 200);
+    d.InsertBlock("\xA3""AWA", 260, 200);
+    d.SetCurrentHatch(98, 1.0);
+    d.HatchPolyline(square);
+    d.SetCurrentHatch(0, 1.0);
+    d.SetCurrentColor(256);
+    d.DimensionLine("300", 0, 0, 300, 0, 1, 50, 25, 10, 15, 3, 0);
+    d.DimensionLine("20", 0, 0, 20, 0, 0, 30, 25, 10, 15, 3, 5);
+
+    d.WprowadzDaneDoTabeliGlownej("Biuro Projektowe", "Konstrukcje", "Projekt wykonawczy", "Hala magazynowa",
+                                  "ul. D\xB3uga 5, Krak\xF3w", "Belka B-1: zbrojenie", "mgr in\xBF.", "Jan", "Kowalski",
+                                  "dr in\xBF.", "Anna", "Nowak", "12/2026", "PW", "2026-12-26", "1", "K-01", "1:20");
+    d.RysujTabeleGlowna(1000, 0, 1.0);
+    d.DodajWierszDoTabeliStaliProfilowej(9, "HEB 300", 1000, 117, "S355", "usuni\xEAty");
+    d.UsunWierszeZTabeliStaliProfilowej();
+    d.DodajWierszDoTabeliStaliProfilowej(2, "IPE 160", 3500, 15.8, "S235JR", "s\xB3upy");
+    d.DodajWierszDoTabeliStaliProfilowej(4, "L 50x5", 1200, 3.77, "S235JR", "st\xEA\xBF""enia");
+    d.RysujWykazStaliProfilowej(1000, -100, "EXC2", 1.0);
+    d.DodajWierszDoTabeliStaliZbrojeniowej(32, 100, 1, "B500SP");
+    d.UsunWierszeZTabeliStaliZbrojeniowej();
+    d.DodajWierszDoTabeliStaliZbrojeniowej(12, 350, 8, "B500SP");
+    d.DodajWierszDoTabeliStaliZbrojeniowej(8, 120.5, 20, "St0S");
+    d.DodajWierszDoTabeliStaliZbrojeniowej(20, 600, 4, "B500SP");
+    d.RysujWykazStaliZbrojeniowej(1000, -300, "C30/37", 1.0, 1, 2);
+    return 0;
+}

@@ -1,0 +1,167 @@
+// The schedules as plans: what a drawing of each prints, worked out before anything is drawn, and the
+// rows a reinforcement schedule cannot show whole; the drawing prints exactly the plan's figures.
+#include "test_sheet_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using sheettest::Containing;
+
+namespace {
+
+std::string Text(const CString& text) { return text.GetString(); }
+
+// The rows of a schedule of one element, taken as CDXFUtils takes them.
+CDXFReinforcementRows Rows(const std::vector<CDXFReinforcingSteelRow>& rows)
+{
+    CDXFReinforcementRows taken;
+    for (const CDXFReinforcingSteelRow& row : rows)
+        taken.Add(row.m_diameter, row.m_length, row.m_count, row.m_grade);
+    return taken;
+}
+
+}  // namespace
+
+TEST(ReinforcementPlan, TwoGradesGiveTheFiguresTheScheduleDrawsAndPrints)
+{
+    // A ribbed grade entered before a smooth one: St0S is drawn first, in the smooth half.
+    const CDXFReinforcementRows rows = Rows({{12, 1500, 4, "34GS"}, {8, 800, 10, "St0S"}});
+    const CDXFReinforcementPlan plan(rows, 1, 3);
+    ASSERT_EQ(plan.Grades(), 2);
+    EXPECT_EQ(plan.Columns(), 4);
+    EXPECT_EQ(Text(plan.Grade(1)), "St0S");
+    EXPECT_EQ(Text(plan.Grade(2)), "34GS");
+    EXPECT_TRUE(plan.IsSmooth(1));
+    EXPECT_FALSE(plan.IsSmooth(2));
+    EXPECT_TRUE(plan.Split());
+    EXPECT_EQ(plan.PositionOf(1), CDXFReinforcementPlan::kLeft);
+    EXPECT_EQ(plan.PositionOf(2), CDXFReinforcementPlan::kRight);
+    EXPECT_EQ(Text(plan.SteelList()), "34GS, St0S");
+    EXPECT_TRUE(plan.PerElement());
+    EXPECT_EQ(plan.GroupOf(1), 2);
+    EXPECT_EQ(plan.ColumnOf(1), 1);
+    EXPECT_EQ(Text(CDXFReinforcementPlan::MetresText(plan.RowMetres(1))), "60.00");
+    const struct
+    {
+        int group;
+        const char *metres, *unitMass, *mass, *elements;
+    } columns[] = {{1, "80.00", "0.395", "31.60", "94.80"}, {2, "60.00", "0.888", "53.28", "159.84"}};
+    for (const auto& c : columns) {
+        EXPECT_EQ(plan.DiametersOf(c.group), 1);
+        EXPECT_EQ(Text(CDXFReinforcementPlan::MetresText(plan.Metres(c.group, 1))), c.metres);
+        EXPECT_EQ(Text(CDXFReinforcementPlan::UnitMassText(plan.UnitMassOf(c.group, 1))), c.unitMass);
+        EXPECT_EQ(Text(CDXFReinforcementPlan::MassText(plan.Mass(c.group, 1))), c.mass);
+        EXPECT_EQ(Text(CDXFReinforcementPlan::MassText(plan.ElementsMass(c.group))), c.elements);
+    }
+    EXPECT_EQ(Text(CDXFReinforcementPlan::MassText(plan.SteelMass(true))), "31.60");
+    EXPECT_EQ(Text(CDXFReinforcementPlan::MassText(plan.SteelMass(false))), "53.28");
+    EXPECT_TRUE(plan.Notes().empty());
+
+    // The drawing prints the plan's figures, and leaves the grades in the plan's order.
+    const std::string path = dxftest::TempPath("plan.dxf");
+    {
+        CDXFDrawing d(path.c_str(), "RYS", 7, 1);
+        d.DodajWierszDoTabeliStaliZbrojeniowej(12, 1500, 4, "34GS");
+        d.DodajWierszDoTabeliStaliZbrojeniowej(8, 800, 10, "St0S");
+        d.RysujWykazStaliZbrojeniowej(0, 0, "C20/25", 1, 1, 3);
+    }
+    const std::vector<std::string> entities = sheettest::Entities(path);
+    for (const char* printed : {"[80.00]", "[0.395]", "[31.60]", "[94.80]", "[60.00]", "[0.888]", "[53.28]", "[159.84]",
+                                "[STAL ZBROJENIOWA 34GS, St0S]"})
+        EXPECT_EQ(Containing(entities, printed).empty(), false) << printed;
+}
+
+TEST(ReinforcementPlan, NamesTheRowsItCannotShowWhole)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<CDXFReinforcingSteelRow> rows;
+        std::vector<CDXFBarNote> notes;
+    };
+    using F = CDXFBarFault;
+    const Case cases[] = {
+        {"four diameters fill a grade", {{8, 1, 1, "A"}, {10, 1, 1, "A"}, {12, 1, 1, "A"}, {14, 1, 1, "A"}}, {}},
+        {"a fifth diameter, entered first", {{6, 1, 1, "A"}, {8, 1, 1, "A"}, {10, 1, 1, "A"}, {12, 1, 1, "A"},
+                                             {14, 1, 1, "A"}},
+         {{F::TooManyDiameters, 5, 1}}},
+        {"a third grade leaves three columns",
+         {{8, 1, 1, "A"}, {10, 1, 1, "A"}, {12, 1, 1, "A"}, {14, 1, 1, "A"}, {16, 1, 1, "B"}, {8, 1, 1, "C"}},
+         {{F::TooManyDiameters, 4, 1}}},
+        {"grades alike but for letter case", {{12, 1, 1, "B500SP"}, {8, 1, 1, "b500sp"}},
+         {{F::GradeCaseOnly, 2, 1}}},
+        {"a diameter without a unit mass", {{9, 1, 1, "A"}, {9, 2, 1, "A"}, {11, 1, 1, "A"}},
+         {{F::NoUnitMass, 1, 0}, {F::NoUnitMass, 3, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CDXFReinforcementRows rows = Rows(c.rows);
+        const CDXFReinforcementPlan plan(rows);
+        ASSERT_EQ(plan.Notes().size(), c.notes.size());
+        for (size_t i = 0; i < c.notes.size(); ++i) {
+            EXPECT_EQ(plan.Notes()[i].fault, c.notes[i].fault) << i;
+            EXPECT_EQ(plan.Notes()[i].row, c.notes[i].row) << i;
+            EXPECT_EQ(plan.Notes()[i].other, c.notes[i].other) << i;
+        }
+    }
+}
+
+TEST(ReinforcementRows, TakeThreeGradesAndSayWhatBecameOfEachRow)
+{
+    CDXFReinforcementRows rows;
+    const struct
+    {
+        const char* grade;
+        CDXFRowFate fate;
+    } offered[] = {{"A", CDXFRowFate::Added}, {"B", CDXFRowFate::Added}, {"C", CDXFRowFate::Added},
+                   {"D", CDXFRowFate::FourthGrade}, {"A", CDXFRowFate::Added}};
+    for (const auto& o : offered)
+        EXPECT_EQ(rows.Add(12, 100, 2, o.grade), o.fate) << o.grade;
+    EXPECT_EQ(rows.Add(12, 1e308, 1e9, "A"), CDXFRowFate::NotFinite);
+    EXPECT_EQ(rows.Rows().size(), 4u);
+    EXPECT_EQ(rows.DroppedRows(), 1);
+    EXPECT_EQ(rows.GradeCount(), 3);
+    EXPECT_EQ(Text(rows.GradeName(3)), "C");
+}
+
+TEST(UnitMass, TheTablesEngineersUseAreKnownBesideTheSchedules)
+{
+    // The schedule's own figure comes from TableUnitMasses only where a table prints it too.
+    const struct
+    {
+        double diameter;
+        std::vector<double> tables;
+    } cases[] = {{8, {0.395, 0.39, 0.40}}, {20, {2.466, 2.47}}, {25, {3.853, 3.85}}, {50, {15.413, 15.41}}, {9, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CDXFReinforcementPlan::TableUnitMasses(c.diameter), c.tables) << c.diameter;
+    for (double d : CDXFReinforcementPlan::Diameters())
+        EXPECT_GT(CDXFReinforcementPlan::UnitMass(d), 0) << d;
+}
+
+TEST(ProfilePlan, GivesTheTotalsAndTheTitleTheSchedulePrints)
+{
+    CDXFProfileRows rows;
+    ASSERT_EQ(rows.Add(CDXFProfileSteelRow(2, "HEB 200", 2500, 3, "S235", "")), CDXFRowFate::Added);
+    ASSERT_EQ(rows.Add(CDXFProfileSteelRow(1, "HEB 200", 1e308, 1e308, "S235", "")), CDXFRowFate::NotFinite);
+    const CDXFProfilePlan plan(rows, "3");
+    ASSERT_EQ(plan.Rows(), 1);
+    EXPECT_EQ(Text(CDXFProfilePlan::NumberText(plan.RowMetres(1))), "5.00");
+    EXPECT_EQ(Text(CDXFProfilePlan::NumberText(plan.RowWeight(1))), "15.00");
+    EXPECT_EQ(Text(CDXFProfilePlan::NumberText(plan.Total())), "15.00");
+    EXPECT_EQ(Text(CDXFProfilePlan::NumberText(plan.Allowance())), "0.27");
+    EXPECT_EQ(Text(CDXFProfilePlan::NumberText(plan.WithAllowance())), "15.27");
+    EXPECT_EQ(Text(plan.MaterialList()), "S235");
+    EXPECT_EQ(Text(plan.Title()), "WYKAZ STALI PROFILOWEJ NR 3");
+    EXPECT_EQ(Text(CDXFProfilePlan(rows).Title()), "WYKAZ STALI PROFILOWEJ NR");
+
+    // The number given to the sheet tables ends the drawn title.
+    const std::string path = dxftest::TempPath("profile-plan.dxf");
+    {
+        CDXFDrawing d(path.c_str(), "RYS", 7, 1);
+        d.WprowadzNumerWykazuStaliProfilowej("3");
+        d.RysujWykazStaliProfilowej(0, 0, "II", 1);
+    }
+    EXPECT_EQ(Containing(sheettest::Entities(path), "[WYKAZ STALI PROFILOWEJ NR 3]").size(), 1u);
+}
