@@ -121,13 +121,8 @@ void CDXFDocument::RollBack(const Mark& mark)
         CString name = m_layerNames.back();
         m_layerNames.pop_back();
         try {
-            // A name the list still holds, by case, stays in the index.
-            const std::string key = dxf::FoldCase(name);
-            bool kept = false;
-            for (const CString& other : m_layerNames)
-                kept = kept || dxf::FoldCase(other) == key;
-            if (!kept)
-                m_layerIndex.erase(key);
+            // No other layer of the list meets the name: each is added only when none does.
+            m_layerIndex.erase(dxf::FoldCase(name));
         } catch (...) {
             // Without memory for the key the entry stays: the name then counts as present.
         }
