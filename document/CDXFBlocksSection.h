@@ -16,6 +16,7 @@ public:
     /// Returns the number of entities held by all block definitions.
     int GetMemberCount() const;
     int GetBlockCount() const { return static_cast<int>(m_blocks.size()); }
+    const CDXFBlock& GetBlock(int index) const { return *m_blocks[static_cast<std::size_t>(index)]; }
     /// Destroys the block definitions added after the first count.
     void Truncate(int count) noexcept;
     void Write(CDXFWriter& w) override;

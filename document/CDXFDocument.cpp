@@ -3,6 +3,7 @@
 #include "writer/CDXFWriter.h"
 #include "entities/CDXFInsert.h"
 #include "writer/CDXFMessages.h"
+#include "platform/DXFCaseFold.h"
 #include "DXFMessageBox.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ CDXFDocument::CDXFDocument(CDXFContext& context, const CString& layerName, long 
     : m_context(context), m_currentLayer(m_heads.Name(layerName))
 {
     m_layerNames.push_back(layerName);
-    m_layerIndex.insert(std::string(layerName.GetString(), static_cast<size_t>(layerName.GetLength())));
+    m_layerIndex.insert(dxf::FoldCase(layerName));
 
     // Default records: the active viewport, the constructor's layer straight into the table,
     // the STANDARD styles, then layer "0".
@@ -35,22 +36,30 @@ CDXFDocument::CDXFDocument(CDXFContext& context, const CString& layerName, long 
     m_tables.Layers().AddLayer(layerName, layerColor);
     AddStyle("STANDARD", 22);
     m_tables.DimStyles().AddDimStyle("STANDARD", GetStyleHandle("STANDARD"));
-    AddLayer("0", 7);
+    // A first layer named "0" is that layer, with its own colour.
+    if (!HasLayer("0"))
+        AddLayer("0", 7);
 }
 
 void CDXFDocument::AddBlock(std::unique_ptr<CDXFBlock>&& block)
 {
     const CString& name = block->GetName();
     auto added = m_blockNames.insert(std::string(name.GetString(), static_cast<size_t>(name.GetLength())));
+    std::pair<std::unordered_set<std::string>::iterator, bool> folded{};
     try {
+        folded = m_blockFolds.insert(dxf::FoldCase(name));
         m_blocks.AddBlock(std::move(block));
     } catch (...) {
         // A name no definition holds would keep the insertions of a block that is not written.
         if (added.second)
             m_blockNames.erase(added.first);
+        if (folded.second)
+            m_blockFolds.erase(folded.first);
         throw;
     }
 }
+
+bool CDXFDocument::HasBlockMeeting(const CString& name) const { return m_blockFolds.count(dxf::FoldCase(name)) != 0; }
 
 void CDXFDocument::DropUndefinedInserts()
 {
@@ -69,13 +78,13 @@ void CDXFDocument::AddBlockRecord(const CString& name) { m_tables.BlockRecords()
 void CDXFDocument::AddLayer(const CString& name, long color)
 {
     m_layerNames.push_back(name);
-    m_layerIndex.insert(std::string(name.GetString(), static_cast<size_t>(name.GetLength())));
+    m_layerIndex.insert(dxf::FoldCase(name));
     m_tables.Layers().AddLayer(name, color);
 }
 
 int CDXFDocument::HasLayer(const CString& name) const
 {
-    return m_layerIndex.count(std::string(name.GetString(), static_cast<size_t>(name.GetLength()))) ? 1 : 0;
+    return m_layerIndex.count(dxf::FoldCase(name)) ? 1 : 0;
 }
 
 void CDXFDocument::AddLineType(long number, double scale) { m_tables.LineTypes().AddLineType(number, scale); }
@@ -93,6 +102,16 @@ CDXFDocument::Mark CDXFDocument::GetMark() const
 void CDXFDocument::RollBack(const Mark& mark)
 {
     m_entities.Truncate(mark.entities);
+    for (int i = mark.blocks; i < m_blocks.GetBlockCount(); ++i) {
+        // Names of definitions undone are free again, so that the call made anew writes the same bytes.
+        const CString& name = m_blocks.GetBlock(i).GetName();
+        try {
+            m_blockNames.erase(std::string(name.GetString(), static_cast<size_t>(name.GetLength())));
+            m_blockFolds.erase(dxf::FoldCase(name));
+        } catch (...) {
+            // Without memory for the key the name stays taken.
+        }
+    }
     m_blocks.Truncate(mark.blocks);
     m_tables.BlockRecords().Truncate(mark.blockRecords);
     m_tables.LineTypes().Truncate(mark.lineTypes);
@@ -101,13 +120,9 @@ void CDXFDocument::RollBack(const Mark& mark)
     while (GetLayerCount() > mark.layers) {
         CString name = m_layerNames.back();
         m_layerNames.pop_back();
-        // A name the list still holds stays in the index.
-        bool kept = false;
-        for (const CString& other : m_layerNames)
-            kept = kept || other == name;
         try {
-            if (!kept)
-                m_layerIndex.erase(std::string(name.GetString(), static_cast<size_t>(name.GetLength())));
+            // No other layer of the list meets the name: each is added only when none does.
+            m_layerIndex.erase(dxf::FoldCase(name));
         } catch (...) {
             // Without memory for the key the entry stays: the name then counts as present.
         }

@@ -37,10 +37,12 @@ public:
     }
     /// Adds a BLOCK_RECORD entry.
     void AddBlockRecord(const CString& name);
+    /// Returns true when a closed block definition has this name, or one equal to it by case.
+    bool HasBlockMeeting(const CString& name) const;
 
     /// Adds a layer to the layer list and the LAYER table (no duplicate check here).
     void AddLayer(const CString& name, long color);
-    /// Returns 1 when a layer of exactly this name is in the layer list.
+    /// Returns 1 when a layer of this name, or of one equal to it by case, is in the layer list.
     int HasLayer(const CString& name) const;
     /// Makes a layer current; each distinct name is held once, and the entities drawn on it share it.
     void SetCurrentLayer(const CString& name)
@@ -99,8 +101,9 @@ private:
     CDXFObjectsSection m_objects;
     CDXFSection* const m_sections[6] = {&m_header, &m_classes, &m_tables, &m_blocks, &m_entities, &m_objects};
     std::vector<CString> m_layerNames;
-    std::unordered_set<std::string> m_layerIndex;  // for the duplicate check without a scan
-    std::unordered_set<std::string> m_blockNames;  // of the closed block definitions
+    std::unordered_set<std::string> m_layerIndex;  // folded names, for the duplicate check without a scan
+    std::unordered_set<std::string> m_blockNames;  // of the closed block definitions, as insertions name them
+    std::unordered_set<std::string> m_blockFolds;  // the same folded, which no second definition may meet
     double m_textHeight = 0.18;
     CString m_currentLayer;
 };

@@ -27,11 +27,12 @@ constexpr dxf::Group kFill[] = {dxf::IntSlot(kSolidFill, 0), dxf::Int(kAssociati
 // A polyline path: whether its vertices carry bulges, closed, the number of vertices.
 constexpr dxf::Group kPolylinePath[] = {dxf::IntSlot(kHasBulges, 0), dxf::Int(kClosed, 1), dxf::IntSlot(kPathSize, 1)};
 
-// An ellipse path: one full elliptic arc, counter-clockwise; the slots are the five boundary values.
+// An ellipse path: one full elliptic arc from 0 to 360 degrees, counter-clockwise (from 360 to 360 readers
+// fill nothing); the slots are the five boundary values.
 constexpr dxf::Group kEllipsePath[] = {
     dxf::Int(kPathSize, 1),           dxf::Int(kEdgeType, 3),          dxf::RealSlot(kPoint, 0),
     dxf::RealSlot(Y(kPoint), 1),      dxf::RealSlot(kPoint2, 2),       dxf::RealSlot(Y(kPoint2), 3),
-    dxf::RealSlot(kEdgeRadius, 4),    dxf::Real(kStartAngle, 360.0),   dxf::Real(kEndAngle, 360.0),
+    dxf::RealSlot(kEdgeRadius, 4),    dxf::Real(kStartAngle, 0.0),   dxf::Real(kEndAngle, 360.0),
     dxf::Int(kCounterClockwise, 1),
 };
 

@@ -45,8 +45,8 @@ void CDXFText::Write(CDXFWriter& w)
     w.WriteReal(m_rotation);
     // A style that the file does not define would leave the text without a font: the standard one stands in.
     w.WriteCode(kTextStyle);
-    if (w.Context().HasStyleName(m_style)) {
-        w.WriteString(m_style);
+    if (const CString* record = w.Context().StyleRecordName(m_style)) {
+        w.WriteString(*record);
     } else {
         if (w.Context().FirstTimeShown(13))
             AfxMessageBox(dxf::kMessageNoStyle);

@@ -140,7 +140,10 @@ try {
                  t2.x, t2.y, t2Up.x, t2Up.y, t2Down.x, t2Down.y, q1.x, q1.y, q2.x, q2.y, m.x, m.y}))
         return;
 
+    text = CodePageText(text);
     CString blockName = "*DMBLK" + m_context->NewHandle();
+    while (m_document->HasBlockMeeting(blockName))  // a host's own block of that name
+        blockName = "*DMBLK" + m_context->NewHandle();
     m_document->AddBlockRecord(blockName);
     const CString& layer = m_document->CurrentLayer();
     auto block = std::make_unique<CDXFBlock>(blockName, 0.0, 0.0);

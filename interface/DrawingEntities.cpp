@@ -13,6 +13,9 @@
 #include "entities/CDXFPoint.h"
 #include "entities/CDXFSolid.h"
 #include "entities/CDXFText.h"
+#include "writer/CDXFContext.h"
+#include "writer/CDXFMessages.h"
+#include "DXFMessageBox.h"
 
 #include <cmath>
 #include <memory>
@@ -184,7 +187,8 @@ try {
     if (!Ready() || !Finite({x, y, height, rotation}))
         return;
     const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor);
-    CDXFText& entity = Target().Add<CDXFText>(x, y, text, height, horizontal, vertical, rotation, m_currentStyle);
+    CDXFText& entity =
+        Target().Add<CDXFText>(x, y, CodePageText(text), height, horizontal, vertical, rotation, m_currentStyle);
     // The justified point can still overflow, for a long text of a huge height.
     if (!Finite({entity.GetFirstX(), entity.GetFirstY()})) {
         Target().RemoveLast();
@@ -215,6 +219,14 @@ try {
     Step step(this);
     if (!Ready() || !m_openBlock)
         return;
+    // Readers take names equal by case for one block: a second definition under such a name is dropped.
+    if (m_document->HasBlockMeeting(m_openBlock->GetName())) {
+        m_openBlock.reset();
+        m_memberLayer = CString();
+        if (m_context->FirstTimeShown(17))
+            AfxMessageBox(dxf::kMessageBlockDefinedAgain);
+        return;
+    }
     m_openBlock->SetHead(Head(m_memberLayer, 7));
     m_openBlock->SetBasePoint(m_minX, m_minY);
     // The record first: a block that cannot be added stays open, and the record goes with the call.

@@ -1,4 +1,4 @@
-// The names and colour indexes a drawing takes from its host, made fit for the tables and records.
+// The names, texts and colour indexes a drawing takes from its host, made fit for the tables and records.
 #include "CDXFDrawing.h"
 
 #include "writer/CDXFContext.h"
@@ -13,6 +13,24 @@ CString CDXFDrawing::TableName(const CString& name)
     if (m_context && m_context->FirstTimeShown(11))
         AfxMessageBox(dxf::kMessageNameChanged);
     return dxf::TableName(name);
+}
+
+// Readers fail to decode these bytes, and a text is shown: '?' is what it cannot show.
+CString CDXFDrawing::CodePageText(const CString& text)
+{
+    const char* p = text.GetString();
+    int i = 0;
+    while (i < text.GetLength() && !dxf::UndefinedInCodePage(p[i]))
+        ++i;
+    if (i == text.GetLength())
+        return text;
+    CString shown = text;
+    for (; i < shown.GetLength(); ++i)
+        if (dxf::UndefinedInCodePage(shown.GetAt(i)))
+            shown.SetAt(i, '?');
+    if (m_context && m_context->FirstTimeShown(16))
+        AfxMessageBox(dxf::kMessageNotInCodePage);
+    return shown;
 }
 
 bool CDXFDrawing::ValidColor(long color)

@@ -63,6 +63,7 @@ private:
 
 private:
     int m_fd = -1;
+    bool m_pipe = false;  // a FIFO or socket, which raises SIGPIPE when its reader has gone
 #endif
 };
 

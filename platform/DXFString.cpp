@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -190,10 +191,15 @@ void CString::Format(const char* format, ...)
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
+    errno = 0;
     int n = std::vsnprintf(nullptr, 0, format, copy);
+    const int why = errno;
     va_end(copy);
     if (n <= 0) {
         va_end(args);
+        // A result past INT_MAX bytes has no length printf can return: refused as a string past the limit.
+        if (n < 0 && why == EOVERFLOW)
+            Holds(std::size_t{MaxLength} + 1);
         Empty();
         return;
     }

@@ -171,8 +171,7 @@ void Painter::Ellipse(const Record& r, const Matrix& m)
     if (major <= 0 || ratio == 0)
         return;
     Matrix placed = m.Translated(c.x, c.y).Rotated(std::atan2(ay, ax)).Scaled(major, major * ratio);
-    if (std::fabs(t1 - t0) < 1e-12)
-        t1 = t0 + 2 * kPi;
+    // Equal parameters are an arc of no length, as for an ARC of equal angles: a point, not a whole ellipse.
     m_canvas.Arc(placed, 0, 0, 1, t0, t1);
 }
 

@@ -29,8 +29,19 @@ void CDXFStyle::Write(CDXFWriter& w)
 
 CString CDXFStyleTable::AddStyle(CDXFContext& context, const CString& name, long font)
 {
+    // Readers take names equal by case for one: such a name is the record already there, font and all.
+    if (const CDXFContext::Style* met = context.StyleMeeting(name)) {
+        CDXFContext::Style record = *met;
+        context.AddStyleName(name, record);
+        return record.handle;
+    }
     m_records.emplace_back(font, name, context.NewHandle());
-    context.AddStyleName(name);
+    try {
+        context.AddStyleName(name, {name, m_records.back().GetHandle()});
+    } catch (...) {
+        m_records.pop_back();
+        throw;
+    }
     return m_records.back().GetHandle();
 }
 

@@ -26,7 +26,8 @@ private:
 class CDXFStyleTable : public CDXFRecordTable<CDXFStyle>
 {
 public:
-    /// Takes a new handle now and appends the style; names may repeat. Returns the handle.
+    /// Takes a new handle now and appends the style, unless a style of this name or of one equal to it by
+    /// case is there: that record then stands for this name too, and keeps its font. Returns the handle.
     CString AddStyle(CDXFContext& context, const CString& name, long font);
     /// Returns the handle of the first style of exactly that name, or an empty string.
     CString GetStyleHandle(const CString& name) const;

@@ -1,16 +1,29 @@
 #include "tables/CDXFTableName.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr char kReplacement = '_';
 
-bool Refused(char c)
+// The bytes a table name may not hold: the control bytes, NUL included, DEL, < > / \ " : ; ? * | , = `
+// and the bytes code page 1250 leaves undefined, which readers fail to decode. A table, as a host may
+// name the layer of every entity.
+struct RefusedBytes
 {
-    unsigned char u = static_cast<unsigned char>(c);
-    return u < 0x20 || u == 0x7F || (c != '\0' && std::strchr("<>/\\\":;?*|,=`", c) != nullptr);
-}
+    bool is[256];
+    constexpr RefusedBytes() : is()
+    {
+        for (int b = 0; b < 0x20; ++b)
+            is[b] = true;
+        is[0x7F] = true;
+        for (const char* c = "<>/\\\":;?*|,=`"; *c; ++c)
+            is[static_cast<unsigned char>(*c)] = true;
+        for (int b = 0x80; b < 0x100; ++b)
+            is[b] = dxf::UndefinedInCodePage(static_cast<char>(b));
+    }
+};
+constexpr RefusedBytes kRefused;
+
+bool Refused(char c) { return kRefused.is[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // entries, and where INSERT goes.
 #include "TestSupport.h"
 
+#include "writer/CDXFMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -91,8 +93,10 @@ Lines BlockRecordNames(const Lines& file)
     return names;
 }
 
-TEST(Blocks, SameNameTwiceGivesTwoDefinitionsAndTwoEntries)
+// Readers would merge two definitions of a name: the second is dropped (message 17), the first kept.
+TEST(Blocks, SameNameTwiceKeepsTheFirstDefinition)
 {
+    dxftest::MessageCapture messages;
     Lines file = DrawFile([](CDXFDrawing& d) {
         d.BeginBlock("Twice");
         d.Point(1, 1);
@@ -102,11 +106,11 @@ TEST(Blocks, SameNameTwiceGivesTwoDefinitionsAndTwoEntries)
         d.EndBlock();
     });
     std::vector<Record> blocks = dxftest::Records(DefinedBlocks(file), "BLOCK");
-    ASSERT_EQ(blocks.size(), 2u);
-    EXPECT_EQ(Value(blocks[0], " 10"), "  1.000000");  // in closing order
-    EXPECT_EQ(Value(blocks[1], " 10"), "  2.000000");
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(Value(blocks[0], " 10"), "  1.000000");
     Lines names = BlockRecordNames(file);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "Twice"), 2);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Twice"), 1);
+    EXPECT_EQ(messages.Messages(), std::vector<std::string>{dxf::kMessageBlockDefinedAgain});
 }
 
 TEST(Blocks, DefinitionDroppedOrLeftOpenIsNotWritten)

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
@@ -226,7 +227,47 @@ std::string PlantedLink(const std::string& name, const std::string& target)
 // A drawing that waits for a reader would hang the child: the alarm ends it instead.
 void NoWaiting() { alarm(20); }
 
+// A reader of a FIFO that takes the first bytes of the drawing and quits, leaving the writer a closed pipe.
+pid_t g_reader = -1;
+std::string FifoWhoseReaderQuits()
+{
+    std::string path = dxftest::TempPath("quitting.fifo");
+    std::remove(path.c_str());
+    EXPECT_EQ(0, mkfifo(path.c_str(), 0666));
+    int ready[2];
+    EXPECT_EQ(0, pipe(ready));
+    std::fflush(nullptr);
+    g_reader = fork();
+    if (g_reader == 0) {
+        int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        int keeper = open(path.c_str(), O_WRONLY | O_NONBLOCK);  // so that reading waits for the drawing
+        fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+        char buffer[4096];
+        bool opened = reader >= 0 && keeper >= 0 && write(ready[1], "r", 1) == 1;
+        _exit(opened && read(reader, buffer, sizeof buffer) > 0 ? 0 : 1);
+    }
+    char c;
+    EXPECT_EQ(1, read(ready[0], &c, 1));
+    close(ready[0]);
+    close(ready[1]);
+    return path;
+}
+
+// The host's handling of SIGPIPE after a write into a closed pipe: none pending, none held back.
+void SigpipeAsBefore()
+{
+    sigset_t set;
+    if (sigpending(&set) != 0 || sigismember(&set, SIGPIPE))
+        _exit(6);
+    if (pthread_sigmask(SIG_BLOCK, nullptr, &set) != 0 || sigismember(&set, SIGPIPE))
+        _exit(7);
+    if (std::signal(SIGPIPE, SIG_DFL) != SIG_DFL)
+        _exit(8);
+    alarm(0);
+}
+
 const char* const kHeld = "a drawing another writer holds\n";
+std::string g_linkTarget;
 int g_heldFd = -1;
 
 TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
@@ -292,6 +333,13 @@ TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
              EXPECT_TRUE(stat(p.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
          },
          ""},
+        {"FIFO whose reader quits after the first bytes", 6, FifoWhoseReaderQuits, NoWaiting, SigpipeAsBefore, 20000,
+         [](const std::string&) {
+             int status = 0;
+             EXPECT_EQ(g_reader, waitpid(g_reader, &status, 0));
+             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reader read the drawing's first bytes";
+         },
+         ""},
         {"socket", 1,
          [] {
              std::string path = dxftest::TempPath("socket.dxf");
@@ -328,6 +376,38 @@ TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
              EXPECT_NE(0, stat(p.c_str(), &st)) << "no file is made where the link points";
          },
          ""},
+        {"regular file planted by another user in a shared folder", 5,
+         [] {
+             if (geteuid() != 0)
+                 return std::string();
+             std::string path = WriteFile(SharedFolder() + "/planted.dxf", kSystemFile);
+             EXPECT_EQ(0, chown(path.c_str(), 65534, 65534));
+             EXPECT_EQ(0, chmod(path.c_str(), 0666));
+             return path;
+         },
+         nullptr, nullptr, 0,
+         [](const std::string& p) {
+             struct stat st;
+             ASSERT_EQ(0, stat(p.c_str(), &st));
+             EXPECT_EQ(65534u, st.st_uid) << "still its planter's";
+             EXPECT_TRUE(kSystemFile == dxftest::ReadFile(p)) << "left as it was";
+             std::remove(p.c_str());
+         },
+         ""},
+        {"hard link in a shared folder to a file elsewhere", 5,
+         [] {
+             g_linkTarget = WriteFile(dxftest::TempPath("hard_target.conf"), kSystemFile);
+             std::string link = SharedFolder() + "/hard.dxf";
+             std::remove(link.c_str());
+             EXPECT_EQ(0, ::link(g_linkTarget.c_str(), link.c_str()));
+             return link;
+         },
+         nullptr, nullptr, 0,
+         [](const std::string& p) {
+             EXPECT_TRUE(kSystemFile == dxftest::ReadFile(g_linkTarget)) << "not written through";
+             std::remove(p.c_str());
+         },
+         ""},
         {"folder link planted by another user in a shared folder", 5,
          [] {
              std::string folder = dxftest::TempPath("system");
@@ -360,7 +440,7 @@ TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
 }
 
 // The host's own links are followed wherever they are, and so are other users' links outside shared
-// folders; a FIFO that has a reader gets the whole drawing.
+// folders and the links of /proc; a FIFO that has a reader gets the whole drawing.
 TEST(Faults, LinksOfTheHostAndFifosWithAReaderAreWritten)
 {
     const std::string reference = ReferenceBytes(0);
@@ -410,6 +490,81 @@ TEST(Faults, LinksOfTheHostAndFifosWithAReaderAreWritten)
         close(reader);
         EXPECT_TRUE(got == reference);
     }
+    {
+        // A link of /proc names an open file (as /dev/stdout does): here the writing end of a pipe.
+        int ends[2];
+        ASSERT_EQ(0, pipe(ends));
+        std::string got;
+        std::thread read_all([&] {
+            char buffer[65536];
+            for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+                got.append(buffer, static_cast<std::size_t>(n));
+        });
+        EXPECT_EQ(Lines(), draw("/proc/self/fd/" + std::to_string(ends[1])));
+        close(ends[1]);
+        read_all.join();
+        close(ends[0]);
+        EXPECT_TRUE(got == reference) << "through /proc/self/fd";
+    }
+}
+
+// A folder of another user in a shared folder, swapped again and again with that user's link to a folder
+// only root may write (renameat2 RENAME_EXCHANGE, in a child as that user), while root writes drawings
+// into it: each is written into the folder, or refused as the link it met (message 5); none lands in
+// root's folder, whatever the kernel's protected_symlinks setting.
+TEST(Faults, AFolderSwappedWithALinkNeverTakesTheDrawingThroughIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give the folder and the link to another user";
+    const std::string shared = SharedFolder(), work = shared + "/work", swap = shared + "/swap";
+    const std::string rootOnly = dxftest::TempPath("root_only");
+    mkdir(rootOnly.c_str(), 0700);
+    rmdir(work.c_str());
+    std::remove(swap.c_str());
+    ASSERT_EQ(0, mkdir(work.c_str(), 0777));
+    ASSERT_EQ(0, chown(work.c_str(), 65534, 65534));
+    ASSERT_EQ(0, symlink(rootOnly.c_str(), swap.c_str()));
+    ASSERT_EQ(0, lchown(swap.c_str(), 65534, 65534));
+    std::fflush(nullptr);
+    pid_t swapper = fork();
+    if (swapper == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(4);
+        alarm(60);
+        for (;;)
+            if (renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE) != 0)
+                _exit(5);
+    }
+    constexpr int kDrawings = 2000;
+    int written = 0, refused = 0;
+    {
+        dxftest::MessageCapture messages;
+        for (int i = 0; i < kDrawings; ++i) {
+            std::size_t before = messages.Messages().size();
+            {
+                CDXFDrawing d((work + "/plan" + std::to_string(i) + ".dxf").c_str(), "0", 7, 1);
+                d.Line(0, 0, 1, 1);
+            }
+            if (messages.Messages().size() == before)
+                ++written;
+            else if (messages.Messages().back() == dxf::kFileMessages[4])
+                ++refused;
+        }
+    }
+    kill(swapper, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(swapper, waitpid(swapper, &status, 0));
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the swapper stopped on its own, status " << status;
+    int inRootFolder = 0;
+    if (DIR* d = opendir(rootOnly.c_str())) {
+        while (dirent* e = readdir(d))
+            inRootFolder += e->d_name[0] != '.';
+        closedir(d);
+    }
+    EXPECT_EQ(0, inRootFolder) << "drawings written through the link";
+    EXPECT_EQ(kDrawings, written + refused) << "every drawing written or refused as a link";
+    EXPECT_GT(written, 0);
+    EXPECT_GT(refused, 0) << "the swap never met a drawing";
 }
 
 // A handler that ends the process when a write fails finds the file already empty.

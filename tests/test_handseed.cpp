@@ -3,6 +3,8 @@
 // with many styles, line types or empty blocks gets the next free handle instead.
 #include "TestSupport.h"
 
+#include <string>
+
 #include <cstdlib>
 #include <functional>
 
@@ -71,7 +73,7 @@ unsigned long long LastCounter(const Handles& h)
 void AddStyles(CDXFDrawing& d, int n)
 {
     for (int i = 0; i < n; ++i)
-        d.AddStyle(CString("S") + CString(static_cast<char>('A' + i % 26)), 6 + i % 17);
+        d.AddStyle(CString(std::to_string(i).c_str()), 6 + i % 17);  // names differ: a style each
 }
 
 // Ordinary drawings keep the counted seed.
@@ -133,7 +135,7 @@ TEST(HandleSeed, ManyUncountedRecordsGetTheNextFreeHandle)
          }},
         {"100 empty blocks", [](CDXFDrawing& d) {
              for (int i = 0; i < 100; ++i) {
-                 d.BeginBlock(CString("B") + CString(static_cast<char>('A' + i % 26)));
+                 d.BeginBlock(CString(("B" + std::to_string(i)).c_str()));
                  d.EndBlock();
              }
          }},

@@ -57,3 +57,24 @@ TEST_P(HatchReaders, EveryPatternOnEveryBoundaryLoadsAndRenders)
 
 INSTANTIATE_TEST_SUITE_P(BothVersions, HatchReaders, ::testing::Values(1, 0));
 }  // namespace
+
+namespace {
+// A hatched ellipse is filled over its whole box in ezdxf, whichever corner order and proportions it has.
+TEST(HatchReaders, EllipseBoundaryCoversItsBox)
+{
+    DXF_SKIP_WITHOUT_READERS();
+    const double boxes[][4] = {{0, 4, 10, 0}, {20, 10, 24, 0}, {40, 0, 50, 4}};
+    std::string path = dxftest::TempPath("hatched_ellipses.dxf");
+    {
+        CDXFDrawing d(path.c_str(), "L1", 7, 1);
+        d.SetCurrentHatch(98, 1.0);
+        for (const auto& b : boxes)
+            d.Ellipse(b[0], b[1], b[2], b[3]);
+    }
+    dxftest::ReaderResult read = dxftest::EzdxfHatchExtents(path);
+    ASSERT_TRUE(read.ok) << read.output;
+    EXPECT_EQ(read.output, "0.000000 0.000000 10.000000 4.000000\n"
+                           "20.000000 0.000000 24.000000 10.000000\n"
+                           "40.000000 0.000000 50.000000 4.000000\n");
+}
+}  // namespace

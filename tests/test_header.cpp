@@ -153,7 +153,8 @@ TEST(Header, CountsOnlyTheLayersTheDrawingAdds)
         CDXFDrawing drawing(path.c_str(), "RYSUNEK", 7, 1);
         drawing.AddLayer("WALLS", 1);
         drawing.AddLayer("WALLS", 3);  // already there: not added
-        drawing.AddLayer("Walls", 3);  // names are case-sensitive
+        drawing.AddLayer("Walls", 3);  // the same by case: not added either
+        drawing.AddLayer("Osie", 3);
         drawing.AddLayer("RYSUNEK", 2);
         drawing.SetCurrentLayer("ELSEWHERE");
         drawing.SetCurrentColor(1);

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "platform/DXFFormat.h"
+#include "platform/DXFOutOfMemory.h"
 
 #include <cfloat>
 #include <cstdio>
@@ -90,6 +91,32 @@ TEST(CString, FormatsLikePrintf)
     EXPECT_TRUE(big.IsEmpty());
     s.Format("%s and %s", static_cast<const char*>(s), "more");  // from its own text
     EXPECT_STREQ("fi=12;3.14;   ab| and more", s);
+}
+
+// A result past INT_MAX bytes, here through a width alone (printf refuses it before writing any byte), is
+// refused as any text past the limit: an empty string and message 15, once per process (no other case of
+// this program reaches the limit).
+TEST(CString, FormatPastTheLimitIsEmptyAndToldOnce)
+{
+#if defined(_WIN32)
+    GTEST_SKIP() << "MinGW-w64's printf reads a width of 2^31 as none (\"%2147483648d\" prints \"1\"), and a real "
+                    "result past 2^31 bytes would take seconds to count";
+#endif
+    dxftest::MessageCapture messages;
+    const char* const tooWide[] = {"%2147483648d", "%.2147483648d", "%s%2147483648d"};
+    for (const char* format : tooWide) {
+        SCOPED_TRACE(format);
+        CString s("before");
+        if (std::strncmp(format, "%s", 2) == 0)
+            s.Format(format, "x", 1);
+        else
+            s.Format(format, 1);
+        EXPECT_TRUE(s.IsEmpty());
+    }
+    EXPECT_EQ(messages.Messages(), std::vector<std::string>{dxf::kMessageOutOfMemory});
+    CString after;
+    after.Format("%d", 42);
+    EXPECT_STREQ("42", after);
 }
 
 // The numbers of the sheet tables are formatted without the C library's locale; they must still be

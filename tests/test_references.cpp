@@ -47,6 +47,7 @@ TEST(Names, ForbiddenBytesBecomeUnderscoresWhereverTheNameIsUsed)
         {"tab\there\x7F", "tab_here_"},
         {"", "_"},
         {"Stal \xA3\xB9\xEA", "Stal \xA3\xB9\xEA"},  // letters of the code page stay
+        {"\x81\x83-\x88\x90\x98", "__-___"},  // bytes the code page leaves undefined
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
@@ -95,6 +96,113 @@ TEST(Names, ForbiddenBytesBecomeUnderscoresWhereverTheNameIsUsed)
             d.InsertBlock(c.name, 1, 1);
         }
     }
+    DXF_SKIP_WITHOUT_READERS();
+    dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
+    EXPECT_TRUE(audit.ok) << audit.output;
+}
+
+// Readers take table names equal by case for one, and names the mapping makes equal are equal: the
+// file holds one record of such names, the first; a block defined again under one is dropped (message
+// 17), and an insertion of a spelling whose own definition was dropped is left out (message 12).
+TEST(Names, NamesThatMeetAreOneRecord)
+{
+    struct Case
+    {
+        const char* what;
+        Draw draw;
+        const char* table;   // the table whose names are counted
+        Lines names;         // its added names, in order
+        Lines inserts;       // as ezdxf resolves them: name -> block: the block's point
+        Lines messages;      // numbers shown
+    } cases[] = {
+        {"layers by the mapping", [](CDXFDrawing& d) { d.AddLayer("A/B", 1); d.AddLayer("A:B", 2); },
+         "LAYER", {"L1", "0", "A_B"}, {}, {"11"}},
+        {"layers by case", [](CDXFDrawing& d) { d.AddLayer("Osie", 1); d.AddLayer("OSIE", 2); d.AddLayer("osie", 3); },
+         "LAYER", {"L1", "0", "Osie"}, {}, {}},
+        {"styles by case; a text in either spelling in the first", [](CDXFDrawing& d) {
+             d.AddStyle("Pret", 6);
+             d.AddStyle("PRET", 7);
+             d.SetCurrentStyle("PRET");
+             d.Text(0, 0, 1.0, "a", 0, 4, 0);
+         },
+         "STYLE", {"STANDARD", "Symbol", "Pret"}, {}, {}},
+        {"blocks by the mapping: both insertions are the first", [](CDXFDrawing& d) {
+             d.BeginBlock("X/1");
+             d.Point(1, 1);
+             d.EndBlock();
+             d.BeginBlock("X:1");
+             d.Point(2, 2);
+             d.EndBlock();
+             d.InsertBlock("X/1", 0, 0);
+             d.InsertBlock("X:1", 5, 0);
+         },
+         "BLOCK_RECORD", {"*MODEL_SPACE", "*PAPER_SPACE", "X_1"}, {"X_1 -> X_1: 1 1", "X_1 -> X_1: 1 1"}, {"11", "17"}},
+        {"blocks by case: the second spelling's insertion is left out", [](CDXFDrawing& d) {
+             d.InsertBlock("BLOK", 5, 0);  // before either definition
+             d.BeginBlock("Blok");
+             d.Point(1, 1);
+             d.EndBlock();
+             d.BeginBlock("BLOK");
+             d.Point(2, 2);
+             d.EndBlock();
+             d.InsertBlock("Blok", 0, 0);
+         },
+         "BLOCK_RECORD", {"*MODEL_SPACE", "*PAPER_SPACE", "Blok"}, {"Blok -> Blok: 1 1"}, {"17", "12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dxftest::MessageCapture messages;
+        std::string path = dxftest::TempPath("met_names.dxf");
+        {
+            CDXFDrawing d(path.c_str(), "L1", 7, 1);
+            c.draw(d);
+        }
+        Lines file = dxftest::FileLines(path);
+        Lines names;
+        for (const Record& r : dxftest::Records(dxftest::Section(file, "TABLES"), c.table))
+            names.push_back(Value(r, "  2"));
+        EXPECT_EQ(names, c.names);
+        for (const Record& r : dxftest::EntityRecords(path, "TEXT"))
+            EXPECT_EQ(Value(r, "  7"), "Pret");
+        Lines shown;
+        for (const std::string& m : messages.Messages())
+            shown.push_back(m.substr(8, m.find('(') - 8));  // after "Bład nr "
+        EXPECT_EQ(shown, c.messages);
+        if (!dxftest::ReadersAvailable())
+            continue;
+        dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
+        EXPECT_TRUE(audit.ok) << audit.output;
+        dxftest::ReaderResult inserts = dxftest::EzdxfInserts(path);
+        ASSERT_TRUE(inserts.ok) << inserts.output;
+        Lines resolved;
+        for (std::size_t at = 0, end; (end = inserts.output.find('\n', at)) != std::string::npos; at = end + 1)
+            resolved.push_back(inserts.output.substr(at, end - at));
+        EXPECT_EQ(resolved, c.inserts);
+    }
+}
+
+// A byte code page 1250 leaves undefined cannot be decoded by readers: in a text it is written as '?',
+// wherever the text is, and the user is told once.
+TEST(Texts, BytesTheCodePageLeavesUndefinedBecomeQuestionMarks)
+{
+    dxftest::MessageCapture messages;
+    std::string path = dxftest::TempPath("undefined_bytes.dxf");
+    {
+        CDXFDrawing d(path.c_str(), "L1", 7, 1);
+        d.Text(0, 0, 1.0, "a\x81""b\x83""c\x88\x90\x98\xA3?", 0, 4, 0);
+        d.BeginBlock("B");
+        d.Text(0, 0, 1.0, "\x98", 0, 4, 0);
+        d.EndBlock();
+        d.InsertBlock("B", 0, 0);
+        d.DimensionLine("120\x90", 0, 0, 120, 0, 0, 10, 2, 1, 1, 5, 0);
+    }
+    Lines file = dxftest::FileLines(path);
+    EXPECT_EQ(NamesIn(dxftest::SectionBody(file, "ENTITIES"), "  1"), (Lines{"a?b?c???\xA3?", "120?"}));  // TEXT, DIMENSION
+    Lines blocks = NamesIn(dxftest::SectionBody(file, "BLOCKS"), "  1");
+    EXPECT_EQ(Count(blocks, "?"), 1u);
+    EXPECT_EQ(Count(blocks, "120?"), 1u);
+    EXPECT_EQ(CountMessages(messages, "16"), 1u);
+    EXPECT_EQ(messages.Messages().size(), 1u);
     DXF_SKIP_WITHOUT_READERS();
     dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
     EXPECT_TRUE(audit.ok) << audit.output;

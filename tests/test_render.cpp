@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -158,6 +159,37 @@ TEST(Render, PutsInkWhereTheDrawingIs)
         int g = Grey(png, p.x, p.y);
         ASSERT_GE(g, 0) << png;
         EXPECT_EQ(g < 128, p.ink) << p.what << " at (" << p.x << ", " << p.y << ") grey " << g;
+    }
+}
+
+// An elliptic arc whose start equals its end is an arc of no length, as the file says to CAD programs and
+// ezdxf; from 0 to 360 it is the whole ellipse.
+TEST(Render, EllipticArcOfEqualEndsDrawsNoEllipse)
+{
+    struct Case
+    {
+        double start, end;
+        bool ink;  // at the far side of the ellipse from where the arc starts
+    } cases[] = {{90, 90, false}, {0, 0, false}, {0, 360, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.end));
+        const std::string png = TempPath("equal_ends.png");
+        DXFRenderOptions o;
+        o.dpi = 254;
+        {
+            CDXFDrawing d(TempPath("equal_ends.dxf").c_str(), "0", 7, 1);
+            d.Arc(0, 20, 40, 0, c.start, c.end);
+            ASSERT_TRUE(DXFRenderDrawing(d, png.c_str(), o));
+        }
+        // 10 pixels per unit, a margin of 50: the point (20, 0) of the ellipse is pixel (250, 250).
+        int darkest = 255;
+        for (int x = 247; x <= 253; ++x)
+            for (int y = 247; y <= 253; ++y) {
+                int g = Grey(png, x, y);
+                ASSERT_GE(g, 0) << png;
+                darkest = std::min(darkest, g);
+            }
+        EXPECT_EQ(darkest < 128, c.ink) << "darkest grey " << darkest;
     }
 }
 

@@ -37,16 +37,23 @@ TEST(LayerTable, RecordsFollowTheConstructorThenZeroThenFirstAdds)
     const std::vector<Case> cases = {
         {"new drawing", 1, "Walls", 3, {}, {{"Walls", "     3"}, {"0", "     7"}}},
         {"release 14 ends after group 6", 0, "Walls", 3, {}, {{"Walls", "     3"}, {"0", "     7"}}},
-        {"constructor layer 0 gives two records", 1, "0", 5, {}, {{"0", "     5"}, {"0", "     7"}}},
+        {"constructor layer 0 is layer 0, with its colour", 1, "0", 5, {}, {{"0", "     5"}}},
         {"a name already there keeps its colour", 1, "Walls", 3,
          [](CDXFDrawing& d) {
-             d.AddLayer("WALLS", 1);
-             d.AddLayer("WALLS", 3);
+             d.AddLayer("Osie", 1);
+             d.AddLayer("Osie", 3);
              d.AddLayer("Walls", 4);
          },
-         {{"Walls", "     3"}, {"0", "     7"}, {"WALLS", "     1"}}},
-        {"names differ in case", 1, "Walls", 3, [](CDXFDrawing& d) { d.AddLayer("walls", 3); },
-         {{"Walls", "     3"}, {"0", "     7"}, {"walls", "     3"}}},
+         {{"Walls", "     3"}, {"0", "     7"}, {"Osie", "     1"}}},
+        {"names equal by case are one layer, the first", 1, "Walls", 3,
+         [](CDXFDrawing& d) {
+             d.AddLayer("walls", 5);
+             d.AddLayer("Osie", 1);
+             d.AddLayer("OSIE", 2);
+             d.AddLayer("\xA3\xA5KA", 1);  // capitals and small letters of the code page
+             d.AddLayer("\xB3\xB9ka", 2);
+         },
+         {{"Walls", "     3"}, {"0", "     7"}, {"Osie", "     1"}, {"\xA3\xA5KA", "     1"}}},
         {"0 is always there", 1, "Walls", 3, [](CDXFDrawing& d) { d.AddLayer("0", 1); },
          {{"Walls", "     3"}, {"0", "     7"}}},
         {"negative and wide colours as given", 0, "Walls", 3,

@@ -67,7 +67,7 @@ TEST(TablesSection, BlockRecordsAddedThroughTheDocumentFollowTheSpaces)
         context.ResetHandleCounter();
         CDXFWriter writer(context);
         ASSERT_EQ(writer.Open(path.c_str()), 1);
-        CDXFDocument document(context, "0", 7);
+        CDXFDocument document(context, "L1", 7);  // with layer 0, two layers
         document.AddBlockRecord("DOOR");
         document.AddBlockRecord("*DMBLK103");
         document.AddBlockRecord("DOOR");  // no check for a name already there

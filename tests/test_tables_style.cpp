@@ -23,8 +23,9 @@ Lines StyleRecord(const std::string& handle, const std::string& name, const std:
 TEST(StyleTable, RecordsKeepTheHandlesTakenWhenAdded)
 {
     Lines file = WriteDrawing(1, [](CDXFDrawing& d) {
-        d.AddStyle("STANDARD", 7);  // a second record of that name
+        d.AddStyle("STANDARD", 7);  // the record there, which keeps its font and takes no handle
         d.AddStyle("F3", 3);
+        d.AddStyle("symbol", 6);  // the same by case
         d.AddStyle("F23", 23);
         d.AddStyle("Fm1", -1);
     });
@@ -32,29 +33,33 @@ TEST(StyleTable, RecordsKeepTheHandlesTakenWhenAdded)
     const std::vector<Lines> expected = {
         StyleRecord("101", "STANDARD", "polsim.SHX"),
         StyleRecord("102", "Symbol", "N5-greek.SHX"),
-        StyleRecord("103", "STANDARD", "AVANT.SHX"),
-        StyleRecord("104", "F3", ""),
-        StyleRecord("105", "F23", ""),
-        StyleRecord("106", "Fm1", ""),
+        StyleRecord("103", "F3", ""),
+        StyleRecord("104", "F23", ""),
+        StyleRecord("105", "Fm1", ""),
     };
     EXPECT_EQ(records, expected);
-    EXPECT_EQ(Table(file, "STYLE")[9], Int6(6));
+    EXPECT_EQ(Table(file, "STYLE")[9], Int6(5));
     // The dimension style still quotes the first STANDARD.
     EXPECT_EQ(Values(Table(file, "DIMSTYLE"), "340"), (Lines{"101"}));
 }
 
-TEST(StyleTable, HandleLookupFindsTheFirstOfAName)
+TEST(StyleTable, ANameEqualByCaseIsTheStyleThere)
 {
     CDXFContext context(1);
     context.ResetHandleCounter();
     CDXFStyleTable styles;
     EXPECT_EQ(std::string(styles.AddStyle(context, "A", 6)), "101");
     EXPECT_EQ(std::string(styles.AddStyle(context, "B", 6)), "102");
-    EXPECT_EQ(std::string(styles.AddStyle(context, "A", 6)), "103");
+    EXPECT_EQ(std::string(styles.AddStyle(context, "A", 6)), "101");
+    EXPECT_EQ(std::string(styles.AddStyle(context, "a", 7)), "101") << "a name equal by case is that style";
+    EXPECT_EQ(styles.GetCount(), 2);
     EXPECT_EQ(std::string(styles.GetStyleHandle("A")), "101");
     EXPECT_EQ(std::string(styles.GetStyleHandle("B")), "102");
-    EXPECT_EQ(std::string(styles.GetStyleHandle("a")), "") << "names compare with their case";
     EXPECT_EQ(std::string(styles.GetStyleHandle("C")), "");
+    // A text in either spelling is written in the record's.
+    ASSERT_NE(context.StyleRecordName("a"), nullptr);
+    EXPECT_EQ(std::string(*context.StyleRecordName("a")), "A");
+    EXPECT_EQ(context.StyleRecordName("b"), nullptr) << "a spelling never added names no style";
 }
 
 TEST(FontList, NumbersSixToTwentyTwoNameTheirFiles)

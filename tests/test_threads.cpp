@@ -3,6 +3,8 @@
 // CI runs this program under ThreadSanitizer too.
 #include "TestSupport.h"
 
+#include <string>
+
 #include <atomic>
 #include <condition_variable>
 #include <cmath>
@@ -89,7 +91,7 @@ const Recipe kRecipes[8] = {
     {"many styles", 1,
      [](CDXFDrawing& d) {
          for (int i = 0; i < 300; ++i)
-             d.AddStyle(CString("S") + CString(static_cast<char>('A' + i % 26)), 6 + i % 17);
+             d.AddStyle(CString(std::to_string(i).c_str()), 6 + i % 17);  // names differ: a style each
          d.Line(0, 0, 1, 1);
      }},
     {"curves and a number that is not one", 0,

@@ -1,5 +1,7 @@
 #include "writer/CDXFContext.h"
 
+#include "platform/DXFCaseFold.h"
+
 #include <charconv>
 
 CString CDXFContext::NewHandle()
@@ -16,4 +18,23 @@ bool CDXFContext::FirstTimeShown(int messageNumber)
         return false;
     m_shownMessages |= bit;
     return true;
+}
+
+void CDXFContext::AddStyleName(const CString& name, const Style& record)
+{
+    auto added = m_styleRecords.emplace(dxf::FoldCase(name), record);
+    try {
+        m_styleNames.emplace(Key(name), record.name);
+    } catch (...) {
+        // Both or neither, so that a record is never known by its fold alone.
+        if (added.second)
+            m_styleRecords.erase(added.first);
+        throw;
+    }
+}
+
+const CDXFContext::Style* CDXFContext::StyleMeeting(const CString& name) const
+{
+    auto it = m_styleRecords.find(dxf::FoldCase(name));
+    return it == m_styleRecords.end() ? nullptr : &it->second;
 }

@@ -5,7 +5,7 @@
 #include "DXFString.h"
 
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 class CDXFContext
 {
@@ -30,10 +30,22 @@ public:
     /// Returns true the first time it is asked for a message number, false afterwards.
     bool FirstTimeShown(int messageNumber);
 
-    /// Records that the STYLE table holds a style of this name.
-    void AddStyleName(const CString& name) { m_styleNames.insert(Key(name)); }
-    /// Returns true when a style of exactly this name was added.
-    bool HasStyleName(const CString& name) const { return m_styleNames.count(Key(name)) != 0; }
+    /// A style record of the STYLE table: its name and handle.
+    struct Style
+    {
+        CString name, handle;
+    };
+    /// Records that a style was added under this name: as the record given, which the STYLE table holds
+    /// and which is also the record of every name equal to it by case.
+    void AddStyleName(const CString& name, const Style& record);
+    /// Returns the record a name equal to this one by case was added as, or nullptr.
+    const Style* StyleMeeting(const CString& name) const;
+    /// Returns the name of the record a style of exactly this name was added as, or nullptr.
+    const CString* StyleRecordName(const CString& name) const
+    {
+        auto it = m_styleNames.find(Key(name));
+        return it == m_styleNames.end() ? nullptr : &it->second;
+    }
 
 private:
     static std::string Key(const CString& s) { return std::string(s.GetString(), static_cast<size_t>(s.GetLength())); }
@@ -41,5 +53,6 @@ private:
     int m_version;
     long m_handleCounter = 100;
     unsigned long m_shownMessages = 0;
-    std::unordered_set<std::string> m_styleNames;
+    std::unordered_map<std::string, CString> m_styleNames;  // every name added -> its record's name
+    std::unordered_map<std::string, Style> m_styleRecords;  // the records, by the fold of their names
 };

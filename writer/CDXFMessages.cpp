@@ -43,5 +43,9 @@ const char* const kMessageNoStyle =
     "B\xB3""ad nr 13(Wektorys): Brak stylu tekstu! U\xBF""yto stylu STANDARD.";
 const char* const kMessageBadColor =
     "B\xB3""ad nr 14(Wektorys): Nieprawid\xB3""owy kolor! Pozostawiono poprzedni.";
+const char* const kMessageNotInCodePage =
+    "B\xB3""ad nr 16(Wektorys): Znak spoza strony kodowej 1250! Zast\xB9""piono go znakiem '?'.";
+const char* const kMessageBlockDefinedAgain =
+    "B\xB3""ad nr 17(Wektorys): Blok o tej nazwie ju\xBF"" istnieje! Definicj\xEA"" pomini\xEA""to.";
 
 }  // namespace dxf

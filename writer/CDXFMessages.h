@@ -19,7 +19,9 @@ extern const char* const kMessageNameChanged;    // 11: a layer, style or block 
 extern const char* const kMessageNoBlock;        // 12: an insertion of a block that is never defined
 extern const char* const kMessageNoStyle;        // 13: a text in a style that is never added
 extern const char* const kMessageBadColor;       // 14: a colour index outside 0 to 256
-// 15 is platform/DXFOutOfMemory.h's; 16, a character outside code page 1250 given to the C interface,
-// is capi/'s own.
+// 15 is platform/DXFOutOfMemory.h's. 16 is also shown by the C interface (capi/), for a character outside
+// code page 1250, in the same words.
+extern const char* const kMessageNotInCodePage;  // 16: a byte code page 1250 leaves undefined, written as '?'
+extern const char* const kMessageBlockDefinedAgain;  // 17: a block defined under a name already defined
 
 }  // namespace dxf

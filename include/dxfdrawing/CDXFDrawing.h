@@ -32,12 +32,15 @@ struct CDXFUtf8Path
 /// Angles are in degrees, coordinates in drawing units, text in code page 1250. The version argument
 /// selects release 2000 ("AC1015") when it is 1 and release 14 ("AC1014") otherwise. Each drawing keeps
 /// its own handle counter and version, so several drawings may live at once, also on different threads.
-/// A CR, LF or NUL byte inside a text is written as a blank, so that it cannot break the file. A layer,
-/// style or block name is written with each byte that CAD programs refuse in a name (< > / \ " : ; ? * |
-/// , = ` and control bytes) replaced by '_', and an empty name as "_"; every call that takes a name
-/// changes it the same way, so the original name still finds its layer, style or block. An insertion of a
-/// block that is not defined when the file is written is left out, and a text whose style is not added by
-/// then is written in "STANDARD". Each of these is reported once per drawing.
+/// A CR, LF or NUL byte inside a text is written as a blank, so that it cannot break the file, and a byte
+/// code page 1250 leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) as '?'. A layer, style or block name is
+/// written with each byte that CAD programs refuse in a name (< > / \ " : ; ? * | , = `, control bytes and
+/// the bytes code page 1250 leaves undefined) replaced by '_', and an empty name as "_"; every call that
+/// takes a name changes it the same way, so the original name still finds its layer, style or block. No
+/// table holds two names equal but for case: a name that meets one already there is that record, and a
+/// block defined again under such a name is dropped. An insertion of a block that is not defined (in its
+/// own spelling) when the file is written is left out, and a text whose style is not added by then is
+/// written in "STANDARD". Each of these is reported once per drawing.
 /// A drawing call given a number that is not finite, or whose geometry would overflow, draws nothing and
 /// reports it once per drawing, so that no file ever holds "nan" or "inf".
 /// Errors are never thrown: a file that cannot be opened or written is reported through AfxMessageBox
@@ -76,7 +79,8 @@ public:
     CDXFDrawing& operator=(const CDXFDrawing&) = delete;
 
     // --- Layers, line types, styles -------------------------------------------------------------
-    /// Adds a layer unless one of that name (compared byte for byte) exists.
+    /// Adds a layer unless one of that name exists; names equal but for the case of their letters are one
+    /// name, as CAD programs take them, so such a name is the layer already there (with its colour).
     /// \param name the layer name
     /// \param color the layer's colour index (a negative one switches the layer off)
     void AddLayer(dxf::CString name, long color);
@@ -97,7 +101,8 @@ public:
     /// Returns the current line type number.
     /// \return the number last set, at first 0
     long GetCurrentLineType();
-    /// Adds a text style with a font number of the built-in list (6 to 22); names may repeat.
+    /// Adds a text style with a font number of the built-in list (6 to 22), unless one of that name, or of
+    /// one equal to it but for case, exists: that style, with its font, then stands for this name too.
     /// \param name the style name
     /// \param font the font number of the built-in list
     void AddStyle(dxf::CString name, long font);
@@ -227,7 +232,10 @@ public:
     /// dropped.
     /// \param name the block name
     void BeginBlock(dxf::CString name);
-    /// Closes the open block definition, its base point the lowest corner drawn into it.
+    /// Closes the open block definition, its base point the lowest corner drawn into it. A definition
+    /// under a name already defined, or equal to one but for case, is dropped and reported once per
+    /// drawing: insertions of its name then find the first definition when the names are the same, and are
+    /// left out as undefined when they differ by case.
     void EndBlock();
     /// Inserts a block, always outside any open definition.
     /// \param name the block name
@@ -369,6 +377,8 @@ private:
     bool Finite(const dxf::CArray<double, double>& values);
     /// Returns the name as the tables hold it; reports once per drawing that a name had to change.
     dxf::CString TableName(const dxf::CString& name);
+    /// Returns the text with each byte code page 1250 leaves undefined as '?'; reports that once per drawing.
+    dxf::CString CodePageText(const dxf::CString& text);
     /// Returns true for a colour index of 0 to 256; reports any other once per drawing.
     bool ValidColor(long color);
 

@@ -104,6 +104,7 @@ public:
     void SetAt(int index, char ch);
 
     /// Replaces the contents by printf-style formatting (the process locale applies, as with printf).
+    /// A result longer than MaxLength gives an empty string and is reported as a text past the limit.
     /// \param format the printf format, followed by its arguments
     void Format(const char* format, ...)
 #if defined(__GNUC__)

@@ -635,8 +635,8 @@ void CheckMessages(const Outcome& o)
     std::map<std::pair<int, int>, int> count;  // (drawing, message number) -> times shown
     for (const Shown& s : o.shown) {
         int n = MessageNumber(s.text);
-        // Messages 1 to 8 come once per drawing; the schedule messages once per schedule drawn.
-        if (n >= 1 && n <= 8 && ++count[{s.owner, n}] > 1)
+        // Messages 1 to 8, 16 and 17 come once per drawing; the schedule messages once per schedule drawn.
+        if (((n >= 1 && n <= 8) || n == 16 || n == 17) && ++count[{s.owner, n}] > 1)
             Finding("message " + std::to_string(n) + " shown twice for drawing " + std::to_string(s.owner));
     }
 }

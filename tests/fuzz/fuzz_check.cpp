@@ -1,5 +1,7 @@
 #include "fuzz_check.h"
 
+#include "platform/DXFCaseFold.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,10 @@ bool IsIntCode(int c)
 
 bool IsReferenceCode(int c) { return c == 330 || c == 340 || c == 350 || c == 360 || c == 390; }
 
+bool IsStringValue(int c) { return !IsRealCode(c) && !IsIntCode(c); }
+
+constexpr char kUndefinedBytes[] = "\x81\x83\x88\x90\x98";
+
 // A real as the file writes it: digits, a point and the decimals (a few fixed values have fewer than six).
 bool IsFiniteRealText(View v)
 {
@@ -63,7 +69,8 @@ unsigned long long Hex(View h)
     return std::strtoull(std::string(h).c_str(), nullptr, 16);
 }
 
-// A table name a CAD program takes: not empty, no control byte and none of < > / \ " : ; ? * | , = `
+// A table name a CAD program takes: not empty, no control byte, no byte code page 1250 leaves undefined
+// and none of < > / \ " : ; ? * | , = `
 // (a block's generated name may start with '*').
 bool ValidName(View v, bool starFirst)
 {
@@ -77,6 +84,8 @@ bool ValidName(View v, bool starFirst)
         for (int u = 0; u < 0x20; ++u)
             t[static_cast<std::size_t>(u)] = true;
         t[0x7F] = true;
+        for (int u : {0x81, 0x83, 0x88, 0x90, 0x98})  // undefined in code page 1250
+            t[static_cast<std::size_t>(u)] = true;
         for (char c : View("<>/\\\":;?*|,=`"))
             t[static_cast<unsigned char>(c)] = true;
         return t;
@@ -131,6 +140,7 @@ void CheckFile(const std::string& bytes, const std::string& name)
     std::vector<View> references;
     View seed, version;
     std::unordered_set<View> styles, blocks;  // names the file defines
+    std::unordered_set<std::string> folded[4];  // the names of LAYER, STYLE, BLOCK_RECORD and BLOCK, folded
     std::vector<View> styleUses, blockUses;   // names texts and insertions refer to
     for (std::size_t i = 0; i < lines.size(); i += 2) {
         View codeLine = lines[i];
@@ -196,6 +206,13 @@ void CheckFile(const std::string& bytes, const std::string& name)
         if (named && !ValidName(value, record == "BLOCK_RECORD" || record == "BLOCK" || record == "INSERT"))
             fail("name [" + std::string(value) + "] in group " + std::to_string(code) + " of " + std::string(record) +
                  at());
+        if (IsStringValue(code) && value.find_first_of(kUndefinedBytes) != View::npos)
+            fail("group " + std::to_string(code) + " holds a byte code page 1250 leaves undefined" + at());
+        // Readers take names equal by case for one record.
+        static const View kTables[] = {"LAYER", "STYLE", "BLOCK_RECORD", "BLOCK"};
+        for (int t = 0; t < 4; ++t)
+            if (code == 2 && record == kTables[t] && !folded[t].insert(dxf::FoldCase(CString(value.data(), static_cast<int>(value.size())))).second)
+                fail(std::string(record) + " [" + std::string(value) + "] meets a name before it by case" + at());
         if (code == 2 && record == "STYLE")
             styles.insert(value);
         if (code == 2 && record == "BLOCK")

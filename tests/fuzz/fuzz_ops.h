@@ -97,6 +97,8 @@ inline const std::vector<std::string>& NamePool()
     static const std::vector<std::string> v = {
         "0", "RYSUNEK", "WALLS", "OSIE", "STANDARD", "Symbol", "B1", "B2", "OPIS", "*DMBLK105", "Walls", " ",
         "ByLayer", "CONTINUOUS", "A-34", "St3S", "A-IIIN", "34GS", "RB500W", "A-0", "18G2", "St0S",
+        // Names that meet one above, or each other, by case or by the table-safe mapping.
+        "osie", "*dmblk105", "A/B", "A:B", "X/1", "X:1", "Pret", "PRET", "\xA3\xA5KA", "\xB3\xB9ka", "B\x81", "B\x98",
     };
     return v;
 }

@@ -200,6 +200,21 @@ const std::vector<std::pair<const char*, Build>>& Seeds()
              w.Op(kSetCurrentHatch).Long(37).Number(-DBL_MAX);
              w.Op(kRectangle).Number(0).Number(0).Number(2).Number(2);
          }},
+        {"names_that_meet", [](Writer& w) {
+             w.Byte(0).Drawing(kPlaceFile, 1, "0", 3);  // the first layer is layer 0
+             w.Op(kAddLayer).Text("Osie").Long(1).Op(kAddLayer).Text("OSIE").Long(2);
+             w.Op(kAddLayer).Text("A/B").Long(1).Op(kAddLayer).Text("A:B").Long(2);
+             w.Op(kAddStyle).Text("Pret").Long(6).Op(kAddStyle).Text("PRET").Long(7);
+             w.Op(kSetCurrentStyle).Text("PRET").Op(kSetCurrentLayer).Text("osie");
+             Text(w, 0, 0, 2.5, "a\x81""b\x98", 0, 4, 0);
+             for (const char* name : {"X/1", "X:1", "Blok", "BLOK"}) {
+                 w.Op(kBeginBlock).Text(name);
+                 Line(w, 0, 0, 1, 1);
+                 w.Op(kEndBlock);
+                 w.Op(kInsertBlock).Text(name).Number(2).Number(2);
+             }
+             Dimension(w, "120\x90", 0, 0, 1.2, 0, 0, 0.5, 0);
+         }},
         {"faults", [](Writer& w) {
              w.Byte(1).Drawing(kPlaceFile, 1, "RYSUNEK", 7).Drawing(kPlaceSameFile, 1, "RYSUNEK", 7);
              Line(w, 0, 0, 1, 1);

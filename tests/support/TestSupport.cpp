@@ -200,6 +200,16 @@ ReaderResult EzdxfEllipsePoints(const std::string& path, int count)
                       std::to_string(count));
 }
 
+ReaderResult EzdxfHatchExtents(const std::string& path)
+{
+    return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-hatch-extents' '" + path + "'");
+}
+
+ReaderResult EzdxfInserts(const std::string& path)
+{
+    return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-inserts' '" + path + "'");
+}
+
 ReaderResult LibreCadRender(const std::string& path)
 {
     // dxf2pdf takes no output name: it writes the PDF beside the DXF, under the same stem.

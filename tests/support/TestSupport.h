@@ -84,6 +84,13 @@ ReaderResult EzdxfAudit(const std::string& path);
 /// Runs tools/ezdxf-ellipse-points: per ELLIPSE one line, its ratio and count points from start to end.
 ReaderResult EzdxfEllipsePoints(const std::string& path, int count);
 
+/// Runs tools/ezdxf-inserts: per INSERT one line, its name, the block ezdxf resolves it to and where
+/// that block's first point lies.
+ReaderResult EzdxfInserts(const std::string& path);
+
+/// Runs tools/ezdxf-hatch-extents: per HATCH one line, the box of its boundary paths as ezdxf reads them.
+ReaderResult EzdxfHatchExtents(const std::string& path);
+
 /// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced.
 ReaderResult LibreCadRender(const std::string& path);
 
