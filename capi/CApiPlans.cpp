@@ -15,7 +15,7 @@ using dxfc::Guard;
 
 namespace {
 
-// A JSON object written member by member; the caller puts the commas between the members' values.
+// JSON text written value by value; the commas between the values of an array or object come by themselves.
 class Json
 {
 public:
@@ -117,29 +117,9 @@ private:
     bool m_fresh = true;
 };
 
-const char* PositionName(CDXFReinforcementPlan::Position position)
-{
-    switch (position) {
-    case CDXFReinforcementPlan::kLeft:
-        return "left";
-    case CDXFReinforcementPlan::kRight:
-        return "right";
-    default:
-        return "centre";
-    }
-}
-
-const char* FaultName(CDXFBarFault fault)
-{
-    switch (fault) {
-    case CDXFBarFault::NoUnitMass:
-        return "no_unit_mass";
-    case CDXFBarFault::TooManyDiameters:
-        return "too_many_diameters";
-    default:
-        return "grade_case_only";
-    }
-}
+// The names of the plan's enumerations, in their order.
+const char* const kPositionNames[] = {"centre", "left", "right"};  // by CDXFReinforcementPlan::Position
+const char* const kFaultNames[] = {"no_unit_mass", "too_many_diameters", "grade_case_only"};  // by CDXFBarFault
 
 std::string ProfileJson(const CDXFProfilePlan& plan)
 {
@@ -160,7 +140,7 @@ std::string ReinforcementJson(const CDXFReinforcementPlan& plan)
     json.Open('{').Key("grades").Open('[');
     for (int g = 1; g <= plan.Grades(); ++g) {
         json.Open('{').Key("name").Text(plan.Grade(g)).Key("smooth").Boolean(plan.IsSmooth(g));
-        json.Key("position").Word(PositionName(plan.PositionOf(g))).Key("columns").Open('[');
+        json.Key("position").Word(kPositionNames[plan.PositionOf(g)]).Key("columns").Open('[');
         for (int j = 1; j <= plan.DiametersOf(g); ++j)
             json.Open('{')
                 .Key("diameter").Number(plan.Diameter(g, j))
@@ -186,7 +166,7 @@ std::string ReinforcementJson(const CDXFReinforcementPlan& plan)
     json.Close(']').Key("notes").Open('[');
     for (const CDXFBarNote& note : plan.Notes())
         json.Open('{')
-            .Key("fault").Word(FaultName(note.fault))
+            .Key("fault").Word(kFaultNames[static_cast<int>(note.fault)])
             .Key("row").Integer(note.row)
             .Key("other").Integer(note.other)
             .Close('}');
