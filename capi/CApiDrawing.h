@@ -8,6 +8,7 @@
 #include "dxfdrawing_c.h"
 
 #include <cstddef>
+#include <string>
 
 /// A drawing as the C host holds it.
 struct dxf_drawing
@@ -34,6 +35,8 @@ void ShowUnrepresentable(dxf_drawing& drawing);
 /// Fills a caller's buffer with a code page 1250 text in UTF-8, whole characters only, and a zero;
 /// returns the length of the whole text in UTF-8.
 std::size_t FillUtf8(const dxf::CString& cp1250, char* buffer, std::size_t size);
+/// The same for a text in UTF-8.
+std::size_t FillUtf8(const std::string& utf8, char* buffer, std::size_t size);
 
 /// Returns the x, y pairs of count points as the C++ interface takes them.
 dxf::CArray<double, double> Points(const double* xy, std::size_t count);

@@ -50,7 +50,11 @@ dxf::CString Cp1250(dxf_drawing& drawing, const char* utf8)
 
 std::size_t FillUtf8(const dxf::CString& cp1250, char* buffer, std::size_t size)
 {
-    const std::string utf8 = DXFCp1250ToUtf8(cp1250.GetString());
+    return FillUtf8(DXFCp1250ToUtf8(cp1250.GetString()), buffer, size);
+}
+
+std::size_t FillUtf8(const std::string& utf8, char* buffer, std::size_t size)
+{
     if (buffer && size > 0) {
         std::size_t n = utf8.size() < size ? utf8.size() : size - 1;
         // A character cut short is left out whole: back up over its continuation bytes.

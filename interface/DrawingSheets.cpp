@@ -3,6 +3,12 @@
 #include "CDXFUtils.h"
 
 // The sheet-table members pass their arguments unchanged to the drawing's CDXFUtils.
+namespace {
+// What the getters give of a drawing without tables (one that could not be made): no rows.
+const CDXFProfileRows kNoProfiles;
+const CDXFReinforcementRows kNoBars;
+}  // namespace
+
 CDXFDoublePoint CDXFDrawing::RysujTabeleGlowna(double x, double y, double s)
 {
     return m_utils ? m_utils->RysujTabeleGlowna(x, y, s) : CDXFDoublePoint();
@@ -42,6 +48,11 @@ void CDXFDrawing::WprowadzNumerWykazuStaliProfilowej(CString number)
         m_utils->WprowadzNumerWykazuStaliProfilowej(number);
 }
 
+CDXFProfilePlan CDXFDrawing::PlanWykazuStaliProfilowej() const
+{
+    return m_utils ? m_utils->PlanWykazuStaliProfilowej() : CDXFProfilePlan(kNoProfiles);
+}
+
 void CDXFDrawing::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade)
 {
     if (m_utils)
@@ -57,4 +68,14 @@ void CDXFDrawing::UsunWierszeZTabeliStaliZbrojeniowej()
 CDXFDoublePoint CDXFDrawing::RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b)
 {
     return m_utils ? m_utils->RysujWykazStaliZbrojeniowej(x, y, concrete, s, a, b) : CDXFDoublePoint();
+}
+
+CDXFReinforcementPlan CDXFDrawing::PlanWykazuStaliZbrojeniowej(int a, int b) const
+{
+    return m_utils ? m_utils->PlanWykazuStaliZbrojeniowej(a, b) : CDXFReinforcementPlan(kNoBars, a, b);
+}
+
+const CDXFReinforcementRows& CDXFDrawing::WierszeStaliZbrojeniowej() const
+{
+    return m_utils ? m_utils->WierszeStaliZbrojeniowej() : kNoBars;
 }

@@ -98,7 +98,8 @@ TEST(CInterface, EveryPublicOperationHasAFunction)
     }
     std::set<std::string> operations = PublicOperations("CDXFDrawing.h", "CDXFDrawing");
     const std::set<std::string> tables = PublicOperations("CDXFUtils.h", "CDXFUtils");
-    EXPECT_EQ(8u + 1u, tables.size()) << "the eight table operations and the constructor";
+    EXPECT_EQ(12u + 1u, tables.size()) << "the twelve table operations (nine that draw or enter, three that give "
+                                           "a schedule's plan or rows) and the constructor";
     for (const std::string& op : tables) {
         // The drawing forwards each table operation to its own tables: the C function names the tables'.
         operations.erase("CDXFDrawing::" + op.substr(op.find("::") + 2));

@@ -4,6 +4,7 @@
 #include "DXFExport.h"
 
 #include "CDXFDoublePoint.h"
+#include "CDXFSchedulePlan.h"
 #include "DXFArray.h"
 #include "DXFString.h"
 
@@ -296,12 +297,18 @@ public:
     CDXFDoublePoint RysujWykazStaliProfilowej(double x, double y, dxf::CString structureClass, double s);
     /// \copydoc CDXFUtils::WprowadzNumerWykazuStaliProfilowej
     void WprowadzNumerWykazuStaliProfilowej(dxf::CString number);
+    /// \copydoc CDXFUtils::PlanWykazuStaliProfilowej
+    CDXFProfilePlan PlanWykazuStaliProfilowej() const;
     /// \copydoc CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
     void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade);
     /// \copydoc CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej
     void UsunWierszeZTabeliStaliZbrojeniowej();
     /// \copydoc CDXFUtils::RysujWykazStaliZbrojeniowej
     CDXFDoublePoint RysujWykazStaliZbrojeniowej(double x, double y, dxf::CString concrete, double s, int a, int b);
+    /// \copydoc CDXFUtils::PlanWykazuStaliZbrojeniowej
+    CDXFReinforcementPlan PlanWykazuStaliZbrojeniowej(int a, int b) const;
+    /// \copydoc CDXFUtils::WierszeStaliZbrojeniowej
+    const CDXFReinforcementRows& WierszeStaliZbrojeniowej() const;
 
 protected:
     /// Returns the direction from one point to another.

@@ -500,6 +500,31 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, doubl
                                                      double* height);
 
 /**
+ * Sets the number the steel-profile schedule's title ends with ("WYKAZ STALI PROFILOWEJ NR 3"); an empty
+ * one, as at first, leaves the title as it stands.
+ * \param drawing the drawing
+ * \param number the schedule's number
+ * \sa CDXFUtils::WprowadzNumerWykazuStaliProfilowej
+ */
+DXFDRAWING_API void dxf_wprowadz_numer_wykazu_stali_profilowej(dxf_drawing* drawing, const char* number);
+
+/**
+ * Gives what the steel-profile schedule would print now as a JSON object, by the getters' buffer rule.
+ * The object's members: "rows", an array with an object for each row in the order added, of "metres"
+ * (count times length, m) and "weight" (kg); "total" (kg), "allowance" (the weld allowance, 1.8 % of
+ * the total, kg), "with_allowance" (kg); "materials", the line of materials under the table, and
+ * "title", the title over it, both texts. Numbers are unrounded, written as printf's "%.17g" writes them in
+ * the "C" locale (17 significant digits, which read back as the same double; a '.' whatever the host's
+ * locale); a null drawing gives an empty text.
+ * \param drawing the drawing
+ * \param buffer receives the JSON text in UTF-8 and a zero; may be null when size is 0
+ * \param size the size of the buffer in bytes
+ * \return the length of the text in UTF-8, without the zero
+ * \sa CDXFUtils::PlanWykazuStaliProfilowej
+ */
+DXFDRAWING_API size_t dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, char* buffer, size_t size);
+
+/**
  * Adds a bar row to the reinforcing-steel schedule.
  * \param drawing the drawing
  * \param diameter the bar diameter in mm
@@ -532,6 +557,46 @@ DXFDRAWING_API void dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* dr
 DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y,
                                                        const char* concrete, double s, int a, int b, double* width,
                                                        double* height);
+
+/**
+ * Gives what the reinforcing-steel schedule would print if it were drawn now as a JSON object, by the
+ * getters' buffer rule. The object's members:
+ * - "grades": an array with an object for each grade group in drawing order (smooth grades first), of
+ *   "name" (text), "smooth" (true or false), "position" ("centre", "left" for the smooth half of a split
+ *   diameter column, "right" for the ribbed half), "columns" (an array with an object for each diameter
+ *   column filled, ascending, of "diameter" in mm, "metres" in m, "unit_mass" in kg/m and "mass" in kg),
+ *   "mass" (the group's mass for one element, kg) and "elements_mass" (for all the elements, kg);
+ * - "per_element" (true when the masses for several identical elements are printed), "elements" (b);
+ * - "smooth_mass" and "ribbed_mass": the masses of the smooth and of the ribbed grades for one element, kg;
+ * - "split" (true when the diameter column is split), "steel_list" (the line of grades under the table);
+ * - "rows": an array with an object for each row listed, of "group" (1 to the number of grades),
+ *   "column" (1 up, 0 when its diameter has no column and is left out of the totals), "metres" and "mass";
+ * - "notes": an array with an object for each row the schedule cannot show whole, of "fault"
+ *   ("no_unit_mass", "too_many_diameters" or "grade_case_only"), "row" (its first row, 1 up) and "other"
+ *   (the group for too_many_diameters, the first row of the other spelling for grade_case_only, else 0);
+ * - "overflow": true when a row was left out of the totals for want of a column.
+ *
+ * Numbers are unrounded, written as printf's "%.17g" writes them in the "C" locale (17 significant digits,
+ * which read back as the same double; a '.' whatever the host's locale); a null drawing gives an empty text.
+ * \param drawing the drawing
+ * \param a non-zero adds the masses for b identical elements (not when b is 1)
+ * \param b the number of identical elements
+ * \param buffer receives the JSON text in UTF-8 and a zero; may be null when size is 0
+ * \param size the size of the buffer in bytes
+ * \return the length of the text in UTF-8, without the zero
+ * \sa CDXFUtils::PlanWykazuStaliZbrojeniowej
+ */
+DXFDRAWING_API size_t dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, char* buffer,
+                                                         size_t size);
+
+/**
+ * Returns how many bar rows the reinforcing-steel schedule holds (the rows themselves are those the
+ * host added, less those not added or dropped).
+ * \param drawing the drawing
+ * \return the number of rows, 0 for a null drawing
+ * \sa CDXFUtils::WierszeStaliZbrojeniowej
+ */
+DXFDRAWING_API int dxf_wiersze_stali_zbrojeniowej(dxf_drawing* drawing);
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,7 @@
 """Drawing: one drawing of the C interface, written to its file by close() or at the end of a with block."""
 import atexit
 import ctypes
+import json
 import numbers
 import os
 import weakref
@@ -75,10 +76,10 @@ def _coordinates(points):
     return (ctypes.c_double * len(flat))(*flat), len(flat) // 2
 
 
-def _name(getter, handle):
-    length = getter(handle, None, 0)
+def _name(getter, handle, *args):
+    length = getter(handle, *args, None, 0)
     buffer = ctypes.create_string_buffer(length + 1)
-    getter(handle, buffer, length + 1)
+    getter(handle, *args, buffer, length + 1)
     return buffer.value.decode("utf-8", "replace")
 
 
@@ -338,6 +339,15 @@ class Drawing:
             self.dodaj_wiersz_do_tabeli_stali_profilowej(*row)
         return _size(_lib.dxf_rysuj_wykaz_stali_profilowej, self._handle, x, y, _utf8(structure_class), s)
 
+    def wprowadz_numer_wykazu_stali_profilowej(self, number):
+        """Sets the number the steel-profile schedule's title ends with; an empty one leaves the title as it is."""
+        _lib.dxf_wprowadz_numer_wykazu_stali_profilowej(self._handle, _utf8(number))
+
+    def plan_wykazu_stali_profilowej(self):
+        """Returns what the steel-profile schedule would print now, as a dict: "rows" (a list of dicts of
+        "metres" and "weight"), "total", "allowance", "with_allowance" (kg), "materials" and "title"."""
+        return json.loads(_name(_lib.dxf_plan_wykazu_stali_profilowej, self._handle))
+
     def dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self, diameter, length, count, grade):
         """Adds a bar row to the reinforcement schedule: diameter (mm), length of one bar (cm), bars, grade."""
         _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self._handle, diameter, length, count, _utf8(grade))
@@ -354,3 +364,13 @@ class Drawing:
             self.dodaj_wiersz_do_tabeli_stali_zbrojeniowej(*row)
         return _size(_lib.dxf_rysuj_wykaz_stali_zbrojeniowej, self._handle, x, y, _utf8(concrete), s,
                      1 if a else 0, b)
+
+    def plan_wykazu_stali_zbrojeniowej(self, a=0, b=1):
+        """Returns what the reinforcement schedule would print if it were drawn now (with the masses for b
+        identical elements when a is true), as a dict of the members dxf_plan_wykazu_stali_zbrojeniowej
+        describes: "grades" (each with its "columns"), "rows", "notes", the masses, "split", "steel_list"..."""
+        return json.loads(_name(_lib.dxf_plan_wykazu_stali_zbrojeniowej, self._handle, 1 if a else 0, b))
+
+    def wiersze_stali_zbrojeniowej(self):
+        """Returns how many bar rows the reinforcement schedule holds."""
+        return _lib.dxf_wiersze_stali_zbrojeniowej(self._handle)

@@ -1,7 +1,9 @@
 /* A C99 host of the C interface: it calls every function of dxfdrawing_c.h, checks the messages, the
    close result and the getters' buffer rule, and writes a drawing that must equal byte for byte the one
-   capi_twin makes through the C++ interface.
-   Usage: capi_host FOLDER EXPECTED, writing FOLDER/<a Unicode name>.dxf and comparing it with EXPECTED. */
+   capi_twin makes through the C++ interface, and schedules' plans that hold the members the twin wrote
+   beside its file.
+   Usage: capi_host FOLDER EXPECTED, writing FOLDER/<a Unicode name>.dxf and comparing it with EXPECTED,
+   and the plans with EXPECTED.plan. */
 #include <dxfdrawing_c.h>
 
 #include <math.h>
@@ -115,6 +117,8 @@ static void check_null_drawing(void)
     CHECK(dxf_get_text_height(NULL) == 0.0);
     dxf_rysuj_tabele_glowna(NULL, 0, 0, 1, &w, &h);
     CHECK(w == 0 && h == 0);
+    CHECK(dxf_plan_wykazu_stali_zbrojeniowej(NULL, 0, 1, buffer, sizeof buffer) == 0 && buffer[0] == '\0');
+    CHECK(dxf_wiersze_stali_zbrojeniowej(NULL) == 0);
     CHECK(dxf_drawing_close(NULL) == 0);
 }
 
@@ -206,20 +210,60 @@ static void draw(dxf_drawing* d, struct log* log)
     dxf_usun_wiersze_z_tabeli_stali_profilowej(d);
     dxf_dodaj_wiersz_do_tabeli_stali_profilowej(d, 2, "IPE 160", 3500, 15.8, "S235JR", "s\xC5\x82upy");
     dxf_dodaj_wiersz_do_tabeli_stali_profilowej(d, 4, "L 50x5", 1200, 3.77, "S235JR", "st\xC4\x99\xC5\xBC" "enia");
+    dxf_wprowadz_numer_wykazu_stali_profilowej(d, "3/\xC5\x81");
     w = h = 0;
     dxf_rysuj_wykaz_stali_profilowej(d, 1000, -100, "EXC2", 1.0, &w, &h);
     CHECK(w > 0 && h > 0);
     dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 32, 100, 1, "B500SP");
+    CHECK(dxf_wiersze_stali_zbrojeniowej(d) == 1);
     dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(d);
+    CHECK(dxf_wiersze_stali_zbrojeniowej(d) == 0);
     dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 12, 350, 8, "B500SP");
     dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 8, 120.5, 20, "St0S");
     dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 20, 600, 4, "B500SP");
     w = h = 0;
     dxf_rysuj_wykaz_stali_zbrojeniowej(d, 1000, -300, "C30/37", 1.0, 1, 2, &w, &h);
     CHECK(w > 0 && h > 0);
+    CHECK(dxf_wiersze_stali_zbrojeniowej(d) == 3);
     dxf_will_be_drawn(d, 0);
     dxf_will_be_drawn(d, 1);
     CHECK(log->count == 1);
+}
+
+/* The plans as JSON: the getters' buffer rule, and each member the C++ twin computed is in its plan. */
+static void check_plans(dxf_drawing* d, const char* expected)
+{
+    static char profiles[16384], bars[16384];
+    char path[1024], line[1024];
+    size_t length;
+    int members = 0;
+    FILE* f;
+
+    length = dxf_plan_wykazu_stali_profilowej(d, NULL, 0);
+    CHECK(length > 0 && length < sizeof profiles);
+    CHECK(dxf_plan_wykazu_stali_profilowej(d, profiles, sizeof profiles) == length);
+    CHECK(strlen(profiles) == length && profiles[0] == '{' && profiles[length - 1] == '}');
+    length = dxf_plan_wykazu_stali_zbrojeniowej(d, 1, 2, NULL, 0);
+    CHECK(length > 0 && length < sizeof bars);
+    CHECK(dxf_plan_wykazu_stali_zbrojeniowej(d, 1, 2, bars, length) == length);
+    CHECK(strlen(bars) == length - 1); /* one byte short: the text is cut, and ends in a zero */
+    CHECK(dxf_plan_wykazu_stali_zbrojeniowej(d, 1, 2, bars, sizeof bars) == length);
+    CHECK(strlen(bars) == length && strstr(bars, "\"elements\":2,") != NULL);
+
+    snprintf(path, sizeof path, "%s.plan", expected);
+    f = fopen(path, "rb");
+    CHECK(f != NULL);
+    while (f && fgets(line, sizeof line, f)) {
+        line[strcspn(line, "\r\n")] = '\0';
+        ++members;
+        if (!strstr(line[0] == 'p' ? profiles : bars, line + 2)) {
+            fprintf(stderr, "the plan lacks %s\n", line);
+            ++failures;
+        }
+    }
+    if (f)
+        fclose(f);
+    CHECK(members >= 10);
 }
 
 int main(int argc, char** argv)
@@ -245,6 +289,7 @@ int main(int argc, char** argv)
     d = dxf_drawing_new(path, "KONTUR", 7, 1);
     CHECK(d != NULL);
     draw(d, &log);
+    check_plans(d, argv[2]);
     CHECK(dxf_drawing_close(d) == 0);
     CHECK(log.count == 1);
     CHECK(dxf_set_message_handler(NULL, NULL) == 0);

@@ -1,7 +1,33 @@
 // The drawing of capi_host.c made through the C++ interface, its texts in code page 1250 as the C++
-// interface takes them: the C host's file must be this one byte for byte.
+// interface takes them: the C host's file must be this one byte for byte. Beside it, FILE.plan holds
+// members of the schedules' plans as the C++ interface computes them, each a line "p" (the profile plan)
+// or "r" (the reinforcement plan) and the JSON text the C interface's plan must hold.
 // Usage: capi_twin FILE
 #include <dxfdrawing.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string Number(const char* key, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "\"%s\":%.17g", key, value);
+    return text;
+}
+
+std::string Text(const char* key, const CString& cp1250)
+{
+    return std::string("\"") + key + "\":\"" + DXFCp1250ToUtf8(cp1250.GetString()) + "\"";
+}
+
+std::string Boolean(const char* key, bool value)
+{
+    return std::string("\"") + key + "\":" + (value ? "true" : "false");
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -65,6 +91,7 @@ int main(int argc, char** argv)
     d.UsunWierszeZTabeliStaliProfilowej();
     d.DodajWierszDoTabeliStaliProfilowej(2, "IPE 160", 3500, 15.8, "S235JR", "s\xB3upy");
     d.DodajWierszDoTabeliStaliProfilowej(4, "L 50x5", 1200, 3.77, "S235JR", "st\xEA\xBF""enia");
+    d.WprowadzNumerWykazuStaliProfilowej("3/\xA3");
     d.RysujWykazStaliProfilowej(1000, -100, "EXC2", 1.0);
     d.DodajWierszDoTabeliStaliZbrojeniowej(32, 100, 1, "B500SP");
     d.UsunWierszeZTabeliStaliZbrojeniowej();
@@ -72,5 +99,27 @@ int main(int argc, char** argv)
     d.DodajWierszDoTabeliStaliZbrojeniowej(8, 120.5, 20, "St0S");
     d.DodajWierszDoTabeliStaliZbrojeniowej(20, 600, 4, "B500SP");
     d.RysujWykazStaliZbrojeniowej(1000, -300, "C30/37", 1.0, 1, 2);
-    return 0;
+
+    const CDXFProfilePlan profiles = d.PlanWykazuStaliProfilowej();
+    const CDXFReinforcementPlan bars = d.PlanWykazuStaliZbrojeniowej(1, 2);
+    const std::string members[] = {
+        "p " + Number("metres", profiles.RowMetres(1)) + "," + Number("weight", profiles.RowWeight(1)),
+        "p " + Number("total", profiles.Total()) + "," + Number("allowance", profiles.Allowance()) + "," +
+            Number("with_allowance", profiles.WithAllowance()),
+        "p " + Text("materials", profiles.MaterialList()) + "," + Text("title", profiles.Title()),
+        "r " + Text("name", bars.Grade(1)) + "," + Boolean("smooth", bars.IsSmooth(1)),
+        "r " + Number("mass", bars.GradeMass(2)) + "," + Number("elements_mass", bars.ElementsMass(2)),
+        "r " + Number("diameter", bars.Diameter(2, 1)) + "," + Number("metres", bars.Metres(2, 1)) + "," +
+            Number("unit_mass", bars.UnitMassOf(2, 1)) + "," + Number("mass", bars.Mass(2, 1)),
+        "r " + Number("smooth_mass", bars.SteelMass(true)) + "," + Number("ribbed_mass", bars.SteelMass(false)),
+        "r " + Boolean("split", bars.Split()) + "," + Text("steel_list", bars.SteelList()),
+        "r " + Number("metres", bars.RowMetres(3)) + "," + Number("mass", bars.RowMass(3)),
+        "r " + Boolean("overflow", bars.Overflow()),
+    };
+    std::FILE* plan = std::fopen((std::string(argv[1]) + ".plan").c_str(), "wb");
+    if (!plan)
+        return 1;
+    for (const std::string& m : members)
+        std::fprintf(plan, "%s\n", m.c_str());
+    return std::fclose(plan) == 0 && d.WierszeStaliZbrojeniowej().Rows().size() == 3 ? 0 : 1;
 }

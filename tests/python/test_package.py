@@ -114,6 +114,62 @@ def test_the_schedules_return_their_sizes(tmp_path):
         assert d.rysuj_tabele_glowna(0, 0, 2.0)[0] > 0
 
 
+def test_the_profile_plan_is_a_dict_of_unrounded_numbers_and_escaped_texts(tmp_path):
+    with dxfdrawing.Drawing(tmp_path / "p.dxf") as d:
+        d.dodaj_wiersz_do_tabeli_stali_profilowej(3, "IPE 160", 1234.5, 15.8, "S235JR")
+        d.dodaj_wiersz_do_tabeli_stali_profilowej(1, "L 50x5", 1000, 3.77, "S355")
+        d.wprowadz_numer_wykazu_stali_profilowej('7 "Ł"\\\t')
+        plan = d.plan_wykazu_stali_profilowej()
+    assert plan["rows"] == [{"metres": 3 * 1234.5 / 1000, "weight": 3 * 15.8 * 1234.5 / 1000},
+                            {"metres": 1.0, "weight": 3.77}]
+    total = 3 * 15.8 * 1234.5 / 1000 + 3.77
+    assert plan["total"] == pytest.approx(total, rel=1e-15)
+    assert plan["allowance"] == plan["total"] * 0.018
+    assert plan["with_allowance"] == plan["total"] * 1.018
+    assert plan["materials"] == "S235JR, S355"
+    assert plan["title"] == 'WYKAZ STALI PROFILOWEJ NR 7 "Ł"\\\t'
+
+
+def test_the_reinforcement_plan_is_a_dict_of_grades_rows_and_notes(tmp_path):
+    with dxfdrawing.Drawing(tmp_path / "r.dxf") as d:
+        assert d.plan_wykazu_stali_zbrojeniowej()["rows"] == []
+        for row in [(12, 350, 8, "B500SP"), (8, 120.5, 20, "St0S"), (9, 100, 2, "B500SP")]:
+            d.dodaj_wiersz_do_tabeli_stali_zbrojeniowej(*row)
+        assert d.wiersze_stali_zbrojeniowej() == 3
+        plan = d.plan_wykazu_stali_zbrojeniowej(a=True, b=3)
+    assert [(g["name"], g["smooth"], g["position"]) for g in plan["grades"]] == [
+        ("St0S", True, "left"), ("B500SP", False, "right")]
+    ribbed = plan["grades"][1]
+    assert [c["diameter"] for c in ribbed["columns"]] == [9, 12]
+    twelve = ribbed["columns"][1]
+    assert twelve["metres"] == 28 and twelve["mass"] == twelve["metres"] * twelve["unit_mass"]
+    assert ribbed["columns"][0]["unit_mass"] == 0  # 9 mm is not in the table of unit masses
+    assert ribbed["elements_mass"] == ribbed["mass"] * 3
+    assert plan["per_element"] is True and plan["elements"] == 3
+    assert plan["split"] is True and plan["overflow"] is False
+    assert plan["ribbed_mass"] == ribbed["mass"]
+    assert [(r["group"], r["metres"]) for r in plan["rows"]] == [(2, 28), (1, 24.1), (2, 2)]
+    assert plan["notes"] == [{"fault": "no_unit_mass", "row": 3, "other": 0}]
+
+
+def test_the_plans_numbers_ignore_a_decimal_comma_locale(tmp_path):
+    import locale
+    with dxfdrawing.Drawing(tmp_path / "l.dxf") as d:
+        d.dodaj_wiersz_do_tabeli_stali_zbrojeniowej(8, 120.5, 3, "St0S")
+        plain = d.plan_wykazu_stali_zbrojeniowej()
+        previous = locale.setlocale(locale.LC_NUMERIC)
+        try:
+            locale.setlocale(locale.LC_NUMERIC, "pl_PL.UTF-8")
+        except locale.Error:
+            pytest.skip("no pl_PL.UTF-8 locale (scripts/install-deps.sh generates it)")
+        try:
+            assert locale.localeconv()["decimal_point"] == ","
+            polish = d.plan_wykazu_stali_zbrojeniowej()
+        finally:
+            locale.setlocale(locale.LC_NUMERIC, previous)
+    assert polish == plain and plain["rows"][0]["metres"] == 3.615
+
+
 def run_script(code, tmp_path, **env):
     env = dict(os.environ, **env)
     return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], cwd=tmp_path, env=env,
