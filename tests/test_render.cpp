@@ -175,13 +175,14 @@ TEST(Render, EllipticArcOfEqualEndsDrawsNoEllipse)
         SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.end));
         const std::string png = TempPath("equal_ends.png");
         DXFRenderOptions o;
+        o.paper = DXFPaper::Drawing;
         o.dpi = 254;
         {
             CDXFDrawing d(TempPath("equal_ends.dxf").c_str(), "0", 7, 1);
             d.Arc(0, 20, 40, 0, c.start, c.end);
             ASSERT_TRUE(DXFRenderDrawing(d, png.c_str(), o));
         }
-        // 10 pixels per unit, a margin of 50: the point (20, 0) of the ellipse is pixel (250, 250).
+        // The drawing's own size, 10 pixels per unit, a margin of 50: the point (20, 0) of the ellipse is pixel (250, 250).
         int darkest = 255;
         for (int x = 247; x <= 253; ++x)
             for (int y = 247; y <= 253; ++y) {
