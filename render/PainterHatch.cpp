@@ -39,6 +39,9 @@ struct Cursor
 
 void ArcPoints(Point c, double rx, double ry, double rotation, double t0, double t1, std::vector<Point>& out)
 {
+    // Never more than a turn.
+    if (!(std::fabs(t1 - t0) <= 2 * kPi))
+        t1 = t0 + (t1 < t0 ? -2 * kPi : 2 * kPi);
     int steps = static_cast<int>(std::ceil(std::fabs(t1 - t0) / (2 * kPi) * 144)) + 1;
     double cr = std::cos(rotation), sr = std::sin(rotation);
     for (int s = 0; s <= steps; ++s) {
@@ -79,7 +82,9 @@ void ReadPath(Cursor& c, std::vector<Point>& loop)
             } else if (type == 2 || type == 3) {
                 Point center{c.Real(kPoint), c.Real(Y(kPoint))};
                 double mx = type == 3 ? c.Real(kPoint2) : 0, my = type == 3 ? c.Real(Y(kPoint2)) : 0;
-                double r = c.Real(kEdgeRadius), a0 = c.Real(kStartAngle) * kPi / 180, a1 = c.Real(kEndAngle) * kPi / 180;
+                // Angles repeat every turn: taken to within one exactly, a whole turn (0 to 360) becomes none.
+                double r = c.Real(kEdgeRadius), a0 = std::fmod(c.Real(kStartAngle), 360.0) * kPi / 180,
+                       a1 = std::fmod(c.Real(kEndAngle), 360.0) * kPi / 180;
                 bool ccw = c.Int(kCounterClockwise, 1) != 0;
                 if (!ccw) {
                     a0 = -a0;
@@ -97,16 +102,17 @@ void ReadPath(Cursor& c, std::vector<Point>& loop)
                 bool rational = c.Int(kRational) != 0;
                 c.Int(kPeriodic);
                 long knots = c.Int(kKnotCount), controls = c.Int(kControlCount);
-                for (long k = 0; k < knots; ++k)
+                // The counts are only believed as far as the groups they count follow.
+                for (long k = 0; k < knots && c.At(kKnot); ++k)
                     c.Real(kKnot);
-                for (long k = 0; k < controls; ++k) {
+                for (long k = 0; k < controls && c.At(kPoint); ++k) {
                     double x = c.Real(kPoint), y = c.Real(Y(kPoint));
                     loop.push_back({x, y});
                     if (rational)
                         c.Real(kWeight);
                 }
                 long fits = c.Int(kFitCount, 0);
-                for (long k = 0; k < fits; ++k) {
+                for (long k = 0; k < fits && c.At(kPoint2); ++k) {
                     c.Real(kPoint2);
                     c.Real(Y(kPoint2));
                 }
@@ -199,6 +205,14 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
     if (x0 > x1)
         return;
     const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    // Lines are counted from the box: the base point moves to the pattern line nearest its corner, so
+    // that a base point however far away costs nothing and loses no line to rounding.
+    for (PatternLine& l : lines) {
+        double ux = std::cos(l.angle), uy = std::sin(l.angle), spacing = -l.ox * uy + l.oy * ux;
+        double k = std::round((-(x0 - l.bx) * uy + (y0 - l.by) * ux) / spacing);
+        if (std::isfinite(k) && std::isfinite(l.bx + k * l.ox) && std::isfinite(l.by + k * l.oy))
+            l.bx += k * l.ox, l.by += k * l.oy;
+    }
 
     // First count what the lines would cost.
     double totalLines = 0, totalDashes = 0;
@@ -220,8 +234,8 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
         totalLines += n;
         totalDashes += period > 0 ? n * along / period * static_cast<double>(l.dashes.size()) : n;
     }
-    if (totalLines > kMaxLines || totalDashes > kMaxDashes) {
-        ++m_lightFills;
+    if (!(totalLines <= kMaxLines) || !(totalDashes <= kMaxDashes)) {
+        Skip(Note::LightFill);
         // Black a little over the paper is the light grey on every kind of surface.
         m_canvas.Fill(ColorOf(color), 1 - kLightGrey, FillRule::EvenOdd);
         return;
@@ -249,7 +263,10 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
             MakeDash(l.dashes, unit, pen.width, &pen.dash, &pen.dashOffset);
         Stroke();
         m_pending = pen;
-        for (double k = std::ceil(lo); k <= std::floor(hi); ++k) {
+        // By count: k + 1 is k itself far from the origin.
+        double first = std::ceil(lo), n = std::floor(hi) - first + 1;
+        for (double i = 0; i < n; ++i) {
+            double k = first + i;
             double px = l.bx + k * l.ox, py = l.by + k * l.oy;
             double t0 = 1e300, t1 = -1e300;
             for (Point p : corners) {

@@ -1,5 +1,8 @@
 #include "Renderer.h"
+#include "Limits.h"
 #include "writer/DXFGroupCodes.h"
+
+#include <string>
 
 namespace dxfrender {
 
@@ -32,6 +35,7 @@ bool Renderer::StartPicture()
 {
     if (m_painter || m_bounds || m_failed)
         return !m_failed;
+    m_tables.CountBlocks();
     if (m_measuring) {
         m_bounds = std::make_unique<Bounds>(m_tables);
         return true;
@@ -61,6 +65,8 @@ void Renderer::OnRecord(const Record& r)
         return;
     }
     if (r.Is("ENDSEC")) {
+        if (m_section == Section::Blocks)
+            m_tables.CountBlocks();
         m_section = Section::None;
         return;
     }
@@ -83,8 +89,15 @@ void Renderer::OnRecord(const Record& r)
             break;
         case Section::Entities:
             // Entities of the paper space are not part of the model's picture.
-            if (r.Int(kPaperSpace, 0) != 0)
+            if (r.Int(kPaperSpace, 0) != 0 || m_failed)
                 break;
+            m_primitives += m_tables.Primitives(r);
+            if (m_primitives > kMaxPrimitives) {
+                m_failed = true;
+                m_why = "it would draw more than " + std::to_string(static_cast<long>(kMaxPrimitives)) +
+                        " lines, curves, texts and fills (blocks inserted inside blocks)";
+                break;
+            }
             if (m_painter)
                 m_painter->Draw(r);
             if (m_bounds) {
@@ -99,13 +112,13 @@ void Renderer::OnRecord(const Record& r)
 
 bool Renderer::Finish(std::string* why)
 {
-    bool whole = m_reader.Finish();
+    bool whole = !m_failed && m_reader.Finish();
     if (!StartPicture()) {
         *why = m_why;
         return false;
     }
-    if (!whole || m_reader.BadLines() > 0) {
-        *why = "the group stream is broken (a group code that is not a number, or a code without its value)";
+    if (!whole) {
+        *why = m_reader.Error();
         return false;
     }
     if (m_measuring)

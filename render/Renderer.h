@@ -26,11 +26,12 @@ public:
     Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout,
              std::string title);
 
-    void Feed(const char* bytes, std::size_t size) { m_reader.Feed(bytes, size); }
+    /// Reads on; false once the stream is broken or the picture refused (the rest need not come).
+    bool Feed(const char* bytes, std::size_t size) { return m_reader.Feed(bytes, size) && !m_failed; }
     /// Ends the stream and, when drawing, writes the picture; false with *why when there is none.
     bool Finish(std::string* why);
-    /// Hatches drawn as a light fill instead of their lines.
-    long LightFills() const { return m_painter ? m_painter->LightFills() : 0; }
+    /// What was drawn otherwise or left out, a line for each kind.
+    std::vector<std::string> Notes() const { return m_painter ? m_painter->Notes() : std::vector<std::string>(); }
     /// What measuring found: the geometry's box and the widest pen.
     const Bounds* Measured() const { return m_bounds.get(); }
     /// The title block's drawing title, UTF-8, or empty.
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<Bounds> m_bounds;
     TitleFinder m_titles;
     std::unique_ptr<Painter> m_painter;
+    double m_primitives = 0;
     bool m_failed = false;
     std::string m_why;
 };

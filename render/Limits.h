@@ -1,0 +1,37 @@
+// The renderer's limits on what a file may ask of it: a picture is made in bounded time and memory, or
+// refused with a message. Each is far above what a drawing of a real structure needs.
+#pragma once
+
+#include <cstddef>
+
+namespace dxfrender {
+
+/// Blocks inside blocks: a real drawing nests a few; deeper ones are left out.
+constexpr int kMaxDepth = 16;
+
+/// Lines, curves, texts and fills one picture may draw, inserts expanded: ten times the largest
+/// schedule the library makes, and about a minute of drawing. Beyond it the picture is refused.
+constexpr double kMaxPrimitives = 20000000;
+
+/// Bytes of one line of the group stream. The format's texts come in pieces of 250 characters; a host
+/// may write a longer one, but not a megabyte.
+constexpr std::size_t kMaxLine = 1u << 20;
+
+/// Groups of one record: a polyline of a million vertices has three million.
+constexpr std::size_t kMaxGroups = 1u << 22;
+
+/// Bytes of the values of one record, so that their offsets stay small.
+constexpr std::size_t kMaxRecordBytes = 1u << 27;
+
+/// The largest group code of the format.
+constexpr long kMaxGroupCode = 1071;
+
+/// Placements (a text's height, an insert's scale, an ellipse's axes) whose linear scale lies outside
+/// these, in drawing units, cannot be drawn: that entity is left out and the rest drawn.
+constexpr double kMinScale = 1e-12, kMaxScale = 1e12;
+
+/// A curve more than this many device units across would be cut into more pieces than there are
+/// atoms in the picture; within the page it is straight, and drawn as a polyline of what the page sees.
+constexpr double kMaxDeviceRadius = 1e7;
+
+}  // namespace dxfrender
