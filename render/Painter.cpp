@@ -130,7 +130,8 @@ bool Painter::LineOnPage(const Matrix& m, const Record& r, Point* p, Point* q) c
     Point mid = m.Apply(x1 / 2 + x2 / 2, y1 / 2 + y2 / 2);
     if (s == 0 || !std::isfinite(mid.x) || !std::isfinite(mid.y))
         return false;
-    Point w{(m.xx * hx + m.xy * hy) / s, (m.yx * hx + m.yy * hy) / s};
+    hx /= s, hy /= s;
+    Point w{m.xx * hx + m.xy * hy, m.yx * hx + m.yy * hy};
     double margin = WidthOf(0) + 8;
     return std::isfinite(w.x) && std::isfinite(w.y) &&
            Clip(mid, w, s, {-margin, -margin}, {m_canvas.PageWidth() + margin, m_canvas.PageHeight() + margin}, p, q);

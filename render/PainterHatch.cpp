@@ -205,13 +205,22 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
     if (x0 > x1)
         return;
     const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    // Lines are counted from the box: the base point moves to the pattern line nearest its corner, so
-    // that a base point however far away costs nothing and loses no line to rounding.
+    // Lines are counted from the box: a base point far from it moves to the pattern line nearest its
+    // corner, so that it costs nothing and loses no line to rounding.
     for (PatternLine& l : lines) {
         double ux = std::cos(l.angle), uy = std::sin(l.angle), spacing = -l.ox * uy + l.oy * ux;
         double k = std::round((-(x0 - l.bx) * uy + (y0 - l.by) * ux) / spacing);
-        if (std::isfinite(k) && std::isfinite(l.bx + k * l.ox) && std::isfinite(l.by + k * l.oy))
+        if (std::fabs(k) > 1e6 && std::isfinite(k) && std::isfinite(l.bx + k * l.ox) && std::isfinite(l.by + k * l.oy))
             l.bx += k * l.ox, l.by += k * l.oy;
+        // And along the line, by whole periods of its dashes.
+        double period = 0;
+        for (double d : l.dashes)
+            period += std::fabs(d);
+        double t = (x0 - l.bx) * ux + (y0 - l.by) * uy;
+        if (period > 0)
+            t = std::floor(t / period) * period;
+        if (std::isfinite(t) && std::fabs(t) > 1e6 * (x1 - x0 + y1 - y0 + period))
+            l.bx += t * ux, l.by += t * uy;
     }
 
     // First count what the lines would cost.

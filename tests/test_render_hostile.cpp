@@ -106,6 +106,7 @@ struct Case
     std::string dxf;
     bool drawn;           // a picture is made
     const char* message;  // a part of what is said, or "" for nothing
+    int paths = -1;       // the paths of its SVG, where they tell
 };
 
 std::vector<Case> Cases()
@@ -126,7 +127,7 @@ std::vector<Case> Cases()
         {"hatch arc edge to 1e8 degrees", Entities(ArcEdge("1e8")), true, ""},
         {"hatch arc edge to 1e9 degrees", Entities(ArcEdge("1e9")), true, ""},
         {"hatch arc edge to 1e12 degrees", Entities(ArcEdge("1e12")), true, ""},
-        {"arc to 1e20 degrees", Entities("0|ARC|8|0|10|50|20|25|40|10|50|0|51|1e20"), true, ""},
+        {"arc to 1e20 degrees", Entities("0|ARC|8|0|10|50|20|25|40|10|50|0|51|1e20"), true, "", 2},
         {"ellipse to parameter 1e300", Entities("0|ELLIPSE|8|0|10|50|20|25|11|10|21|0|40|0.5|41|0|42|1e300"), true, ""},
         {"pattern line based at -1e17",
          Entities(Hatch("ANSI31|70|0", kSquare, "52|0|41|1|77|0|78|1|53|45|43|-1e17|44|0|45|-0.7|46|0.7|79|0")), true,
@@ -134,14 +135,14 @@ std::vector<Case> Cases()
         {"circle of radius 1e308", Entities("0|CIRCLE|8|0|10|0|20|0|40|1e308"), false, "inf by inf mm"},
         {"circle of radius 1e308 in a block scaled 10", WithBlock("0|CIRCLE|8|0|10|0|20|0|40|1e308", insertB + "|41|10|42|10"),
          true, "1 entities whose height, scale or size cannot be drawn"},
-        {"text of height 1e-320", Entities("0|TEXT|8|0|10|0|20|0|40|1e-320|1|AB"), true, "1 entities whose height"},
+        {"text of height 1e-320", Entities("0|TEXT|8|0|10|0|20|0|40|1e-320|1|AB"), true, "1 entities whose height", 1},
         {"text of height 1e308", Entities("0|TEXT|8|0|10|0|20|0|40|1e308|1|AB"), true, "1 entities whose height"},
         {"mtext of height 1e300", Entities("0|MTEXT|8|0|10|0|20|0|40|1e300|1|AB"), true, "1 entities whose height"},
         {"insert of X scale 0",
          WithBlock("0|TEXT|8|0|10|0|20|0|40|2|1|AB|0|ARC|8|0|10|0|20|0|40|1|50|0|51|90", insertB + "|41|0"), true,
          "1 entities whose height"},
         {"line from 1e308 to -1e308 in a block scaled 10",
-         WithBlock("0|LINE|8|0|10|1e308|20|0|11|-1e308|21|0", insertB + "|41|10|42|10"), true, ""},
+         WithBlock("0|LINE|8|0|10|1e308|20|0|11|-1e308|21|0", insertB + "|41|10|42|10"), true, "", 2},
         {"line from 1e308 to -1e308", Entities("0|LINE|8|0|10|1e308|20|0|11|-1e308|21|0"), false, "inf by"},
         {"group code 4294967296", Dxf("0|SECTION|2|ENTITIES|4294967296|LINE|8|0|0|ENDSEC|0|EOF"), false,
          "the group stream is broken at line 5: \"4294967296\" is not a group code (0 to 1071)"},
@@ -181,6 +182,13 @@ TEST(RenderHostile, EveryFileEndsInAPictureOrAMessageAndLeavesNoTemporary)
                 EXPECT_EQ(messages.said.size(), 0u) << messages.All();
             }
             EXPECT_EQ(HiddenFiles(folder), 0);
+            if (c.paths >= 0 && format == ".svg") {
+                std::string svg = dxftest::ReadFile(picture + format);
+                int paths = 0;
+                for (std::size_t at = 0; (at = svg.find("<path", at)) != std::string::npos; ++at)
+                    ++paths;
+                EXPECT_EQ(paths, c.paths) << svg;
+            }
         }
     }
 }
