@@ -86,7 +86,8 @@ void Bounds::Add(const Record& r, const Affine& m, const Inherit& in, int depth)
         else
             Curve(local, 0, 2 * kPi);
     } else if (type == "ELLIPSE") {
-        double ax = r.Real(kPoint2), ay = r.Real(Y(kPoint2)), ratio = r.Real(kAxisRatio, 1.0), major = std::hypot(ax, ay);
+        dxfrender::Point axis = r.PointOf(kPoint2);
+        double ax = axis.x, ay = axis.y, ratio = r.Real(kAxisRatio, 1.0), major = std::hypot(ax, ay);
         double t0 = r.Real(kStartParameter, 0.0), t1 = r.Real(kEndParameter, 2 * kPi);
         if (major <= 0 || ratio == 0 || !Drawable(major) || !Drawable(major * ratio))
             return;
@@ -97,10 +98,9 @@ void Bounds::Add(const Record& r, const Affine& m, const Inherit& in, int depth)
     } else if (type == "LWPOLYLINE") {
         Polyline(r, m);
     } else if (type == "SOLID" || type == "TRACE") {
-        Point(m, r.Real(kPoint), r.Real(Y(kPoint)));
-        Point(m, r.Real(kPoint2), r.Real(Y(kPoint2)));
-        Point(m, r.Real(kPoint3), r.Real(Y(kPoint3)));
-        Point(m, r.Real(kPoint4, r.Real(kPoint3)), r.Real(Y(kPoint4), r.Real(Y(kPoint3))));  // a triangle repeats the third
+        dxfrender::Point third = r.PointOf(kPoint3);
+        for (dxfrender::Point p : {r.PointOf(kPoint), r.PointOf(kPoint2), third, r.PointOf(kPoint4, third)})
+            Point(m, p.x, p.y);  // a triangle repeats the third
         stroked = false;
     } else if (type == "TEXT" || type == "MTEXT") {
         Text(r, m);
@@ -121,30 +121,9 @@ void Bounds::Add(const Record& r, const Affine& m, const Inherit& in, int depth)
 
 void Bounds::Polyline(const Record& r, const Affine& m)
 {
-    bool closed = (r.Int(kFlags, 0) & 1) != 0;
-    std::vector<dxfrender::Point> v;
-    std::vector<double> bulge;
-    for (std::size_t i = 0; i < r.Size(); ++i) {
-        Group g = r.At(i);
-        if (g.code == kPoint) {
-            v.push_back({ParseReal(g.value), 0});
-            bulge.push_back(0);
-        } else if (g.code == Y(kPoint) && !v.empty()) {
-            v.back().y = ParseReal(g.value);
-        } else if (g.code == kBulge && !v.empty()) {
-            bulge.back() = ParseReal(g.value);
-        }
-    }
-    std::vector<dxfrender::Point> arc;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        Point(m, v[i].x, v[i].y);
-        if (bulge[i] != 0 && (closed || i + 1 < v.size())) {
-            arc.clear();
-            BulgePoints(v[i], v[(i + 1) % v.size()], bulge[i], arc);
-            for (dxfrender::Point p : arc)
-                Point(m, p.x, p.y);
-        }
-    }
+    bool closed = false;
+    for (dxfrender::Point p : PolylinePath(r, &closed))
+        Point(m, p.x, p.y);
 }
 
 void Bounds::Text(const Record& r, const Affine& m)

@@ -224,15 +224,17 @@ void Painter::Draw(const Record& r, const Matrix& m, const Inherit& in, int dept
     } else if (type == "POINT") {
         // A sub-path of no length: a dot of the pen.
         BeginStroke(look, m, lts);
-        m_canvas.MoveTo(m.Apply(r.Real(kPoint), r.Real(Y(kPoint))));
+        m_canvas.MoveTo(m.Apply(r.PointOf(kPoint)));
         m_canvas.ClosePath();
     } else if (type == "CIRCLE" || type == "ARC") {
-        double cx = r.Real(kPoint), cy = r.Real(Y(kPoint)), radius = r.Real(kRadius);
-        double a0 = type == "ARC" ? TurnRadians(r.Real(kStartAngle)) : 0.0, a1 = type == "ARC" ? TurnRadians(r.Real(kEndAngle)) : 2 * kPi;
-        if (!CurveOnPage(m.Translated(cx, cy), radius))
+        Point c = r.PointOf(kPoint);
+        bool arc = type == "ARC";
+        double radius = r.Real(kRadius);
+        double a0 = arc ? TurnRadians(r.Real(kStartAngle)) : 0.0, a1 = arc ? TurnRadians(r.Real(kEndAngle)) : 2 * kPi;
+        if (!CurveOnPage(m.Translated(c.x, c.y), radius))
             return;
         BeginStroke(look, m, lts);
-        m_canvas.Arc(m, cx, cy, radius, a0, a1);
+        m_canvas.Arc(m, c.x, c.y, radius, a0, a1);
     } else if (type == "ELLIPSE") {
         Ellipse(r, m, look, lts);
     } else if (type == "LWPOLYLINE") {
@@ -257,7 +259,8 @@ void Painter::Draw(const Record& r, const Matrix& m, const Inherit& in, int dept
 
 void Painter::Ellipse(const Record& r, const Matrix& m, const Look& look, double lineTypeScale)
 {
-    double cx = r.Real(kPoint), cy = r.Real(Y(kPoint)), ax = r.Real(kPoint2), ay = r.Real(Y(kPoint2)), ratio = r.Real(kAxisRatio, 1.0);
+    Point c = r.PointOf(kPoint), axis = r.PointOf(kPoint2);
+    double ax = axis.x, ay = axis.y, ratio = r.Real(kAxisRatio, 1.0);
     double t0 = r.Real(kStartParameter, 0.0), t1 = r.Real(kEndParameter, 2 * kPi);
     double major = std::hypot(ax, ay);
     if (major <= 0 || ratio == 0)
@@ -266,7 +269,7 @@ void Painter::Ellipse(const Record& r, const Matrix& m, const Look& look, double
         Skip(Note::Degenerate);
         return;
     }
-    Matrix placed = m.Translated(cx, cy).Rotated(std::atan2(ay, ax)).Scaled(major, major * ratio);
+    Matrix placed = m.Translated(c.x, c.y).Rotated(std::atan2(ay, ax)).Scaled(major, major * ratio);
     if (std::fabs(t1 - t0) < 1e-12)
         t1 = t0 + 2 * kPi;
     if (!placed.Finite() || !CurveOnPage(placed, 1))
@@ -296,7 +299,15 @@ void BulgePoints(Point p, Point q, double bulge, std::vector<Point>& points)
 
 void Painter::Polyline(const Record& r, const Matrix& m)
 {
-    bool closed = (r.Int(kFlags, 0) & 1) != 0;
+    bool closed = false;
+    std::vector<Point> path = PolylinePath(r, &closed);
+    if (!path.empty())
+        AddPath(m, path, closed);
+}
+
+std::vector<Point> PolylinePath(const Record& r, bool* closed)
+{
+    *closed = (r.Int(kFlags, 0) & 1) != 0;
     std::vector<Point> v;
     std::vector<double> bulge;
     for (std::size_t i = 0; i < r.Size(); ++i) {
@@ -311,19 +322,19 @@ void Painter::Polyline(const Record& r, const Matrix& m)
         }
     }
     if (v.empty())
-        return;
+        return v;
     std::vector<Point> path{v[0]};
-    std::size_t segments = closed ? v.size() : v.size() - 1;
+    std::size_t segments = *closed ? v.size() : v.size() - 1;
     for (std::size_t i = 0; i < segments; ++i)
         BulgePoints(v[i], v[(i + 1) % v.size()], bulge[i], path);
-    AddPath(m, path, closed);
+    return path;
 }
 
 void Painter::Solid(const Record& r, const Matrix& m, long color)
 {
     // The corners go 1, 2, 4, 3 around; a triangle repeats the third.
-    double x3 = r.Real(kPoint3), y3 = r.Real(Y(kPoint3));
-    AddPath(m, {{r.Real(kPoint), r.Real(Y(kPoint))}, {r.Real(kPoint2), r.Real(Y(kPoint2))}, {r.Real(kPoint4, x3), r.Real(Y(kPoint4), y3)}, {x3, y3}}, true);
+    Point third = r.PointOf(kPoint3);
+    AddPath(m, {r.PointOf(kPoint), r.PointOf(kPoint2), r.PointOf(kPoint4, third), third}, true);
     Fill(color, FillRule::NonZero);
 }
 
@@ -339,6 +350,27 @@ void Painter::Insert(const Record& r, const Matrix& m, const Look& look, int dep
     }
     Inherit in{look.layer, look.color, look.lineType, true};
     m_notes[static_cast<int>(Note::Loop)] += EachEntity(*b, [&](const Record& e) { Draw(e, placed, in, depth + 1); });
+}
+
+bool InsertPlacement(const Matrix& m, const Record& r, const Block& b, Matrix* placed)
+{
+    *placed = m;
+    if (r.Is("DIMENSION"))
+        return true;
+    if (!Drawable(r.Real(kScaleX, 1.0)) || !Drawable(r.Real(kScaleY, 1.0)))
+        return false;
+    *placed = m.Then(InsertMatrix(r, b));
+    return placed->Finite();
+}
+
+Matrix InsertMatrix(const Record& r, const Block& b)
+{
+    Point at = r.PointOf(kPoint);
+    return Matrix()
+        .Translated(at.x, at.y)
+        .Rotated(Radians(r.Real(kRotation)))
+        .Scaled(r.Real(kScaleX, 1.0), r.Real(kScaleY, 1.0))
+        .Translated(-b.baseX, -b.baseY);
 }
 
 }  // namespace dxfrender

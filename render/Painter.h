@@ -75,6 +75,16 @@ bool MakeDash(const std::vector<double>& elements, double unit, double penWidth,
 /// boundary (where a pattern's definition starts); false for a record without a hatch.
 bool ReadHatchBoundary(const Record& r, std::vector<std::vector<Point>>* loops, bool* solid, std::size_t* next);
 
+/// Maps an INSERT's block onto the insert: moved to its point, rotated and scaled about the block's base.
+Matrix InsertMatrix(const Record& r, const Block& b);
+
+/// The map of a block's entities onto where an INSERT or a DIMENSION (its block is where it is) puts
+/// them, after m; false for a scale that cannot be drawn.
+bool InsertPlacement(const Matrix& m, const Record& r, const Block& b, Matrix* placed);
+
+/// The points of an LWPOLYLINE, its bulges as arcs of points, and whether it is closed.
+std::vector<Point> PolylinePath(const Record& r, bool* closed);
+
 /// Appends to points the arc from p to q that a polyline bulge b describes, without p itself.
 void BulgePoints(Point p, Point q, double bulge, std::vector<Point>& points);
 

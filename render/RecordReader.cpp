@@ -69,6 +69,11 @@ long Record::Int(int code, long fallback) const
     return Find(code, &v) ? ParseInt(v, fallback) : fallback;
 }
 
+Point Record::PointOf(int code, Point fallback) const
+{
+    return {Real(code, fallback.x), Real(dxf::group::Y(code), fallback.y)};
+}
+
 void Record::Clear()
 {
     m_type.clear();

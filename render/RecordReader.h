@@ -2,6 +2,8 @@
 // groups after it) and hands each whole record on. Only the record being read is held.
 #pragma once
 
+#include "Matrix.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -34,6 +36,8 @@ public:
     std::string_view Str(int code) const;
     double Real(int code, double fallback = 0.0) const;
     long Int(int code, long fallback = 0) const;
+    /// The point whose x has this code and y the code ten on; fallback's coordinates where they are missing.
+    Point PointOf(int code, Point fallback = {0, 0}) const;
 
     void Clear();
     void SetType(std::string_view type) { m_type.assign(type.data(), type.size()); }

@@ -15,7 +15,8 @@ Renderer::Renderer()
 
 Renderer::Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout,
                    std::string title)
-    : m_measuring(false), m_options(options), m_format(format), m_file(std::move(file)), m_layout(layout), m_title(std::move(title)), m_reader([this](const Record& r) { OnRecord(r); })
+    : m_measuring(false), m_options(options), m_format(format), m_file(std::move(file)), m_layout(layout),
+      m_title(std::move(title)), m_reader([this](const Record& r) { OnRecord(r); })
 {
 }
 

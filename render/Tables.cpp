@@ -101,21 +101,6 @@ const Block* Tables::BlockOf(const Record& r) const
     return it == blocks.end() ? nullptr : &it->second;
 }
 
-bool InsertPlacement(const Matrix& m, const Record& r, const Block& b, Matrix* placed)
-{
-    *placed = m;
-    if (r.Is("DIMENSION"))
-        return true;
-    double sx = r.Real(kScaleX, 1.0), sy = r.Real(kScaleY, 1.0);
-    if (!Drawable(sx) || !Drawable(sy))
-        return false;
-    *placed = m.Translated(r.Real(kPoint), r.Real(Y(kPoint)))
-                  .Rotated(r.Real(kRotation) * 3.14159265358979323846 / 180.0)
-                  .Scaled(sx, sy)
-                  .Translated(-b.baseX, -b.baseY);
-    return placed->Finite();
-}
-
 double Tables::Primitives(const Record& r) const
 {
     const Block* b = BlockOf(r);

@@ -1,7 +1,6 @@
 // What the TABLES and BLOCKS sections say that the entities refer to by name.
 #pragma once
 
-#include "Matrix.h"
 #include "RecordReader.h"
 
 #include <string>
@@ -80,10 +79,6 @@ struct Tables
     /// What an entity draws, inserts expanded.
     double Primitives(const Record& r) const;
 };
-
-/// The map of a block's entities onto where an INSERT puts them (a DIMENSION's block is where it is);
-/// false for a scale that cannot be drawn.
-bool InsertPlacement(const Matrix& m, const Record& r, const Block& b, Matrix* placed);
 
 /// Calls draw(entity) for the entities of a block but those that close a loop of blocks, and returns
 /// how many were left out.

@@ -9,13 +9,13 @@ BUILD_PKGS="cmake g++ make"
 RENDER_PKGS="pkg-config libcairo2-dev fonts-osifont fonts-dejavu-core"
 # tools/glyph-metrics, which the tests run to see that the renderer's glyph table is current; headless
 # Chromium, which opens the renderer's SVG pictures in the tests.
-METRICS_PKGS="python3-fonttools chromium"
+RENDER_TEST_PKGS="python3-fonttools chromium"
 # scripts/demo.sh: the library, the sample sheet, its picture and its PDF.
 DEMO_PKGS="$BUILD_PKGS $RENDER_PKGS"
 # The whole test suite (scripts/test.sh): GoogleTest, the readers the files are checked in (ezdxf, its
 # drawing add-on, LibreCAD, poppler, rsvg), the programs of apps/ and their libraries, the install and
 # package checks, a locale with a decimal comma.
-TEST_PKGS="$BUILD_PKGS $RENDER_PKGS $METRICS_PKGS libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
+TEST_PKGS="$BUILD_PKGS $RENDER_PKGS $RENDER_TEST_PKGS libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
            librsvg2-bin libcli11-dev nlohmann-json3-dev libzip-dev libpugixml-dev dpkg-dev file locales"
 # scripts/bench.sh and bench/render_run.sh: GNU time for the peak memory, the writers' two peers, and
 # the renderer's: ezdxf's drawing add-on and LibreOffice's DXF to PDF conversion.

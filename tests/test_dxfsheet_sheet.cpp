@@ -103,22 +103,15 @@ TEST(DxfsheetRealisticSheet, WhenAPreviewCannotBeWrittenTheDxfStaysAndTheExitCod
 {
     DXFSHEET_OR_SKIP();
     const std::string folder = Folder("no-preview");
-    if (kDrawsPreviews && !kDrawsPngAndPdf) {
-        // A renderer without cairo writes SVG alone and says so of a PNG.
+    if (!kDrawsPngAndPdf) {
+        // A build without the renderer, or with one without cairo (SVG alone), writes the drawing and says
+        // why there is no picture.
+        const std::string why = kDrawsPreviews
+                                    ? "PNG pictures are not available in this build (it has no cairo); write an SVG"
+                                    : "this build of dxfsheet has no renderer (it was built without cairo)";
         RunResult run = RunFullSheet(folder, {"--png"});
         EXPECT_EQ(run.code, 3);
-        EXPECT_EQ(run.err, "dxfsheet: sheet.dxf was written, but not its preview sheet.png: PNG pictures are not "
-                           "available in this build (it has no cairo); write an SVG\n");
-        EXPECT_EQ(Entries(folder),
-                  (std::vector<std::string>{"bars40.csv", "profiles10.csv", "sheet.dxf", "sheet_full.json"}));
-        return;
-    }
-    if (!kDrawsPreviews) {
-        // A build without the renderer writes the drawing and says why there is no picture.
-        RunResult run = RunFullSheet(folder, {"--png"});
-        EXPECT_EQ(run.code, 3);
-        EXPECT_EQ(run.err, "dxfsheet: sheet.dxf was written, but not its preview sheet.png: this build of dxfsheet "
-                           "has no renderer (it was built without cairo)\n");
+        EXPECT_EQ(run.err, "dxfsheet: sheet.dxf was written, but not its preview sheet.png: " + why + "\n");
         EXPECT_EQ(Entries(folder),
                   (std::vector<std::string>{"bars40.csv", "profiles10.csv", "sheet.dxf", "sheet_full.json"}));
         return;
