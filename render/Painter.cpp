@@ -11,7 +11,10 @@ using namespace dxf::group;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr long kMaxWaiting = 1;         // cairo strokes a path of many crossing lines slowly
+// cairo fills the pixels of a path of many crossing lines slowly; on paper one path of many lines is
+// fewer operators to write and to read.
+constexpr long kMaxWaitingRaster = 1;
+constexpr long kMaxWaitingVector = 1000;
 
 double Radians(double degrees) { return degrees * kPi / 180.0; }
 
@@ -101,7 +104,7 @@ void Painter::BeginStroke(const Look& look, const Matrix& m, double lineTypeScal
     pen.rgb = ColorOf(look.color);
     if (const std::vector<double>* elements = m_tables.LineTypeOf(look.lineType))
         MakeDash(*elements, lineTypeScale * m_tables.lineTypeScale * m.Scale(), pen.width, &pen.dash, &pen.dashOffset);
-    if (!(pen == m_pending) || m_waiting >= kMaxWaiting) {
+    if (!(pen == m_pending) || m_waiting >= (m_canvas.IsRaster() ? kMaxWaitingRaster : kMaxWaitingVector)) {
         Stroke();
         m_pending = pen;
     }

@@ -106,7 +106,7 @@ struct Case
     std::string dxf;
     bool drawn;           // a picture is made
     const char* message;  // a part of what is said, or "" for nothing
-    int paths = -1;       // the paths of its SVG, where they tell
+    int paths = -1;       // the sub-paths of its SVG, where they tell
 };
 
 std::vector<Case> Cases()
@@ -185,8 +185,9 @@ TEST(RenderHostile, EveryFileEndsInAPictureOrAMessageAndLeavesNoTemporary)
             if (c.paths >= 0 && format == ".svg") {
                 std::string svg = dxftest::ReadFile(picture + format);
                 int paths = 0;
-                for (std::size_t at = 0; (at = svg.find("<path", at)) != std::string::npos; ++at)
-                    ++paths;
+                for (std::size_t at = 0; (at = svg.find("<path d=\"", at)) != std::string::npos; ++at)
+                    for (std::size_t i = at; svg[i] != '>'; ++i)
+                        paths += svg[i] == 'M';
                 EXPECT_EQ(paths, c.paths) << svg;
             }
         }
