@@ -231,17 +231,23 @@ std::FILE* OpenDxf(const char* dxfPath, std::string* why)
     return nullptr;
 }
 
-// The library's rule holds here too: no exception leaves a call, it is a message.
-bool Guarded(const char* path, const std::function<bool()>& render)
+// The library's rule holds here too: no exception leaves a call, it is a message (which itself may
+// find no memory).
+template <class Call>
+bool Guarded(const char* path, const Call& render) noexcept
 {
+    char why[256] = "an unexpected error";
     try {
         return render();
     } catch (const std::bad_alloc&) {
-        Say(path && *path ? path : "(no file name)", "there is not enough memory");
+        std::snprintf(why, sizeof why, "%s", "there is not enough memory");
     } catch (const std::exception& e) {
-        Say(path && *path ? path : "(no file name)", e.what());
+        std::snprintf(why, sizeof why, "%s", e.what());
     } catch (...) {
-        Say(path && *path ? path : "(no file name)", "an unexpected error");
+    }
+    try {
+        Say(path && *path ? path : "(no file name)", why);
+    } catch (...) {
     }
     return false;
 }
