@@ -1,5 +1,6 @@
 #include "TemporaryFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -19,6 +20,15 @@
 
 namespace dxfsheet {
 
+namespace {
+// ".name" cut so that with tail it is no longer than a folder's entry may be (255 bytes).
+std::string ShortName(const std::string& name, std::size_t tail)
+{
+    constexpr std::size_t kMaxName = 255;
+    return "." + name.substr(0, kMaxName - 1 - std::min(tail, kMaxName - 1));
+}
+}  // namespace
+
 #if defined(_WIN32)
 
 // A name of this process's own beside the target; the mode bits have no meaning here. A console's
@@ -29,8 +39,8 @@ TemporaryFile::TemporaryFile(const std::string& target, unsigned)
     const fs::path path(target);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     for (unsigned n = 0; n < 1000; ++n) {
-        const fs::path candidate =
-            folder / ("." + path.filename().string() + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n));
+        const std::string tail = "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n);
+        const fs::path candidate = folder / (ShortName(path.filename().string(), tail.size()) + tail);
         std::error_code error;
         if (fs::exists(candidate, error) || error)
             continue;
@@ -126,7 +136,7 @@ TemporaryFile::TemporaryFile(const std::string& target, unsigned mode)
     InstallHandlers();
     const fs::path path(target);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (folder / (ShortName(path.filename().string(), 7) + ".XXXXXX")).string();
     if (temporary.size() >= PATH_MAX) {
         errno = ENAMETOOLONG;
         return;
