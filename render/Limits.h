@@ -9,9 +9,10 @@ namespace dxfrender {
 /// Blocks inside blocks: a real drawing nests a few; deeper ones are left out.
 constexpr int kMaxDepth = 16;
 
-/// Lines, curves, texts and fills one picture may draw, inserts expanded: ten times the largest
-/// schedule the library makes, and about a minute of drawing. Beyond it the picture is refused.
-constexpr double kMaxPrimitives = 20000000;
+/// Lines, curves, texts and fills one picture may draw, inserts expanded: several times the largest
+/// schedule the library makes, yet a quarter of a minute of drawing and an SVG of 300 MB. Beyond it the
+/// picture is refused.
+constexpr double kMaxPrimitives = 10000000;
 
 /// Bytes of one line of the group stream. The format's texts come in pieces of 250 characters; a host
 /// may write a longer one, but not a megabyte.

@@ -36,7 +36,6 @@ bool Renderer::StartPicture()
 {
     if (m_painter || m_bounds || m_failed)
         return !m_failed;
-    m_tables.CountBlocks();
     if (m_measuring) {
         m_bounds = std::make_unique<Bounds>(m_tables);
         return true;
@@ -66,8 +65,6 @@ void Renderer::OnRecord(const Record& r)
         return;
     }
     if (r.Is("ENDSEC")) {
-        if (m_section == Section::Blocks)
-            m_tables.CountBlocks();
         m_section = Section::None;
         return;
     }
@@ -76,6 +73,7 @@ void Renderer::OnRecord(const Record& r)
             m_tables.AddTableRecord(r);
             break;
         case Section::Blocks:
+            m_blocksChanged = true;
             if (r.Is("BLOCK")) {
                 Block& b = m_tables.blocks[Key(r.Str(kName))];
                 b = Block();
@@ -92,10 +90,15 @@ void Renderer::OnRecord(const Record& r)
             // Entities of the paper space are not part of the model's picture.
             if (r.Int(kPaperSpace, 0) != 0 || m_failed)
                 break;
+            // What blocks draw is counted before an entity draws them, however the sections come.
+            if (m_blocksChanged) {
+                m_tables.CountBlocks();
+                m_blocksChanged = false;
+            }
             m_primitives += m_tables.Primitives(r);
-            if (m_primitives > kMaxPrimitives) {
+            if (m_primitives > m_maxPrimitives) {
                 m_failed = true;
-                m_why = "it would draw more than " + std::to_string(static_cast<long>(kMaxPrimitives)) +
+                m_why = "it would draw more than " + std::to_string(static_cast<long>(m_maxPrimitives)) +
                         " lines, curves, texts and fills (blocks inserted inside blocks)";
                 break;
             }

@@ -6,6 +6,7 @@
 #include "Bounds.h"
 #include "Canvas.h"
 #include "DXFRender.h"
+#include "Limits.h"
 #include "Output.h"
 #include "Painter.h"
 #include "RecordReader.h"
@@ -34,6 +35,8 @@ public:
     std::vector<std::string> Notes() const { return m_painter ? m_painter->Notes() : std::vector<std::string>(); }
     /// What measuring found: the geometry's box and the widest pen.
     const Bounds* Measured() const { return m_bounds.get(); }
+    /// Lowers the limit of what the picture may draw (the fuzzer's runs stay short).
+    void LimitPrimitives(double most) { m_maxPrimitives = most; }
     /// The title block's drawing title, UTF-8, or empty.
     const std::string& Title() const { return m_titles.Title(); }
 
@@ -58,6 +61,8 @@ private:
     TitleFinder m_titles;
     std::unique_ptr<Painter> m_painter;
     double m_primitives = 0;
+    double m_maxPrimitives = kMaxPrimitives;
+    bool m_blocksChanged = false;
     bool m_failed = false;
     std::string m_why;
 };

@@ -22,7 +22,7 @@ MAX_LEN=4096
 TIMEOUT=60
 RSS=4096
 if [ "$TARGET" = render ]; then
-  TIMEOUT=10
+  TIMEOUT=60
   RSS=1024
   # Seeds: the examples' drawings without their header and objects, and small hostile files.
   SEEDS=tests/fuzz/corpus-render

@@ -117,7 +117,7 @@ std::vector<Case> Cases()
          true, "3 insert(s) of a block inside itself are left out"},
         {"block inserting itself 10 times", WithBlock(Repeat(insertB, 10), insertB), true,
          "10 insert(s) of a block inside itself"},
-        {"blocks nested tenfold", NestedTenfold(), false, "it would draw more than 20000000 lines"},
+        {"blocks nested tenfold", NestedTenfold(), false, "it would draw more than 10000000 lines"},
         {"spline edge of 9e18 knots and 2e9 control points",
          Entities(Hatch("SOLID|70|1",
                         "92|1|93|1|72|4|94|3|73|0|74|0|95|9000000000000000000|96|2000000000|40|0|40|1|10|0|20|0|10|10|"

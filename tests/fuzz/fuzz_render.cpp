@@ -13,6 +13,9 @@
 
 namespace {
 
+// What is large is slow, not new: the limit is reached and refused at a fiftieth of its real size.
+constexpr double kMost = 200000;
+
 // A file's bytes arrive in pieces of any size: the input is fed in two, cut where its first byte says.
 void Feed(dxfrender::Renderer& renderer, const char* bytes, std::size_t size)
 {
@@ -29,6 +32,7 @@ void Draw(const char* bytes, std::size_t size, dxfrender::Format format)
     dxfrender::Extent extent;
     {
         dxfrender::Renderer measure;
+        measure.LimitPrimitives(kMost);
         Feed(measure, bytes, size);
         if (!measure.Finish(&why)) {
             if (why.empty())
@@ -43,6 +47,7 @@ void Draw(const char* bytes, std::size_t size, dxfrender::Format format)
     if (!dxfrender::MakeLayout(options, extent, &layout, &why))
         return;
     dxfrender::Renderer renderer(options, format, "/dev/null", layout, "fuzz");
+    renderer.LimitPrimitives(kMost);
     Feed(renderer, bytes, size);
     renderer.Finish(&why);
 }
