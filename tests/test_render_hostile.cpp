@@ -118,6 +118,10 @@ std::vector<Case> Cases()
         {"block inserting itself 10 times", WithBlock(Repeat(insertB, 10), insertB), true,
          "10 insert(s) of a block inside itself"},
         {"blocks nested tenfold", NestedTenfold(), false, "it would draw more than 10000000 lines"},
+        {"a block inserting itself defined after the entities began",
+         Dxf("0|SECTION|2|ENTITIES|0|ENDSEC|0|SECTION|2|BLOCKS|0|BLOCK|8|0|2|B|10|0|20|0|" + Repeat(insertB, 3) +
+             "|0|ENDBLK|0|ENDSEC|0|SECTION|2|ENTITIES|" + insertB + "|0|LINE|8|0|10|0|20|0|11|100|21|50|0|ENDSEC|0|EOF"),
+         true, "3 insert(s) of a block inside itself"},
         {"spline edge of 9e18 knots and 2e9 control points",
          Entities(Hatch("SOLID|70|1",
                         "92|1|93|1|72|4|94|3|73|0|74|0|95|9000000000000000000|96|2000000000|40|0|40|1|10|0|20|0|10|10|"
