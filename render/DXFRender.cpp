@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "DXFMessageBox.h"
 #include "Renderer.h"
+#include "Temporaries.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -110,14 +111,24 @@ std::string Stem(const std::string& path)
 }
 
 // The temporary picture, removed on every way out (an exception too) but the one that publishes it.
+// A host that ends on a signal may remove it too (DXFRenderRemoveTemporaries).
 struct Temporary
 {
     std::string path;
+    int slot = -1;
     Temporary() = default;
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
+    void Hold() { slot = dxfrender::Remember(path); }
+    /// The picture has its name: nothing is left to remove.
+    void Published()
+    {
+        dxfrender::Forget(slot);
+        path.clear();
+    }
     ~Temporary()
     {
+        dxfrender::Forget(slot);
         if (!path.empty())
             Remove(path);
     }
@@ -166,6 +177,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         Say(target, why);
         return false;
     }
+    temporary.Hold();
     std::vector<std::string> notes;
     bool ok;
     {
@@ -181,7 +193,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         Say(target, why);
         return false;
     }
-    temporary.path.clear();
+    temporary.Published();
     for (const std::string& note : notes)
         AfxMessageBox((target + ": " + note).c_str());
     if (placed)
@@ -299,3 +311,5 @@ bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions
             placed);
     });
 }
+
+void DXFRenderRemoveTemporaries() { dxfrender::RemoveRemembered(); }

@@ -6,8 +6,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -75,17 +77,18 @@ std::string Repeat(const std::string& s, int n)
     return out;
 }
 
-// Blocks B1..B8, each inserting the one before ten times: a hundred million lines from one insert.
-std::string NestedTenfold()
+// Blocks B1..Bn, each inserting the one before ten times: 10^n lines from one insert.
+std::string NestedTenfold(int n = 8)
 {
     std::string blocks = "0|SECTION|2|BLOCKS|0|BLOCK|8|0|2|B0|10|0|20|0|0|LINE|8|0|10|0|20|0|11|1|21|1|0|ENDBLK";
-    for (int i = 1; i <= 8; ++i) {
+    for (int i = 1; i <= n; ++i) {
         blocks += "|0|BLOCK|8|0|2|B" + std::to_string(i) + "|10|0|20|0";
         for (int k = 0; k < 10; ++k)
             blocks += "|0|INSERT|8|0|2|B" + std::to_string(i - 1) + "|10|" + std::to_string(k) + "|20|0";
         blocks += "|0|ENDBLK";
     }
-    return Dxf(blocks + "|0|ENDSEC|0|SECTION|2|ENTITIES|0|INSERT|8|0|2|B8|10|0|20|0|0|ENDSEC|0|EOF");
+    return Dxf(blocks + "|0|ENDSEC|0|SECTION|2|ENTITIES|0|INSERT|8|0|2|B" + std::to_string(n) +
+               "|10|0|20|0|0|ENDSEC|0|EOF");
 }
 
 const std::string kSquare = "92|2|72|0|73|1|93|4|10|0|20|0|10|10|20|0|10|10|20|10|10|0|20|10|97|0";
@@ -247,6 +250,47 @@ TEST(RenderHostile, ADrawingsEndlessArcAndTheLongestPictureNames)
         EXPECT_EQ(::access(picture.c_str(), F_OK), 0);
         EXPECT_EQ(HiddenFiles(folder), 0);
         std::remove(picture.c_str());
+    }
+}
+
+extern "C" void RemoveAndDie(int signal)
+{
+    DXFRenderRemoveTemporaries();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// A host that ends on a signal while a picture is drawn removes the temporary with the renderer's call.
+TEST(RenderHostile, AHostEndedBySignalRemovesTheTemporary)
+{
+    const std::string folder = TempPath("render_signal"), dxf = folder + "/million.dxf";
+    ::mkdir(folder.c_str(), 0777);
+    const std::string text = NestedTenfold(6);
+    if (std::FILE* f = std::fopen(dxf.c_str(), "wb")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    for (int signal : {SIGINT, SIGTERM, SIGABRT}) {
+        SCOPED_TRACE(signal);
+        pid_t child = ::fork();
+        if (child == 0) {
+            std::signal(signal, RemoveAndDie);
+            DXFRenderFile(dxf.c_str(), (folder + "/million.svg").c_str());
+            _exit(0);
+        }
+        // Wait for the temporary, then end the host.
+        bool drawing = false;
+        for (int tries = 0; tries < 20000 && !drawing; ++tries)
+            if (!(drawing = HiddenFiles(folder) > 0))
+                ::usleep(1000);
+        EXPECT_TRUE(drawing) << "no temporary file appeared";
+        ::kill(child, signal);
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0) {
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(HiddenFiles(folder), 0);
+        std::remove((folder + "/million.svg").c_str());
     }
 }
 

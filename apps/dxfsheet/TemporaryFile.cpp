@@ -1,5 +1,9 @@
 #include "TemporaryFile.h"
 
+#if defined(DXFSHEET_PREVIEWS)
+#include "DXFRender.h"
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -82,6 +86,10 @@ extern "C" void RemoveAndDie(int signal)
     for (int i = 0; i < kSlots; ++i)
         if (g_used[i])
             ::unlink(g_paths[i]);
+#if defined(DXFSHEET_PREVIEWS)
+    // And the renderer's, of a preview being drawn.
+    DXFRenderRemoveTemporaries();
+#endif
     // Ended by the same signal, as the shell expects.
     std::signal(signal, SIG_DFL);
     std::raise(signal);

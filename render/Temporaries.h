@@ -1,0 +1,15 @@
+// The temporary pictures being written, where a signal handler can find them: fixed slots, claimed and
+// freed with atomic steps, so that removing them takes no lock and no allocation.
+#pragma once
+
+#include <string>
+
+namespace dxfrender {
+
+/// Holds path (of at most 4095 bytes) until Forget; -1 when every slot is taken (it is then not held).
+int Remember(const std::string& path);
+void Forget(int slot);
+/// Removes every file held; safe in a signal handler.
+void RemoveRemembered();
+
+}  // namespace dxfrender
