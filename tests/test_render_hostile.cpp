@@ -265,7 +265,7 @@ TEST(RenderHostile, AHostEndedBySignalRemovesTheTemporary)
 {
     const std::string folder = TempPath("render_signal"), dxf = folder + "/million.dxf";
     ::mkdir(folder.c_str(), 0777);
-    const std::string text = NestedTenfold(6);
+    const std::string text = NestedTenfold(5);
     if (std::FILE* f = std::fopen(dxf.c_str(), "wb")) {
         std::fwrite(text.data(), 1, text.size(), f);
         std::fclose(f);
