@@ -1,7 +1,9 @@
 // The renderer: it leaves the drawing as it was, refuses what makes no sense without leaving files
 // behind, puts ink where the drawing is, and writes PDFs whose fonts and texts a reader finds.
+#include "CairoFonts.h"
 #include "DXFRender.h"
 #include "EveryKind.h"
+#include "Lettering.h"
 #include "Paper.h"
 #include "TestSupport.h"
 #include "TextDecode.h"
@@ -406,4 +408,44 @@ TEST(RenderText, DecodesCodePageControlCodesAndTheSmoothBarSign)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(ToUtf8(lines[0]), "a");
     EXPECT_EQ(ToUtf8(lines[1]), "b c1/2");
+}
+
+TEST(RenderText, GlyphTableIsWhatFreeTypeMeasuresInTheInstalledFonts)
+{
+    // The table is read from the fonts by fontTools; cairo's canvas draws them through FreeType. Where a
+    // font is installed the two must agree, or letters would stand apart from where they were measured.
+    using dxfrender::Face;
+    for (Face face : {Face::Lettering, Face::Fallback}) {
+        const dxfrender::FontMetrics& f = dxfrender::MetricsOf(face);
+        if (dxfrender::CairoFonts::Get().FileOf(face).empty()) {
+            std::printf("skipped: %s is not installed\n", f.family);
+            continue;
+        }
+        cairo_matrix_t size, identity;
+        cairo_matrix_init_scale(&size, f.unitsPerEm, f.unitsPerEm);  // one font unit a unit
+        cairo_matrix_init_identity(&identity);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_scaled_font_t* font =
+            cairo_scaled_font_create(dxfrender::CairoFonts::Get().FaceOf(face), &size, &identity, options);
+        cairo_font_extents_t fe;
+        cairo_scaled_font_extents(font, &fe);
+        EXPECT_NEAR(fe.ascent, f.ascent, 1) << f.family;
+        EXPECT_NEAR(fe.descent, f.descent, 1) << f.family;
+        for (const char* text : {"H", "A", "g", "\xC5\x81", "\xC3\x98", "%", " "}) {
+            cairo_text_extents_t te;
+            cairo_scaled_font_text_extents(font, text, &te);
+            char32_t one = 0;
+            DXFDecodeUtf8(text, std::strlen(text), &one);
+            const dxfrender::GlyphMetrics& g = dxfrender::GlyphOf(face, one);
+            EXPECT_NEAR(te.x_advance, g.advance, 0.5) << f.family << " " << text;
+            if (te.width > 0) {
+                EXPECT_NEAR(te.x_bearing, g.x0, 1) << f.family << " " << text;
+                EXPECT_NEAR(-te.y_bearing, g.y1, 1) << f.family << " " << text;
+            }
+        }
+        cairo_scaled_font_destroy(font);
+        cairo_font_options_destroy(options);
+    }
 }
