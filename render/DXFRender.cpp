@@ -128,9 +128,9 @@ struct Temporary
     }
     ~Temporary()
     {
-        dxfrender::Forget(slot);
         if (!path.empty())
             Remove(path);
+        dxfrender::Forget(slot);
     }
 };
 
@@ -172,12 +172,18 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         title = measure.Title().empty() ? Stem(name.empty() ? target : name) : measure.Title();
     }
     Temporary temporary;
-    if (!MakeTemporary(target, &temporary.path, &why)) {
+    bool made;
+    {
+        dxfrender::SignalsHeld held;
+        made = MakeTemporary(target, &temporary.path, &why);
+        if (made)
+            temporary.Hold();
+    }
+    if (!made) {
         temporary.path.clear();
         Say(target, why);
         return false;
     }
-    temporary.Hold();
     std::vector<std::string> notes;
     bool ok;
     {

@@ -6,6 +6,8 @@
 #if defined(_WIN32)
 #include <windows.h>
 #else
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -51,5 +53,23 @@ void RemoveRemembered()
 #endif
         }
 }
+
+#if defined(_WIN32)
+SignalsHeld::SignalsHeld() {}
+SignalsHeld::~SignalsHeld() {}
+#else
+static_assert(sizeof(sigset_t) <= sizeof(SignalsHeld), "a mask fits");
+
+SignalsHeld::SignalsHeld()
+{
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT})
+        sigaddset(&ending, s);
+    pthread_sigmask(SIG_BLOCK, &ending, reinterpret_cast<sigset_t*>(m_before));
+}
+
+SignalsHeld::~SignalsHeld() { pthread_sigmask(SIG_SETMASK, reinterpret_cast<sigset_t*>(m_before), nullptr); }
+#endif
 
 }  // namespace dxfrender

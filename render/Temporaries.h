@@ -12,4 +12,18 @@ void Forget(int slot);
 /// Removes every file held; safe in a signal handler.
 void RemoveRemembered();
 
+/// Holds back the signals that end a program while it lives (in this thread), so that a file is
+/// created and remembered as one step.
+class SignalsHeld
+{
+public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    alignas(16) unsigned char m_before[256];  // the thread's mask as it was
+};
+
 }  // namespace dxfrender
