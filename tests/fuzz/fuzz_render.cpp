@@ -13,8 +13,8 @@
 
 namespace {
 
-// What is large is slow, not new: the limit is reached and refused at a fiftieth of its real size.
-constexpr double kMost = 200000;
+// What is large is slow, not new: the limit is reached and refused at a five-hundredth of its real size.
+constexpr double kMost = 20000;
 
 // A file's bytes arrive in pieces of any size: the input is fed in two, cut where its first byte says.
 void Feed(dxfrender::Renderer& renderer, const char* bytes, std::size_t size)
