@@ -182,7 +182,7 @@ std::vector<std::string> Painter::Notes() const
         " hatch(es) would need too many lines at their scale and are drawn as a light fill",
         " insert(s) of a block inside itself are left out",
         " insert(s) of blocks nested more than " + std::to_string(kMaxDepth) + " deep are left out",
-        " entities whose height, scale or size cannot be drawn (0, or astronomic) are left out",
+        " entity(ies) whose height, scale or size cannot be drawn (0, or astronomic) are left out",
     };
     std::vector<std::string> notes;
     for (int k = 0; k < kNotes; ++k)
