@@ -31,8 +31,8 @@ constexpr long kMaxGroupCode = 1071;
 /// these, in drawing units, cannot be drawn: that entity is left out and the rest drawn.
 constexpr double kMinScale = 1e-12, kMaxScale = 1e12;
 
-/// A curve more than this many device units across would be cut into more pieces than there are
-/// atoms in the picture; within the page it is straight, and drawn as a polyline of what the page sees.
-constexpr double kMaxDeviceRadius = 1e7;
+/// Device units a curve's radius or a path's point may reach: cairo's coordinates end at 2^23, and the
+/// largest page is 32767 pixels or 28346 points. A curve beyond it is left out, a line cut to the page.
+constexpr double kMaxDeviceRadius = 4e6;
 
 }  // namespace dxfrender
