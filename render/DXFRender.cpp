@@ -7,6 +7,7 @@
 #include "Temporaries.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -165,6 +166,11 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         extent.box = measure.Measured()->Geometry();
         extent.penMm = measure.Measured()->PenMm();
         extent.pixelMm = format == Format::Png ? 25.4 / options.dpi : 0;
+        const dxfrender::Box& b = extent.box;
+        if (!std::isfinite(b.x1 - b.x0) || !std::isfinite(b.y1 - b.y0)) {
+            Say(target, "what it draws spans more units than a number holds (a size of 1e308 or more); it fits no sheet");
+            return false;
+        }
         if (!dxfrender::MakeLayout(options, extent, &layout, &why)) {
             Say(target, why);
             return false;
