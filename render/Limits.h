@@ -14,6 +14,10 @@ constexpr int kMaxDepth = 16;
 /// picture is refused.
 constexpr double kMaxPrimitives = 10000000;
 
+/// What drawing a record of a block costs, in primitives: one, and one more for each of these bytes of
+/// its values (a long text, a polyline of many points) and for each of its hatch lines.
+constexpr double kBytesPerPrimitive = 64;
+
 /// Bytes of one line of the group stream. The format's texts come in pieces of 250 characters; a host
 /// may write a longer one, but not a megabyte.
 constexpr std::size_t kMaxLine = 1u << 20;

@@ -85,6 +85,9 @@ bool InsertPlacement(const Matrix& m, const Record& r, const Block& b, Matrix* p
 /// The points of an LWPOLYLINE, its bulges as arcs of points, and whether it is closed.
 std::vector<Point> PolylinePath(const Record& r, bool* closed);
 
+/// What drawing a record costs (Limits.h): one, more for a long record and a hatch's pattern lines.
+double DrawingCost(const Record& r);
+
 /// Appends to points the arc from p to q that a polyline bulge b describes, without p itself.
 void BulgePoints(Point p, Point q, double bulge, std::vector<Point>& points);
 

@@ -3,6 +3,7 @@
 #include "Painter.h"
 #include "writer/DXFGroupCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -131,6 +132,87 @@ struct PatternLine
     double angle, bx, by, ox, oy;
     std::vector<double> dashes;
 };
+
+struct Pattern
+{
+    std::vector<PatternLine> lines;
+    Point corners[4];
+    double totalLines = 0, totalDashes = 0;
+};
+
+// The pattern lines of a hatch (groups from first on) over the box of its loops, moved near it, and what
+// they would cost; false when there is no box.
+bool PatternOf(const std::vector<std::vector<Point>>& loops, const Record& r, std::size_t first, Pattern* out)
+{
+    Cursor c{r, first};
+    c.Real(kPatternAngle);
+    c.Real(kPatternScale);
+    c.Int(kPatternDouble);
+    long count = c.Int(kPatternLineCount, 0);
+    std::vector<PatternLine>& lines = out->lines;
+    for (long k = 0; k < count && c.At(kLineAngle); ++k) {
+        PatternLine l;
+        l.angle = c.Real(kLineAngle) * kPi / 180;
+        l.bx = c.Real(kLineBase);
+        l.by = c.Real(kLineBaseY);
+        l.ox = c.Real(kLineOffset);
+        l.oy = c.Real(kLineOffsetY);
+        long dashes = c.Int(kDashCount, 0);
+        for (long d = 0; d < dashes && c.At(kDashLength); ++d)
+            l.dashes.push_back(c.Real(kDashLength));
+        lines.push_back(std::move(l));
+    }
+    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const auto& loop : loops)
+        for (Point p : loop) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    if (x0 > x1)
+        return false;
+    const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    std::copy(corners, corners + 4, out->corners);
+    // Lines are counted from the box: a base point far from it moves to the pattern line nearest its
+    // corner, so that it costs nothing and loses no line to rounding.
+    for (PatternLine& l : lines) {
+        double ux = std::cos(l.angle), uy = std::sin(l.angle), spacing = -l.ox * uy + l.oy * ux;
+        double k = std::round((-(x0 - l.bx) * uy + (y0 - l.by) * ux) / spacing);
+        if (std::fabs(k) > 1e6 && std::isfinite(k) && std::isfinite(l.bx + k * l.ox) && std::isfinite(l.by + k * l.oy))
+            l.bx += k * l.ox, l.by += k * l.oy;
+        // And along the line, by whole periods of its dashes.
+        double period = 0;
+        for (double d : l.dashes)
+            period += std::fabs(d);
+        double t = (x0 - l.bx) * ux + (y0 - l.by) * uy;
+        if (period > 0)
+            t = std::floor(t / period) * period;
+        if (std::isfinite(t) && std::fabs(t) > 1e6 * (x1 - x0 + y1 - y0 + period))
+            l.bx += t * ux, l.by += t * uy;
+    }
+
+    // First count what the lines would cost.
+    double& totalLines = out->totalLines, & totalDashes = out->totalDashes;
+    for (const PatternLine& l : lines) {
+        double ux = std::cos(l.angle), uy = std::sin(l.angle);
+        double spacing = -l.ox * uy + l.oy * ux;
+        if (std::fabs(spacing) < 1e-12)
+            continue;
+        double lo = 1e300, hi = -1e300, along = 0;
+        for (Point p : corners) {
+            double d = (-(p.x - l.bx) * uy + (p.y - l.by) * ux) / spacing;
+            lo = std::min(lo, d), hi = std::max(hi, d);
+        }
+        along = std::hypot(x1 - x0, y1 - y0);
+        double n = std::floor(hi) - std::ceil(lo) + 1;
+        double period = 0;
+        for (double d : l.dashes)
+            period += std::fabs(d);
+        totalLines += n;
+        totalDashes += period > 0 ? n * along / period * static_cast<double>(l.dashes.size()) : n;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadHatchBoundary(const Record& r, std::vector<std::vector<Point>>* loops, bool* solid, std::size_t* next)
@@ -175,75 +257,33 @@ void Painter::Hatch(const Record& r, const Matrix& m, const Look& look)
     }
 }
 
+double DrawingCost(const Record& r)
+{
+    double cost = 1 + static_cast<double>(r.Bytes()) / kBytesPerPrimitive;
+    std::vector<std::vector<Point>> loops;
+    bool solid = false;
+    std::size_t next = 0;
+    Pattern pattern;
+    if (!r.Is("HATCH") || !ReadHatchBoundary(r, &loops, &solid, &next) || solid)
+        return cost;
+    Cursor c{r, next};
+    c.Int(kHatchStyle);
+    c.Int(kPatternType);
+    // Its lines, unless there are so many that it is a light fill.
+    if (PatternOf(loops, r, c.i, &pattern) && pattern.totalLines <= kMaxLines && pattern.totalDashes <= kMaxDashes)
+        cost += pattern.totalLines + pattern.totalDashes / kBytesPerPrimitive;
+    return cost;
+}
+
 void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Record& r, std::size_t first,
                          const Matrix& m, long color)
 {
-    Cursor c{r, first};
-    c.Real(kPatternAngle);
-    c.Real(kPatternScale);
-    c.Int(kPatternDouble);
-    long count = c.Int(kPatternLineCount, 0);
-    std::vector<PatternLine> lines;
-    for (long k = 0; k < count && c.At(kLineAngle); ++k) {
-        PatternLine l;
-        l.angle = c.Real(kLineAngle) * kPi / 180;
-        l.bx = c.Real(kLineBase);
-        l.by = c.Real(kLineBaseY);
-        l.ox = c.Real(kLineOffset);
-        l.oy = c.Real(kLineOffsetY);
-        long dashes = c.Int(kDashCount, 0);
-        for (long d = 0; d < dashes && c.At(kDashLength); ++d)
-            l.dashes.push_back(c.Real(kDashLength));
-        lines.push_back(std::move(l));
-    }
-    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    for (const auto& loop : loops)
-        for (Point p : loop) {
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
-    if (x0 > x1)
+    Pattern pattern;
+    if (!PatternOf(loops, r, first, &pattern))
         return;
-    const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    // Lines are counted from the box: a base point far from it moves to the pattern line nearest its
-    // corner, so that it costs nothing and loses no line to rounding.
-    for (PatternLine& l : lines) {
-        double ux = std::cos(l.angle), uy = std::sin(l.angle), spacing = -l.ox * uy + l.oy * ux;
-        double k = std::round((-(x0 - l.bx) * uy + (y0 - l.by) * ux) / spacing);
-        if (std::fabs(k) > 1e6 && std::isfinite(k) && std::isfinite(l.bx + k * l.ox) && std::isfinite(l.by + k * l.oy))
-            l.bx += k * l.ox, l.by += k * l.oy;
-        // And along the line, by whole periods of its dashes.
-        double period = 0;
-        for (double d : l.dashes)
-            period += std::fabs(d);
-        double t = (x0 - l.bx) * ux + (y0 - l.by) * uy;
-        if (period > 0)
-            t = std::floor(t / period) * period;
-        if (std::isfinite(t) && std::fabs(t) > 1e6 * (x1 - x0 + y1 - y0 + period))
-            l.bx += t * ux, l.by += t * uy;
-    }
-
-    // First count what the lines would cost.
-    double totalLines = 0, totalDashes = 0;
-    for (const PatternLine& l : lines) {
-        double ux = std::cos(l.angle), uy = std::sin(l.angle);
-        double spacing = -l.ox * uy + l.oy * ux;
-        if (std::fabs(spacing) < 1e-12)
-            continue;
-        double lo = 1e300, hi = -1e300, along = 0;
-        for (Point p : corners) {
-            double d = (-(p.x - l.bx) * uy + (p.y - l.by) * ux) / spacing;
-            lo = std::min(lo, d), hi = std::max(hi, d);
-        }
-        along = std::hypot(x1 - x0, y1 - y0);
-        double n = std::floor(hi) - std::ceil(lo) + 1;
-        double period = 0;
-        for (double d : l.dashes)
-            period += std::fabs(d);
-        totalLines += n;
-        totalDashes += period > 0 ? n * along / period * static_cast<double>(l.dashes.size()) : n;
-    }
-    if (!(totalLines <= kMaxLines) || !(totalDashes <= kMaxDashes)) {
+    const std::vector<PatternLine>& lines = pattern.lines;
+    const Point (&corners)[4] = pattern.corners;
+    if (!(pattern.totalLines <= kMaxLines) || !(pattern.totalDashes <= kMaxDashes)) {
         Skip(Note::LightFill);
         // Black a little over the paper is the light grey on every kind of surface.
         m_canvas.Fill(ColorOf(color), 1 - kLightGrey, FillRule::EvenOdd);

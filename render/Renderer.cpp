@@ -92,7 +92,7 @@ void Renderer::OnRecord(const Record& r)
                 break;
             // What blocks draw is counted before an entity draws them, however the sections come.
             if (m_blocksChanged) {
-                m_tables.CountBlocks();
+                m_tables.CountBlocks(DrawingCost);
                 m_blocksChanged = false;
             }
             m_primitives += m_tables.Primitives(r);

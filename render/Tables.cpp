@@ -110,7 +110,7 @@ double Tables::Primitives(const Record& r) const
 // Depth first, without recursion (a file may chain any number of blocks): an insert of a block that is
 // still on the way closes a loop. Without those inserts the blocks form no loop, so each count is exact
 // but for the depth limit.
-void Tables::CountBlocks()
+void Tables::CountBlocks(double (*cost)(const Record&))
 {
     for (auto& entry : blocks) {
         entry.second.state = 0;
@@ -143,7 +143,7 @@ void Tables::CountBlocks()
             }
             Block* inner = const_cast<Block*>(BlockOf(f.block->entities[f.next]));
             if (!inner) {
-                f.sum += 1;
+                f.sum += cost(f.block->entities[f.next]);
             } else if (inner->state == 1) {
                 f.block->loops.push_back(f.next);
             } else if (inner->state == 2) {

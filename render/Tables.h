@@ -27,7 +27,7 @@ struct Block
 {
     double baseX = 0, baseY = 0;
     std::vector<Record> entities;
-    /// What drawing the block draws, inserts expanded: an upper bound, as the depth is not counted.
+    /// What the block draws, inserts expanded: an upper bound, as the depth is not counted.
     double primitives = 0;
     /// Entities (by index, in order) that insert a block leading back to this one: they are left out.
     std::vector<std::size_t> loops;
@@ -74,8 +74,9 @@ struct Tables
     void AddTableRecord(const Record& r);
     /// The block an INSERT or a DIMENSION draws, or nullptr.
     const Block* BlockOf(const Record& r) const;
-    /// Counts what each block draws and marks the inserts that close a loop of blocks.
-    void CountBlocks();
+    /// Counts what each block draws, an entity by its cost, and marks the inserts that close a loop of
+    /// blocks.
+    void CountBlocks(double (*cost)(const Record&));
     /// What an entity draws, inserts expanded.
     double Primitives(const Record& r) const;
 };

@@ -77,10 +77,10 @@ std::string Repeat(const std::string& s, int n)
     return out;
 }
 
-// Blocks B1..Bn, each inserting the one before ten times: 10^n lines from one insert.
-std::string NestedTenfold(int n = 8)
+// Blocks B1..Bn, each inserting the one before ten times: 10^n times what B0 draws from one insert.
+std::string NestedTenfold(int n = 8, const std::string& drawn = "0|LINE|8|0|10|0|20|0|11|1|21|1")
 {
-    std::string blocks = "0|SECTION|2|BLOCKS|0|BLOCK|8|0|2|B0|10|0|20|0|0|LINE|8|0|10|0|20|0|11|1|21|1|0|ENDBLK";
+    std::string blocks = "0|SECTION|2|BLOCKS|0|BLOCK|8|0|2|B0|10|0|20|0|" + drawn + "|0|ENDBLK";
     for (int i = 1; i <= n; ++i) {
         blocks += "|0|BLOCK|8|0|2|B" + std::to_string(i) + "|10|0|20|0";
         for (int k = 0; k < 10; ++k)
@@ -121,6 +121,10 @@ std::vector<Case> Cases()
         {"block inserting itself 10 times", WithBlock(Repeat(insertB, 10), insertB), true,
          "10 insert(s) of a block inside itself"},
         {"blocks nested tenfold", NestedTenfold(), false, "it would draw more than 10000000 lines"},
+        {"a hatch of 14,000 lines inserted a thousand times",
+         NestedTenfold(3, Hatch("ANSI31|70|0", "92|2|72|0|73|1|93|4|10|0|20|0|10|100|20|0|10|100|20|100|10|0|20|100|97|0",
+                                "52|0|41|1|77|0|78|1|53|45|43|0|44|0|45|-0.005|46|0.005|79|0")),
+         false, "it would draw more than 10000000 lines"},
         {"a block inserting itself defined after the entities began",
          Dxf("0|SECTION|2|ENTITIES|0|ENDSEC|0|SECTION|2|BLOCKS|0|BLOCK|8|0|2|B|10|0|20|0|" + Repeat(insertB, 3) +
              "|0|ENDBLK|0|ENDSEC|0|SECTION|2|ENTITIES|" + insertB + "|0|LINE|8|0|10|0|20|0|11|100|21|50|0|ENDSEC|0|EOF"),
