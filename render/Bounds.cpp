@@ -16,7 +16,6 @@ using namespace dxf::group;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kMaxDepth = 16;  // as deep as the painter follows blocks inside blocks
 
 double Radians(double degrees) { return degrees * kPi / 180.0; }
 }  // namespace
@@ -41,9 +40,14 @@ void Bounds::Curve(const Affine& m, double t0, double t1)
 {
     if (!std::isfinite(t0) || !std::isfinite(t1))
         return;
-    // The painter's arcs run counter-clockwise: an end before the start comes a turn later.
+    // The painter's arcs run counter-clockwise: an end before the start comes a turn later; no arc
+    // goes round more than once.
     if (t1 < t0)
         t1 += std::ceil((t0 - t1) / (2 * kPi)) * 2 * kPi;
+    if (!(t1 - t0 <= 2 * kPi)) {
+        t0 = std::fmod(t0, 2 * kPi);
+        t1 = t0 + 2 * kPi;
+    }
     Point(m, std::cos(t0), std::sin(t0));
     Point(m, std::cos(t1), std::sin(t1));
     // x and y are extreme where their derivatives vanish, every half turn from these angles.
@@ -78,14 +82,14 @@ void Bounds::Add(const Record& r, const Affine& m, const Inherit& in, int depth)
         double radius = r.Real(kRadius);
         Affine local = m.Translated(r.Real(kPoint), r.Real(Y(kPoint))).Scaled(radius, radius);
         if (type == "ARC")
-            Curve(local, Radians(r.Real(kStartAngle)), Radians(r.Real(kEndAngle)));
+            Curve(local, Radians(std::fmod(r.Real(kStartAngle), 360.0)), Radians(std::fmod(r.Real(kEndAngle), 360.0)));
         else
             Curve(local, 0, 2 * kPi);
     } else if (type == "ELLIPSE") {
         dxfrender::Point axis = r.PointOf(kPoint2);
         double ax = axis.x, ay = axis.y, ratio = r.Real(kAxisRatio, 1.0), major = std::hypot(ax, ay);
         double t0 = r.Real(kStartParameter, 0.0), t1 = r.Real(kEndParameter, 2 * kPi);
-        if (major <= 0 || ratio == 0)
+        if (major <= 0 || ratio == 0 || !Drawable(major) || !Drawable(major * ratio))
             return;
         if (std::fabs(t1 - t0) < 1e-12)
             t1 = t0 + 2 * kPi;
@@ -106,7 +110,7 @@ void Bounds::Add(const Record& r, const Affine& m, const Inherit& in, int depth)
         Hatch(r, m);
         stroked = false;
     } else if ((type == "INSERT" || type == "DIMENSION") && depth < kMaxDepth) {
-        Insert(r, m, look, depth, type == "DIMENSION");
+        Insert(r, m, look, depth);
         stroked = false;
     } else {
         stroked = false;
@@ -130,6 +134,8 @@ void Bounds::Text(const Record& r, const Affine& m)
         if (e.left > e.right)
             continue;
         TextPlacement p = layout.Place(i, e.advance, LetteringDescent());
+        if (!p.Drawable())
+            return;
         Affine placed = m.Translated(p.x, p.y).Rotated(p.angle).Translated(p.dx, p.dy).Scaled(p.sx, p.sy);
         Point(placed, e.left, -e.descent);
         Point(placed, e.right, -e.descent);
@@ -151,16 +157,14 @@ void Bounds::Hatch(const Record& r, const Affine& m)
                 Point(m, p.x, p.y);
 }
 
-void Bounds::Insert(const Record& r, const Affine& m, const Look& look, int depth, bool dimension)
+void Bounds::Insert(const Record& r, const Affine& m, const Look& look, int depth)
 {
-    auto it = m_tables.blocks.find(Key(r.Str(kName)));
-    if (it == m_tables.blocks.end())
+    const Block* b = m_tables.BlockOf(r);
+    Affine placed;
+    if (!b || !InsertPlacement(m, r, *b, &placed))
         return;
-    const Block& b = it->second;
-    Affine placed = dimension ? m : m.Then(InsertMatrix(r, b));
     Inherit in{look.layer, look.color, look.lineType, true};
-    for (const Record& e : b.entities)
-        Add(e, placed, in, depth + 1);
+    EachEntity(*b, [&](const Record& e) { Add(e, placed, in, depth + 1); });
 }
 
 }  // namespace dxfrender

@@ -57,7 +57,7 @@ private:
     void Polyline(const Record& r, const Affine& m);
     void Text(const Record& r, const Affine& m);
     void Hatch(const Record& r, const Affine& m);
-    void Insert(const Record& r, const Affine& m, const Look& look, int depth, bool dimension);
+    void Insert(const Record& r, const Affine& m, const Look& look, int depth);
     const TextExtent& Measured(const std::u32string& text);
 
     const Tables& m_tables;

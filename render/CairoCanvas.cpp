@@ -69,6 +69,9 @@ public:
     void Arc(const Matrix& m, double cx, double cy, double r, double a0, double a1) override
     {
         // cairo's own arc, under the arc's matrix: the pictures of the cairo canvas stay what they were.
+        if (!m.Finite())
+            return;
+        Sweep(&a0, &a1);
         cairo_matrix_t cm = CairoMatrix(m);
         cairo_set_matrix(m_cr, &cm);
         cairo_new_sub_path(m_cr);
@@ -202,6 +205,10 @@ void CairoCanvas::Text(const LaidText& text, const Matrix& m, Rgb rgb, double, b
         cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
         return o;
     }();
+    // A text too small or too large for cairo's fonts would put the whole picture in error.
+    double scale = m.Scale();
+    if (!m.Finite() || !(scale >= 1e-6 && scale <= 1e9))
+        return;
     Touch();
     cairo_matrix_t cm = CairoMatrix(m);
     cairo_set_matrix(m_cr, &cm);

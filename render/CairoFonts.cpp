@@ -7,6 +7,8 @@
 
 #include <strings.h>
 
+#include <memory>
+
 namespace dxfrender {
 
 namespace {
@@ -22,25 +24,26 @@ FT_Library Library()
 
 // The file of a family, only when fontconfig has that very family (not a substitute). A configuration of
 // its own, destroyed after use, leaves nothing of fontconfig behind in the process.
+// Each holds what fontconfig made until the end of its scope, an exception too.
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
+
 std::string FamilyFile(FcConfig* config, const char* family)
 {
     std::string file;
-    FcPattern* pattern = config ? FcNameParse(reinterpret_cast<const FcChar8*>(family)) : nullptr;
+    Pattern pattern(config ? FcNameParse(reinterpret_cast<const FcChar8*>(family)) : nullptr, FcPatternDestroy);
     if (!pattern)
         return file;
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
     FcResult result;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
+    Pattern match(FcFontMatch(config, pattern.get(), &result), FcPatternDestroy);
     FcChar8* name = nullptr;
     FcChar8* path = nullptr;
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch &&
+    if (match && FcPatternGetString(match.get(), FC_FAMILY, 0, &name) == FcResultMatch &&
         strcasecmp(reinterpret_cast<const char*>(name), family) == 0 &&
-        FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+        FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch)
         file = reinterpret_cast<const char*>(path);
-    if (match)
-        FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
     return file;
 }
 }  // namespace
@@ -53,11 +56,11 @@ CairoFonts& CairoFonts::Get()
 
 CairoFonts::CairoFonts()
 {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    for (int i = 0; i < 2; ++i)
-        m_files[i] = FamilyFile(config, kFontMetrics[i].family);
-    if (config)
-        FcConfigDestroy(config);
+    {
+        Config config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+        for (int i = 0; i < 2; ++i)
+            m_files[i] = FamilyFile(config.get(), kFontMetrics[i].family);
+    }
     for (int i = 0; i < 2; ++i)
         Load(i);
 }

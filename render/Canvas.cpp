@@ -16,8 +16,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 void Canvas::Arc(const Matrix& m, double cx, double cy, double r, double a0, double a1)
 {
-    while (a1 < a0)
-        a1 += 2 * kPi;
+    Sweep(&a0, &a1);
     // Cubic pieces of at most a quarter turn each, mapped point by point: an affine map keeps a curve.
     int pieces = std::max(1, static_cast<int>(std::ceil((a1 - a0) / (kPi / 2) - 1e-9)));
     double step = (a1 - a0) / pieces, k = 4.0 / 3.0 * std::tan(step / 4);
@@ -32,8 +31,28 @@ void Canvas::Arc(const Matrix& m, double cx, double cy, double r, double a0, dou
     }
 }
 
+void Sweep(double* a0, double* a1)
+{
+    double turn = 2 * kPi;
+    if (!std::isfinite(*a0) || !std::isfinite(*a1)) {
+        *a0 = 0, *a1 = turn;
+        return;
+    }
+    if (std::fabs(*a0) > turn) {
+        double start = std::fmod(*a0, turn);
+        *a1 = start + (*a1 - *a0);
+        *a0 = start;
+    }
+    double sweep = *a1 - *a0;
+    if (sweep < 0)
+        sweep += std::ceil(-sweep / turn) * turn;
+    *a1 = *a0 + std::min(std::max(sweep, 0.0), turn);
+}
+
 void Canvas::PlaceOnPaper(const Layout& layout, double devPerMm, double heightDev)
 {
+    m_pageWidth = layout.widthMm * devPerMm;
+    m_pageHeight = heightDev;
     double k = devPerMm / layout.unitsPerMm;
     // y grows upwards in the drawing and downwards on the device.
     m_device = Matrix{k, 0, 0, -k, -layout.left * k, heightDev + layout.bottom * k};

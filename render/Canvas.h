@@ -42,6 +42,9 @@ public:
     virtual double DevPerMm() const = 0;
     /// Maps drawing units to the device.
     const Matrix& Device() const { return m_device; }
+    /// The paper in device units.
+    double PageWidth() const { return m_pageWidth; }
+    double PageHeight() const { return m_pageHeight; }
     /// True for a picture of pixels: no pen is thinner than a pixel there.
     virtual bool IsRaster() const { return false; }
 
@@ -77,7 +80,11 @@ protected:
 
 private:
     Matrix m_device;
+    double m_pageWidth = 0, m_pageHeight = 0;
 };
+
+/// Takes an arc's angles (radians) to a start within a turn and an end past it by at most a turn.
+void Sweep(double* a0, double* a1);
 
 /// Whether this build can write a format, and why not.
 bool CanWrite(Format format, const DXFRenderOptions& options, std::string* why);

@@ -4,24 +4,41 @@
 #include "Canvas.h"
 #include "DXFMessageBox.h"
 #include "Renderer.h"
+#include "Temporaries.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <exception>
 #include <functional>
+#include <new>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #if defined(_WIN32)
 #include <windows.h>
 #else
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
 using dxfrender::Format;
+
+// The longest name a folder holds on the systems the renderer runs on.
+constexpr std::size_t kMaxName = 255;
+
+// The temporary's name beside the target: ".name" and what follows (tail) within the longest name.
+std::string TemporaryName(const std::string& name, std::size_t tail)
+{
+    return "." + name.substr(0, kMaxName - 1 - std::min(tail, kMaxName - 1));
+}
 
 void Say(const std::string& target, const std::string& why)
 {
@@ -36,9 +53,9 @@ bool MakeTemporary(const std::string& target, std::string* temporary, std::strin
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     for (unsigned n = 0; n < 1000; ++n) {
-        *temporary = folder + "." + name + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n);
-        HANDLE h =
-            CreateFileA(temporary->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        std::string tail = "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n);
+        *temporary = folder + TemporaryName(name, tail.size()) + tail;
+        HANDLE h = CreateFileA(temporary->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
             CloseHandle(h);
             return true;
@@ -63,7 +80,7 @@ bool MakeTemporary(const std::string& target, std::string* temporary, std::strin
     std::size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    *temporary = folder + "." + name + ".XXXXXX";
+    *temporary = folder + TemporaryName(name, 7) + ".XXXXXX";
     int fd = ::mkstemp(temporary->data());
     if (fd < 0) {
         *why = std::strerror(errno);
@@ -93,6 +110,30 @@ std::string Stem(const std::string& path)
     std::size_t dot = name.rfind('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
+
+// The temporary picture, removed on every way out (an exception too) but the one that publishes it.
+// A host that ends on a signal may remove it too (DXFRenderRemoveTemporaries).
+struct Temporary
+{
+    std::string path;
+    int slot = -1;
+    Temporary() = default;
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    void Hold() { slot = dxfrender::Remember(path); }
+    /// The picture has its name: nothing is left to remove.
+    void Published()
+    {
+        dxfrender::Forget(slot);
+        path.clear();
+    }
+    ~Temporary()
+    {
+        if (!path.empty())
+            Remove(path);
+        dxfrender::Forget(slot);
+    }
+};
 
 using Producer = std::function<bool(dxfrender::Renderer&, std::string*)>;
 
@@ -125,37 +166,48 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         extent.box = measure.Measured()->Geometry();
         extent.penMm = measure.Measured()->PenMm();
         extent.pixelMm = format == Format::Png ? 25.4 / options.dpi : 0;
+        const dxfrender::Box& b = extent.box;
+        if (!std::isfinite(b.x1 - b.x0) || !std::isfinite(b.y1 - b.y0)) {
+            Say(target, "what it draws spans more units than a number holds (a size of 1e308 or more); it fits no sheet");
+            return false;
+        }
         if (!dxfrender::MakeLayout(options, extent, &layout, &why)) {
             Say(target, why);
             return false;
         }
         title = measure.Title().empty() ? Stem(name.empty() ? target : name) : measure.Title();
     }
-    std::string temporary;
-    if (!MakeTemporary(target, &temporary, &why)) {
+    Temporary temporary;
+    bool made;
+    {
+        dxfrender::SignalsHeld held;
+        made = MakeTemporary(target, &temporary.path, &why);
+        if (made)
+            temporary.Hold();
+    }
+    if (!made) {
+        temporary.path.clear();
         Say(target, why);
         return false;
     }
-    long lightFills = 0;
+    std::vector<std::string> notes;
     bool ok;
     {
-        dxfrender::Renderer renderer(options, format, temporary, layout, title);
+        dxfrender::Renderer renderer(options, format, temporary.path, layout, title);
         ok = produce(renderer, &why) && renderer.Finish(&why);
-        lightFills = renderer.LightFills();
+        notes = renderer.Notes();
     }
-    if (ok && !Publish(temporary, target)) {
+    if (ok && !Publish(temporary.path, target)) {
         why = std::strerror(errno ? errno : EACCES);
         ok = false;
     }
     if (!ok) {
-        Remove(temporary);
         Say(target, why);
         return false;
     }
-    if (lightFills > 0)
-        AfxMessageBox((target + ": " + std::to_string(lightFills) +
-                       " hatch(es) would need too many lines at their scale and are drawn as a light fill")
-                          .c_str());
+    temporary.Published();
+    for (const std::string& note : notes)
+        AfxMessageBox((target + ": " + note).c_str());
     if (placed)
         *placed = DXFRenderPlacement{layout.paper,   layout.landscape, layout.widthMm,  layout.heightMm,
                                      layout.unitsPerMm, layout.left,  layout.bottom,    layout.ownSheet,
@@ -164,45 +216,112 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     return true;
 }
 
+// Opens a DXF file to read, refusing what is not a regular file (a device or a pipe has no end, or
+// keeps the reader waiting); nullptr with *why.
+std::FILE* OpenDxf(const char* dxfPath, std::string* why)
+{
+    std::string cannot = std::string("cannot read ") + (dxfPath ? dxfPath : "(no file name)") + ": ";
+    if (!dxfPath) {
+        *why = cannot + std::strerror(ENOENT);
+        return nullptr;
+    }
+#if defined(_WIN32)
+    std::FILE* in = std::fopen(dxfPath, "rb");
+    if (!in) {
+        *why = cannot + std::strerror(errno);
+        return nullptr;
+    }
+    struct _stat64 st;
+    if (_fstat64(_fileno(in), &st) == 0 && (st.st_mode & _S_IFREG))
+        return in;
+    std::fclose(in);
+#else
+    // Without waiting for a writer of a FIFO; the descriptor blocks again for the reading.
+    int fd = ::open(dxfPath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *why = cannot + std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (std::FILE* in = ::fdopen(fd, "rb"))
+            return in;
+        *why = cannot + std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    ::close(fd);
+#endif
+    *why = cannot + "it is not a regular file";
+    return nullptr;
+}
+
+// The library's rule holds here too: no exception leaves a call, it is a message (which itself may
+// find no memory).
+template <class Call>
+bool Guarded(const char* path, const Call& render) noexcept
+{
+    char why[256] = "an unexpected error";
+    try {
+        return render();
+    } catch (const std::bad_alloc&) {
+        std::snprintf(why, sizeof why, "%s", "there is not enough memory");
+    } catch (const std::exception& e) {
+        std::snprintf(why, sizeof why, "%s", e.what());
+    } catch (...) {
+    }
+    try {
+        Say(path && *path ? path : "(no file name)", why);
+    } catch (...) {
+    }
+    return false;
+}
+
 }  // namespace
 
 bool DXFRenderDrawing(CDXFDrawing& drawing, const char* path, const DXFRenderOptions& options,
                       DXFRenderPlacement* placed)
 {
-    return Render(
-        path, options, std::string(),
-        [&drawing](dxfrender::Renderer& renderer, std::string* why) {
-            if (!DXFStreamDrawing(drawing,
-                                  [&renderer](const char* bytes, std::size_t size) { renderer.Feed(bytes, size); })) {
-                *why = "the drawing holds no document";
-                return false;
-            }
-            return true;
-        },
-        placed);
+    return Guarded(path, [&] {
+        return Render(
+            path, options, std::string(),
+            [&drawing](dxfrender::Renderer& renderer, std::string* why) {
+                bool going = true;
+                if (!DXFStreamDrawing(drawing, [&renderer, &going](const char* bytes, std::size_t size) {
+                        going = going && renderer.Feed(bytes, size);
+                    })) {
+                    *why = "the drawing holds no document";
+                    return false;
+                }
+                return true;
+            },
+            placed);
+    });
 }
 
 bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions& options, DXFRenderPlacement* placed)
 {
-    return Render(
-        path, options, dxfPath ? dxfPath : "",
-        [dxfPath](dxfrender::Renderer& renderer, std::string* why) {
-            std::FILE* in = dxfPath ? std::fopen(dxfPath, "rb") : nullptr;
-            if (!in) {
-                *why = std::string("cannot read ") + (dxfPath ? dxfPath : "(no file name)") + ": " +
-                       std::strerror(errno);
-                return false;
-            }
-            static constexpr std::size_t kChunk = 1u << 20;
-            std::string buffer(kChunk, '\0');
-            std::size_t got;
-            while ((got = std::fread(buffer.data(), 1, kChunk, in)) > 0)
-                renderer.Feed(buffer.data(), got);
-            bool failed = std::ferror(in) != 0;
-            std::fclose(in);
-            if (failed)
-                *why = std::string("cannot read ") + dxfPath;
-            return !failed;
-        },
-        placed);
+    return Guarded(path, [&] {
+        return Render(
+            path, options, dxfPath ? dxfPath : "",
+            [dxfPath](dxfrender::Renderer& renderer, std::string* why) {
+                std::FILE* in = OpenDxf(dxfPath, why);
+                if (!in)
+                    return false;
+                static constexpr std::size_t kChunk = 1u << 20;
+                std::string buffer(kChunk, '\0');
+                std::size_t got;
+                while ((got = std::fread(buffer.data(), 1, kChunk, in)) > 0 && renderer.Feed(buffer.data(), got)) {
+                }
+                bool failed = std::ferror(in) != 0;
+                std::fclose(in);
+                if (failed)
+                    *why = std::string("cannot read ") + dxfPath;
+                return !failed;
+            },
+            placed);
+    });
 }
+
+void DXFRenderRemoveTemporaries() { dxfrender::RemoveRemembered(); }

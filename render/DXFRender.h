@@ -59,6 +59,11 @@ bool DXFRenderDrawing(CDXFDrawing& drawing, const char* path, const DXFRenderOpt
 bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions& options = DXFRenderOptions(),
                    DXFRenderPlacement* placed = nullptr);
 
+/// Removes the temporary files of the pictures being written, for a host that ends on a signal: safe
+/// to call from a signal handler (it takes no lock and allocates nothing). The renderer installs no
+/// handler of its own.
+void DXFRenderRemoveTemporaries();
+
 /// The pen width in millimetres that a colour index prints with.
 double DXFPenWidthMm(long colorIndex);
 

@@ -41,6 +41,11 @@ void Hairline(const Image& im, double x0, double y0, double x1, double y1, doubl
     const std::uint32_t rgb[3] = {static_cast<std::uint32_t>(color.r * 255 + 0.5),
                                   static_cast<std::uint32_t>(color.g * 255 + 0.5),
                                   static_cast<std::uint32_t>(color.b * 255 + 0.5)};
+    // The painter cuts lines to the page; what still lies beyond the numbers of a picture has no pixels.
+    constexpr double kFar = 1e9;
+    if (!(std::fabs(x0) < kFar && std::fabs(y0) < kFar && std::fabs(x1) < kFar && std::fabs(y1) < kFar &&
+          width > 0 && width < kFar))
+        return;
     double dx = x1 - x0, dy = y1 - y0;
     bool steep = std::fabs(dy) > std::fabs(dx);
     // Walk along the major axis u; v is the minor one.
@@ -102,9 +107,14 @@ void HairlineBatch::Flush(const Image& im)
     const int rows = std::max(8, (1 << 17) / std::max(im.stride, 1));
     const int bands = (im.height + rows - 1) / rows;
     auto range = [&](const Line& l, int* b0, int* b1) {
-        double lo = std::min(l.y0, l.y1) - l.width, hi = std::max(l.y0, l.y1) + l.width;
-        *b0 = std::clamp(static_cast<int>(std::floor(lo / rows)), 0, bands - 1);
-        *b1 = std::clamp(static_cast<int>(std::floor(hi / rows)), 0, bands - 1);
+        double lo = std::min(l.y0, l.y1) - l.width, hi = std::max(l.y0, l.y1) + l.width, last = bands - 1;
+        // Clamped as numbers first: a band beyond an int does not exist.
+        if (!(lo <= hi)) {
+            *b0 = 1, *b1 = 0;
+            return;
+        }
+        *b0 = static_cast<int>(std::clamp(std::floor(lo / rows), 0.0, last));
+        *b1 = static_cast<int>(std::clamp(std::floor(hi / rows), 0.0, last));
     };
     m_counts.assign(static_cast<std::size_t>(bands) + 1, 0);
     for (const Line& l : m_lines) {

@@ -2,6 +2,8 @@
 // placements in it and hands device coordinates to the canvas.
 #pragma once
 
+#include "Limits.h"
+
 #include <cmath>
 
 namespace dxfrender {
@@ -39,6 +41,15 @@ struct Matrix
     Matrix Scaled(double sx, double sy) const { return Then(Matrix{sx, 0, 0, sy, 0, 0}); }
     /// How much the map stretches lengths on average: the square root of its area factor.
     double Scale() const { return std::sqrt(std::fabs(xx * yy - xy * yx)); }
+    /// Every number finite, and the map turns no area into nothing or into infinity.
+    bool Finite() const
+    {
+        double det = xx * yy - xy * yx;
+        return std::isfinite(x0) && std::isfinite(y0) && std::isfinite(det) && det != 0;
+    }
 };
+
+/// A length, factor or scale the renderer can draw with (Limits.h): neither nothing nor astronomic.
+inline bool Drawable(double scale) { return std::fabs(scale) >= kMinScale && std::fabs(scale) <= kMaxScale; }
 
 }  // namespace dxfrender

@@ -11,13 +11,41 @@ using namespace dxf::group;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kMaxDepth = 16;          // blocks inside blocks; deeper ones are a loop in the file
 // cairo fills the pixels of a path of many crossing lines slowly; on paper one path of many lines is
 // fewer operators to write and to read.
 constexpr long kMaxWaitingRaster = 1;
 constexpr long kMaxWaitingVector = 1000;
 
 double Radians(double degrees) { return degrees * kPi / 180.0; }
+
+// An angle of the file in degrees, taken to within a turn exactly (fmod is exact), as angles repeat.
+double TurnRadians(double degrees) { return Radians(std::fmod(degrees, 360.0)); }
+
+// The part of the segment mid + t w, t from -s to s, inside the box lo..hi (Liang and Barsky); false
+// when none is.
+bool Clip(Point mid, Point w, double s, Point lo, Point hi, Point* p, Point* q)
+{
+    double t0 = -s, t1 = s;
+    const double d[2] = {w.x, w.y}, c[2] = {mid.x, mid.y}, l[2] = {lo.x, lo.y}, h[2] = {hi.x, hi.y};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (c[k] < l[k] || c[k] > h[k])
+                return false;
+            continue;
+        }
+        double a = (l[k] - c[k]) / d[k], b = (h[k] - c[k]) / d[k];
+        if (a > b)
+            std::swap(a, b);
+        t0 = std::max(t0, a), t1 = std::min(t1, b);
+    }
+    if (!(t0 <= t1))
+        return false;
+    *p = {mid.x + t0 * w.x, mid.y + t0 * w.y};
+    *q = {mid.x + t1 * w.x, mid.y + t1 * w.y};
+    return true;
+}
+
+bool Near(Point p) { return std::fabs(p.x) <= kMaxDeviceRadius && std::fabs(p.y) <= kMaxDeviceRadius; }
 
 }  // namespace
 
@@ -93,7 +121,26 @@ void Painter::Stroke()
 
 void Painter::Finish() { Stroke(); }
 
-bool Painter::HairlineOf(const Look& look, const Matrix& m, const Record& r)
+bool Painter::LineOnPage(const Matrix& m, const Record& r, Point* p, Point* q) const
+{
+    double x1 = r.Real(kPoint), y1 = r.Real(Y(kPoint)), x2 = r.Real(kPoint2), y2 = r.Real(Y(kPoint2));
+    *p = m.Apply(x1, y1);
+    *q = m.Apply(x2, y2);
+    if (Near(*p) && Near(*q))
+        return true;
+    // Far ends: the part on the page, worked out from the middle so that nothing overflows.
+    double hx = x2 / 2 - x1 / 2, hy = y2 / 2 - y1 / 2, s = std::max(std::fabs(hx), std::fabs(hy));
+    Point mid = m.Apply(x1 / 2 + x2 / 2, y1 / 2 + y2 / 2);
+    if (s == 0 || !std::isfinite(mid.x) || !std::isfinite(mid.y))
+        return false;
+    hx /= s, hy /= s;
+    Point w{m.xx * hx + m.xy * hy, m.yx * hx + m.yy * hy};
+    double margin = WidthOf(0) + 8;
+    return std::isfinite(w.x) && std::isfinite(w.y) &&
+           Clip(mid, w, s, {-margin, -margin}, {m_canvas.PageWidth() + margin, m_canvas.PageHeight() + margin}, p, q);
+}
+
+bool Painter::HairlineOf(const Look& look, Point p, Point q)
 {
     if (!m_canvas.IsRaster())
         return false;
@@ -101,14 +148,59 @@ bool Painter::HairlineOf(const Look& look, const Matrix& m, const Record& r)
     if (width > 3 || m_tables.LineTypeOf(look.lineType))
         return false;
     Stroke();
-    return m_canvas.Hairline(m.Apply(r.PointOf(kPoint)), m.Apply(r.PointOf(kPoint2)), width,
-                             ColorOf(look.color));
+    return m_canvas.Hairline(p, q, width, ColorOf(look.color));
+}
+
+bool Painter::CurveOnPage(const Matrix& m, double r)
+{
+    // The circle m (r cos t, r sin t) lies between the radii of its map's smallest and largest stretch.
+    double norm = std::sqrt(m.xx * m.xx + m.xy * m.xy + m.yx * m.yx + m.yy * m.yy);
+    double big = norm * std::fabs(r), small = std::fabs(m.xx * m.yy - m.xy * m.yx) / norm * std::fabs(r);
+    Point c = m.Apply(0, 0);
+    if (!std::isfinite(big) || !std::isfinite(c.x) || !std::isfinite(c.y))
+        return Skip(Note::Degenerate);
+    double w = m_canvas.PageWidth(), h = m_canvas.PageHeight(), pen = WidthOf(0) + 8;
+    double nx = std::max({0.0, -c.x, c.x - w}), ny = std::max({0.0, -c.y, c.y - h});
+    double fx = std::max(std::fabs(c.x), std::fabs(c.x - w)), fy = std::max(std::fabs(c.y), std::fabs(c.y - h));
+    // Off the page, or round it: nothing to draw.
+    if (std::hypot(nx, ny) > big + pen || std::hypot(fx, fy) < small - pen)
+        return false;
+    if (big > kMaxDeviceRadius)
+        return Skip(Note::Degenerate);
+    return true;
+}
+
+bool Painter::Skip(Note note)
+{
+    ++m_notes[static_cast<int>(note)];
+    return false;
+}
+
+std::vector<std::string> Painter::Notes() const
+{
+    const std::string kTexts[kNotes] = {
+        " hatch(es) would need too many lines at their scale and are drawn as a light fill",
+        " insert(s) of a block inside itself are left out",
+        " insert(s) of blocks nested more than " + std::to_string(kMaxDepth) + " deep are left out",
+        " entity(ies) whose height, scale or size cannot be drawn (0, or astronomic) are left out",
+    };
+    std::vector<std::string> notes;
+    for (int k = 0; k < kNotes; ++k)
+        if (m_notes[k] > 0)
+            notes.push_back(std::to_string(m_notes[k]) + kTexts[k]);
+    return notes;
 }
 
 void Painter::Fill(long color, FillRule rule) { m_canvas.Fill(ColorOf(color), 1.0, rule); }
 
 void Painter::AddPath(const Matrix& m, const std::vector<Point>& points, bool closed)
 {
+    // A point that lands beyond every device's coordinates leaves its path out.
+    for (Point p : points)
+        if (!Near(m.Apply(p))) {
+            Skip(Note::Degenerate);
+            return;
+        }
     if (points.empty())
         return;
     m_canvas.MoveTo(m.Apply(points[0]));
@@ -126,25 +218,28 @@ void Painter::Draw(const Record& r, const Matrix& m, const Inherit& in, int dept
     std::string_view type = r.Type();
     double lts = r.Real(kLineTypeScale, 1.0);
     if (type == "LINE") {
-        if (HairlineOf(look, m, r))
+        Point p, q;
+        if (!LineOnPage(m, r, &p, &q) || HairlineOf(look, p, q))
             return;
         BeginStroke(look, m, lts);
-        m_canvas.MoveTo(m.Apply(r.PointOf(kPoint)));
-        m_canvas.LineTo(m.Apply(r.PointOf(kPoint2)));
+        m_canvas.MoveTo(p);
+        m_canvas.LineTo(q);
     } else if (type == "POINT") {
         // A sub-path of no length: a dot of the pen.
         BeginStroke(look, m, lts);
         m_canvas.MoveTo(m.Apply(r.PointOf(kPoint)));
         m_canvas.ClosePath();
     } else if (type == "CIRCLE" || type == "ARC") {
-        BeginStroke(look, m, lts);
         Point c = r.PointOf(kPoint);
         bool arc = type == "ARC";
-        double a0 = arc ? Radians(r.Real(kStartAngle)) : 0.0, a1 = arc ? Radians(r.Real(kEndAngle)) : 2 * kPi;
-        m_canvas.Arc(m, c.x, c.y, r.Real(kRadius), a0, a1);
-    } else if (type == "ELLIPSE") {
+        double radius = r.Real(kRadius);
+        double a0 = arc ? TurnRadians(r.Real(kStartAngle)) : 0.0, a1 = arc ? TurnRadians(r.Real(kEndAngle)) : 2 * kPi;
+        if (!CurveOnPage(m.Translated(c.x, c.y), radius))
+            return;
         BeginStroke(look, m, lts);
-        Ellipse(r, m);
+        m_canvas.Arc(m, c.x, c.y, radius, a0, a1);
+    } else if (type == "ELLIPSE") {
+        Ellipse(r, m, look, lts);
     } else if (type == "LWPOLYLINE") {
         BeginStroke(look, m, lts);
         Polyline(r, m);
@@ -157,12 +252,15 @@ void Painter::Draw(const Record& r, const Matrix& m, const Inherit& in, int dept
     } else if (type == "HATCH") {
         Stroke();
         Hatch(r, m, look);
-    } else if ((type == "INSERT" || type == "DIMENSION") && depth < kMaxDepth) {
-        Insert(r, m, look, depth, type == "DIMENSION");
+    } else if (type == "INSERT" || type == "DIMENSION") {
+        if (depth >= kMaxDepth)
+            Skip(Note::TooDeep);
+        else
+            Insert(r, m, look, depth);
     }
 }
 
-void Painter::Ellipse(const Record& r, const Matrix& m)
+void Painter::Ellipse(const Record& r, const Matrix& m, const Look& look, double lineTypeScale)
 {
     Point c = r.PointOf(kPoint), axis = r.PointOf(kPoint2);
     double ax = axis.x, ay = axis.y, ratio = r.Real(kAxisRatio, 1.0);
@@ -170,7 +268,14 @@ void Painter::Ellipse(const Record& r, const Matrix& m)
     double major = std::hypot(ax, ay);
     if (major <= 0 || ratio == 0)
         return;
+    if (!Drawable(major) || !Drawable(major * ratio)) {
+        Skip(Note::Degenerate);
+        return;
+    }
     Matrix placed = m.Translated(c.x, c.y).Rotated(std::atan2(ay, ax)).Scaled(major, major * ratio);
+    if (!placed.Finite() || !CurveOnPage(placed, 1))
+        return;
+    BeginStroke(look, m, lineTypeScale);
     // Equal parameters are an arc of no length, as for an ARC of equal angles: a point, not a whole ellipse.
     m_canvas.Arc(placed, 0, 0, 1, t0, t1);
 }
@@ -235,16 +340,29 @@ void Painter::Solid(const Record& r, const Matrix& m, long color)
     Fill(color, FillRule::NonZero);
 }
 
-void Painter::Insert(const Record& r, const Matrix& m, const Look& look, int depth, bool dimension)
+void Painter::Insert(const Record& r, const Matrix& m, const Look& look, int depth)
 {
-    auto it = m_tables.blocks.find(Key(r.Str(kName)));
-    if (it == m_tables.blocks.end())
+    const Block* b = m_tables.BlockOf(r);
+    if (!b)
         return;
-    const Block& b = it->second;
-    Matrix placed = dimension ? m : m.Then(InsertMatrix(r, b));
+    Matrix placed;
+    if (!InsertPlacement(m, r, *b, &placed)) {
+        Skip(Note::Degenerate);
+        return;
+    }
     Inherit in{look.layer, look.color, look.lineType, true};
-    for (const Record& e : b.entities)
-        Draw(e, placed, in, depth + 1);
+    m_notes[static_cast<int>(Note::Loop)] += EachEntity(*b, [&](const Record& e) { Draw(e, placed, in, depth + 1); });
+}
+
+bool InsertPlacement(const Matrix& m, const Record& r, const Block& b, Matrix* placed)
+{
+    *placed = m;
+    if (r.Is("DIMENSION"))
+        return true;
+    if (!Drawable(r.Real(kScaleX, 1.0)) || !Drawable(r.Real(kScaleY, 1.0)))
+        return false;
+    *placed = m.Then(InsertMatrix(r, b));
+    return placed->Finite();
 }
 
 Matrix InsertMatrix(const Record& r, const Block& b)

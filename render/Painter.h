@@ -22,8 +22,8 @@ public:
     void Draw(const Record& r) { Draw(r, m_canvas.Device(), Inherit(), 0); }
     /// Strokes what is still waiting in the path.
     void Finish();
-    /// Hatches drawn as a light fill because their lines would have been too many.
-    long LightFills() const { return m_lightFills; }
+    /// What was drawn otherwise or left out, one line for each kind, with how many.
+    std::vector<std::string> Notes() const;
 
 private:
     void Draw(const Record& r, const Matrix& m, const Inherit& in, int depth);
@@ -32,16 +32,24 @@ private:
     /// Starts a stroked entity: waits in the same path as the last one when the pen is the same.
     void BeginStroke(const Look& look, const Matrix& m, double lineTypeScale);
     void Stroke();
+    enum class Note { LightFill, Loop, TooDeep, Degenerate };
+    static constexpr int kNotes = 4;
+    /// Counts what is left out, or drawn otherwise; false.
+    bool Skip(Note note);
+    /// The device ends of a LINE, cut to the page when they lie far off it; false when none of it is on it.
+    bool LineOnPage(const Matrix& m, const Record& r, Point* p, Point* q) const;
+    /// Whether the curve m (r cos t, r sin t) may show on the page (one of astronomic size is left out).
+    bool CurveOnPage(const Matrix& m, double r);
     /// Draws a thin solid line into the canvas's pixels; false when it has to be stroked.
-    bool HairlineOf(const Look& look, const Matrix& m, const Record& r);
+    bool HairlineOf(const Look& look, Point p, Point q);
     void Fill(long color, FillRule rule);
     /// Adds points, mapped by m, to the path as one sub-path.
     void AddPath(const Matrix& m, const std::vector<Point>& points, bool closed);
 
     void Polyline(const Record& r, const Matrix& m);
-    void Ellipse(const Record& r, const Matrix& m);
+    void Ellipse(const Record& r, const Matrix& m, const Look& look, double lineTypeScale);
     void Solid(const Record& r, const Matrix& m, long color);
-    void Insert(const Record& r, const Matrix& m, const Look& look, int depth, bool dimension);
+    void Insert(const Record& r, const Matrix& m, const Look& look, int depth);
     /// A TEXT or an MTEXT.
     void Text(const Record& r, const Matrix& m, long color);
     void Hatch(const Record& r, const Matrix& m, const Look& look);
@@ -55,7 +63,7 @@ private:
     bool m_screen;
     Pen m_pending;
     long m_waiting = 0;
-    long m_lightFills = 0;
+    long m_notes[kNotes] = {};
 };
 
 /// The dashes of line type elements (dash > 0, gap < 0, dot 0) times unit; false for a line that
@@ -70,8 +78,15 @@ bool ReadHatchBoundary(const Record& r, std::vector<std::vector<Point>>* loops, 
 /// Maps an INSERT's block onto the insert: moved to its point, rotated and scaled about the block's base.
 Matrix InsertMatrix(const Record& r, const Block& b);
 
+/// The map of a block's entities onto where an INSERT or a DIMENSION (its block is where it is) puts
+/// them, after m; false for a scale that cannot be drawn.
+bool InsertPlacement(const Matrix& m, const Record& r, const Block& b, Matrix* placed);
+
 /// The points of an LWPOLYLINE, its bulges as arcs of points, and whether it is closed.
 std::vector<Point> PolylinePath(const Record& r, bool* closed);
+
+/// What drawing a record costs (Limits.h): one, more for a long record and a hatch's pattern lines.
+double DrawingCost(const Record& r);
 
 /// Appends to points the arc from p to q that a polyline bulge b describes, without p itself.
 void BulgePoints(Point p, Point q, double bulge, std::vector<Point>& points);

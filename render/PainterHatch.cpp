@@ -3,6 +3,7 @@
 #include "Painter.h"
 #include "writer/DXFGroupCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -39,6 +40,9 @@ struct Cursor
 
 void ArcPoints(Point c, double rx, double ry, double rotation, double t0, double t1, std::vector<Point>& out)
 {
+    // Never more than a turn.
+    if (!(std::fabs(t1 - t0) <= 2 * kPi))
+        t1 = t0 + (t1 < t0 ? -2 * kPi : 2 * kPi);
     int steps = static_cast<int>(std::ceil(std::fabs(t1 - t0) / (2 * kPi) * 144)) + 1;
     double cr = std::cos(rotation), sr = std::sin(rotation);
     for (int s = 0; s <= steps; ++s) {
@@ -79,8 +83,9 @@ void ReadPath(Cursor& c, std::vector<Point>& loop)
             } else if (type == 2 || type == 3) {
                 Point center{c.Real(kPoint), c.Real(Y(kPoint))};
                 double mx = type == 3 ? c.Real(kPoint2) : 0, my = type == 3 ? c.Real(Y(kPoint2)) : 0;
-                double r = c.Real(kEdgeRadius);
-                double a0 = c.Real(kStartAngle) * kPi / 180, a1 = c.Real(kEndAngle) * kPi / 180;
+                // Angles repeat every turn: taken to within one exactly, a whole turn (0 to 360) becomes none.
+                double r = c.Real(kEdgeRadius), a0 = std::fmod(c.Real(kStartAngle), 360.0) * kPi / 180,
+                       a1 = std::fmod(c.Real(kEndAngle), 360.0) * kPi / 180;
                 bool ccw = c.Int(kCounterClockwise, 1) != 0;
                 if (!ccw) {
                     a0 = -a0;
@@ -98,16 +103,17 @@ void ReadPath(Cursor& c, std::vector<Point>& loop)
                 bool rational = c.Int(kRational) != 0;
                 c.Int(kPeriodic);
                 long knots = c.Int(kKnotCount), controls = c.Int(kControlCount);
-                for (long k = 0; k < knots; ++k)
+                // The counts are only believed as far as the groups they count follow.
+                for (long k = 0; k < knots && c.At(kKnot); ++k)
                     c.Real(kKnot);
-                for (long k = 0; k < controls; ++k) {
+                for (long k = 0; k < controls && c.At(kPoint); ++k) {
                     double x = c.Real(kPoint), y = c.Real(Y(kPoint));
                     loop.push_back({x, y});
                     if (rational)
                         c.Real(kWeight);
                 }
                 long fits = c.Int(kFitCount, 0);
-                for (long k = 0; k < fits; ++k) {
+                for (long k = 0; k < fits && c.At(kPoint2); ++k) {
                     c.Real(kPoint2);
                     c.Real(Y(kPoint2));
                 }
@@ -126,6 +132,87 @@ struct PatternLine
     double angle, bx, by, ox, oy;
     std::vector<double> dashes;
 };
+
+struct Pattern
+{
+    std::vector<PatternLine> lines;
+    Point corners[4];
+    double totalLines = 0, totalDashes = 0;
+};
+
+// The pattern lines of a hatch (groups from first on) over the box of its loops, moved near it, and what
+// they would cost; false when there is no box.
+bool PatternOf(const std::vector<std::vector<Point>>& loops, const Record& r, std::size_t first, Pattern* out)
+{
+    Cursor c{r, first};
+    c.Real(kPatternAngle);
+    c.Real(kPatternScale);
+    c.Int(kPatternDouble);
+    long count = c.Int(kPatternLineCount, 0);
+    std::vector<PatternLine>& lines = out->lines;
+    for (long k = 0; k < count && c.At(kLineAngle); ++k) {
+        PatternLine l;
+        l.angle = c.Real(kLineAngle) * kPi / 180;
+        l.bx = c.Real(kLineBase);
+        l.by = c.Real(kLineBaseY);
+        l.ox = c.Real(kLineOffset);
+        l.oy = c.Real(kLineOffsetY);
+        long dashes = c.Int(kDashCount, 0);
+        for (long d = 0; d < dashes && c.At(kDashLength); ++d)
+            l.dashes.push_back(c.Real(kDashLength));
+        lines.push_back(std::move(l));
+    }
+    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const auto& loop : loops)
+        for (Point p : loop) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    if (x0 > x1)
+        return false;
+    const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    std::copy(corners, corners + 4, out->corners);
+    // Lines are counted from the box: a base point far from it moves to the pattern line nearest its
+    // corner, so that it costs nothing and loses no line to rounding.
+    for (PatternLine& l : lines) {
+        double ux = std::cos(l.angle), uy = std::sin(l.angle), spacing = -l.ox * uy + l.oy * ux;
+        double k = std::round((-(x0 - l.bx) * uy + (y0 - l.by) * ux) / spacing);
+        if (std::fabs(k) > 1e6 && std::isfinite(k) && std::isfinite(l.bx + k * l.ox) && std::isfinite(l.by + k * l.oy))
+            l.bx += k * l.ox, l.by += k * l.oy;
+        // And along the line, by whole periods of its dashes.
+        double period = 0;
+        for (double d : l.dashes)
+            period += std::fabs(d);
+        double t = (x0 - l.bx) * ux + (y0 - l.by) * uy;
+        if (period > 0)
+            t = std::floor(t / period) * period;
+        if (std::isfinite(t) && std::fabs(t) > 1e6 * (x1 - x0 + y1 - y0 + period))
+            l.bx += t * ux, l.by += t * uy;
+    }
+
+    // First count what the lines would cost.
+    double& totalLines = out->totalLines, & totalDashes = out->totalDashes;
+    for (const PatternLine& l : lines) {
+        double ux = std::cos(l.angle), uy = std::sin(l.angle);
+        double spacing = -l.ox * uy + l.oy * ux;
+        if (std::fabs(spacing) < 1e-12)
+            continue;
+        double lo = 1e300, hi = -1e300, along = 0;
+        for (Point p : corners) {
+            double d = (-(p.x - l.bx) * uy + (p.y - l.by) * ux) / spacing;
+            lo = std::min(lo, d), hi = std::max(hi, d);
+        }
+        along = std::hypot(x1 - x0, y1 - y0);
+        double n = std::floor(hi) - std::ceil(lo) + 1;
+        double period = 0;
+        for (double d : l.dashes)
+            period += std::fabs(d);
+        totalLines += n;
+        totalDashes += period > 0 ? n * along / period * static_cast<double>(l.dashes.size()) : n;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadHatchBoundary(const Record& r, std::vector<std::vector<Point>>* loops, bool* solid, std::size_t* next)
@@ -170,59 +257,34 @@ void Painter::Hatch(const Record& r, const Matrix& m, const Look& look)
     }
 }
 
+double DrawingCost(const Record& r)
+{
+    double cost = 1 + static_cast<double>(r.Bytes()) / kBytesPerPrimitive;
+    std::vector<std::vector<Point>> loops;
+    bool solid = false;
+    std::size_t next = 0;
+    Pattern pattern;
+    if (!r.Is("HATCH") || !ReadHatchBoundary(r, &loops, &solid, &next) || solid)
+        return cost;
+    Cursor c{r, next};
+    c.Int(kHatchStyle);
+    c.Int(kPatternType);
+    // Its lines, unless there are so many that it is a light fill.
+    if (PatternOf(loops, r, c.i, &pattern) && pattern.totalLines <= kMaxLines && pattern.totalDashes <= kMaxDashes)
+        cost += pattern.totalLines + pattern.totalDashes / kBytesPerPrimitive;
+    return cost;
+}
+
 void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Record& r, std::size_t first,
                          const Matrix& m, long color)
 {
-    Cursor c{r, first};
-    c.Real(kPatternAngle);
-    c.Real(kPatternScale);
-    c.Int(kPatternDouble);
-    long count = c.Int(kPatternLineCount, 0);
-    std::vector<PatternLine> lines;
-    for (long k = 0; k < count && c.At(kLineAngle); ++k) {
-        PatternLine l;
-        l.angle = c.Real(kLineAngle) * kPi / 180;
-        l.bx = c.Real(kLineBase);
-        l.by = c.Real(kLineBaseY);
-        l.ox = c.Real(kLineOffset);
-        l.oy = c.Real(kLineOffsetY);
-        long dashes = c.Int(kDashCount, 0);
-        for (long d = 0; d < dashes && c.At(kDashLength); ++d)
-            l.dashes.push_back(c.Real(kDashLength));
-        lines.push_back(std::move(l));
-    }
-    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    for (const auto& loop : loops)
-        for (Point p : loop) {
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
-    if (x0 > x1)
+    Pattern pattern;
+    if (!PatternOf(loops, r, first, &pattern))
         return;
-    const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-
-    // First count what the lines would cost.
-    double totalLines = 0, totalDashes = 0;
-    for (const PatternLine& l : lines) {
-        double ux = std::cos(l.angle), uy = std::sin(l.angle);
-        double spacing = -l.ox * uy + l.oy * ux;
-        if (std::fabs(spacing) < 1e-12)
-            continue;
-        double lo = 1e300, hi = -1e300, along = 0;
-        for (Point p : corners) {
-            double d = (-(p.x - l.bx) * uy + (p.y - l.by) * ux) / spacing;
-            lo = std::min(lo, d), hi = std::max(hi, d);
-        }
-        along = std::hypot(x1 - x0, y1 - y0);
-        double n = std::floor(hi) - std::ceil(lo) + 1;
-        double period = 0;
-        for (double d : l.dashes)
-            period += std::fabs(d);
-        totalLines += n;
-        totalDashes += period > 0 ? n * along / period * static_cast<double>(l.dashes.size()) : n;
-    }
-    if (totalLines > kMaxLines || totalDashes > kMaxDashes) {
-        ++m_lightFills;
+    const std::vector<PatternLine>& lines = pattern.lines;
+    const Point (&corners)[4] = pattern.corners;
+    if (!(pattern.totalLines <= kMaxLines) || !(pattern.totalDashes <= kMaxDashes)) {
+        Skip(Note::LightFill);
         // Black a little over the paper is the light grey on every kind of surface.
         m_canvas.Fill(ColorOf(color), 1 - kLightGrey, FillRule::EvenOdd);
         return;
@@ -250,7 +312,10 @@ void Painter::HatchLines(const std::vector<std::vector<Point>>& loops, const Rec
             MakeDash(l.dashes, unit, pen.width, &pen.dash, &pen.dashOffset);
         Stroke();
         m_pending = pen;
-        for (double k = std::ceil(lo); k <= std::floor(hi); ++k) {
+        // By count: k + 1 is k itself far from the origin.
+        double first = std::ceil(lo), n = std::floor(hi) - first + 1;
+        for (double i = 0; i < n; ++i) {
+            double k = first + i;
             double px = l.bx + k * l.ox, py = l.by + k * l.oy;
             double t0 = 1e300, t1 = -1e300;
             for (Point p : corners) {

@@ -44,8 +44,13 @@ void Painter::Text(const Record& r, const Matrix& m, long color)
         LaidText laid = LayOut(layout.Lines()[i]);
         if (laid.runs.empty())
             continue;
-        m_canvas.Text(laid, Place(m, layout.Place(i, laid.width, Descent())), ColorOf(color), anchor,
-                      fixedWidth && laid.width > 0);
+        TextPlacement p = layout.Place(i, laid.width, Descent());
+        Matrix placed = Place(m, p);
+        if (!p.Drawable() || !placed.Finite()) {
+            Skip(Note::Degenerate);
+            return;
+        }
+        m_canvas.Text(laid, placed, ColorOf(color), anchor, fixedWidth && laid.width > 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "RecordReader.h"
 
+#include "Limits.h"
 #include "platform/DXFChars.h"
 
 #include "writer/DXFGroupCodes.h"
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace dxfrender {
 
@@ -87,35 +89,53 @@ void Record::Add(int code, std::string_view value)
     m_text.append(value.data(), value.size());
 }
 
-void RecordReader::Feed(const char* bytes, std::size_t size)
+bool RecordReader::Feed(const char* bytes, std::size_t size)
 {
     const char* end = bytes + size;
-    while (bytes < end) {
+    while (bytes < end && m_error.empty()) {
         const char* nl = static_cast<const char*>(std::memchr(bytes, '\n', static_cast<std::size_t>(end - bytes)));
+        std::size_t length = static_cast<std::size_t>((nl ? nl : end) - bytes);
+        if (m_partial.size() + length > kMaxLine) {
+            ++m_line;
+            Fail("it is longer than " + std::to_string(kMaxLine) + " bytes");
+            break;
+        }
         if (!nl) {
-            m_partial.append(bytes, static_cast<std::size_t>(end - bytes));
-            return;
+            m_partial.append(bytes, length);
+            break;
         }
         if (!m_partial.empty()) {
-            m_partial.append(bytes, static_cast<std::size_t>(nl - bytes));
+            m_partial.append(bytes, length);
             Line(m_partial);
             m_partial.clear();
         } else {
-            Line(std::string_view(bytes, static_cast<std::size_t>(nl - bytes)));
+            Line(std::string_view(bytes, length));
         }
         bytes = nl + 1;
     }
+    return m_error.empty();
+}
+
+void RecordReader::Fail(const std::string& why)
+{
+    if (m_error.empty())
+        m_error = "the group stream is broken at line " + std::to_string(m_line) + ": " + why;
 }
 
 void RecordReader::Line(std::string_view line)
 {
+    ++m_line;
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     if (!m_expectValue) {
         long code = ParseInt(line, -1);
-        if (code < 0) {
-            ++m_badLines;
-            code = 999;  // a comment: its value line is read and dropped
+        if (code < 0 || code > kMaxGroupCode) {
+            std::string shown(line.substr(0, 40));
+            for (char& c : shown)
+                if (static_cast<unsigned char>(c) < 0x20)
+                    c = '?';
+            Fail("\"" + shown + "\" is not a group code (0 to " + std::to_string(kMaxGroupCode) + ")");
+            return;
         }
         m_code = static_cast<int>(code);
         m_expectValue = true;
@@ -129,20 +149,31 @@ void RecordReader::Line(std::string_view line)
         m_record.SetType(Trim(line));
         m_haveRecord = true;
     } else if (m_haveRecord && m_code != 999) {
+        if (m_record.Size() >= kMaxGroups || m_record.Bytes() + line.size() > kMaxRecordBytes) {
+            Fail("its record holds more than " + std::to_string(kMaxGroups) + " groups or " +
+                 std::to_string(kMaxRecordBytes >> 20) + " MB");
+            return;
+        }
         m_record.Add(m_code, line);
     }
 }
 
 bool RecordReader::Finish()
 {
-    if (!m_partial.empty()) {
+    if (!m_partial.empty() && m_error.empty()) {
         Line(m_partial);
         m_partial.clear();
     }
+    if (!m_error.empty())
+        return false;
     if (m_haveRecord)
         m_handler(m_record);
     m_haveRecord = false;
-    return !m_expectValue;
+    if (m_expectValue) {
+        Fail("the file ends after a group code, without its value");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace dxfrender

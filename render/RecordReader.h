@@ -42,6 +42,8 @@ public:
     void Clear();
     void SetType(std::string_view type) { m_type.assign(type.data(), type.size()); }
     void Add(int code, std::string_view value);
+    /// Groups and bytes of values held, for the reader's limits.
+    std::size_t Bytes() const { return m_text.size(); }
 
 private:
     struct Slot
@@ -64,14 +66,16 @@ public:
     using Handler = std::function<void(const Record&)>;
     explicit RecordReader(Handler handler) : m_handler(std::move(handler)) {}
 
-    void Feed(const char* bytes, std::size_t size);
-    /// Hands on the last record; returns false when the stream broke off inside a group.
+    /// Reads on; false once the stream is broken (then the rest is not looked at).
+    bool Feed(const char* bytes, std::size_t size);
+    /// Hands on the last record; returns false when the stream is broken or broke off inside a group.
     bool Finish();
-    /// Lines that were meant to be group codes and were not numbers.
-    long BadLines() const { return m_badLines; }
+    /// Why the stream is broken, naming the line, or empty.
+    const std::string& Error() const { return m_error; }
 
 private:
     void Line(std::string_view line);
+    void Fail(const std::string& why);
 
     Handler m_handler;
     Record m_record;
@@ -79,7 +83,8 @@ private:
     std::string m_partial;
     bool m_expectValue = false;
     int m_code = 0;
-    long m_badLines = 0;
+    unsigned long long m_line = 0;
+    std::string m_error;
 };
 
 }  // namespace dxfrender

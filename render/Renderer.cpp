@@ -1,5 +1,8 @@
 #include "Renderer.h"
+#include "Limits.h"
 #include "writer/DXFGroupCodes.h"
+
+#include <string>
 
 namespace dxfrender {
 
@@ -70,6 +73,7 @@ void Renderer::OnRecord(const Record& r)
             m_tables.AddTableRecord(r);
             break;
         case Section::Blocks:
+            m_blocksChanged = true;
             if (r.Is("BLOCK")) {
                 Block& b = m_tables.blocks[Key(r.Str(kName))];
                 b = Block();
@@ -84,8 +88,20 @@ void Renderer::OnRecord(const Record& r)
             break;
         case Section::Entities:
             // Entities of the paper space are not part of the model's picture.
-            if (r.Int(kPaperSpace, 0) != 0)
+            if (r.Int(kPaperSpace, 0) != 0 || m_failed)
                 break;
+            // What blocks draw is counted before an entity draws them, however the sections come.
+            if (m_blocksChanged) {
+                m_tables.CountBlocks(DrawingCost);
+                m_blocksChanged = false;
+            }
+            m_primitives += m_tables.Primitives(r);
+            if (m_primitives > m_maxPrimitives) {
+                m_failed = true;
+                m_why = "it would draw more than " + std::to_string(static_cast<long>(m_maxPrimitives)) +
+                        " lines, curves, texts and fills (blocks inserted inside blocks)";
+                break;
+            }
             if (m_painter)
                 m_painter->Draw(r);
             if (m_bounds) {
@@ -100,13 +116,13 @@ void Renderer::OnRecord(const Record& r)
 
 bool Renderer::Finish(std::string* why)
 {
-    bool whole = m_reader.Finish();
+    bool whole = !m_failed && m_reader.Finish();
     if (!StartPicture()) {
         *why = m_why;
         return false;
     }
-    if (!whole || m_reader.BadLines() > 0) {
-        *why = "the group stream is broken (a group code that is not a number, or a code without its value)";
+    if (!whole) {
+        *why = m_reader.Error();
         return false;
     }
     if (m_measuring)

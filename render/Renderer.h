@@ -6,6 +6,7 @@
 #include "Bounds.h"
 #include "Canvas.h"
 #include "DXFRender.h"
+#include "Limits.h"
 #include "Output.h"
 #include "Painter.h"
 #include "RecordReader.h"
@@ -26,13 +27,16 @@ public:
     Renderer(const DXFRenderOptions& options, Format format, std::string file, const Layout& layout,
              std::string title);
 
-    void Feed(const char* bytes, std::size_t size) { m_reader.Feed(bytes, size); }
+    /// Reads on; false once the stream is broken or the picture refused (the rest need not come).
+    bool Feed(const char* bytes, std::size_t size) { return m_reader.Feed(bytes, size) && !m_failed; }
     /// Ends the stream and, when drawing, writes the picture; false with *why when there is none.
     bool Finish(std::string* why);
-    /// Hatches drawn as a light fill instead of their lines.
-    long LightFills() const { return m_painter ? m_painter->LightFills() : 0; }
+    /// What was drawn otherwise or left out, a line for each kind.
+    std::vector<std::string> Notes() const { return m_painter ? m_painter->Notes() : std::vector<std::string>(); }
     /// What measuring found: the geometry's box and the widest pen.
     const Bounds* Measured() const { return m_bounds.get(); }
+    /// Lowers the limit of what the picture may draw (the fuzzer's runs stay short).
+    void LimitPrimitives(double most) { m_maxPrimitives = most; }
     /// The title block's drawing title, UTF-8, or empty.
     const std::string& Title() const { return m_titles.Title(); }
 
@@ -56,6 +60,9 @@ private:
     std::unique_ptr<Bounds> m_bounds;
     TitleFinder m_titles;
     std::unique_ptr<Painter> m_painter;
+    double m_primitives = 0;
+    double m_maxPrimitives = kMaxPrimitives;
+    bool m_blocksChanged = false;
     bool m_failed = false;
     std::string m_why;
 };

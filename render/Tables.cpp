@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <vector>
 
 namespace dxfrender {
 
@@ -85,6 +86,75 @@ void Tables::AddTableRecord(const Record& r)
         if (s.widthFactor <= 0)
             s.widthFactor = 1.0;
         styles[name] = s;
+    }
+}
+
+namespace {
+bool Inserts(const Record& r) { return r.Is("INSERT") || r.Is("DIMENSION"); }
+}  // namespace
+
+const Block* Tables::BlockOf(const Record& r) const
+{
+    if (!Inserts(r))
+        return nullptr;
+    auto it = blocks.find(Key(r.Str(kName)));
+    return it == blocks.end() ? nullptr : &it->second;
+}
+
+double Tables::Primitives(const Record& r) const
+{
+    const Block* b = BlockOf(r);
+    return b ? b->primitives : 1;
+}
+
+// Depth first, without recursion (a file may chain any number of blocks): an insert of a block that is
+// still on the way closes a loop. Without those inserts the blocks form no loop, so each count is exact
+// but for the depth limit.
+void Tables::CountBlocks(double (*cost)(const Record&))
+{
+    for (auto& entry : blocks) {
+        entry.second.state = 0;
+        entry.second.loops.clear();
+    }
+    struct Frame
+    {
+        Block* block;
+        std::size_t next;
+        double sum;
+    };
+    std::vector<Frame> stack;
+    for (auto& entry : blocks) {
+        if (entry.second.state != 0)
+            continue;
+        entry.second.state = 1;
+        stack.push_back({&entry.second, 0, 0});
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            if (f.next == f.block->entities.size()) {
+                f.block->primitives = f.sum;
+                f.block->state = 2;
+                double done = f.sum;
+                stack.pop_back();
+                if (!stack.empty()) {
+                    stack.back().sum += done;
+                    ++stack.back().next;
+                }
+                continue;
+            }
+            Block* inner = const_cast<Block*>(BlockOf(f.block->entities[f.next]));
+            if (!inner) {
+                f.sum += cost(f.block->entities[f.next]);
+            } else if (inner->state == 1) {
+                f.block->loops.push_back(f.next);
+            } else if (inner->state == 2) {
+                f.sum += inner->primitives;
+            } else {
+                inner->state = 1;
+                stack.push_back({inner, 0, 0});  // f is not used after this
+                continue;
+            }
+            ++f.next;
+        }
     }
 }
 

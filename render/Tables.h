@@ -27,6 +27,11 @@ struct Block
 {
     double baseX = 0, baseY = 0;
     std::vector<Record> entities;
+    /// What the block draws, inserts expanded: an upper bound, as the depth is not counted.
+    double primitives = 0;
+    /// Entities (by index, in order) that insert a block leading back to this one: they are left out.
+    std::vector<std::size_t> loops;
+    int state = 0;  // while counting: 0 not yet, 1 on the way, 2 counted
 };
 
 /// What an entity inside a block takes from the insert that places it.
@@ -67,6 +72,28 @@ struct Tables
 
     /// Takes in a record of the TABLES section.
     void AddTableRecord(const Record& r);
+    /// The block an INSERT or a DIMENSION draws, or nullptr.
+    const Block* BlockOf(const Record& r) const;
+    /// Counts what each block draws, an entity by its cost, and marks the inserts that close a loop of
+    /// blocks.
+    void CountBlocks(double (*cost)(const Record&));
+    /// What an entity draws, inserts expanded.
+    double Primitives(const Record& r) const;
 };
+
+/// Calls draw(entity) for the entities of a block but those that close a loop of blocks, and returns
+/// how many were left out.
+template <class Draw>
+long EachEntity(const Block& b, Draw draw)
+{
+    std::size_t loop = 0;
+    for (std::size_t i = 0; i < b.entities.size(); ++i) {
+        if (loop < b.loops.size() && b.loops[loop] == i)
+            ++loop;
+        else
+            draw(b.entities[i]);
+    }
+    return static_cast<long>(loop);
+}
 
 }  // namespace dxfrender

@@ -2,6 +2,7 @@
 // painter and the bounds place texts through it, so that what is measured is what is drawn.
 #pragma once
 
+#include "Matrix.h"
 #include "RecordReader.h"
 #include "Tables.h"
 
@@ -15,6 +16,8 @@ namespace dxfrender {
 struct TextPlacement
 {
     double x, y, angle, dx, dy, sx, sy;
+    /// A height and width that can be drawn (Limits.h).
+    bool Drawable() const { return dxfrender::Drawable(sx) && dxfrender::Drawable(sy); }
 };
 
 /// The lines of a TEXT or MTEXT record, decoded, and what places each once its advance is known.

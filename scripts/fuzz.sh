@@ -7,32 +7,46 @@
 #   sh scripts/fuzz.sh --replay             run the corpus once, keep the files written, audit them in ezdxf
 #   sh scripts/fuzz.sh --seeds              rewrite the seed corpus tests/fuzz/corpus
 #   sh scripts/fuzz.sh --count              executions so far of the processes logging in $BUILD, and any findings
-#   DXF_FUZZ_TARGET=fuzz_workbook sh scripts/fuzz.sh ...   dxfsheet's workbook and CSV readers instead of the
-#                                           API (seeds in tests/fuzz/corpus-workbook, new inputs in $BUILD/corpus-workbook)
+#   DXF_FUZZ_TARGET=workbook sh scripts/fuzz.sh ...   dxfsheet's workbook and CSV readers instead of the
+#                                           API (seeds in tests/fuzz/corpus-workbook); runs in $BUILD/workbook
+#   DXF_FUZZ_TARGET=render sh scripts/fuzz.sh ...   the renderer's reader instead (DXF text in, pictures
+#                                           out); its runs, corpus and findings are in $BUILD/render
 #
 # New inputs go to $BUILD/corpus (the checked-in seeds stay as they are); a finding is saved as
 # $BUILD/crash-* and replays with: $BUILD/tests/fuzz/fuzz_api $BUILD/crash-...
 set -e
 cd "$(dirname "$0")/.."
 BUILD=${DXF_FUZZ_BUILD:-build/fuzz}
-TARGET=${DXF_FUZZ_TARGET:-fuzz_api}
+TARGET=${DXF_FUZZ_TARGET:-api}
+TARGET=${TARGET#fuzz_}
 SEEDS=tests/fuzz/corpus
-CORPUS=corpus
-if [ "$TARGET" = fuzz_workbook ]; then
+RUN="$BUILD"
+MAX_LEN=4096
+TIMEOUT=60
+RSS=4096
+if [ "$TARGET" = render ]; then
+  RSS=1024
+  # Seeds: the examples' drawings without their header and objects, and small hostile files.
+  SEEDS=tests/fuzz/corpus-render
+  RUN="$BUILD/render"
+  MAX_LEN=65536
+elif [ "$TARGET" = workbook ]; then
+  # A workbook part is larger than an API sequence: the seeds are whole sheets.
   SEEDS=tests/fuzz/corpus-workbook
-  CORPUS=corpus-workbook
+  RUN="$BUILD/workbook"
+  MAX_LEN=65536
 fi
 JOBS=$(nproc)
 WORKERS=${DXF_FUZZ_WORKERS:-$JOBS}
 
 if [ "$1" = --count ]; then
   # A process that has stopped printed its exact total; a running one its last pulse or new input.
-  for LOG in "$BUILD"/fuzz-*.log; do
+  for LOG in "$RUN"/fuzz-*.log; do
     [ -f "$LOG" ] || continue
     grep -a -o -E '^stat::number_of_executed_units: [0-9]+' "$LOG" | tail -n 1 | grep . ||
       grep -a -o -E '^#[0-9]+' "$LOG" | tail -n 1
   done | tr -d '#' | awk '{ s += $NF; n++ } END { printf "%d processes, %d executions\n", n, s }'
-  ls "$BUILD"/crash-* "$BUILD"/leak-* "$BUILD"/timeout-* "$BUILD"/oom-* 2>/dev/null || echo "no findings"
+  ls "$RUN"/crash-* "$RUN"/leak-* "$RUN"/timeout-* "$RUN"/oom-* 2>/dev/null || echo "no findings"
   exit 0
 fi
 
@@ -40,11 +54,11 @@ sh scripts/install-deps.sh fuzz
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DDXF_BUILD_FUZZ=ON -DDXF_BUILD_TESTS=OFF -DDXF_BUILD_EXAMPLES=OFF -DDXF_BUILD_APPS=OFF -DDXF_INSTALL=OFF \
   -DDXF_SANITIZE=address,undefined >/dev/null
-cmake --build "$BUILD" -j"$JOBS" --target "$TARGET" fuzz_make_seeds >"$BUILD/build.log" 2>&1 || {
+cmake --build "$BUILD" -j"$JOBS" --target "fuzz_$TARGET" fuzz_make_seeds >"$BUILD/build.log" 2>&1 || {
   tail -n 40 "$BUILD/build.log"
   exit 1
 }
-FUZZ="$BUILD/tests/fuzz/$TARGET"
+FUZZ="$BUILD/tests/fuzz/fuzz_$TARGET"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
@@ -85,16 +99,14 @@ case "$1" in
 esac
 
 ROOT=$(pwd)
-mkdir -p "$BUILD/$CORPUS"
-cd "$BUILD"
-# At most 4 KiB per input; the harness itself bounds the calls and the long strings.
-MAXLEN=4096
-# A workbook part is larger than an API sequence: the seeds are whole sheets.
-[ "$TARGET" = fuzz_workbook ] && MAXLEN=65536
-set -- -max_len=$MAXLEN -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$(pwd)/" "$@"
+mkdir -p "$RUN/corpus"
+cd "$RUN"
+# At most 4 KiB per input for the calls (the harness itself bounds them and the long strings), 64 KiB
+# for a DXF text; a renderer's input takes a second at most and far less than a gigabyte.
+set -- -max_len=$MAX_LEN -timeout=$TIMEOUT -rss_limit_mb=$RSS -print_final_stats=1 -artifact_prefix="$(pwd)/" "$@"
 if [ "$WORKERS" -gt 1 ]; then
   # Independent processes share the corpus folder; each logs to fuzz-N.log here and stops at its
   # first finding (or its own -runs / -max_total_time).
   set -- -jobs="$WORKERS" -workers="$WORKERS" "$@"
 fi
-exec "$ROOT/$FUZZ" "$@" "$CORPUS" "$ROOT/$SEEDS"
+exec "$ROOT/$FUZZ" "$@" corpus "$ROOT/$SEEDS"

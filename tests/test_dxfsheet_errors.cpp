@@ -559,6 +559,22 @@ TEST(DxfsheetErrors, AFileThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile)
     }
 }
 
+// Names that fill a folder's entry: the temporary beside them is cut to fit.
+TEST(DxfsheetErrors, TheLongestNamesAreWritten)
+{
+    DXFSHEET_OR_SKIP();
+    const std::string folder = Folder("longest");
+    WriteFile(folder + "/bars.csv", "diameter,length [cm],count,grade\n12,100,2,B500SP\n");
+    for (std::size_t length : {254u, 255u}) {
+        const std::string name = std::string(length - 4, 'a') + ".dxf";
+        RunResult run = RunDxfsheet({"rebar", "bars.csv", "-o", name}, folder);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << length;
+        std::filesystem::remove(folder + "/" + name);
+    }
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"bars.csv"});
+}
+
 TEST(DxfsheetErrors, ABadCommandLineExitsWithTwoAndSaysWhatWasMeant)
 {
     DXFSHEET_OR_SKIP();

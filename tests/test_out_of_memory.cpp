@@ -6,9 +6,13 @@
 #include "TestSupport.h"
 
 #include "writer/CDXFMessages.h"
+#if defined(DXF_TEST_RENDER)
+#include "DXFRender.h"
+#endif
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <new>
 
@@ -242,3 +246,49 @@ TEST(OutOfMemory, ConstructorAndDestructorFailWithoutAnException)
 }
 
 }  // namespace
+
+#if defined(DXF_TEST_RENDER)
+// A picture that cannot get its memory is not made: one message, no exception, no file and no
+// temporary beside it; once memory is there again the same picture is made.
+TEST(OutOfMemory, RenderingSaysSoAndLeavesNoFile)
+{
+    const std::string folder = dxftest::TempPath("oom_render");
+    std::filesystem::create_directories(folder);
+    CDXFDrawing d(dxftest::TempPath("oom_render.dxf").c_str(), "RYSUNEK", 7, 1);
+    Prepare(d);
+    d.Arc(0, 10, 10, 0, 0, 90);
+    d.Text(0, 0, 2.5, "Ab", 0, 0, 0);
+#if defined(DXF_RENDER_CAIRO)
+    for (const char* name : {"/picture.svg", "/picture.png"}) {
+#else
+    for (const char* name : {"/picture.svg"}) {
+#endif
+        const std::string picture = folder + name;
+        for (long k = 1;; ++k) {
+            bool failed, made;
+            Lines messages;
+            {
+                dxftest::MessageCapture capture;
+                FailAllocation(k);
+                made = DXFRenderDrawing(d, picture.c_str());
+                failed = Failed();
+                messages = capture.Messages();
+            }
+            std::size_t files = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                files += entry.path().filename().string()[0] == '.' ? 1000 : 1;
+            if (!failed) {
+                EXPECT_TRUE(made);
+                EXPECT_EQ(1u, files);
+                break;
+            }
+            EXPECT_EQ(files, made ? 1u : 0u) << "allocation " << k;
+            EXPECT_EQ(messages.size(), made ? 0u : 1u) << "allocation " << k;
+            std::filesystem::remove(picture);
+            if (HasFailure())
+                return;
+        }
+        std::filesystem::remove(picture);
+    }
+}
+#endif

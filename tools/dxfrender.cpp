@@ -25,6 +25,7 @@
 #include "DXFMessageBox.h"
 #include "DXFRender.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +62,25 @@ const char* const kHelp =
     "Exit codes: 0 every picture written; 1 a picture could not be made; 2 bad command line.\n"
     "Example: dxfrender --paper A3 --scale 1:50 plan.dxf plan.pdf plan.png\n";
 
+// Ended by a signal, the program leaves no temporary picture, and ends by that signal as the shell expects.
+extern "C" void RemoveAndDie(int signal)
+{
+    DXFRenderRemoveTemporaries();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void RemoveTemporariesOnSignals()
+{
+    for (int s : {SIGINT, SIGTERM, SIGABRT
+#if !defined(_WIN32)
+                  , SIGHUP, SIGQUIT
+#endif
+         })
+        if (std::signal(s, RemoveAndDie) == SIG_IGN)
+            std::signal(s, SIG_IGN);  // what the caller chose to ignore stays ignored
+}
+
 int Usage(const char* why)
 {
     std::fprintf(stderr, "dxfrender: %s\n%s", why, kUsage);
@@ -78,6 +98,7 @@ bool Number(const char* text, double* value)
 
 int main(int argc, char** argv)
 {
+    RemoveTemporariesOnSignals();
     DXFRenderOptions options;
     std::vector<std::string> files;
     std::string scale;

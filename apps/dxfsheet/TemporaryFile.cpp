@@ -2,6 +2,11 @@
 
 #include "Paths.h"
 
+#if defined(DXFSHEET_PREVIEWS)
+#include "DXFRender.h"
+#endif
+
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -20,6 +25,15 @@
 #endif
 
 namespace dxfsheet {
+
+namespace {
+// ".name" cut so that with tail it is no longer than a folder's entry may be (255 bytes).
+[[maybe_unused]] std::string ShortName(const std::string& name, std::size_t tail)
+{
+    constexpr std::size_t kMaxName = 255;
+    return "." + name.substr(0, kMaxName - 1 - std::min(tail, kMaxName - 1));
+}
+}  // namespace
 
 #if defined(_WIN32)
 
@@ -75,6 +89,10 @@ extern "C" void RemoveAndDie(int signal)
     for (int i = 0; i < kSlots; ++i)
         if (g_used[i])
             ::unlink(g_paths[i]);
+#if defined(DXFSHEET_PREVIEWS)
+    // And the renderer's, of a preview being drawn.
+    DXFRenderRemoveTemporaries();
+#endif
     // Ended by the same signal, as the shell expects.
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -129,7 +147,7 @@ TemporaryFile::TemporaryFile(const std::string& target, unsigned mode)
     InstallHandlers();
     const fs::path path(target);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (folder / (ShortName(path.filename().string(), 7) + ".XXXXXX")).string();
     if (temporary.size() >= PATH_MAX) {
         errno = ENAMETOOLONG;
         return;

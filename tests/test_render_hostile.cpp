@@ -1,0 +1,301 @@
+// The renderer on files made to hurt it: every one ends in moments, in little memory, with a picture
+// and a note or with a message, and leaves no temporary file behind.
+#include "DXFRender.h"
+#include "TestSupport.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dxftest::TempPath;
+
+struct Messages
+{
+    std::vector<std::string> said;
+    DXFMessageBoxHandler previous;
+    Messages()
+    {
+        previous = DXFSetMessageBoxHandler([this](const char* text) { said.emplace_back(text); });
+    }
+    ~Messages() { DXFSetMessageBoxHandler(previous); }
+    std::string All() const
+    {
+        std::string all;
+        for (const std::string& s : said)
+            all += s + "\n";
+        return all;
+    }
+};
+
+int HiddenFiles(const std::string& folder)
+{
+    int n = 0;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (dirent* e = ::readdir(d))
+            if (e->d_name[0] == '.' && std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                ++n;
+        ::closedir(d);
+    }
+    return n;
+}
+
+// A DXF text from groups written code|value|code|value...
+std::string Dxf(const std::string& groups)
+{
+    std::string text = groups;
+    for (char& c : text)
+        if (c == '|')
+            c = '\n';
+    return text + "\n";
+}
+
+std::string Entities(const std::string& groups)
+{
+    return Dxf("0|SECTION|2|ENTITIES|" + groups + "|0|LINE|8|0|10|0|20|0|11|100|21|50|0|ENDSEC|0|EOF");
+}
+
+std::string WithBlock(const std::string& block, const std::string& entities)
+{
+    return Dxf("0|SECTION|2|BLOCKS|0|BLOCK|8|0|2|B|10|0|20|0|" + block + "|0|ENDBLK|0|ENDSEC|0|SECTION|2|ENTITIES|" +
+               entities + "|0|LINE|8|0|10|0|20|0|11|100|21|50|0|ENDSEC|0|EOF");
+}
+
+std::string Repeat(const std::string& s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += (i ? "|" : "") + s;
+    return out;
+}
+
+// Blocks B1..Bn, each inserting the one before ten times: 10^n times what B0 draws from one insert.
+std::string NestedTenfold(int n = 8, const std::string& drawn = "0|LINE|8|0|10|0|20|0|11|1|21|1")
+{
+    std::string blocks = "0|SECTION|2|BLOCKS|0|BLOCK|8|0|2|B0|10|0|20|0|" + drawn + "|0|ENDBLK";
+    for (int i = 1; i <= n; ++i) {
+        blocks += "|0|BLOCK|8|0|2|B" + std::to_string(i) + "|10|0|20|0";
+        for (int k = 0; k < 10; ++k)
+            blocks += "|0|INSERT|8|0|2|B" + std::to_string(i - 1) + "|10|" + std::to_string(k) + "|20|0";
+        blocks += "|0|ENDBLK";
+    }
+    return Dxf(blocks + "|0|ENDSEC|0|SECTION|2|ENTITIES|0|INSERT|8|0|2|B" + std::to_string(n) +
+               "|10|0|20|0|0|ENDSEC|0|EOF");
+}
+
+const std::string kSquare = "92|2|72|0|73|1|93|4|10|0|20|0|10|10|20|0|10|10|20|10|10|0|20|10|97|0";
+
+std::string Hatch(const std::string& fill, const std::string& path, const std::string& pattern)
+{
+    return "0|HATCH|8|0|100|AcDbHatch|2|" + fill + "|71|0|91|1|" + path + "|75|0|76|1" + (pattern.empty() ? "" : "|" + pattern);
+}
+
+std::string ArcEdge(const char* end)
+{
+    return Hatch("SOLID|70|1", std::string("92|1|93|1|72|2|10|5|20|5|40|5|50|0|51|") + end + "|73|1|97|0", "");
+}
+
+struct Case
+{
+    const char* name;
+    std::string dxf;
+    bool drawn;           // a picture is made
+    const char* message;  // a part of what is said, or "" for nothing
+    int paths = -1;       // the sub-paths of its SVG, where they tell
+};
+
+std::vector<Case> Cases()
+{
+    const std::string insertB = "0|INSERT|8|0|2|B|10|0|20|0";
+    return {
+        {"block inserting itself 3 times", WithBlock("0|LINE|8|0|10|0|20|0|11|1|21|1|" + Repeat(insertB, 3), insertB),
+         true, "3 insert(s) of a block inside itself are left out"},
+        {"block inserting itself 10 times", WithBlock(Repeat(insertB, 10), insertB), true,
+         "10 insert(s) of a block inside itself"},
+        {"blocks nested tenfold", NestedTenfold(), false, "it would draw more than 10000000 lines"},
+        {"a hatch of 14,000 lines inserted a thousand times",
+         NestedTenfold(3, Hatch("ANSI31|70|0", "92|2|72|0|73|1|93|4|10|0|20|0|10|100|20|0|10|100|20|100|10|0|20|100|97|0",
+                                "52|0|41|1|77|0|78|1|53|45|43|0|44|0|45|-0.005|46|0.005|79|0")),
+         false, "it would draw more than 10000000 lines"},
+        {"a block inserting itself defined after the entities began",
+         Dxf("0|SECTION|2|ENTITIES|0|ENDSEC|0|SECTION|2|BLOCKS|0|BLOCK|8|0|2|B|10|0|20|0|" + Repeat(insertB, 3) +
+             "|0|ENDBLK|0|ENDSEC|0|SECTION|2|ENTITIES|" + insertB + "|0|LINE|8|0|10|0|20|0|11|100|21|50|0|ENDSEC|0|EOF"),
+         true, "3 insert(s) of a block inside itself"},
+        {"spline edge of 9e18 knots and 2e9 control points",
+         Entities(Hatch("SOLID|70|1",
+                        "92|1|93|1|72|4|94|3|73|0|74|0|95|9000000000000000000|96|2000000000|40|0|40|1|10|0|20|0|10|10|"
+                        "20|10|97|0",
+                        "")),
+         true, ""},
+        {"hatch arc edge to 1e8 degrees", Entities(ArcEdge("1e8")), true, ""},
+        {"hatch arc edge to 1e9 degrees", Entities(ArcEdge("1e9")), true, ""},
+        {"hatch arc edge to 1e12 degrees", Entities(ArcEdge("1e12")), true, ""},
+        {"arc to 1e20 degrees", Entities("0|ARC|8|0|10|50|20|25|40|10|50|0|51|1e20"), true, "", 2},
+        {"ellipse to parameter 1e300", Entities("0|ELLIPSE|8|0|10|50|20|25|11|10|21|0|40|0.5|41|0|42|1e300"), true, ""},
+        {"pattern line based at -1e17",
+         Entities(Hatch("ANSI31|70|0", kSquare, "52|0|41|1|77|0|78|1|53|45|43|-1e17|44|0|45|-0.7|46|0.7|79|0")), true,
+         ""},
+        {"circle of radius 1e308", Entities("0|CIRCLE|8|0|10|0|20|0|40|1e308"), false, "spans more units than a number holds"},
+        {"circle of radius 1e308 in a block scaled 10", WithBlock("0|CIRCLE|8|0|10|0|20|0|40|1e308", insertB + "|41|10|42|10"),
+         true, "1 entity(ies) whose height, scale or size cannot be drawn"},
+        {"text of height 1e-320", Entities("0|TEXT|8|0|10|0|20|0|40|1e-320|1|AB"), true, "1 entity(ies) whose height", 1},
+        {"text of height 1e308", Entities("0|TEXT|8|0|10|0|20|0|40|1e308|1|AB"), true, "1 entity(ies) whose height"},
+        {"mtext of height 1e300", Entities("0|MTEXT|8|0|10|0|20|0|40|1e300|1|AB"), true, "1 entity(ies) whose height"},
+        {"insert of X scale 0",
+         WithBlock("0|TEXT|8|0|10|0|20|0|40|2|1|AB|0|ARC|8|0|10|0|20|0|40|1|50|0|51|90", insertB + "|41|0"), true,
+         "1 entity(ies) whose height"},
+        {"line from 1e308 to -1e308 in a block scaled 10",
+         WithBlock("0|LINE|8|0|10|1e308|20|0|11|-1e308|21|0", insertB + "|41|10|42|10"), true, "", 2},
+        {"line from 1e308 to -1e308", Entities("0|LINE|8|0|10|1e308|20|0|11|-1e308|21|0"), false, "spans more units than a number holds"},
+        {"group code 4294967296", Dxf("0|SECTION|2|ENTITIES|4294967296|LINE|8|0|0|ENDSEC|0|EOF"), false,
+         "the group stream is broken at line 5: \"4294967296\" is not a group code (0 to 1071)"},
+        {"group code -1", Dxf("0|SECTION|2|ENTITIES|-1|LINE|0|ENDSEC|0|EOF"), false, "at line 5: \"-1\" is not a group code"},
+        {"a value missing at the end", Dxf("0|SECTION|2|ENTITIES|0|ENDSEC|0"), false,
+         "the file ends after a group code, without its value"},
+    };
+}
+
+std::string Format() { return
+#if defined(DXF_RENDER_CAIRO)
+    ".png";
+#else
+    ".svg";
+#endif
+}
+
+TEST(RenderHostile, EveryFileEndsInAPictureOrAMessageAndLeavesNoTemporary)
+{
+    const std::string folder = TempPath("render_hostile");
+    ::mkdir(folder.c_str(), 0777);
+    int n = 0;
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        std::string dxf = folder + "/in" + std::to_string(n) + ".dxf", picture = folder + "/out" + std::to_string(n++);
+        for (const std::string& format : {Format(), std::string(".svg")}) {
+            std::remove((picture + format).c_str());
+            if (std::FILE* f = std::fopen(dxf.c_str(), "wb")) {
+                std::fwrite(c.dxf.data(), 1, c.dxf.size(), f);
+                std::fclose(f);
+            }
+            Messages messages;
+            EXPECT_EQ(DXFRenderFile(dxf.c_str(), (picture + format).c_str()), c.drawn) << messages.All();
+            EXPECT_EQ(::access((picture + format).c_str(), F_OK) == 0, c.drawn);
+            EXPECT_NE(messages.All().find(c.message), std::string::npos) << messages.All();
+            if (!*c.message && c.drawn) {
+                EXPECT_EQ(messages.said.size(), 0u) << messages.All();
+            }
+            EXPECT_EQ(HiddenFiles(folder), 0);
+            if (c.paths >= 0 && format == ".svg") {
+                std::string svg = dxftest::ReadFile(picture + format);
+                int paths = 0;
+                for (std::size_t at = 0; (at = svg.find("<path d=\"", at)) != std::string::npos; ++at)
+                    for (std::size_t i = at; svg[i] != '>'; ++i)
+                        paths += svg[i] == 'M';
+                EXPECT_EQ(paths, c.paths) << svg;
+            }
+        }
+    }
+}
+
+// What is not a regular file is refused before a byte is read; a line without an end stops at the limit.
+TEST(RenderHostile, ReadsOnlyRegularFilesAndLinesOfBoundedLength)
+{
+    const std::string folder = TempPath("render_input");
+    ::mkdir(folder.c_str(), 0777);
+    const std::string fifo = folder + "/fifo.dxf", sparse = folder + "/sparse.dxf";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Two gigabytes of nothing, held by no block of the disk.
+    int fd = ::open(sparse.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 2LL << 30), 0);
+    ::close(fd);
+    const struct
+    {
+        std::string path, said;
+    } inputs[] = {
+        {fifo, ": it is not a regular file"},
+        {"/dev/zero", ": it is not a regular file"},
+        {"/dev/urandom", ": it is not a regular file"},
+        {folder, ": it is not a regular file"},
+        {sparse, "the group stream is broken at line 1: it is longer than 1048576 bytes"},
+    };
+    for (const auto& in : inputs) {
+        SCOPED_TRACE(in.path);
+        Messages messages;
+        EXPECT_FALSE(DXFRenderFile(in.path.c_str(), (folder + "/out.svg").c_str()));
+        EXPECT_NE(messages.All().find(in.said), std::string::npos) << messages.All();
+        EXPECT_EQ(HiddenFiles(folder), 0);
+    }
+    ::unlink(fifo.c_str());
+    ::unlink(sparse.c_str());
+}
+
+// An arc of a library drawing swept to 1e20 degrees, into pictures whose names fill a folder's entry.
+TEST(RenderHostile, ADrawingsEndlessArcAndTheLongestPictureNames)
+{
+    const std::string folder = TempPath("render_names");
+    ::mkdir(folder.c_str(), 0777);
+    CDXFDrawing d(TempPath("render_names.dxf").c_str(), "0", 7, 1);
+    d.Arc(0, 100, 100, 0, 0, 1e20);
+    for (std::size_t length : {250u, 251u}) {
+        std::string picture = folder + "/" + std::string(length, 'a') + ".svg";
+        SCOPED_TRACE(length + 4);
+        Messages messages;
+        EXPECT_TRUE(DXFRenderDrawing(d, picture.c_str())) << messages.All();
+        EXPECT_EQ(::access(picture.c_str(), F_OK), 0);
+        EXPECT_EQ(HiddenFiles(folder), 0);
+        std::remove(picture.c_str());
+    }
+}
+
+extern "C" void RemoveAndDie(int signal)
+{
+    DXFRenderRemoveTemporaries();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// A host that ends on a signal while a picture is drawn removes the temporary with the renderer's call.
+TEST(RenderHostile, AHostEndedBySignalRemovesTheTemporary)
+{
+    const std::string folder = TempPath("render_signal"), dxf = folder + "/million.dxf";
+    ::mkdir(folder.c_str(), 0777);
+    const std::string text = NestedTenfold(5);
+    if (std::FILE* f = std::fopen(dxf.c_str(), "wb")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    for (int signal : {SIGINT, SIGTERM, SIGABRT}) {
+        SCOPED_TRACE(signal);
+        pid_t child = ::fork();
+        if (child == 0) {
+            std::signal(signal, RemoveAndDie);
+            DXFRenderFile(dxf.c_str(), (folder + "/million.svg").c_str());
+            _exit(0);
+        }
+        // Wait for the temporary, then end the host.
+        bool drawing = false;
+        for (int tries = 0; tries < 20000 && !drawing; ++tries)
+            if (!(drawing = HiddenFiles(folder) > 0))
+                ::usleep(1000);
+        EXPECT_TRUE(drawing) << "no temporary file appeared";
+        ::kill(child, signal);
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0) {
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(HiddenFiles(folder), 0);
+        std::remove((folder + "/million.svg").c_str());
+    }
+}
+
+}  // namespace
