@@ -55,4 +55,24 @@ bool IsErrorText(const std::string& text)
     return text.size() == 7 && text.compare(0, 4, "Err:") == 0 && text.find_first_not_of("0123456789", 4) == std::string::npos;
 }
 
+std::vector<size_t> SheetsToRead(const std::string& path, const std::string& wanted, const std::vector<std::string>& names)
+{
+    std::vector<size_t> chosen;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (wanted.empty() || (names[i] == wanted && chosen.empty()))
+            chosen.push_back(i);
+    if (chosen.empty())
+        NoSuchSheet(path, wanted, names);
+    return chosen;
+}
+
+InputTable WorkbookTable(const std::string& path, const std::string& wanted)
+{
+    InputTable table;
+    table.path = path;
+    table.decimalComma = true;
+    table.sheetAskedFor = !wanted.empty();
+    return table;
+}
+
 }  // namespace dxfsheet

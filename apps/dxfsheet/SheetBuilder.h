@@ -28,6 +28,13 @@ std::string NameList(const std::vector<std::string>& names);
 /// Throws the error of a sheet asked for that the workbook does not hold.
 [[noreturn]] void NoSuchSheet(const std::string& path, const std::string& wanted, const std::vector<std::string>& names);
 
+/// Returns the places, among the workbook's sheets of these names, of the sheets to read: the first of the
+/// name asked for, or all of them when none is; throws as NoSuchSheet when there is none to read.
+std::vector<size_t> SheetsToRead(const std::string& path, const std::string& wanted, const std::vector<std::string>& names);
+
+/// Returns the table of a workbook's sheets before they are read: the file's path, decimal commas allowed.
+InputTable WorkbookTable(const std::string& path, const std::string& wanted);
+
 /// Returns the cell of a number as the file stores it; fails naming the cell when it is not one.
 TableCell NumberCell(const std::string& stored, const Location& where);
 

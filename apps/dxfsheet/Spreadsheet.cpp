@@ -247,14 +247,7 @@ InputTable ReadXlsx(const ZipArchive& archive, const std::string& wanted)
                           *state && std::strcmp(state, "visible") != 0});
         names.push_back(listed.back().name);
     }
-    if (!wanted.empty()) {
-        auto asked = std::find_if(listed.begin(), listed.end(), [&](const Listed& l) { return l.name == wanted; });
-        if (asked == listed.end())
-            NoSuchSheet(path, wanted, names);
-        listed = {*asked};
-    } else if (listed.empty()) {
-        NoSuchSheet(path, wanted, names);
-    }
+    const std::vector<size_t> toRead = SheetsToRead(path, wanted, names);
 
     std::vector<std::string> shared;
     if (archive.Has("xl/sharedStrings.xml")) {
@@ -266,11 +259,9 @@ InputTable ReadXlsx(const ZipArchive& archive, const std::string& wanted)
                 shared.push_back(RunText(item));
     }
 
-    InputTable table;
-    table.path = path;
-    table.decimalComma = true;
-    table.sheetAskedFor = !wanted.empty();
-    for (const Listed& l : listed) {
+    InputTable table = WorkbookTable(path, wanted);
+    for (size_t i : toRead) {
+        const Listed& l = listed[i];
         std::string target;
         for (pugi::xml_node relation : relations.first_child().children())
             if (Is(relation, "Relationship") && l.id == Attribute(relation, "Id").value())
@@ -420,23 +411,16 @@ InputTable ReadOds(const ZipArchive& archive, const std::string& wanted)
     const std::vector<std::string> hiding = HidingStyles(content.first_child());
     const pugi::xml_node spreadsheet = Child(Child(content.first_child(), "body"), "spreadsheet");
     std::vector<std::string> names;
-    std::vector<pugi::xml_node> chosen;
+    std::vector<pugi::xml_node> sheets;
     for (pugi::xml_node sheet : spreadsheet.children()) {
         if (!Is(sheet, "table"))
             continue;
         names.push_back(Attribute(sheet, "name").value());
-        if (wanted.empty() || names.back() == wanted)
-            chosen.push_back(sheet);
+        sheets.push_back(sheet);
     }
-    if (!wanted.empty() && !chosen.empty())
-        chosen.resize(1);
-    if (chosen.empty())
-        NoSuchSheet(path, wanted, names);
-    InputTable table;
-    table.path = path;
-    table.decimalComma = true;
-    table.sheetAskedFor = !wanted.empty();
-    for (const pugi::xml_node& sheet : chosen) {
+    InputTable table = WorkbookTable(path, wanted);
+    for (size_t i : SheetsToRead(path, wanted, names)) {
+        const pugi::xml_node& sheet = sheets[i];
         const std::string style = Attribute(sheet, "style-name").value();
         const bool hidden = std::find(hiding.begin(), hiding.end(), style) != hiding.end();
         table.sheets.push_back(TableSheet{Attribute(sheet, "name").value(), hidden, {}});

@@ -115,22 +115,13 @@ InputTable ReadSpreadsheet(const std::string& path, const std::string&, const st
 {
     if (!g_workbook)
         throw InputError(path + ": not a readable spreadsheet; save it again as .xlsx or .ods, or as CSV");
+    const std::vector<JsonNode>& sheets = Items(*g_workbook, "sheets");
     std::vector<std::string> names;
-    std::vector<const JsonNode*> chosen;
-    for (const JsonNode& sheet : Items(*g_workbook, "sheets")) {
+    for (const JsonNode& sheet : sheets)
         names.push_back(TextOf(sheet, "name"));
-        if (wanted.empty() || names.back() == wanted)
-            chosen.push_back(&sheet);
-    }
-    if (!wanted.empty() && !chosen.empty())
-        chosen.resize(1);
-    if (chosen.empty())
-        NoSuchSheet(path, wanted, names);
-    InputTable table;
-    table.path = path;
-    table.decimalComma = true;
-    table.sheetAskedFor = !wanted.empty();
-    for (const JsonNode* sheet : chosen) {
+    InputTable table = WorkbookTable(path, wanted);
+    for (size_t i : SheetsToRead(path, wanted, names)) {
+        const JsonNode* sheet = &sheets[i];
         const JsonNode* hidden = Get(*sheet, "hidden", JsonNode::Kind::Boolean);
         table.sheets.push_back(TableSheet{TextOf(*sheet, "name"), hidden && hidden->boolean, {}});
         BuildSheet(path, *sheet, table.sheets.back());
