@@ -9,7 +9,6 @@
 #include "TextDecode.h"
 
 #include <cairo.h>
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 namespace {
 
 using dxftest::ReadFile;
+using dxftest::HiddenFiles;
 using dxftest::TempPath;
 
 // Collects the messages shown while it lives.
@@ -42,19 +42,6 @@ bool Exists(const std::string& path)
 {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
-}
-
-// Files of a folder whose names start with a dot: the renderer's temporary files.
-int HiddenFiles(const std::string& folder)
-{
-    int n = 0;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (dirent* e = ::readdir(d))
-            if (e->d_name[0] == '.' && std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                ++n;
-        ::closedir(d);
-    }
-    return n;
 }
 
 std::string Output(const std::string& command)

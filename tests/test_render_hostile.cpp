@@ -3,7 +3,6 @@
 #include "DXFRender.h"
 #include "TestSupport.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +15,7 @@
 
 namespace {
 
+using dxftest::HiddenFiles;
 using dxftest::TempPath;
 
 struct Messages
@@ -35,18 +35,6 @@ struct Messages
         return all;
     }
 };
-
-int HiddenFiles(const std::string& folder)
-{
-    int n = 0;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (dirent* e = ::readdir(d))
-            if (e->d_name[0] == '.' && std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                ++n;
-        ::closedir(d);
-    }
-    return n;
-}
 
 // A DXF text from groups written code|value|code|value...
 std::string Dxf(const std::string& groups)

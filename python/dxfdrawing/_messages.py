@@ -10,30 +10,26 @@ import threading
 import warnings
 
 
-class DXFError(Exception):
+class _Numbered:
+    """A message of the library by its number and its text."""
+
+    def __init__(self, number, text):
+        super().__init__(number, text)
+        self.number = number
+        self.text = text
+
+    def __str__(self):
+        return f"message {self.number}: {self.text}"
+
+
+class DXFError(_Numbered, Exception):
     """A drawing's file could not be written: the message number (1 to 7 for the file, 15 for memory)
     and the message's text."""
 
-    def __init__(self, number, text):
-        super().__init__(number, text)
-        self.number = number
-        self.text = text
 
-    def __str__(self):
-        return f"message {self.number}: {self.text}"
-
-
-class DXFWarning(UserWarning):
+class DXFWarning(_Numbered, UserWarning):
     """A message of the library other than a failed write, such as a character that code page 1250
     lacks (message 16)."""
-
-    def __init__(self, number, text):
-        super().__init__(number, text)
-        self.number = number
-        self.text = text
-
-    def __str__(self):
-        return f"message {self.number}: {self.text}"
 
 
 _PACKAGE_DIR = os.path.dirname(os.path.abspath(__file__))

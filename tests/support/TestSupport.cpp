@@ -47,6 +47,16 @@ std::string TempPath(const std::string& name)
            std::to_string(counter++) + "_" + name;
 }
 
+int HiddenFiles(const std::string& folder)
+{
+    int n = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().filename().string()[0] == '.')
+            ++n;
+    return n;
+}
+
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -17,6 +17,9 @@ namespace dxftest {
 /// Returns a fresh path in the test output folder (the folder is created).
 std::string TempPath(const std::string& name);
 
+/// Returns how many files of a folder have names that start with a dot: the temporary files of a write.
+int HiddenFiles(const std::string& folder);
+
 /// Returns the bytes of a file ("" when it cannot be read).
 std::string ReadFile(const std::string& path);
 
