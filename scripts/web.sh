@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh demo
 sh scripts/apt-install.sh emscripten nodejs chromium googletest libcli11-dev nlohmann-json3-dev zlib1g-dev \
   libpugixml-dev python3
+# The engine reads workbooks as dxfsheet does, with zlib and pugixml compiled in from Debian's sources.
+sh scripts/zlib-source.sh
+sh scripts/pugixml-source.sh
 # emscripten's own tools are node programs that find their modules here.
 export NODE_PATH=/usr/share/nodejs
 JOBS=$(nproc)

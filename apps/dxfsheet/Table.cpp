@@ -111,6 +111,15 @@ std::vector<TableRow> InputTable::Head(size_t count) const
 
 bool InputTable::Next(TableRow& row)
 {
+    if (!NextRow(row))
+        return false;
+    if (watcher)
+        watcher(*this, row);
+    return true;
+}
+
+bool InputTable::NextRow(TableRow& row)
+{
     if (!m_csv) {
         if (!m_sheet || m_next >= m_sheet->rows.size())
             return false;
@@ -142,7 +151,22 @@ bool InputTable::Next(TableRow& row)
     return true;
 }
 
+namespace {
+
+InputTable TableOfText(const std::string& path, std::string bytes, const TableOptions& options);
+
+}  // namespace
+
 InputTable TableOfBytes(const std::string& path, std::string bytes, const TableOptions& options)
+{
+    InputTable table = TableOfText(path, std::move(bytes), options);
+    table.watcher = options.watcher;
+    return table;
+}
+
+namespace {
+
+InputTable TableOfText(const std::string& path, std::string bytes, const TableOptions& options)
 {
     if (IsZipArchive(bytes))
         return ReadSpreadsheet(path, bytes, options.sheet);
@@ -160,6 +184,8 @@ InputTable TableOfBytes(const std::string& path, std::string bytes, const TableO
     table.note = how.note;
     return table;
 }
+
+}  // namespace
 
 InputTable ReadTable(const std::string& path, const TableOptions& options)
 {

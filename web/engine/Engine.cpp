@@ -1,11 +1,12 @@
-// The page's engine: dxfsheet's own reading, checks and drawing, compiled to WebAssembly and called by
-// the page with a request and the bytes of a list. The list is put in the module's memory file system
-// under its own name and read by the command line's code, so the messages name it as dxfsheet would.
+// The page's engine: dxfsheet's own reading (CSV, JSON, and workbooks from their zip on), checks and
+// drawing, compiled to WebAssembly and called from the page's worker with a request and the bytes of a
+// list. The list is put in the module's memory file system under its own name and read by the command
+// line's code, so the messages name it as dxfsheet would.
 #include "Options.h"
 #include "Output.h"
 #include "Preview.h"
+#include "SheetBuilder.h"
 #include "SheetJson.h"
-#include "WorkbookCells.h"
 
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
@@ -26,7 +27,7 @@ struct Result
 {
     std::string dxf;
     std::string svg;
-    std::string messages;  // {"warnings": [...], "errors": [...]}
+    std::string messages;  // {"warnings": [...], "errors": [...], "tables": [...]}
 };
 
 void AppendJsonString(std::string& out, const std::string& text)
@@ -48,21 +49,129 @@ void AppendJsonString(std::string& out, const std::string& text)
     out += '"';
 }
 
-std::string MessagesJson(const std::vector<std::string>& warnings, const std::vector<std::string>& errors)
+// The rows of the lists as the engine read them, for the page to show: each table (a file, and the sheet
+// of a workbook) with its rows in order, each cell as it was understood. The page shows them to an
+// engineer, so a long list is held to its first rows and a long text to its beginning.
+class RowsSeen
 {
-    std::string out = "{\"warnings\":[";
-    for (size_t i = 0; i < warnings.size(); ++i) {
+public:
+    static constexpr size_t kMostRows = 20000;
+    static constexpr size_t kMostCells = 64;
+    static constexpr size_t kLongestShown = 400;
+
+    void Add(const InputTable& table, const TableRow& row)
+    {
+        if (m_tables.empty() || table.path != m_path || table.sheet != m_sheet) {
+            m_path = table.path;
+            m_sheet = table.sheet;
+            m_tables.emplace_back();
+            std::string& t = m_tables.back();
+            t = "{\"file\":";
+            AppendJsonString(t, table.path);
+            t += ",\"sheet\":";
+            AppendJsonString(t, table.sheet);
+            t += ",\"rows\":[";
+            m_rows = 0;
+            m_more = false;
+        }
+        std::string& t = m_tables.back();
+        if (m_rows >= kMostRows) {
+            m_more = true;
+            return;
+        }
+        if (m_rows++)
+            t += ',';
+        t += '[' + std::to_string(row.line) + ",[";
+        const size_t cells = std::min(row.cells.size(), kMostCells);
+        for (size_t c = 0; c < cells; ++c) {
+            const TableCell& cell = row.cells[c];
+            if (c)
+                t += ',';
+            // n: a number the file stores as one, e: an error value, f: a formula without its result,
+            // s: a text (a CSV file's every cell, read as a number or not by its column), "": empty.
+            const char* kind = cell.isNumber ? "n" : cell.error ? "e" : cell.noResult ? "f" : HasValue(cell) ? "s" : "";
+            t += "[\"";
+            t += kind;
+            t += "\",";
+            AppendJsonString(t, cell.isNumber ? Shown(cell.number) : Shortened(Printable(cell.text)));
+            t += ']';
+        }
+        t += "]]";
+    }
+
+    std::string Json() const
+    {
+        std::string out = "[";
+        for (size_t i = 0; i < m_tables.size(); ++i) {
+            out += (i ? "," : "") + m_tables[i] + "]";
+            if (i + 1 == m_tables.size() && m_more)
+                out += ",\"more\":true";
+            out += "}";
+        }
+        return out + "]";
+    }
+
+private:
+    static std::string Shortened(std::string text)
+    {
+        if (text.size() <= kLongestShown)
+            return text;
+        size_t cut = kLongestShown;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
+        return text.substr(0, cut) + "…";
+    }
+
+    std::vector<std::string> m_tables;
+    std::string m_path, m_sheet;
+    size_t m_rows = 0;
+    bool m_more = false;
+};
+
+// A message with the place it names, so that the page finds the row without reading the text.
+struct Message
+{
+    std::string text;
+    Location where;
+    bool placed = false;
+};
+
+void AppendMessages(std::string& out, const char* key, const std::vector<Message>& messages)
+{
+    out += '"';
+    out += key;
+    out += "\":[";
+    for (size_t i = 0; i < messages.size(); ++i) {
         if (i)
             out += ',';
-        AppendJsonString(out, warnings[i]);
+        AppendJsonString(out, messages[i].text);
     }
-    out += "],\"errors\":[";
-    for (size_t i = 0; i < errors.size(); ++i) {
-        if (i)
-            out += ',';
-        AppendJsonString(out, errors[i]);
+    out += "],\"";
+    out += key;
+    out += "At\":[";
+    for (size_t i = 0; i < messages.size(); ++i) {
+        const Message& m = messages[i];
+        out += i ? "," : "";
+        if (!m.placed) {
+            out += "null";
+            continue;
+        }
+        out += "{\"file\":";
+        AppendJsonString(out, m.where.file);
+        out += ",\"sheet\":";
+        AppendJsonString(out, m.where.sheet);
+        out += ",\"line\":" + std::to_string(m.where.line) + ",\"column\":" + std::to_string(m.where.column) + "}";
     }
-    out += "]}";
+    out += ']';
+}
+
+std::string MessagesJson(const std::vector<Message>& warnings, const std::vector<Message>& errors, const RowsSeen& rows)
+{
+    std::string out = "{";
+    AppendMessages(out, "warnings", warnings);
+    out += ',';
+    AppendMessages(out, "errors", errors);
+    out += ",\"tables\":" + rows.Json() + "}";
     return out;
 }
 
@@ -89,8 +198,9 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
     if (!options || options->kind != JsonNode::Kind::Object)
         return command;
     auto text = [&](const char* key, std::string& to) {
+        // A number is taken as written, as the command line takes an option's text.
         if (const JsonNode* node = options->Find(key))
-            to = node->kind == JsonNode::Kind::String ? node->text : node->text;
+            to = node->text;
     };
     text("sheet", command.sheet);
     text("encoding", command.encoding);
@@ -112,7 +222,9 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
     // The module starts with a umask of 0777, which would make every file it writes unwritable.
     ::umask(022);
     auto* result = new Result;
-    std::vector<std::string> warnings, errors;
+    std::vector<Message> warnings, errors;
+    RowsSeen rows;
+    std::string inputName = "wykaz.csv";
     try {
         const JsonDocument request = ParseJson("request", requestText ? requestText : "{}");
         std::string name = "wykaz.csv";
@@ -120,6 +232,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
             name = std::filesystem::path(*given).filename().string();
         if (name.empty() || name == "." || name == "..")
             name = "wykaz.csv";
+        inputName = name;
         // Each request in a folder of its own, emptied first: the module lives as long as the page.
         const std::string folder = "/work";
         std::filesystem::current_path("/");
@@ -132,11 +245,12 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
             std::ofstream out(input, std::ios::binary);
             out.write(reinterpret_cast<const char*>(bytes), length);
         }
-        SetWorkbookCells(request.root.Find("workbook"));
         CommandRequest command = RequestOf(request, input);
+        command.watcher = [&rows](const InputTable& table, const TableRow& row) { rows.Add(table, row); };
         Warnings found(command.strict);
         const Sheet sheet = BuildSheet(command, found);
-        warnings = found.Texts();
+        for (size_t i = 0; i < found.Texts().size(); ++i)
+            warnings.push_back({found.Texts()[i], found.Places()[i], true});
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         WriteSheet(sheet, output);
         result->dxf = ReadBack(output);
@@ -144,11 +258,21 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         const std::string svg = PreviewPath(output, ".svg");
         if (RenderPreview(output, svg, PictureOptions(), &why))
             result->svg = ReadBack(svg);
+    } catch (const std::bad_alloc&) {
+        // The browser gives the page far less memory than a machine has; said plainly, never as a raw text.
+        errors.push_back({inputName + ": the list needs more memory than the browser gives the page; split it, "
+                                      "or make the schedule with dxfsheet",
+                          {}, false});
+    } catch (const InputError& e) {
+        errors.push_back({e.what(), e.where, e.placed});
     } catch (const std::exception& e) {
-        errors.push_back(e.what());
+        errors.push_back({e.what(), {}, false});
     }
-    SetWorkbookCells(nullptr);
-    result->messages = MessagesJson(warnings, errors);
+    // The list and what was made of it are not kept: the module's memory is the page's.
+    std::error_code ignored;
+    std::filesystem::current_path("/", ignored);
+    std::filesystem::remove_all("/work", ignored);
+    result->messages = MessagesJson(warnings, errors, rows);
     return result;
 }
 
@@ -171,7 +295,7 @@ EMSCRIPTEN_KEEPALIVE int dxfweb_dxf_length(const Result* r) { return r ? static_
 EMSCRIPTEN_KEEPALIVE const char* dxfweb_svg(const Result* r) { return r ? r->svg.c_str() : ""; }
 EMSCRIPTEN_KEEPALIVE const char* dxfweb_messages(const Result* r)
 {
-    return r ? r->messages.c_str() : "{\"warnings\":[],\"errors\":[\"out of memory\"]}";
+    return r ? r->messages.c_str() : "{\"warnings\":[],\"errors\":[],\"tables\":[],\"stopped\":true}";
 }
 EMSCRIPTEN_KEEPALIVE void dxfweb_free(Result* r) { delete r; }
 
