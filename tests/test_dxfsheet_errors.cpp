@@ -168,6 +168,10 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          "bars.csv, line 2, column 4: the quote that opens this field is never closed"},
         {"text after the closing quote", "rebar", Bars("12,100,2,\"B500\"SP\n"), {},
          "bars.csv, line 2, column 4: text after the closing quote; expected ',' or the end of the line"},
+        {"text after the closing quote in pasted cells", "rebar", "diameter\tlength\tcount\tgrade\n12\t100\t2\t\"B500\"SP\n", {},
+         "bars.csv, line 2, column 4: text after the closing quote; expected a tab or the end of the line"},
+        {"an empty pasted cell before a quoted one", "rebar", "diameter\tlength\tcount\tgrade\n12\t\t\"2\"\tB500SP\n", {},
+         "bars.csv, line 2, column 2 (length): no value; expected a bar length in cm greater than 0"},
         {"quote inside a field", "rebar", Bars("12,100,2,B5\"00\n"), {},
          "bars.csv, line 2, column 4: a quote inside a field that does not begin with one; quote the whole field "
          "and double the quote inside"},

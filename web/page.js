@@ -17,7 +17,7 @@ const Texts = {
     zoomIn: "Powiększ", zoomOut: "Pomniejsz", fitWidth: "Do szerokości", fitPage: "Cały arkusz", actualSize: "1:1",
     previewHelp: "Kółko myszy lub + i − powiększają, 0 pokazuje cały arkusz, 1 naturalną wielkość; przeciągnij, by przesunąć.",
     rowsRead: "Wiersze listy, tak jak je odczytano", rowsMore: (n) => "Pokazano pierwsze " + n + " wierszy.",
-    line: "Wiersz",
+    line: "Wiersz", unreadable: "nie da się odczytać pliku; wybierz go jeszcze raz",
     done: (n) => "Gotowe: " + n + ".", failed: "Nie narysowano wykazu.", warnings: "ostrzeżenia", errors: "błędy",
   },
   en: {
@@ -34,7 +34,7 @@ const Texts = {
     zoomIn: "Zoom in", zoomOut: "Zoom out", fitWidth: "Fit width", fitPage: "Whole sheet", actualSize: "1:1",
     previewHelp: "The wheel or + and − zoom, 0 shows the whole sheet, 1 its real size; drag to move it.",
     rowsRead: "The rows of the list as they were read", rowsMore: (n) => "The first " + n + " rows are shown.",
-    line: "Row",
+    line: "Row", unreadable: "the file cannot be read; choose it again",
     done: (n) => "Done: " + n + ".", failed: "No schedule was drawn.", warnings: "warnings", errors: "errors",
   },
 };
@@ -166,8 +166,8 @@ async function schedule({ name, bytes, kind, options }) {
 }
 
 // engine() gives the WebAssembly module itself: the library's C interface (Module._dxf_line …) and its
-// memory file system (Module.FS), for pages that draw their own drawings.
-window.dxfsheet = { schedule, engine };
+// memory file system (Module.FS), for pages that draw their own drawings; shown is what the page shows.
+window.dxfsheet = { schedule, engine, shown: null };
 
 // ---- the page's controls ----
 
@@ -408,6 +408,7 @@ async function run() {
   }
   if (result.superseded || mine !== runs) return;
   shown = { tables: result.tables, marked: null };
+  window.dxfsheet.shown = result;
   const list = $("messages");
   for (const [kind, messages, places] of [["error", result.errors, result.errorsAt], ["warning", result.warnings, result.warningsAt]]) {
     messages.forEach((message, i) => {
@@ -442,8 +443,25 @@ async function run() {
   document.body.dataset.state = result.dxf.length ? "done" : "failed";
 }
 
-async function useFile(file) {
-  current = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+async function useFile(file, control) {
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch (e) {
+    // Moved, changed or locked since it was chosen.
+    current = null;
+    $("messages").textContent = "";
+    const li = document.createElement("li");
+    li.className = "error";
+    li.textContent = file.name + ": " + text("unreadable");
+    $("messages").appendChild(li);
+    $("status").textContent = text("failed");
+    document.body.dataset.state = "failed";
+    return;
+  } finally {
+    if (control) control.value = "";
+  }
+  current = { name: file.name, bytes };
   await run();
 }
 
@@ -471,7 +489,8 @@ function start() {
   $("language").value = language;
   $("language").addEventListener("change", () => { language = $("language").value; applyLanguage(); });
   applyLanguage();
-  $("file").addEventListener("change", () => { if ($("file").files[0]) useFile($("file").files[0]); });
+  // The control is emptied once the file is read, so that choosing the same file again (saved anew) reads it again.
+  $("file").addEventListener("change", () => { if ($("file").files[0]) useFile($("file").files[0], $("file")); });
   const drop = $("drop");
   drop.addEventListener("dragover", (e) => { e.preventDefault(); drop.classList.add("over"); });
   drop.addEventListener("dragleave", () => drop.classList.remove("over"));

@@ -20,7 +20,8 @@ bool HasValue(const TableCell& cell)
 void InputTable::ReadCsv(std::string text)
 {
     m_csv = std::make_unique<CsvReader>(path, std::move(text));
-    decimalComma = m_csv->Separator() == ';';
+    // Only where commas part no fields may a number have a decimal comma.
+    decimalComma = m_csv->Separator() != ',';
     commaSeparated = m_csv->Separator() == ',';
 }
 
