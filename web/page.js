@@ -10,14 +10,18 @@ const Texts = {
     options: "Opcje", kind: "Rodzaj", kindAuto: "rozpoznaj z nagłówka", kindRebar: "wykaz stali zbrojeniowej",
     kindProfiles: "wykaz stali profilowej", kindSheet: "cały arkusz (JSON)", sheetName: "Arkusz (nazwa)",
     elements: "Liczba elementów", concrete: "Beton", structureClass: "Klasa wykonania", version: "Wersja DXF",
-    strict: "Ostrzeżenia jako błędy", number: "Numer wykazu profili", titleBlock: "Tabela główna (arkusz JSON)",
-    titleHint: "Wypełnione pola zastępują pola tabeli głównej w opisie arkusza.", result: "Wykaz", downloadDxf: "Pobierz DXF", downloadSvg: "Pobierz SVG",
+    strict: "Ostrzeżenia jako błędy", number: "Numer wykazu profili", titleBlock: "Tabela główna",
+    titleHint: "Z wypełnionymi polami lista daje cały arkusz: wykaz i tabelę główną; w opisie arkusza zastępują jego pola.", result: "Wykaz", downloadDxf: "Pobierz DXF", downloadSvg: "Pobierz SVG",
     printPdf: "Drukuj / PDF", waiting: "Wybierz plik z listą prętów lub profili.", working: "Liczę…",
     engineStopped: "lista przerosła pamięć, jaką przeglądarka daje stronie; podziel ją albo zrób wykaz programem dxfsheet",
     zoomIn: "Powiększ", zoomOut: "Pomniejsz", fitWidth: "Do szerokości", fitPage: "Cały arkusz", actualSize: "1:1",
     previewHelp: "Kółko myszy lub + i − powiększają, 0 pokazuje cały arkusz, 1 naturalną wielkość; przeciągnij, by przesunąć.",
     rowsRead: "Wiersze listy, tak jak je odczytano", rowsMore: (n) => "Pokazano pierwsze " + n + " wierszy.",
     line: "Wiersz", unreadable: "nie da się odczytać pliku; wybierz go jeszcze raz",
+    notRebar: "Beton i liczba elementów dotyczą wykazu stali zbrojeniowej, którego na tym rysunku nie ma; pominięto je.",
+    notProfiles: "Klasa wykonania i numer wykazu dotyczą wykazu stali profilowej, którego na tym rysunku nie ma; pominięto je.",
+    missing: (names) => "Opis arkusza wskazuje pliki, których nie podano: " + names + ". Wybierz je poniżej albo upuść razem z opisem.",
+    moreFiles: "Pliki wskazane w opisie arkusza:",
     done: (n) => "Gotowe: " + n + ".", failed: "Nie narysowano wykazu.", warnings: "ostrzeżenia", errors: "błędy",
   },
   en: {
@@ -27,14 +31,18 @@ const Texts = {
     options: "Options", kind: "Kind", kindAuto: "recognise from the header", kindRebar: "reinforcement schedule",
     kindProfiles: "steel-profile schedule", kindSheet: "whole sheet (JSON)", sheetName: "Sheet (name)",
     elements: "Identical elements", concrete: "Concrete", structureClass: "Execution class", version: "DXF version",
-    strict: "Warnings as errors", number: "Profile schedule number", titleBlock: "Title block (JSON sheet)",
-    titleHint: "Fields filled in here take the place of the title block's fields in the sheet description.", result: "Schedule", downloadDxf: "Download DXF", downloadSvg: "Download SVG",
+    strict: "Warnings as errors", number: "Profile schedule number", titleBlock: "Title block",
+    titleHint: "With fields filled in, a list gives the whole sheet: its schedule and the title block; in a sheet description they take the place of its fields.", result: "Schedule", downloadDxf: "Download DXF", downloadSvg: "Download SVG",
     printPdf: "Print / PDF", waiting: "Choose a file with a bar or profile list.", working: "Working…",
     engineStopped: "the list needs more memory than the browser gives the page; split it, or make the schedule with dxfsheet",
     zoomIn: "Zoom in", zoomOut: "Zoom out", fitWidth: "Fit width", fitPage: "Whole sheet", actualSize: "1:1",
     previewHelp: "The wheel or + and − zoom, 0 shows the whole sheet, 1 its real size; drag to move it.",
     rowsRead: "The rows of the list as they were read", rowsMore: (n) => "The first " + n + " rows are shown.",
     line: "Row", unreadable: "the file cannot be read; choose it again",
+    notRebar: "The concrete class and the number of elements belong to the reinforcement schedule, which this drawing does not hold; they were left out.",
+    notProfiles: "The execution class and the schedule number belong to the steel-profile schedule, which this drawing does not hold; they were left out.",
+    missing: (names) => "The sheet description names files that were not given: " + names + ". Choose them below, or drop them together with the description.",
+    moreFiles: "The files the sheet description names:",
     done: (n) => "Done: " + n + ".", failed: "No schedule was drawn.", warnings: "warnings", errors: "errors",
   },
 };
@@ -122,13 +130,13 @@ const Engine = (() => {
       restart();
       for (const w of stopped) w.resolve({ superseded: true });
     },
-    run(request, bytes) {
+    run(request, bytes, files) {
       if (!worker) start();
       const id = ++nextId;
       return new Promise((resolve) => {
         waiting.set(id, { resolve, name: request.name });
         // The worker gets its own copy: the page keeps the file for the next change of an option.
-        worker.postMessage({ id, request, bytes });
+        worker.postMessage({ id, request, bytes, files });
       });
     },
   };
@@ -153,16 +161,19 @@ function stem(name) {
 
 /// Turns a list into its schedule: {dxf: Uint8Array, svg: string, warnings: string[], errors: string[],
 /// warningsAt, errorsAt: the place each names ({file, sheet, line, column} or null), tables: the rows of
-/// the lists as the engine read them}; {superseded: true} when a later run of the page's took its place.
-async function schedule({ name, bytes, kind, options }) {
+/// the lists as the engine read them, drew: {rebar, profiles, title}, missing: the files a sheet
+/// description names that were not given}; {superseded: true} when a later run of the page's took its
+/// place. options.title: the title block's fields, which make a list the whole sheet; files: [{name,
+/// bytes}] the lists a sheet description names.
+async function schedule({ name, bytes, kind, options, files }) {
   name = name || "wykaz.csv";
   options = Object.assign({}, options || {});
-  // The title block's fields go into a sheet description, as if the engineer had written them there.
-  if (options.title) {
-    bytes = withTitleFields(bytes, options.title);
-    delete options.title;
-  }
-  return Engine.run({ name, kind: kind || "", options }, bytes);
+  const title = options.title;
+  delete options.title;
+  // In a sheet description the fields take the place of its own, as if the engineer had written them
+  // there; a list with them becomes the whole sheet, made by the engine.
+  if (title) bytes = withTitleFields(bytes, title);
+  return Engine.run({ name, kind: kind || "", options, title: title || {} }, bytes, files || []);
 }
 
 // engine() gives the WebAssembly module itself: the library's C interface (Module._dxf_line …) and its
@@ -401,8 +412,9 @@ async function run() {
   setPageSize(0, 0);
   document.body.dataset.state = "working";
   let result;
+  const asked = options();
   try {
-    result = await schedule({ name: current.name, bytes: current.bytes, kind: $("kind").value, options: options() });
+    result = await schedule({ name: current.name, bytes: current.bytes, kind: $("kind").value, options: asked, files: current.extras });
   } catch (e) {
     result = failed(current.name + ": " + text("engineStopped"));
   }
@@ -425,6 +437,21 @@ async function run() {
       list.appendChild(li);
     });
   }
+  // The page's own notes: options that had nothing to apply to, and files a sheet description lacks.
+  const notes = [];
+  if (result.dxf.length && result.drew) {
+    if (!result.drew.rebar && (asked.concrete || asked.elements)) notes.push(text("notRebar"));
+    if (!result.drew.profiles && (asked.class || asked.number)) notes.push(text("notProfiles"));
+  }
+  const missing = result.missing || [];
+  if (missing.length) notes.push(text("missing", missing.join(", ")));
+  $("more").hidden = !missing.length;
+  for (const note of notes) {
+    const li = document.createElement("li");
+    li.className = "note";
+    li.textContent = note;
+    list.appendChild(li);
+  }
   showTables(result.tables, null);
   if (result.dxf.length) {
     download("download-dxf", result.dxf, "application/dxf", stem(current.name) + ".dxf");
@@ -443,25 +470,44 @@ async function run() {
   document.body.dataset.state = result.dxf.length ? "done" : "failed";
 }
 
-async function useFile(file, control) {
+// Several files at once: a sheet description and the lists it names; the description is the input.
+async function useFiles(files, control) {
+  files = [...files];
+  if (files.length <= 1) return useFile(files[0], control);
+  const main = files.find((f) => /\.json$/i.test(f.name)) || files[0];
+  const extras = [];
+  try {
+    for (const f of files) if (f !== main) extras.push({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) });
+  } catch (e) {
+    return unreadable(main, control);
+  }
+  return useFile(main, control, extras);
+}
+
+function unreadable(file, control) {
+  if (control) control.value = "";
+  current = null;
+  $("more").hidden = true;
+  $("messages").textContent = "";
+  const li = document.createElement("li");
+  li.className = "error";
+  li.textContent = file.name + ": " + text("unreadable");
+  $("messages").appendChild(li);
+  $("status").textContent = text("failed");
+  document.body.dataset.state = "failed";
+}
+
+async function useFile(file, control, extras = []) {
   let bytes;
   try {
     bytes = new Uint8Array(await file.arrayBuffer());
   } catch (e) {
     // Moved, changed or locked since it was chosen.
-    current = null;
-    $("messages").textContent = "";
-    const li = document.createElement("li");
-    li.className = "error";
-    li.textContent = file.name + ": " + text("unreadable");
-    $("messages").appendChild(li);
-    $("status").textContent = text("failed");
-    document.body.dataset.state = "failed";
-    return;
+    return unreadable(file, control);
   } finally {
     if (control) control.value = "";
   }
-  current = { name: file.name, bytes };
+  current = { name: file.name, bytes, extras };
   await run();
 }
 
@@ -490,19 +536,34 @@ function start() {
   $("language").addEventListener("change", () => { language = $("language").value; applyLanguage(); });
   applyLanguage();
   // The control is emptied once the file is read, so that choosing the same file again (saved anew) reads it again.
-  $("file").addEventListener("change", () => { if ($("file").files[0]) useFile($("file").files[0], $("file")); });
+  $("file").addEventListener("change", () => { if ($("file").files.length) useFiles($("file").files, $("file")); });
+  // The lists a sheet description names, given after it: they join the files of the input and it is read again.
+  $("more-files").addEventListener("change", async () => {
+    const control = $("more-files");
+    if (!current || !control.files.length) return;
+    try {
+      for (const f of control.files) {
+        const bytes = new Uint8Array(await f.arrayBuffer());
+        current.extras = (current.extras || []).filter((x) => x.name !== f.name).concat([{ name: f.name, bytes }]);
+      }
+    } catch (e) {
+      return unreadable(control.files[0], control);
+    }
+    control.value = "";
+    run();
+  });
   const drop = $("drop");
   drop.addEventListener("dragover", (e) => { e.preventDefault(); drop.classList.add("over"); });
   drop.addEventListener("dragleave", () => drop.classList.remove("over"));
   drop.addEventListener("drop", (e) => {
     e.preventDefault();
     drop.classList.remove("over");
-    if (e.dataTransfer.files[0]) useFile(e.dataTransfer.files[0]);
+    if (e.dataTransfer.files.length) useFiles(e.dataTransfer.files);
   });
   // Cells copied from a spreadsheet program are tab-separated text: the engine reads it as it reads a
   // CSV file, tab its separator, exactly as the program put it on the clipboard.
   $("use-paste").addEventListener("click", async () => {
-    current = { name: "wklejone.txt", bytes: new TextEncoder().encode($("paste").value) };
+    current = { name: "wklejone.txt", bytes: new TextEncoder().encode($("paste").value), extras: [] };
     await run();
   });
   $("paste").addEventListener("paste", (e) => {
@@ -510,7 +571,7 @@ function start() {
     if (!plain) return;
     e.preventDefault();
     $("paste").value = plain;
-    current = { name: "wklejone.txt", bytes: new TextEncoder().encode(plain) };
+    current = { name: "wklejone.txt", bytes: new TextEncoder().encode(plain), extras: [] };
     run();
   });
   for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict"]) $(id).addEventListener("change", run);

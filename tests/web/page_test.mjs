@@ -164,6 +164,19 @@ try {
     compare(what, await pageSchedule(page, name, bytes, "rebar"), native("rebar", path), path, name);
   }
 
+  // The office's sheet: a workbook with the title block's fields gives the whole sheet, as dxfsheet's
+  // sheet description of that workbook and those fields does.
+  {
+    const workbook = resolve(casesDir, "../data/dxfsheet/bars_pl.xlsx");
+    const title = { drawing_title: "Stopa fundamentowa S-1", drawing_number: "K-07", designer_surname: "Żak" };
+    const description = join(listsDir, "office.json");
+    writeFileSync(description, JSON.stringify({ rebar: { csv: workbook, concrete: "C30/37" }, title_block: { fields: title } }));
+    const want = native("sheet", description);
+    const got = await pageSchedule(page, "bars_pl.xlsx", readFileSync(workbook), "", { concrete: "C30/37", title });
+    check(want.status === 0 && Buffer.compare(got.dxf, want.dxf) === 0,
+          "a workbook with the title block's fields gives dxfsheet's whole sheet of it (" + got.dxf.length + " bytes)");
+  }
+
   // Through the page's own controls: the file input, as a user chooses a file.
   const first = cases.find((c) => c.id === "bars-csv");
   let state = await chooseFile(page, resolve(casesDir, first.input));
@@ -254,6 +267,32 @@ try {
   }
   const printedText = spawnSync("pdftotext", [join(outDir, "print-A4.pdf"), "-"], { encoding: "utf-8" }).stdout;
   check(!printedText.includes("dxfsheet") && !printedText.includes("Pobierz"), "the print holds none of the page's controls");
+
+  // A sheet description naming a CSV file asks for it, naming it, and with it given draws dxfsheet's sheet.
+  {
+    const description = resolve(casesDir, "../data/dxfsheet/sheet.json");
+    await chooseFile(page, description);
+    const asked = await page.evaluate(`({more: !document.getElementById('more').hidden,
+      notes: [...document.querySelectorAll('#messages li.note')].map((n) => n.textContent)})`);
+    check(asked.more && asked.notes.some((n) => n.includes("bars.csv")), "a sheet description asks for the file it names: " + asked.notes.join(" "));
+    await page.evaluate("document.body.dataset.state = ''");
+    await page.setFiles("#more-files", [resolve(casesDir, "../data/dxfsheet/bars.csv")]);
+    await page.waitFor("document.body.dataset.state === 'done' || document.body.dataset.state === 'failed'", 60000);
+    const drawn = await page.evaluate(`(() => { let s = ""; for (const b of window.dxfsheet.shown.dxf) s += String.fromCharCode(b);
+      return {dxf: btoa(s), more: !document.getElementById('more').hidden}; })()`);
+    const want = native("sheet", description);
+    check(!drawn.more && Buffer.compare(Buffer.from(drawn.dxf, "base64"), want.dxf) === 0,
+          "with the file it names given, the sheet description gives dxfsheet's sheet");
+  }
+
+  // An option with nothing to apply to says so: a concrete class for a profile list.
+  {
+    await page.evaluate("(() => { document.getElementById('concrete').value = 'C30/37'; return true; })()");
+    await chooseFile(page, resolve(casesDir, "../data/dxfsheet/profiles_pl.csv"));
+    const notes = await page.evaluate("[...document.querySelectorAll('#messages li.note')].map((n) => n.textContent)");
+    await page.evaluate("(() => { document.getElementById('concrete').value = ''; return true; })()");
+    check(notes.length === 1 && /Beton/.test(notes[0]), "a concrete class given for a profile list is said to be left out: " + notes[0]);
+  }
 
   // A warning names its cell; choosing it shows that row of the list as read, the cell marked.
   const warned = cases.find((c) => c.showsRow);

@@ -9,6 +9,7 @@
 #include "SheetJson.h"
 
 #include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -27,8 +28,11 @@ struct Result
 {
     std::string dxf;
     std::string svg;
-    std::string messages;  // {"warnings": [...], "errors": [...], "tables": [...]}
+    std::string messages;  // {"warnings": [...], "errors": [...], "tables": [...], "drew": {...}, "missing": [...]}
 };
+
+// The list and the files it names live here for one request; the module lives as long as the page.
+const char* const kFolder = "/work";
 
 void AppendJsonString(std::string& out, const std::string& text)
 {
@@ -165,14 +169,97 @@ void AppendMessages(std::string& out, const char* key, const std::vector<Message
     out += ']';
 }
 
-std::string MessagesJson(const std::vector<Message>& warnings, const std::vector<Message>& errors, const RowsSeen& rows)
+// What the drawing holds, and the files a sheet description names that were not given.
+struct Outcome
+{
+    bool rebar = false, profiles = false, title = false;
+    std::vector<std::string> missing;
+};
+
+std::string MessagesJson(const std::vector<Message>& warnings, const std::vector<Message>& errors, const RowsSeen& rows,
+                         const Outcome& outcome)
 {
     std::string out = "{";
     AppendMessages(out, "warnings", warnings);
     out += ',';
     AppendMessages(out, "errors", errors);
-    out += ",\"tables\":" + rows.Json() + "}";
-    return out;
+    out += ",\"tables\":" + rows.Json();
+    out += std::string(",\"drew\":{\"rebar\":") + (outcome.rebar ? "true" : "false") +
+           ",\"profiles\":" + (outcome.profiles ? "true" : "false") + ",\"title\":" + (outcome.title ? "true" : "false") +
+           "},\"missing\":[";
+    for (size_t i = 0; i < outcome.missing.size(); ++i) {
+        out += i ? "," : "";
+        AppendJsonString(out, outcome.missing[i]);
+    }
+    return out + "]}";
+}
+
+bool IsSheetDescription(const std::string& path)
+{
+    const std::string bytes = ReadWholeFile(path);
+    const size_t first = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    return first != std::string::npos && bytes[first] == '{';
+}
+
+// The files a sheet description names for its lists that are not among those given.
+std::vector<std::string> MissingFiles(const std::string& path)
+{
+    std::vector<std::string> missing;
+    const nlohmann::json sheet = nlohmann::json::parse(ReadWholeFile(path), nullptr, false);
+    if (!sheet.is_object())
+        return missing;
+    for (const char* table : {"rebar", "profiles"}) {
+        const auto at = sheet.find(table);
+        if (at == sheet.end() || !at->is_object() || !at->contains("csv") || !(*at)["csv"].is_string())
+            continue;
+        const std::string file = (*at)["csv"].get<std::string>();
+        if (!std::filesystem::exists(std::filesystem::path(kFolder) / file))
+            missing.push_back(file);
+    }
+    return missing;
+}
+
+// A list with the title block's fields becomes the whole sheet, as a sheet description of dxfsheet's own
+// names it: the list's schedule with the options given, and the title block; returns the description's path.
+std::string WholeSheet(const CommandRequest& command, const JsonNode& fields)
+{
+    std::string kind = command.kind;
+    if (kind.empty()) {
+        TableOptions options;
+        options.sheet = command.sheet;
+        InputTable list = TableOfBytes(command.input, ReadWholeFile(command.input), options);
+        kind = IsProfileList(list) ? "profiles" : "rebar";
+    }
+    nlohmann::json sheet = nlohmann::json::object();
+    if (command.r14)
+        sheet["version"] = "R14";
+    nlohmann::json& table = sheet[kind];
+    table["csv"] = command.input;
+    if (!command.sheet.empty())
+        table["sheet"] = command.sheet;
+    // A count as the number it is written as, else as the text, which the sheet's reader refuses in its words.
+    const auto count = [](const std::string& text) {
+        const nlohmann::json number = nlohmann::json::parse(text, nullptr, false);
+        return number.is_number() ? number : nlohmann::json(text);
+    };
+    if (kind == "rebar") {
+        if (!command.concrete.empty())
+            table["concrete"] = command.concrete;
+        if (command.elements != "1")
+            table["elements"] = count(command.elements);
+    } else {
+        if (!command.structureClass.empty())
+            table["class"] = command.structureClass;
+        if (!command.number.empty())
+            table["number"] = command.number;
+    }
+    nlohmann::json& given = sheet["title_block"]["fields"] = nlohmann::json::object();
+    for (const auto& [key, value] : fields.members)
+        if (value.kind == JsonNode::Kind::String)
+            given[key] = value.text;
+    const std::string path = std::filesystem::path(command.input).stem().string() + ".sheet.json";
+    std::ofstream(path, std::ios::binary) << sheet.dump(1);
+    return path;
 }
 
 std::string ReadBack(const std::string& path)
@@ -224,6 +311,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
     auto* result = new Result;
     std::vector<Message> warnings, errors;
     RowsSeen rows;
+    Outcome outcome;
     std::string inputName = "wykaz.csv";
     try {
         const JsonDocument request = ParseJson("request", requestText ? requestText : "{}");
@@ -233,13 +321,10 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         if (name.empty() || name == "." || name == "..")
             name = "wykaz.csv";
         inputName = name;
-        // Each request in a folder of its own, emptied first: the module lives as long as the page.
-        const std::string folder = "/work";
-        std::filesystem::current_path("/");
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        // The files a sheet description names were put in the folder before (dxfweb_add_file).
+        std::filesystem::create_directories(kFolder);
         // Messages name the list as the engineer named it, as dxfsheet does the path it was given.
-        std::filesystem::current_path(folder);
+        std::filesystem::current_path(kFolder);
         const std::string input = name;
         {
             std::ofstream out(input, std::ios::binary);
@@ -248,7 +333,17 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         CommandRequest command = RequestOf(request, input);
         command.watcher = [&rows](const InputTable& table, const TableRow& row) { rows.Add(table, row); };
         Warnings found(command.strict);
+        const JsonNode* title = request.root.Find("title");
+        if (IsSheetDescription(input)) {
+            outcome.missing = MissingFiles(input);
+        } else if (command.kind != "sheet" && title && title->kind == JsonNode::Kind::Object && !title->members.empty()) {
+            command.input = WholeSheet(command, *title);
+            command.kind = "sheet";
+        }
         const Sheet sheet = BuildSheet(command, found);
+        outcome.rebar = sheet.rebar.has_value();
+        outcome.profiles = sheet.profiles.has_value();
+        outcome.title = sheet.title.has_value();
         for (size_t i = 0; i < found.Texts().size(); ++i)
             warnings.push_back({found.Texts()[i], found.Places()[i], true});
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
@@ -271,8 +366,8 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
     // The list and what was made of it are not kept: the module's memory is the page's.
     std::error_code ignored;
     std::filesystem::current_path("/", ignored);
-    std::filesystem::remove_all("/work", ignored);
-    result->messages = MessagesJson(warnings, errors, rows);
+    std::filesystem::remove_all(kFolder, ignored);
+    result->messages = MessagesJson(warnings, errors, rows, outcome);
     return result;
 }
 
@@ -287,6 +382,22 @@ EMSCRIPTEN_KEEPALIVE Result* dxfweb_schedule(const char* request, const unsigned
         return Schedule(request, bytes, length);
     } catch (...) {
         return nullptr;
+    }
+}
+
+/// Puts a file a sheet description names beside the list of the next dxfweb_schedule, under its own name.
+EMSCRIPTEN_KEEPALIVE int dxfweb_add_file(const char* name, const unsigned char* bytes, int length)
+{
+    try {
+        const std::string file = std::filesystem::path(name ? name : "").filename().string();
+        if (file.empty() || file == "." || file == "..")
+            return 0;
+        std::filesystem::create_directories(kFolder);
+        std::ofstream out(std::filesystem::path(kFolder) / file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes), length);
+        return out ? 1 : 0;
+    } catch (...) {
+        return 0;
     }
 }
 
