@@ -299,7 +299,10 @@ bool CStdioFile::Open(const char* path, CFileException* error, bool)
         return fail(err);
     }
     struct stat st;
-    m_pipe = ::fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+    const bool known = ::fstat(fd, &st) == 0;
+    m_pipe = known && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+    m_regular = known && S_ISREG(st.st_mode);
+    m_offset = 0;
     m_fd = fd;
     return true;
 }
@@ -356,7 +359,11 @@ int CStdioFile::Write(const char* bytes, unsigned long count)
     if (m_pipe)
         held.emplace();
     while (count > 0) {
-        ssize_t n = ::write(m_fd, bytes, count);
+        // A regular file is written at its own offsets from its start: a descriptor shared with another
+        // process (a fork) moves the shared offset, which would put this drawing after that one's.
+        ssize_t n = m_regular ? ::pwrite(m_fd, bytes, count, static_cast<off_t>(m_offset)) : ::write(m_fd, bytes, count);
+        if (n > 0 && m_regular)
+            m_offset += n;
         if (n < 0) {
             if (errno == EINTR)
                 continue;

@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
@@ -640,6 +641,28 @@ TEST(Faults, AHandlerThatExitsLeavesNoHalfDrawing)
     ASSERT_EQ(pid, waitpid(pid, &status, 0));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the handler was called";
     EXPECT_EQ(0u, dxftest::ReadFile(path).size());
+}
+
+// A drawing open across a fork shares its descriptor, and so its offset, with the child: when both write
+// it, each writes the file from its start, and the file is one drawing rather than two one after the other.
+TEST(Faults, ADrawingWrittenOnBothSidesOfAForkIsOneDrawing)
+{
+    const std::string reference = ReferenceBytes(2000);
+    const std::string path = dxftest::TempPath("forked.dxf");
+    auto d = std::make_unique<CDXFDrawing>(path.c_str(), "RYSUNEK", 7, 1);
+    HostCalls(*d, 2000);
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        d.reset();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(pid, waitpid(pid, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(dxftest::ReadFile(path) == reference) << "the child wrote its copy";
+    d.reset();
+    EXPECT_TRUE(dxftest::ReadFile(path) == reference);
 }
 
 }  // namespace
