@@ -137,7 +137,6 @@ class Drawing:
             raise DXFFileError(file_message[0], file_message[1], path)
         self._handle = ctypes.c_void_p(handle)
         _open.add(self)
-        self._file_messages: List[Tuple[int, str]] = []
         for number, message in held:
             _messages.warn(number, message)
 
@@ -151,12 +150,11 @@ class Drawing:
         _open.discard(self)
         with Held() as held:
             number = _lib.dxf_drawing_close(handle)
-        said = self._file_messages + held
         for n, text in held:
             if n != number:
                 _messages.warn(n, text)
         if number:
-            text = next((t for n, t in reversed(said) if n == number), "")
+            text = next((t for n, t in reversed(held) if n == number), "")
             raise DXFFileError(number, text, self.path) if 1 <= number <= 7 else DXFError(number, text)
 
     @property
