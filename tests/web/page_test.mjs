@@ -147,6 +147,14 @@ try {
      xlsx(barsSheet([header, [12, 350, 8, "&grade;"]], '<!DOCTYPE worksheet [<!ENTITY grade "B500SP">]>'))],
     ["a part not well-formed", "broken.xlsx", xlsx(barsSheet(bars).replace("</sheetData>", "</sheetDat>"))],
     ["a zip with no directory", "cut.xlsx", xlsx(barsSheet(bars)).subarray(0, 200)],
+    ["a member declaring more than 64 MB", "large.xlsx", (() => {
+      const z = xlsx(barsSheet(bars));
+      for (let at = 0; (at = z.indexOf("xl/worksheets/sheet1.xml", at + 1)) > 0;) {
+        if (z.readUInt32LE(at - 30) === 0x04034b50) z.writeUInt32LE(70 << 20, at - 30 + 22);
+        if (z.readUInt32LE(at - 46) === 0x02014b50) z.writeUInt32LE(70 << 20, at - 46 + 24);
+      }
+      return z;
+    })()],
     ["a member declaring less than it inflates to", "bomb.xlsx", (() => {
       const z = xlsx(barsSheet(bars) + " ".repeat(4 << 20));
       // The sheet part's declared size, in its local and directory records, made 2,000 bytes.
@@ -162,6 +170,23 @@ try {
     const path = join(outDir, "hostile", name);
     writeFileSync(path, bytes);
     compare(what, await pageSchedule(page, name, bytes, "rebar"), native("rebar", path), path, name);
+  }
+  // One text of 32,000 characters in 50,000 cells: whatever the reader's budget, the
+  // page ends with one message, never the engine's raw text or a lost page.
+  {
+    const many = ['<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>'];
+    for (let r = 1; r <= 50000; ++r) many.push(`<row r="${r}"><c r="A${r}" t="s"><v>0</v></c></row>`);
+    many.push("</sheetData></worksheet>");
+    const ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"';
+    const z = makeZip([
+      { name: "xl/workbook.xml", data: `<workbook ${ns} xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="A" sheetId="1" r:id="rId1"/></sheets></workbook>` },
+      { name: "xl/_rels/workbook.xml.rels", data: '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>' },
+      { name: "xl/sharedStrings.xml", data: `<sst ${ns}><si><t>${"x".repeat(32000)}</t></si></sst>` },
+      { name: "xl/worksheets/sheet1.xml", data: many.join("") },
+    ]);
+    const got = await pageSchedule(page, "shared.xlsx", z, "rebar");
+    check(got.errors.length === 1 && got.dxf.length === 0 && !/bad_alloc|Invalid string length|RuntimeError|Aborted/.test(got.errors[0]),
+          "a shared text in 50,000 cells (" + z.length + " bytes) ends with one message: " + got.errors[0].substring(0, 160));
   }
 
   // The office's sheet: a workbook with the title block's fields gives the whole sheet, as dxfsheet's
