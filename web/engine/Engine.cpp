@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,13 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
     return command;
 }
 
+// The browser gives the page far less memory than a machine has; said plainly, never as a raw text.
+std::string TooLarge(const std::string& name)
+{
+    return name + ": the list needs more memory than the browser gives the page; split it, or make the schedule with "
+                  "dxfsheet";
+}
+
 Result* Schedule(const char* requestText, const unsigned char* bytes, int length)
 {
     // The module starts with a umask of 0777, which would make every file it writes unwritable.
@@ -128,10 +136,10 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         if (RenderPreview(output, svg, PictureOptions(), &why))
             result->svg = ReadBack(svg);
     } catch (const std::bad_alloc&) {
-        // The browser gives the page far less memory than a machine has; said plainly, never as a raw text.
-        errors.push_back({inputName + ": the list needs more memory than the browser gives the page; split it, "
-                                      "or make the schedule with dxfsheet",
-                          {}, false});
+        errors.push_back({TooLarge(inputName), {}, false});
+    } catch (const std::length_error&) {
+        // A size past what the module can hold at all: the same want of memory.
+        errors.push_back({TooLarge(inputName), {}, false});
     } catch (const InputError& e) {
         errors.push_back({e.what(), e.where, e.placed});
     } catch (const std::exception& e) {
