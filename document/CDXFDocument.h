@@ -64,6 +64,9 @@ public:
     CString GetStyleHandle(const CString& name) const;
 
     void SetTextHeight(double height) { m_textHeight = height; }
+    /// The drawing's unit, written as $INSUNITS.
+    void SetUnits(long units) { m_header.SetUnits(units); }
+    long GetUnits() const { return m_header.GetUnits(); }
     double GetTextHeight() const { return m_textHeight; }
 
     /// Leaves out the insertions of blocks that no definition holds, so no record names a missing block.

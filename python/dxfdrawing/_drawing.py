@@ -100,10 +100,11 @@ class Drawing:
     counter-clockwise, colours colour indexes (7 white or black, 256 by layer), texts str.
 
     path: the file (str, bytes or a path-like object); layer and colour: the first layer and its
-    colour; version: 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014").
+    colour; version: 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014");
+    units: the unit of the drawing's lengths, as set_units takes it (0, unitless, by default).
     """
 
-    def __init__(self, path, layer="0", colour=7, version=1):
+    def __init__(self, path, layer="0", colour=7, version=1, units=0):
         self.path = path
         self._handle = None
         with Held() as held:
@@ -117,6 +118,8 @@ class Drawing:
         for number, text in held:
             if not 1 <= number <= 7:
                 _messages.warn(number, text)
+        if units:
+            self.set_units(units)
 
     # --- The file ---------------------------------------------------------------------------------
     def close(self):
@@ -239,6 +242,16 @@ class Drawing:
     def get_text_height(self):
         """Returns the height of texts drawn without one."""
         return _lib.dxf_get_text_height(self._handle)
+
+    def set_units(self, units):
+        """Names the unit of the drawing's lengths, the codes of $INSUNITS (written in release 2000
+        files alone): 0 unitless, 1 inches, 4 millimetres, 5 centimetres, 6 metres, ... up to 20; a
+        code outside them keeps the previous one."""
+        _lib.dxf_set_units(self._handle, units)
+
+    def get_units(self):
+        """Returns the unit of the drawing's lengths, 0 (unitless) unless set."""
+        return _lib.dxf_get_units(self._handle)
 
     # --- Entities ---------------------------------------------------------------------------------
     def line(self, x1, y1, x2, y2):
