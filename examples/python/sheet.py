@@ -49,7 +49,8 @@ def main():
         path = Path("out/sheet.dxf")
         path.parent.mkdir(exist_ok=True)
 
-    with dxfdrawing.Drawing(path, layer="TABELE", colour=7, version=1) as d:
+    # The tables are drawn in centimetres (units 5), as the schedules are.
+    with dxfdrawing.Drawing(path, layer="TABELE", colour=7, version=1, units=5) as d:
         d.wprowadz_dane_do_tabeli_glownej(*TITLE)
         # Each table returns its size (multiplied by s once more; at s = 1 it is the size itself).
         title_width, title_height = d.rysuj_tabele_glowna(0, 0, 1.0)
