@@ -25,6 +25,20 @@ TEST(ExtentsReaders, DrawingsWithoutAreaConvertToPdfInLibreOffice)
     }
     dxftest::ReaderResult office = dxftest::LibreOfficePdf(paths, folder);
     EXPECT_TRUE(office.ok) << office.output;
+    // What the reader was given: extents with an area, the boxes' own where they have one.
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const dxftest::ExtentsCase& c = dxftest::ExtentsCases()[i];
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> header = dxftest::Section(dxftest::FileLines(paths[i]), "HEADER");
+        std::vector<double> lo = dxftest::HeaderPoint(header, "$EXTMIN"), hi = dxftest::HeaderPoint(header, "$EXTMAX");
+        ASSERT_EQ(lo.size(), 2u);
+        ASSERT_EQ(hi.size(), 2u);
+        EXPECT_TRUE(hi[0] > lo[0] && hi[1] > lo[1]);
+        if (!c.degenerate) {
+            EXPECT_EQ(lo, (std::vector<double>{0, 0}));
+            EXPECT_EQ(hi, (std::vector<double>{100, 60}));
+        }
+    }
 }
 
 }  // namespace
