@@ -23,8 +23,6 @@ TEST(ExtentsReaders, DrawingsWithoutAreaConvertToPdfInLibreOffice)
         CDXFDrawing d(paths.back().c_str(), "0L", 7, c.version);
         c.draw(d);
     }
-    dxftest::ReaderResult office = dxftest::LibreOfficePdf(paths, folder);
-    EXPECT_TRUE(office.ok) << office.output;
     // What the reader was given: extents with an area, the boxes' own where they have one.
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const dxftest::ExtentsCase& c = dxftest::ExtentsCases()[i];
@@ -39,6 +37,9 @@ TEST(ExtentsReaders, DrawingsWithoutAreaConvertToPdfInLibreOffice)
             EXPECT_EQ(hi, (std::vector<double>{100, 60}));
         }
     }
+    DXF_NEED_READER(dxftest::kLibreOffice);
+    dxftest::ReaderResult office = dxftest::LibreOfficePdf(paths, folder);
+    EXPECT_TRUE(office.ok) << office.output;
 }
 
 }  // namespace
