@@ -22,6 +22,7 @@ const Texts = {
     notProfiles: "Klasa wykonania i numer wykazu dotyczą wykazu stali profilowej, którego na tym rysunku nie ma; pominięto je.",
     missing: (names) => "Opis arkusza wskazuje pliki, których nie podano: " + names + ". Wybierz je poniżej albo upuść razem z opisem.",
     moreFiles: "Pliki wskazane w opisie arkusza:",
+    noHeader: "Wklejone komórki zaczynają się od liczb, bez wiersza nagłówka: skopiuj je razem z wierszem nazw kolumn (średnica, długość, ilość, stal).",
     done: (n) => "Gotowe: " + n + ".", failed: "Nie narysowano wykazu.", warnings: "ostrzeżenia", errors: "błędy",
   },
   en: {
@@ -43,6 +44,7 @@ const Texts = {
     notProfiles: "The execution class and the schedule number belong to the steel-profile schedule, which this drawing does not hold; they were left out.",
     missing: (names) => "The sheet description names files that were not given: " + names + ". Choose them below, or drop them together with the description.",
     moreFiles: "The files the sheet description names:",
+    noHeader: "The pasted cells begin with numbers, without their header row: copy them together with the row of column names (diameter, length, count, grade).",
     done: (n) => "Done: " + n + ".", failed: "No schedule was drawn.", warnings: "warnings", errors: "errors",
   },
 };
@@ -443,6 +445,13 @@ async function run() {
     if (!result.drew.rebar && (asked.concrete || asked.elements)) notes.push(text("notRebar"));
     if (!result.drew.profiles && (asked.class || asked.number)) notes.push(text("notProfiles"));
   }
+  // Pasted cells without their header row: the engine finds no column names; the page says what to copy.
+  if (!result.dxf.length && current.pasted) {
+    const first = (result.tables || [])[0];
+    const cells = first && first.rows.length ? first.rows[0][1] : [];
+    if (cells.length && cells.filter(([, v]) => /^[-+]?[0-9]+([.,][0-9]+)?$/.test(v.trim())).length * 2 >= cells.length)
+      notes.push(text("noHeader"));
+  }
   const missing = result.missing || [];
   if (missing.length) notes.push(text("missing", missing.join(", ")));
   $("more").hidden = !missing.length;
@@ -563,7 +572,7 @@ function start() {
   // Cells copied from a spreadsheet program are tab-separated text: the engine reads it as it reads a
   // CSV file, tab its separator, exactly as the program put it on the clipboard.
   $("use-paste").addEventListener("click", async () => {
-    current = { name: "wklejone.txt", bytes: new TextEncoder().encode($("paste").value), extras: [] };
+    current = { name: "wklejone.txt", bytes: new TextEncoder().encode($("paste").value), extras: [], pasted: true };
     await run();
   });
   $("paste").addEventListener("paste", (e) => {
@@ -571,7 +580,7 @@ function start() {
     if (!plain) return;
     e.preventDefault();
     $("paste").value = plain;
-    current = { name: "wklejone.txt", bytes: new TextEncoder().encode(plain), extras: [] };
+    current = { name: "wklejone.txt", bytes: new TextEncoder().encode(plain), extras: [], pasted: true };
     run();
   });
   for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict"]) $(id).addEventListener("change", run);

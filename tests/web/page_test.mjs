@@ -361,6 +361,17 @@ try {
     compare("pasted " + c.id, got, want, input, "wklejone.txt");
   }
 
+  // Cells pasted without their header row: dxfsheet's error, and the page's word on what to copy.
+  {
+    await page.evaluate("document.body.dataset.state = ''");
+    await page.paste("#paste", readFileSync(resolve(casesDir, "paste_no_header.txt"), "utf-8"));
+    await page.waitFor("document.body.dataset.state === 'done' || document.body.dataset.state === 'failed'", 30000);
+    const said = await page.evaluate(`({errors: window.dxfsheet.shown.errors,
+      notes: [...document.querySelectorAll('#messages li.note')].map((n) => n.textContent)})`);
+    check(said.errors.length === 1 && /is missing/.test(said.errors[0]) && said.notes.length === 1 && /header row/.test(said.notes[0]),
+          "cells pasted without their header: " + said.errors[0] + " / " + said.notes[0]);
+  }
+
   // A large workbook is read in the engine's worker: the page answers a click while it is read, a file
   // chosen meanwhile takes its place, and the end is a message in dxfsheet's words.
   const big = join(listsDir, "big.xlsx");
