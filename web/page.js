@@ -6,7 +6,7 @@ const Texts = {
   pl: {
     tagline: "Wykaz stali zbrojeniowej lub profilowej z arkusza — w przeglądarce, bez instalowania i bez wysyłania czegokolwiek.",
     language: "Język", input: "Lista", drop: "Upuść tu plik .xlsx, .ods, .csv lub .json albo wybierz go:",
-    paste: "…albo wklej komórki skopiowane z Excela lub Calca:", usePaste: "Użyj wklejonych komórek",
+    paste: "…albo wklej komórki skopiowane z Excela, Calca lub Arkuszy Google (z wierszem nagłówka):", usePaste: "Użyj wklejonych komórek",
     options: "Opcje", kind: "Rodzaj", kindAuto: "rozpoznaj z nagłówka", kindRebar: "wykaz stali zbrojeniowej",
     kindProfiles: "wykaz stali profilowej", kindSheet: "cały arkusz (JSON)", sheetName: "Arkusz (nazwa)",
     elements: "Liczba elementów", concrete: "Beton", structureClass: "Klasa wykonania", version: "Wersja DXF",
@@ -28,7 +28,7 @@ const Texts = {
   en: {
     tagline: "The reinforcement or steel-profile schedule from a workbook, in the browser: nothing to install, nothing sent anywhere.",
     language: "Language", input: "List", drop: "Drop a .xlsx, .ods, .csv or .json file here, or choose it:",
-    paste: "…or paste cells copied from Excel or Calc:", usePaste: "Use the pasted cells",
+    paste: "…or paste cells copied from Excel, Calc or Google Sheets (with their header row):", usePaste: "Use the pasted cells",
     options: "Options", kind: "Kind", kindAuto: "recognise from the header", kindRebar: "reinforcement schedule",
     kindProfiles: "steel-profile schedule", kindSheet: "whole sheet (JSON)", sheetName: "Sheet (name)",
     elements: "Identical elements", concrete: "Concrete", structureClass: "Execution class", version: "DXF version",
