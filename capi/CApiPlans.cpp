@@ -149,6 +149,7 @@ std::string ReinforcementJson(const CDXFReinforcementPlan& plan)
                 .Key("mass").Number(plan.Mass(g, j))
                 .Close('}');
         json.Close(']').Key("mass").Number(plan.GradeMass(g)).Key("elements_mass").Number(plan.ElementsMass(g));
+        json.Key("width").Integer(plan.ColumnsOf(g));
         json.Close('}');
     }
     json.Close(']');

@@ -82,3 +82,12 @@ void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y
         GiveSize(d.drawing.RysujWykazStaliZbrojeniowej(x, y, Cp1250(d, concrete), s, a, b), width, height);
     });
 }
+
+void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        CDXFReinforcementOptions options;
+        options.wideGroups = (flags & DXF_REBAR_WIDE_GROUPS) != 0;
+        d.drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+    });
+}

@@ -70,6 +70,12 @@ CDXFDoublePoint CDXFDrawing::RysujWykazStaliZbrojeniowej(double x, double y, CSt
     return m_utils ? m_utils->RysujWykazStaliZbrojeniowej(x, y, concrete, s, a, b) : CDXFDoublePoint();
 }
 
+void CDXFDrawing::WprowadzOpcjeWykazuStaliZbrojeniowej(const CDXFReinforcementOptions& options)
+{
+    if (m_utils)
+        m_utils->WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+}
+
 CDXFReinforcementPlan CDXFDrawing::PlanWykazuStaliZbrojeniowej(int a, int b) const
 {
     return m_utils ? m_utils->PlanWykazuStaliZbrojeniowej(a, b) : CDXFReinforcementPlan(kNoBars, a, b);

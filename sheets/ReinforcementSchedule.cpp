@@ -109,23 +109,33 @@ struct DownRule
 const DownRule kLeftRules[] = {{0, true, true}, {0.7, false, false}};
 const DownRule kBarColumnRules[] = {{2.1, false, false}, {3.08, false, false}, {kGroupsLeft, true, false}};
 
-// The geometry of one drawing of the schedule, in table units.
+// The geometry of one drawing of the schedule, in table units. A group's left edge is counted in whole
+// columns before it is scaled, so that groups of the standard width stand exactly where they always have.
 struct Layout
 {
     explicit Layout(const CDXFReinforcementPlan& plan)
         : grades(plan.Grades()), columns(plan.Columns()), rows(plan.Rows()), perElement(plan.PerElement() ? 1 : 0)
     {
+        for (int g = 1; g <= grades; ++g) {
+            width[g - 1] = plan.ColumnsOf(g);
+            before[g] = before[g - 1] + width[g - 1];
+        }
     }
 
     int grades;   // G
-    int columns;  // k: diameter columns per grade
+    int columns;  // k: diameter columns per grade in the standard layout
     int rows;     // n
     int perElement;
+    int width[CDXFReinforcementRows::kMaxGrades] = {};       // the columns of each group
+    int before[CDXFReinforcementRows::kMaxGrades + 1] = {};  // the columns left of each group
 
-    double GroupLeft(int g) const { return kGroupsLeft + (g - 1) * columns * kColumn; }
+    double GroupLeft(int g) const { return kGroupsLeft + before[g - 1] * kColumn; }
     double ColumnCentre(int g, int j) const { return GroupLeft(g) + (j - 0.5) * kColumn; }
-    double GroupCentre(int g) const { return GroupLeft(g) + columns * kColumn / 2; }
-    double Right() const { return kGroupsLeft + grades * columns * kColumn; }
+    double GroupCentre(int g) const { return GroupLeft(g) + width[g - 1] * kColumn / 2; }
+    double Right() const { return kGroupsLeft + before[grades] * kColumn; }
+    // The rules between a group's columns: three in the standard layout (the last on the group's right
+    // edge when it has three columns), one more for each further column.
+    int ColumnRules(int g) const { return width[g - 1] - columns + 3; }
     double Rule(int j) const { return kHeading - kRow * j; }
     double BarsBottom() const { return Rule(rows + kEmptyRows); }
     double Bottom() const { return Rule(rows + 9 + perElement); }
@@ -168,9 +178,10 @@ void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
         pen.Line(layout.GroupLeft(2), kGradeBand, layout.GroupLeft(2), Z);
     for (const DownRule& r : kBarColumnRules)
         down(r);
-    // Three rules in every group, also where the third falls on the next group's rule or the edge.
+    // Three rules in every group of the standard width, also where the third falls on the next group's rule
+    // or the edge.
     auto columnRules = [&](int g) {
-        for (int j = 1; j <= 3; ++j) {
+        for (int j = 1; j <= layout.ColumnRules(g); ++j) {
             double dx = layout.GroupLeft(g) + j * kColumn;
             pen.Line(dx, kDiameterBand, dx, layout.Rule(n + 8));
         }
@@ -285,7 +296,7 @@ void DrawTotals(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layo
 
 CDXFReinforcementPlan CDXFUtils::PlanWykazuStaliZbrojeniowej(int a, int b) const
 {
-    return CDXFReinforcementPlan(m_bars, a, b);
+    return CDXFReinforcementPlan(m_bars, a, b, m_barOptions);
 }
 
 CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b)
@@ -295,7 +306,7 @@ try {
         return CDXFDoublePoint();
     CDXFDrawing& drawing = *m_drawing;
     CDXFSheetPen pen(drawing, x, y, s);
-    const CDXFReinforcementPlan plan(m_bars, a, b);
+    const CDXFReinforcementPlan plan(m_bars, a, b, m_barOptions);
     const Layout layout(plan);
 
     DrawRulings(drawing, pen, layout);

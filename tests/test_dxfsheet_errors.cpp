@@ -178,14 +178,6 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
         {"grades differing in letter case", "rebar", Bars("12,100,2,B500SP\n12,100,2,b500sp\n"), {},
          "bars.csv, line 3, column 4 (grade): the grade \"b500sp\" differs from \"B500SP\" (line 2) only in letter "
          "case; write both alike"},
-        {"fifth diameter of a grade", "rebar",
-         Bars("8,1,1,A\n10,1,1,A\n8,1,1,A\n12,1,1,A\n14,1,1,A\n16,1,1,A\n"), {},
-         "bars.csv, line 7, column 1 (diameter): a fifth diameter (16 mm) for the grade A; the schedule has 4 "
-         "diameter columns per grade"},
-        {"fourth diameter when three grades", "rebar",
-         Bars("8,1,1,A\n10,1,1,A\n12,1,1,A\n14,1,1,A\n16,1,1,B\n8,1,1,C\n"), {},
-         "bars.csv, line 5, column 1 (diameter): a fourth diameter (14 mm) for the grade A; the schedule has 3 "
-         "diameter columns per grade when it holds three grades"},
         {"more bars than a list may have", "rebar", Bars(Repeated("12,100,2,B500SP\n", 100001)), {},
          "bars.csv, line 100002: more than 100000 bars; split the list into schedules of at most that many rows"},
     };

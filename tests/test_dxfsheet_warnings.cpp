@@ -253,17 +253,18 @@ TEST(DxfsheetWarnings, HintsComeFromTheLibrarysPlan)
     ExpectWarnings({"neither smooth nor ribbed", "rebar", "fi,l [cm],n,stal\n12,100,2,XYZ\n",
                     {"bars.csv, line 2, column 4 (stal): the grade \"XYZ\" is neither a smooth grade (" + list +
                      ") nor a known ribbed one; it is drawn as ribbed steel"}});
-    // A grade fills its columns with one diameter each; one more is refused with the plan's count.
+    // A grade fills its columns with one diameter each; one more widens its group, and the line that says
+    // what was written says so once.
     const int columns = CDXFReinforcementPlan::ColumnsPerGrade(1);
     const std::vector<double>& diameters = CDXFReinforcementPlan::Diameters();
-    std::string bars = "fi,l [cm],n,stal\n";
+    std::string bars;
     for (int j = 0; j <= columns; ++j)
         bars += Millimetres(diameters[static_cast<size_t>(j)]) + ",100,2,B500SP\n";
     const std::string folder = Folder("columns");
-    WriteFile(folder + "/bars.csv", bars);
+    WriteFile(folder + "/bars.csv", "fi,l [cm],n,stal\n" + bars + bars);
     RunResult run = RunDxfsheet({"rebar", "bars.csv", "-o", "out.dxf", "--concrete", "C25/30"}, folder);
-    EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("; the schedule has " + std::to_string(columns) + " diameter columns per grade\n"),
-              std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "dxfsheet: wrote out.dxf: " + std::to_string(2 * (columns + 1)) + " bars read from bars.csv "
+                       "(B500SP: " + std::to_string(columns + 1) + " diameter columns, wider than the standard " +
+                       std::to_string(columns) + "); no warnings\n");
 }

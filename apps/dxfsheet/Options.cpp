@@ -68,6 +68,7 @@ Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
     CheckConcrete(schedule, Location{request.input}, "--concrete C30/37", warnings);
     if (!list.note.empty())
         drawing.notes.push_back(list.note);
+    drawing.notes.insert(drawing.notes.end(), schedule.notes.begin(), schedule.notes.end());
     drawing.rebar = std::move(schedule);
     return drawing;
 }

@@ -130,6 +130,7 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     double x, y;
     if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
+        drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(rebar.options);
         for (const CDXFReinforcingSteelRow& row : rebar.bars.Rows())
             drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade);
         layout.Place(rebar.at, x, y);

@@ -814,10 +814,16 @@ public:
         }
     }
 
-    // Refuses the first row, in the order they came, that the schedule cannot show whole.
+    // Refuses the first row, in the order they came, that the schedule cannot show whole; notes each grade
+    // that is wider than the standard layout, once.
     void Finish() const
     {
-        const CDXFReinforcementPlan plan(m_schedule.bars);
+        const CDXFReinforcementPlan plan(m_schedule.bars, 0, 1, m_schedule.options);
+        for (int g = 1; g <= plan.Grades(); ++g)
+            if (plan.Wide(g))
+                m_schedule.notes.push_back(Text(plan.Grade(g)) + ": " + std::to_string(plan.ColumnsOf(g)) +
+                                           " diameter columns, wider than the standard " +
+                                           std::to_string(plan.Columns()));
         for (const CDXFBarNote& note : plan.Notes()) {
             const Place& at = m_places.at(note.row);
             switch (note.fault) {

@@ -167,6 +167,7 @@ private:
             },
             [&](InputTable& list) { BarsFromTable(list, m_warnings, schedule); });
         CheckConcrete(schedule, m_document.At(node.offset, "rebar"), "\"concrete\": \"C30/37\"", m_warnings);
+        m_notes.insert(m_notes.end(), schedule.notes.begin(), schedule.notes.end());
         return schedule;
     }
 

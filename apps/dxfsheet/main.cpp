@@ -68,8 +68,9 @@ std::string RebarRules()
     for (size_t i = 0; i < grades.size(); ++i)
         smooth += (i == 0 ? "" : i + 1 == grades.size() ? " and " : ", ") + std::string(grades[i].GetString());
     return " A schedule holds " + std::to_string(most) + " steel grades, with " +
-           std::to_string(Plan::ColumnsPerGrade(1)) + " diameters\neach (" + std::to_string(Plan::ColumnsPerGrade(most)) +
-           " each when it holds " + std::to_string(most) + "); " + smooth + " are drawn as smooth steel.";
+           std::to_string(Plan::ColumnsPerGrade(1)) + " diameter columns\neach (" + std::to_string(Plan::ColumnsPerGrade(most)) +
+           " each when it holds " + std::to_string(most) + "), more for a grade of more diameters; " + smooth +
+           " are drawn\nas smooth steel.";
 }
 
 const char* const kProfilesFooter =

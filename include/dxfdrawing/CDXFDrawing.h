@@ -305,6 +305,8 @@ public:
     void UsunWierszeZTabeliStaliZbrojeniowej();
     /// \copydoc CDXFUtils::RysujWykazStaliZbrojeniowej
     CDXFDoublePoint RysujWykazStaliZbrojeniowej(double x, double y, dxf::CString concrete, double s, int a, int b);
+    /// \copydoc CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
+    void WprowadzOpcjeWykazuStaliZbrojeniowej(const CDXFReinforcementOptions& options);
     /// \copydoc CDXFUtils::PlanWykazuStaliZbrojeniowej
     CDXFReinforcementPlan PlanWykazuStaliZbrojeniowej(int a, int b) const;
     /// \copydoc CDXFUtils::WierszeStaliZbrojeniowej

@@ -129,6 +129,16 @@ struct CDXFBarNote
     int other;           ///< GradeCaseOnly: the first row of the other spelling; TooManyDiameters: the group; else 0
 };
 
+/// What a host may ask of a reinforcing-steel schedule beyond its standard layout; the defaults draw it as
+/// it has always been drawn.
+struct CDXFReinforcementOptions
+{
+    /// A grade with more distinct diameters than the standard columns gets one column for each, its group
+    /// and everything right of it moved right; off, the bars of the further diameters are left out of the
+    /// totals and reported (message 9).
+    bool wideGroups = false;
+};
+
 /// Everything a drawing of the reinforcing-steel schedule prints, worked out from its rows: the grades
 /// in the order they are drawn, the diameter columns of each grade with their totals, each row's place
 /// and texts, and the rows it cannot show whole. Texts are what the drawing prints, rounded alike.
@@ -148,7 +158,9 @@ public:
     /// \param rows the rows and their grades
     /// \param a non-zero adds a row of the masses for b identical elements (not when b is 1)
     /// \param b the number of identical elements
-    CDXFReinforcementPlan(const CDXFReinforcementRows& rows, int a = 0, int b = 1);
+    /// \param options what the host asks beyond the standard layout
+    CDXFReinforcementPlan(const CDXFReinforcementRows& rows, int a = 0, int b = 1,
+                          const CDXFReinforcementOptions& options = CDXFReinforcementOptions());
 
     // --- The rules of every schedule ---------------------------------------------------------------
     /// Returns the mass of a bar per metre as the schedule takes it.
@@ -199,9 +211,24 @@ public:
     /// Returns how many grade groups are drawn.
     /// \return 1 to 3; 1 for no rows
     int Grades() const { return m_grades; }
-    /// Returns how many diameter columns each group has.
+    /// Returns how many diameter columns each group has in the standard layout.
     /// \return 4, or 3 with three grades
     int Columns() const { return m_columns; }
+    /// Returns how many diameter columns a group has: the standard number, or with wide groups as many as
+    /// its diameters when they are more.
+    /// \param g 1 to Grades()
+    /// \return Columns() or more
+    int ColumnsOf(int g) const { return m_width[g - 1]; }
+    /// Tells whether a group is wider than the standard layout.
+    /// \param g 1 to Grades()
+    /// \return true when it has more columns than Columns()
+    bool Wide(int g) const { return ColumnsOf(g) > Columns(); }
+    /// Returns how many diameter columns the groups have together.
+    /// \return the sum of ColumnsOf(g)
+    int AllColumns() const;
+    /// Returns the options the plan was worked out with.
+    /// \return the options
+    const CDXFReinforcementOptions& Options() const { return m_options; }
     /// Returns a grade name in drawing order (smooth grades first).
     /// \param g 1 to Grades()
     /// \return the grade, as the schedule prints it over its group
@@ -230,7 +257,7 @@ public:
     // --- Diameter columns ---------------------------------------------------------------------------
     /// Returns how many columns a group fills.
     /// \param g 1 to Grades()
-    /// \return 0 to Columns()
+    /// \return 0 to ColumnsOf(g)
     int DiametersOf(int g) const { return static_cast<int>(m_diameters[g - 1].size()); }
     /// Returns the diameter of a column.
     /// \param g 1 to Grades()
@@ -245,12 +272,12 @@ public:
     /// \param g 1 to Grades()
     /// \param j 1 to DiametersOf(g)
     /// \return the length in m, unrounded
-    double Metres(int g, int j) const { return m_metres[g - 1][j - 1]; }
+    double Metres(int g, int j) const { return m_metres[g - 1][static_cast<size_t>(j - 1)]; }
     /// Returns the unit mass of a column.
     /// \param g 1 to Grades()
     /// \param j 1 to DiametersOf(g)
     /// \return the mass in kg/m
-    double UnitMassOf(int g, int j) const { return m_unitMass[g - 1][j - 1]; }
+    double UnitMassOf(int g, int j) const { return m_unitMass[g - 1][static_cast<size_t>(j - 1)]; }
     /// Returns the mass of a column.
     /// \param g 1 to Grades()
     /// \param j 1 to DiametersOf(g)
@@ -279,7 +306,7 @@ public:
     int GroupOf(int i) const { return m_groupOf[static_cast<size_t>(i - 1)]; }
     /// Returns the column of a row in its group.
     /// \param i 1 to Rows()
-    /// \return 1 to Columns(), 0 when its diameter has none (it is left out of the totals)
+    /// \return 1 to ColumnsOf(GroupOf(i)), 0 when its diameter has none (it is left out of the totals)
     int ColumnOf(int i) const { return m_columnOf[static_cast<size_t>(i - 1)]; }
     /// Returns the total length of a row as its totals take it.
     /// \param i 1 to Rows()
@@ -305,6 +332,8 @@ private:
     const std::vector<CDXFReinforcingSteelRow>* m_rows;
     int m_grades = 1;
     int m_columns = 4;
+    int m_width[CDXFReinforcementRows::kMaxGrades] = {4, 4, 4};
+    CDXFReinforcementOptions m_options;
     bool m_perElement = false;
     int m_elements = 1;
     dxf::CString m_names[CDXFReinforcementRows::kMaxGrades];
@@ -313,11 +342,11 @@ private:
     dxf::CString m_steelList;
     std::vector<double> m_diameters[CDXFReinforcementRows::kMaxGrades];
     std::vector<int> m_order[CDXFReinforcementRows::kMaxGrades];
-    double m_unitMass[CDXFReinforcementRows::kMaxGrades][4] = {};
-    double m_metres[CDXFReinforcementRows::kMaxGrades][4] = {};
+    std::vector<double> m_unitMass[CDXFReinforcementRows::kMaxGrades];
+    std::vector<double> m_metres[CDXFReinforcementRows::kMaxGrades];
     double m_gradeMass[CDXFReinforcementRows::kMaxGrades] = {};
     std::vector<unsigned char> m_groupOf;
-    std::vector<unsigned char> m_columnOf;
+    std::vector<int> m_columnOf;
     std::vector<CDXFBarNote> m_notes;
     bool m_overflow = false;
 };

@@ -558,6 +558,19 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, dou
                                                        const char* concrete, double s, int a, int b, double* width,
                                                        double* height);
 
+/** The reinforcing-steel schedule's flag of dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej: a grade with more
+ * distinct diameters than the standard columns (four, three with three grades) gets one column for each. */
+#define DXF_REBAR_WIDE_GROUPS 0x1u
+
+/**
+ * Sets what the reinforcing-steel schedule is drawn with beyond its standard layout, for every later drawing
+ * and plan; 0, as at first, draws the standard layout.
+ * \param drawing the drawing
+ * \param flags DXF_REBAR_WIDE_GROUPS or 0; other bits are ignored
+ * \sa CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
+ */
+DXFDRAWING_API void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags);
+
 /**
  * Gives what the reinforcing-steel schedule would print if it were drawn now as a JSON object, by the
  * getters' buffer rule. The object's members:
@@ -565,7 +578,8 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, dou
  *   "name" (text), "smooth" (true or false), "position" ("centre", "left" for the smooth half of a split
  *   diameter column, "right" for the ribbed half), "columns" (an array with an object for each diameter
  *   column filled, ascending, of "diameter" in mm, "metres" in m, "unit_mass" in kg/m and "mass" in kg),
- *   "mass" (the group's mass for one element, kg) and "elements_mass" (for all the elements, kg);
+ *   "mass" (the group's mass for one element, kg), "elements_mass" (for all the elements, kg) and "width"
+ *   (the diameter columns its group is drawn with: the standard number, or more in a wide group);
  * - "per_element" (true when the masses for several identical elements are printed), "elements" (b);
  * - "smooth_mass" and "ribbed_mass": the masses of the smooth and of the ribbed grades for one element, kg;
  * - "split" (true when the diameter column is split), "steel_list" (the line of grades under the table);

@@ -98,6 +98,9 @@ int main(int argc, char** argv)
     d.DodajWierszDoTabeliStaliZbrojeniowej(12, 350, 8, "B500SP");
     d.DodajWierszDoTabeliStaliZbrojeniowej(8, 120.5, 20, "St0S");
     d.DodajWierszDoTabeliStaliZbrojeniowej(20, 600, 4, "B500SP");
+    CDXFReinforcementOptions wide;
+    wide.wideGroups = true;
+    d.WprowadzOpcjeWykazuStaliZbrojeniowej(wide);
     d.RysujWykazStaliZbrojeniowej(1000, -300, "C30/37", 1.0, 1, 2);
 
     const CDXFProfilePlan profiles = d.PlanWykazuStaliProfilowej();
