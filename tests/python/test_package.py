@@ -152,6 +152,23 @@ def test_the_reinforcement_plan_is_a_dict_of_grades_rows_and_notes(tmp_path):
     assert plan["notes"] == [{"fault": "no_unit_mass", "row": 3, "other": 0}]
 
 
+def test_wide_groups_give_a_fifth_diameter_its_column_instead_of_message_9(tmp_path):
+    rows = [(d, 100, 2, "B500SP") for d in (10, 12, 16, 20, 25)]
+    for wide in (False, True):
+        with dxfdrawing.Drawing(tmp_path / f"w{wide}.dxf") as d:
+            d.wprowadz_opcje_wykazu_stali_zbrojeniowej(wide_groups=wide)
+            with warnings.catch_warnings(record=True) as caught:
+                warnings.simplefilter("always", dxfdrawing.DXFWarning)
+                width, _ = d.rysuj_wykaz_stali_zbrojeniowej(0, 0, "C30/37", rows=rows)
+            plan = d.plan_wykazu_stali_zbrojeniowej()
+        numbers = [w.message.number for w in caught if issubclass(w.category, dxfdrawing.DXFWarning)]
+        assert plan["grades"][0]["width"] == (5 if wide else 4)
+        assert len(plan["grades"][0]["columns"]) == plan["grades"][0]["width"]
+        assert width == pytest.approx(4.06 + plan["grades"][0]["width"] * 1.19)
+        assert plan["overflow"] is (not wide)
+        assert numbers == ([] if wide else [9])
+
+
 def test_the_plans_numbers_ignore_a_decimal_comma_locale(tmp_path):
     import locale
     with dxfdrawing.Drawing(tmp_path / "l.dxf") as d:
