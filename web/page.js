@@ -78,7 +78,8 @@ function pastedBytes(textValue) {
   return new TextEncoder().encode(textValue.replace(/\r\n?/g, "\n"));
 }
 
-/// Turns a list into its schedule: {dxf: Uint8Array, svg: string, warnings: string[], errors: string[]}.
+/// Turns a list into its schedule: {dxf: Uint8Array, svg: string, warnings: string[], errors: string[],
+/// notes: string[]} (notes: what is worth saying of the schedule, such as a grade's wide group).
 async function schedule({ name, bytes, kind, options }) {
   const m = await engine();
   name = name || "wykaz.csv";
@@ -108,7 +109,7 @@ async function schedule({ name, bytes, kind, options }) {
       const dxf = m.HEAPU8.slice(dxfPtr, dxfPtr + dxfLength);
       const svg = m.UTF8ToString(m._dxfweb_svg(result));
       const messages = JSON.parse(m.UTF8ToString(m._dxfweb_messages(result)));
-      return { dxf, svg, warnings: messages.warnings, errors: messages.errors };
+      return { dxf, svg, warnings: messages.warnings, errors: messages.errors, notes: messages.notes || [] };
     } finally {
       m._dxfweb_free(result);
     }
@@ -258,6 +259,7 @@ async function run() {
       $("print").hidden = false;
     }
     $("status").textContent = text("done", stem(current.name) + ".dxf") +
+      (result.notes && result.notes.length ? " " + result.notes.join("; ") + "." : "") +
       (result.warnings.length ? " " + result.warnings.length + " " + text("warnings") + "." : "");
   } else {
     $("status").textContent = text("failed");
