@@ -151,6 +151,19 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
         {"thousands or decimals in a file of decimal commas", "rebar", "diameter;length;count;grade\n12;1.250;2;B500SP\n", {},
          "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1.250\", which reads as "
          "1250 (the \".\" a thousands separator) or as 1.250 (a decimal point); write 1250 or 1,250, whichever is meant"},
+        {"thousands or decimals, where the file shows both marks", "rebar",
+         "fi,l [cm],n,stal,masa [kg]\n12,\"1,250\",2,B500SP,22.20\n16,250,2,B500SP,\"7,89\"\n", {},
+         "bars.csv, line 2, column 2 (l [cm]): expected a bar length in cm greater than 0, got \"1,250\", which reads "
+         "as 1250 (the \",\" a thousands separator) or as 1.250 (a decimal comma); write 1250 or 1.250, whichever is "
+         "meant"},
+        {"a length in another unit", "rebar", Bars("12,120 mm,2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"120 mm\", which is in "
+         "mm, while the column is in cm"},
+        {"a count in another unit", "rebar", "fi;l [cm];n;stal\n12;120;2 kg;B500SP\n", {},
+         "bars.csv, line 2, column 3 (n): expected a whole number of bars, 1 or more, got \"2 kg\", which is in kg, "
+         "while the column is in szt"},
+        {"a word after a number that is no unit", "rebar", Bars("12,120 abc,2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"120 abc\""},
         {"a blank out of the groups of three", "rebar", Bars("12,12 50,2,B500SP\n"), {},
          "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"12 50\"; write it without "
          "a thousands separator"},

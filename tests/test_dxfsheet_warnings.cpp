@@ -148,6 +148,24 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
         {"a length the schedule cannot print", "rebar", "fi;l [cm];n;stal\n12;120,5;2;B500SP\n12;121;2;B500SP\n",
          {"bars.csv, line 2, column 2 (l [cm]): the length 120,5 cm is not a whole centimetre; the schedule prints it as "
           "120, while the totals take 120.5"}},
+        {"grades that differ in blanks or punctuation", "rebar",
+         "fi,l [cm],n,stal\n12,100,2,B500SP\n12,100,2,B500 SP\n10,100,2,B500-SP\n8,100,2,B500 SP\n",
+         {"bars.csv, line 3, column 4 (stal): the grade \"B500 SP\" differs from \"B500SP\" (line 2) only in blanks or "
+          "punctuation, so the schedule gives it a group of its own; write both alike",
+          "bars.csv, line 4, column 4 (stal): the grade \"B500-SP\" differs from \"B500SP\" (line 2) only in blanks or "
+          "punctuation, so the schedule gives it a group of its own; write both alike"}},
+        // 12 mm, 25 m: 22.20 kg; 16 mm, 5 m: 7.89 kg. A mass that disagreed would show a misread length.
+        {"units in the cells, as a list saved as displayed", "rebar",
+         "fi;l [cm];n;stal;masa [kg]\n12 mm;1 250 cm;2 szt.;B500SP;22,20 kg\n16mm;250cm;2szt;B500SP;\"7,89 kg\"\n", {}},
+        {"a checked mass in another unit", "rebar", "fi;l [cm];n;stal;masa [kg]\n12;1250;2;B500SP;0,888 kg/m\n",
+         {"bars.csv, line 2, column 5 (masa [kg]): the mass \"0,888 kg/m\" is in kg/m, while the column is in kg, so it "
+          "is not checked"}},
+        {"a thousands comma, by the file's decimal points", "rebar",
+         "fi,l [cm],n,stal,masa [kg]\n12,\"1,250\",2,B500SP,22.20\n16,250,2,B500SP,7.89\n", {}},
+        {"a thousands point, by the file's decimal commas", "rebar",
+         "fi;l [cm];n;stal;masa [kg]\n12;1.250;2;B500SP;22,20\n16;250;2;B500SP;7,89\n", {}},
+        {"a thousands comma in a file of ; and decimal points", "rebar",
+         "fi;l [cm];n;stal;masa [kg]\n12;1,250;2;B500SP;22.20\n16;250;2;B500SP;7.89\n", {}},
         {"no concrete class", "rebar", "fi,l [cm],n,stal\n12,100,2,B500SP\n",
          {"bars.csv: no concrete class given (--concrete C30/37 gives one); the line \"BETON KONSTRUKCYJNY\" under the "
           "schedule is left as it stands"},

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <functional>
+#include <cctype>
 #include <regex>
 #include <set>
 #include <utility>
@@ -195,6 +198,8 @@ struct Cell
     int line = 0;
     const TableCell* table = nullptr;
     bool decimalComma = false;
+    const char* units = "";                                   // a table column's units, '|' between them
+    const std::function<DecimalMark()>* fileMark = nullptr;  // what the table's numbers settle of its decimal mark
     const JsonNode* json = nullptr;
 
     Location Where() const
@@ -233,6 +238,59 @@ void RefuseMissingResult(const Cell& cell)
                                "; mend the formula in the spreadsheet and save the file again");
 }
 
+// The units a cell may carry after its number, as a spreadsheet saved "as displayed" writes them: the
+// units of every column, compared as names ("szt." as "szt").
+const std::vector<std::string>& CellUnits()
+{
+    static const std::vector<std::string> kUnits = [] {
+        std::vector<std::string> units;
+        for (const std::vector<InputColumn>& columns : {AsList(kBarColumns), AsList(kProfileColumns)})
+            for (const InputColumn& c : columns)
+                for (const std::string& unit : Split(c.units))
+                    if (std::find(units.begin(), units.end(), unit) == units.end())
+                        units.push_back(unit);
+        return units;
+    }();
+    return kUnits;
+}
+
+// A number's text split from the unit after it ("44,02 kg", "594 cm", "3 szt."): the unit folded, ""
+// when no unit a list uses follows the number (the text is then the number's own).
+struct NumberWithUnit
+{
+    std::string number;
+    std::string unit;
+};
+
+NumberWithUnit SplitCellUnit(const std::string& text)
+{
+    const std::string trimmed = TrimmedText(text);
+    size_t at = trimmed.size();
+    while (at > 0 && (std::isalpha(static_cast<unsigned char>(trimmed[at - 1])) || trimmed[at - 1] == '/' ||
+                      trimmed[at - 1] == '.'))
+        --at;
+    const std::string number = TrimmedText(trimmed.substr(0, at));
+    std::string unit = FoldName(trimmed.substr(at));
+    while (!unit.empty() && unit.back() == '.')
+        unit.pop_back();
+    const std::vector<std::string>& known = CellUnits();
+    if (unit.empty() || number.empty() || number.back() < '0' || number.back() > '9' ||
+        std::find(known.begin(), known.end(), unit) == known.end())
+        return {trimmed, ""};
+    return {number, unit};
+}
+
+// True when the unit is one the column is in (or there is none).
+bool ColumnTakes(const char* units, const std::string& unit)
+{
+    if (unit.empty())
+        return true;
+    const std::vector<std::string> taken = Split(units);
+    return std::find(taken.begin(), taken.end(), unit) != taken.end();
+}
+
+std::string UnitOf(const char* units) { return Split(units).empty() ? "" : Split(units).front(); }
+
 double NumberOf(const Cell& cell, const NumberRule& rule)
 {
     if (cell.json) {
@@ -244,7 +302,12 @@ double NumberOf(const Cell& cell, const NumberRule& rule)
     if (cell.table && cell.table->isNumber)
         return CheckNumber(cell.table->number, std::floor(cell.table->number) == cell.table->number, cell.table->text,
                            rule, cell.Here());
-    return ParseNumber(cell.table ? cell.table->text : "", cell.decimalComma, rule, cell.Here());
+    const NumberWithUnit split = SplitCellUnit(cell.table ? cell.table->text : "");
+    if (!ColumnTakes(cell.units, split.unit))
+        Fail(cell.Where(), std::string("expected ") + rule.expected + ", got " + Quoted(cell.Written()) + ", which is in " +
+                               split.unit + ", while the column is in " + UnitOf(cell.units));
+    return ParseNumber(split.number, cell.decimalComma, rule, cell.Here(),
+                       cell.fileMark ? *cell.fileMark : std::function<DecimalMark()>());
 }
 
 // A number of a checked column, or false (with a warning) when it is none.
@@ -259,6 +322,12 @@ bool CheckedNumber(const Cell& cell, const char* what, Warnings& warnings, doubl
     if (cell.table && cell.table->error) {
         warnings.Add(cell.Where(), "the " + std::string(what) + " is the error value " + Printable(cell.table->text) +
                                      ", so it is not checked; mend the formula in the spreadsheet");
+        return false;
+    }
+    if (cell.table && !cell.table->isNumber && !ColumnTakes(cell.units, SplitCellUnit(cell.table->text).unit)) {
+        warnings.Add(cell.Where(), "the " + std::string(what) + " " + Quoted(cell.Written()) + " is in " +
+                                     SplitCellUnit(cell.table->text).unit + ", while the column is in " +
+                                     UnitOf(cell.units) + ", so it is not checked");
         return false;
     }
     try {
@@ -467,6 +536,33 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
         if (columnOf[s] < 0 && !columns[s].optional)
             Fail(table.At(header.line, 0, ""), "the column " + std::string(columns[s].shown) + " is missing");
 
+    // A number that reads two ways ("1,250") takes the decimal mark the numbers of the whole table show,
+    // looked for once, when the first such number is met.
+    std::optional<DecimalMark> settled;
+    const int headerLine = header.line;
+    const std::function<DecimalMark()> fileMark = [&] {
+        if (!settled) {
+            DecimalEvidence evidence;
+            InputTable again = table.FromStart();
+            try {
+                for (TableRow record; again.Next(record);) {
+                    if (record.line <= headerLine)
+                        continue;
+                    for (size_t s = 0; s < columns.size(); ++s) {
+                        const int f = columnOf[s];
+                        if (f >= 0 && *columns[s].units && static_cast<size_t>(f) < record.cells.size() &&
+                            !record.cells[static_cast<size_t>(f)].isNumber)
+                            evidence.Add(SplitCellUnit(record.cells[static_cast<size_t>(f)].text).number);
+                    }
+                }
+            } catch (const InputError&) {
+                // The file's own fault is reported where the reading of its rows meets it.
+            }
+            settled = evidence.Settled();
+        }
+        return *settled;
+    };
+
     std::vector<bool> toldUnread(width + 1, false);  // the last for values right of the header
     size_t rowsFound = 0;
     Row row(columns.size());
@@ -503,6 +599,8 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
             row[s].line = record.line;
             row[s].table = f < record.cells.size() ? &record.cells[f] : &kEmpty;
             row[s].decimalComma = table.decimalComma;
+            row[s].units = columns[s].units;
+            row[s].fileMark = &fileMark;
         }
         // Code page 1250 has no "?" of its own to lose: one inside a word stands for a letter it lacked.
         if (table.fromCp1250)
@@ -807,6 +905,7 @@ public:
         const int row = static_cast<int>(bars.Rows().size());
         if (m_seen.insert({std::string(bar.grade.GetString()), bar.diameter}).second)
             m_places[row] = Place{gradeCell.Where(), diameterCell.Where(), bar.gradeText};
+        WarnSpelling(bar, gradeCell);
         if (bars.GradeCount() > grades) {
             const std::string warning = GradeWarning(bar.gradeText);
             if (!warning.empty())
@@ -853,12 +952,41 @@ private:
         std::string gradeText;
     };
 
+    static bool SameButCase(const std::string& a, const std::string& b)
+    {
+        auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+                   return upper(x) == upper(y);
+               });
+    }
+
+    // A grade spelt with other blanks or punctuation than one before it ("B500 SP", "B500-SP" beside
+    // "B500SP") makes a group of its own: said once, at its first row. Letter case alone is the plan's
+    // fault, refused in Finish.
+    void WarnSpelling(const ReadBarRow& bar, const Cell& gradeCell)
+    {
+        if (!m_spellings.insert(bar.gradeText).second)
+            return;
+        const std::string key = GradeKey(bar.gradeText);
+        for (const auto& earlier : m_firstOfGrade)
+            if (GradeKey(earlier.first) == key && !SameButCase(earlier.first, bar.gradeText)) {
+                m_warnings.Add(gradeCell.Where(), "the grade " + Quoted(bar.gradeText) + " differs from " +
+                                                      Quoted(earlier.first) + " (" + Where(earlier.second) +
+                                                      ") only in blanks or punctuation, so the schedule gives it a "
+                                                      "group of its own; write both alike");
+                break;
+            }
+        m_firstOfGrade.emplace_back(bar.gradeText, gradeCell.Where());
+    }
+
     static std::string Text(const CString& grade) { return DXFCp1250ToUtf8(grade.GetString()); }
 
     RebarSchedule& m_schedule;
     Warnings& m_warnings;
     std::set<std::pair<std::string, double>> m_seen;
     std::map<int, Place> m_places;
+    std::set<std::string> m_spellings;                               // each grade as written
+    std::vector<std::pair<std::string, Location>> m_firstOfGrade;  // and where it first stands
 };
 
 }  // namespace
