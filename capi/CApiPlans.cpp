@@ -119,7 +119,8 @@ private:
 
 // The names of the plan's enumerations, in their order.
 const char* const kPositionNames[] = {"centre", "left", "right"};  // by CDXFReinforcementPlan::Position
-const char* const kFaultNames[] = {"no_unit_mass", "too_many_diameters", "grade_case_only"};  // by CDXFBarFault
+const char* const kFaultNames[] = {"no_unit_mass", "too_many_diameters", "grade_case_only",
+                                   "duplicate_mark"};  // by CDXFBarFault
 
 std::string ProfileJson(const CDXFProfilePlan& plan)
 {
@@ -163,6 +164,7 @@ std::string ReinforcementJson(const CDXFReinforcementPlan& plan)
             .Key("column").Integer(plan.ColumnOf(i))
             .Key("metres").Number(plan.RowMetres(i))
             .Key("mass").Number(plan.RowMass(i))
+            .Key("mark").Text(plan.MarkText(i))
             .Close('}');
     json.Close(']').Key("notes").Open('[');
     for (const CDXFBarNote& note : plan.Notes())

@@ -69,6 +69,14 @@ void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double 
     });
 }
 
+void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(dxf_drawing* drawing, double diameter, double length,
+                                                              int count, const char* grade, const char* mark)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        d.drawing.DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, Cp1250(d, grade), Cp1250(d, mark));
+    });
+}
+
 void dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing)
 {
     Guard(drawing, [](dxf_drawing& d) { d.drawing.UsunWierszeZTabeliStaliZbrojeniowej(); });

@@ -59,6 +59,13 @@ void CDXFDrawing::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double l
         m_utils->DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, grade);
 }
 
+void CDXFDrawing::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade,
+                                                       CString mark)
+{
+    if (m_utils)
+        m_utils->DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, grade, mark);
+}
+
 void CDXFDrawing::UsunWierszeZTabeliStaliZbrojeniowej()
 {
     if (m_utils)

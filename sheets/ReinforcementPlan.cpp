@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -141,6 +143,20 @@ CDXFReinforcementPlan::CDXFReinforcementPlan(const CDXFReinforcementRows& bookke
                 m_notes.push_back({CDXFBarFault::GradeCaseOnly, hLater ? firstOf[h] : firstOf[e],
                                    hLater ? firstOf[e] : firstOf[h]});
             }
+    // The rows' own marks stand in the NR column when every row has one and no two are alike; the first row
+    // that breaks this is noted, with the row whose mark it repeats.
+    if (n > 0 && !rows[0].m_mark.IsEmpty()) {
+        std::map<std::string, int> firstOfMark;
+        m_ownMarks = true;
+        for (int i = 0; i < n && m_ownMarks; ++i) {
+            const CString& mark = rows[static_cast<size_t>(i)].m_mark;
+            const auto taken = firstOfMark.emplace(std::string(mark.GetString()), i + 1);
+            if (mark.IsEmpty() || !taken.second) {
+                m_ownMarks = false;
+                m_notes.push_back({CDXFBarFault::DuplicateMark, i + 1, mark.IsEmpty() ? 0 : taken.first->second});
+            }
+        }
+    }
     std::stable_sort(m_notes.begin(), m_notes.end(),
                      [](const CDXFBarNote& x, const CDXFBarNote& y) { return x.row < y.row; });
 
@@ -184,6 +200,11 @@ int CDXFReinforcementPlan::AllColumns() const
     for (int g = 1; g <= m_grades; ++g)
         columns += m_width[g - 1];
     return columns;
+}
+
+CString CDXFReinforcementPlan::MarkText(int i) const
+{
+    return m_ownMarks ? Row(i).m_mark : DXFFormatC("%d", i);
 }
 
 bool CDXFReinforcementPlan::Split() const

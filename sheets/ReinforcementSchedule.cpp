@@ -260,7 +260,7 @@ void DrawBarRows(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Lay
         const CDXFReinforcingSteelRow& row = plan.Row(i);
         const double dy = kRowTextY - kRow * i;
         const int g = plan.GroupOf(i);
-        pen.Text(kNumberX, dy, kTextHeight, DXFFormatC("%d", i), 1, 1);
+        pen.Text(kNumberX, dy, kTextHeight, plan.MarkText(i), 1, 1);
         pen.Text(kDiameterX[plan.PositionOf(g)], dy, kTextHeight, DXFFormatC("%.f", row.m_diameter), 1, 1);
         pen.Text(kLengthX, dy, kTextHeight, CDXFReinforcementPlan::LengthText(row.m_length), 1, 1);
         pen.Text(kCountX, dy, kTextHeight, DXFFormatC("%d", row.m_count), 1, 1);

@@ -102,12 +102,14 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
         {"a wrong unit mass", "rebar", Bar("53,28", "60", "0,98"),
          {At(8) + " (Masa jednostkowa [kg/m]): the unit mass 0,98 kg/m differs from 0.888 kg/m, which the schedule "
                   "takes for bar 1 (12 mm, 1500 cm, count 4)"}},
-        {"positions out of order", "rebar", Bar("53,28") + "3;8;800;10;St0S;;;\n4;8;100;1;St0S;;;\n",
-         {"bars.csv, line 3, column 1 (Nr): the position \"3\" is number 2 in the schedule, which numbers its rows "
-          "1, 2, 3 ... in the order they come"}},
-        {"a position that is no number", "rebar", "Poz.,fi,l [cm],n,stal\n1a,12,100,2,B500SP\n",
-         {"bars.csv, line 2, column 1 (Poz.): the position \"1a\" is number 1 in the schedule, which numbers its rows "
-          "1, 2, 3 ... in the order they come"}},
+        {"the engineer's own marks, out of order and with letters", "rebar",
+         Bar("53,28") + "3;8;800;10;St0S;;;\n4a;8;100;1;St0S;;;\n", {}},
+        {"marks numbered per element, alike", "rebar", Bar("53,28") + "2;8;800;10;St0S;;;\n1;8;100;1;St0S;;;\n",
+         {"bars.csv, line 4, column 1 (Nr): the mark \"1\" is also that of line 2; the schedule numbers its rows 1, 2, "
+          "3 ... in the order they come"}},
+        {"a row without the mark the others have", "rebar", "Poz.,fi,l [cm],n,stal\n1a,12,100,2,B500SP\n,12,120,2,B500SP\n",
+         {"bars.csv, line 3, column 1 (Poz.): no mark, while the rows before have one; the schedule numbers its rows 1, "
+          "2, 3 ... in the order they come"}},
         {"a length without a unit", "rebar", "fi,d\xC5\x82.,szt.,stal\n12,100,2,B500SP\n",
          {"bars.csv, line 1, column 2 (d\xC5\x82.): no unit given; the lengths are read as cm"}},
         {"a column the schedule has not", "rebar", "fi,l [cm],n,stal,Kolor,\n12,100,2,B500SP,dolne,\n",

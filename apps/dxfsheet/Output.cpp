@@ -132,7 +132,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
         const RebarSchedule& rebar = *sheet.rebar;
         drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(rebar.options);
         for (const CDXFReinforcingSteelRow& row : rebar.bars.Rows())
-            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade);
+            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade,
+                                                         row.m_mark);
         layout.Place(rebar.at, x, y);
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;

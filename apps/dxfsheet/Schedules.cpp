@@ -749,9 +749,25 @@ struct ReadBarRow
     int count = 0;
     CString grade;
     std::string gradeText;  // as written, for messages
+    CString mark;           // the engineer's own mark, empty for none
+    std::string markText;
 };
 
-ReadBarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
+// The engineer's mark of a bar as the NR column prints it: the text of the cell, a number as written, and
+// "12." as 12.
+std::string MarkOf(const Cell& cell, CString& converted)
+{
+    std::string text = cell.Written();
+    if (cell.json && cell.json->kind != JsonNode::Kind::Number && cell.json->kind != JsonNode::Kind::String)
+        Fail(cell.Where(), "expected a bar mark, such as 12 or 12a, got " + cell.json->KindName());
+    RefuseMissingResult(cell);
+    if (text.size() > 1 && text.back() == '.' && text.find_first_not_of("0123456789") == text.size() - 1)
+        text.pop_back();
+    converted = ToCp1250(text, cell.Here());
+    return text;
+}
+
+ReadBarRow ReadBar(const Row& row, size_t number, Warnings& warnings)
 {
     using Plan = CDXFReinforcementPlan;
     ReadBarRow bar;
@@ -768,7 +784,8 @@ ReadBarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warn
     bar.count = static_cast<int>(NumberOf(row[kBarCount], kBarCountRule));
     bar.gradeText = TextOf(row[kBarGrade], true, "a steel grade, such as B500SP", bar.grade);
 
-    positions.Check(row[kBarPosition], number, warnings);
+    if (row[kBarPosition].Given())
+        bar.markText = MarkOf(row[kBarPosition], bar.mark);
     auto theBar = [&] {
         return "bar " + std::to_string(number) + " (" + Millimetres(bar.diameter) + " mm, " + Millimetres(bar.length) +
                " cm, count " + std::to_string(bar.count) + ")";
@@ -893,12 +910,12 @@ class BarCheck
 public:
     BarCheck(RebarSchedule& schedule, Warnings& warnings) : m_schedule(schedule), m_warnings(warnings) {}
 
-    void Add(const ReadBarRow& bar, const Cell& gradeCell, const Cell& diameterCell)
+    void Add(const ReadBarRow& bar, const Cell& gradeCell, const Cell& diameterCell, const Cell& markCell)
     {
         CDXFReinforcementRows& bars = m_schedule.bars;
         const int grades = bars.Rows().empty() ? 0 : bars.GradeCount();
         RefuseBeyondLimit(bars.Rows().size(), gradeCell, "bars");
-        if (bars.Add(bar.diameter, bar.length, bar.count, bar.grade) == CDXFRowFate::FourthGrade)
+        if (bars.Add(bar.diameter, bar.length, bar.count, bar.grade, bar.mark) == CDXFRowFate::FourthGrade)
             Fail(gradeCell.Where(), "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three: " +
                                         Text(bars.GradeName(1)) + ", " + Text(bars.GradeName(2)) + " and " +
                                         Text(bars.GradeName(3)));
@@ -906,6 +923,11 @@ public:
         if (m_seen.insert({std::string(bar.grade.GetString()), bar.diameter}).second)
             m_places[row] = Place{gradeCell.Where(), diameterCell.Where(), bar.gradeText};
         WarnSpelling(bar, gradeCell);
+        // Where each mark stands, for the message that names two alike; a list without marks keeps none.
+        if (markCell.column || markCell.json || !m_marks.empty()) {
+            m_marks.push_back(markCell.Where());
+            m_markTexts.push_back(bar.markText);
+        }
         if (bars.GradeCount() > grades) {
             const std::string warning = GradeWarning(bar.gradeText);
             if (!warning.empty())
@@ -924,20 +946,35 @@ public:
                                            " diameter columns, wider than the standard " +
                                            std::to_string(plan.Columns()));
         for (const CDXFBarNote& note : plan.Notes()) {
-            const Place& at = m_places.at(note.row);
+            // A grade's or a diameter's first row has its place kept.
+            auto place = [&] { return m_places.at(note.row); };
             switch (note.fault) {
             case CDXFBarFault::GradeCaseOnly: {
+                const Place at = place();
                 const Place& first = m_places.at(note.other);
                 Fail(at.grade, "the grade " + Quoted(at.gradeText) + " differs from " + Quoted(first.gradeText) + " (" +
                                    Where(first.grade) + ") only in letter case; write both alike");
             }
             case CDXFBarFault::TooManyDiameters: {
+                const Place at = place();
                 const int columns = plan.Columns();
                 Fail(at.diameter,
                      "a " + Ordinal(static_cast<size_t>(columns) + 1) + " diameter (" +
                          Millimetres(plan.Row(note.row).m_diameter) + " mm) for the grade " + at.gradeText +
                          "; the schedule has " + std::to_string(columns) + " diameter columns per grade" +
                          (plan.Grades() == CDXFReinforcementRows::kMaxGrades ? " when it holds three grades" : ""));
+            }
+            case CDXFBarFault::DuplicateMark: {
+                const size_t row = static_cast<size_t>(note.row - 1);
+                if (row >= m_marks.size())
+                    break;
+                const std::string instead = "; the schedule numbers its rows 1, 2, 3 ... in the order they come";
+                if (note.other == 0)
+                    m_warnings.Add(m_marks[row], "no mark, while the rows before have one" + instead);
+                else
+                    m_warnings.Add(m_marks[row], "the mark " + Quoted(m_markTexts[row]) + " is also that of " +
+                                                     Where(m_marks[static_cast<size_t>(note.other - 1)]) + instead);
+                break;
             }
             case CDXFBarFault::NoUnitMass:
                 break;  // refused as each row is read
@@ -985,6 +1022,8 @@ private:
     Warnings& m_warnings;
     std::set<std::pair<std::string, double>> m_seen;
     std::map<int, Place> m_places;
+    std::vector<Location> m_marks;         // each row's mark cell, when the list has marks
+    std::vector<std::string> m_markTexts;  // and its mark as written
     std::set<std::string> m_spellings;                               // each grade as written
     std::vector<std::pair<std::string, Location>> m_firstOfGrade;  // and where it first stands
 };
@@ -994,9 +1033,9 @@ private:
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule)
 {
     BarCheck check(schedule, warnings);
-    PositionCheck positions;
     ForEachTableRow(table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings, [&](const Row& row) {
-        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, warnings), row[kBarGrade], row[kBarDiameter],
+                  row[kBarPosition]);
     });
     check.Finish();
 }
@@ -1013,9 +1052,9 @@ void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std
                   RebarSchedule& schedule)
 {
     BarCheck check(schedule, warnings);
-    PositionCheck positions;
     ForEachJsonRow(document, array, path, AsList(kBarColumns), "bar", [&](const Row& row) {
-        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, warnings), row[kBarGrade], row[kBarDiameter],
+                  row[kBarPosition]);
     });
     check.Finish();
 }

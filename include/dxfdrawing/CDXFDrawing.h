@@ -301,6 +301,9 @@ public:
     CDXFProfilePlan PlanWykazuStaliProfilowej() const;
     /// \copydoc CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
     void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade);
+    /// \copydoc CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double, double, int, dxf::CString, dxf::CString)
+    void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade,
+                                              dxf::CString mark);
     /// \copydoc CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej
     void UsunWierszeZTabeliStaliZbrojeniowej();
     /// \copydoc CDXFUtils::RysujWykazStaliZbrojeniowej

@@ -17,8 +17,10 @@ public:
     /// \param length the length of one bar in cm
     /// \param count the number of bars
     /// \param grade the steel grade
-    CDXFReinforcingSteelRow(double diameter, double length, int count, const dxf::CString& grade)
-        : m_diameter(diameter), m_length(length), m_count(count), m_grade(grade)
+    /// \param mark the bar's own mark, as the drawing names it ("12", "12a"); empty for none
+    CDXFReinforcingSteelRow(double diameter, double length, int count, const dxf::CString& grade,
+                            const dxf::CString& mark = dxf::CString())
+        : m_diameter(diameter), m_length(length), m_count(count), m_grade(grade), m_mark(mark)
     {
     }
 
@@ -26,6 +28,7 @@ public:
     double m_length;       ///< length of one bar, cm
     int m_count;           ///< number of bars
     dxf::CString m_grade;  ///< steel grade, compared byte for byte
+    dxf::CString m_mark;   ///< the bar's own mark, empty for none
 };
 
 /// One item of the steel-profile schedule, as the host entered it.
@@ -78,6 +81,15 @@ public:
     /// \param grade the steel grade
     /// \return whether the row was added, and why not
     CDXFRowFate Add(double diameter, double length, int count, const dxf::CString& grade);
+    /// Offers a row with its own mark, which the schedule prints in its NR column when every row has a mark
+    /// of its own (see CDXFReinforcementPlan::MarkText).
+    /// \param diameter the bar diameter in mm
+    /// \param length the length of a bar in cm
+    /// \param count the number of bars
+    /// \param grade the steel grade
+    /// \param mark the bar's mark, such as "12" or "12a"; empty for none
+    /// \return whether the row was added, and why not
+    CDXFRowFate Add(double diameter, double length, int count, const dxf::CString& grade, const dxf::CString& mark);
     /// Removes every row and forgets the grades (the names themselves stay until overwritten).
     void Clear();
 
@@ -119,6 +131,8 @@ enum class CDXFBarFault
     TooManyDiameters,  ///< its diameter is one more than its grade has columns for; the bars of the grade's
                        ///< largest diameters are listed, but left out of the totals
     GradeCaseOnly,     ///< its grade differs from another only in letter case, so its diameters head both groups
+    DuplicateMark,     ///< its mark is that of an earlier row (or it has none where others have), so the rows are
+                       ///< numbered 1, 2, 3 ... instead of their marks
 };
 
 /// A bar row the schedule cannot show whole, and why.
@@ -126,7 +140,8 @@ struct CDXFBarNote
 {
     CDXFBarFault fault;  ///< why
     int row;             ///< the first row of the fault, 1 for the first one added
-    int other;           ///< GradeCaseOnly: the first row of the other spelling; TooManyDiameters: the group; else 0
+    int other;           ///< GradeCaseOnly: the first row of the other spelling; TooManyDiameters: the group;
+                         ///< DuplicateMark: the first row of the mark (0 for a row without one); else 0
 };
 
 /// What a host may ask of a reinforcing-steel schedule beyond its standard layout; the defaults draw it as
@@ -297,6 +312,13 @@ public:
     double SteelMass(bool smooth) const;
 
     // --- Rows ----------------------------------------------------------------------------------------
+    /// Tells whether the NR column prints the rows' own marks: every row has one and no two are alike.
+    /// \return false for rows numbered 1, 2, 3 ...
+    bool OwnMarks() const { return m_ownMarks; }
+    /// Returns what the NR column prints for a row: its own mark, or its number.
+    /// \param i 1 to Rows()
+    /// \return the mark, or i formatted "%d"
+    dxf::CString MarkText(int i) const;
     /// Returns how many rows are listed.
     /// \return the number of rows
     int Rows() const { return static_cast<int>(m_groupOf.size()); }
@@ -349,6 +371,7 @@ private:
     std::vector<int> m_columnOf;
     std::vector<CDXFBarNote> m_notes;
     bool m_overflow = false;
+    bool m_ownMarks = false;
 };
 
 /// The rows of a steel-profile schedule.

@@ -91,6 +91,15 @@ public:
     /// \param count the number of bars
     /// \param grade the steel grade, such as "RB500W"
     void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade);
+    /// Adds a bar row with its own mark; when every row has a mark and no two are alike, the schedule's NR
+    /// column prints them in the order of the rows, else it numbers the rows 1, 2, 3 ...
+    /// \param diameter the bar diameter in mm
+    /// \param length the length of a bar in cm
+    /// \param count the number of bars
+    /// \param grade the steel grade, such as "RB500W"
+    /// \param mark the bar's mark on the drawing, such as "12" or "12a"
+    void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade,
+                                              dxf::CString mark);
     /// Removes every bar row and forgets the grades.
     void UsunWierszeZTabeliStaliZbrojeniowej();
     /// Draws the reinforcing-steel schedule with the concrete class under it. A grade has four diameter

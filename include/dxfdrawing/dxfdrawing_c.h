@@ -537,6 +537,21 @@ DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* d
                                                                   double length, int count, const char* grade);
 
 /**
+ * Adds a bar row with its own mark; when every row has a mark and no two are alike, the schedule's NR column
+ * prints them in the order of the rows, else it numbers the rows 1, 2, 3 ...
+ * \param drawing the drawing
+ * \param diameter the bar diameter in mm
+ * \param length the length of a bar in cm
+ * \param count the number of bars
+ * \param grade the steel grade, such as "RB500W"
+ * \param mark the bar's mark on the drawing, such as "12" or "12a"
+ * \sa CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
+ */
+DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(dxf_drawing* drawing, double diameter,
+                                                                            double length, int count,
+                                                                            const char* grade, const char* mark);
+
+/**
  * Removes every bar row and forgets the grades.
  * \param drawing the drawing
  * \sa CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej
@@ -584,10 +599,12 @@ DXFDRAWING_API void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* dr
  * - "smooth_mass" and "ribbed_mass": the masses of the smooth and of the ribbed grades for one element, kg;
  * - "split" (true when the diameter column is split), "steel_list" (the line of grades under the table);
  * - "rows": an array with an object for each row listed, of "group" (1 to the number of grades),
- *   "column" (1 up, 0 when its diameter has no column and is left out of the totals), "metres" and "mass";
+ *   "column" (1 up, 0 when its diameter has no column and is left out of the totals), "metres", "mass" and
+ *   "mark" (what the NR column prints: the row's own mark, or its number);
  * - "notes": an array with an object for each row the schedule cannot show whole, of "fault"
- *   ("no_unit_mass", "too_many_diameters" or "grade_case_only"), "row" (its first row, 1 up) and "other"
- *   (the group for too_many_diameters, the first row of the other spelling for grade_case_only, else 0);
+ *   ("no_unit_mass", "too_many_diameters", "grade_case_only" or "duplicate_mark"), "row" (its first row, 1 up)
+ *   and "other" (the group for too_many_diameters, the first row of the other spelling for grade_case_only, the
+ *   first row of the mark for duplicate_mark (0 for a row without one), else 0);
  * - "overflow": true when a row was left out of the totals for want of a column.
  *
  * Numbers are unrounded, written as printf's "%.17g" writes them in the "C" locale (17 significant digits,

@@ -348,9 +348,14 @@ class Drawing:
         "metres" and "weight"), "total", "allowance", "with_allowance" (kg), "materials" and "title"."""
         return json.loads(_name(_lib.dxf_plan_wykazu_stali_profilowej, self._handle))
 
-    def dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self, diameter, length, count, grade):
-        """Adds a bar row to the reinforcement schedule: diameter (mm), length of one bar (cm), bars, grade."""
-        _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self._handle, diameter, length, count, _utf8(grade))
+    def dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self, diameter, length, count, grade, mark=None):
+        """Adds a bar row to the reinforcement schedule: diameter (mm), length of one bar (cm), bars, grade,
+        and the bar's own mark ("12", "12a"), which the NR column prints when every row has one of its own."""
+        if mark is None:
+            _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self._handle, diameter, length, count, _utf8(grade))
+        else:
+            _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(self._handle, diameter, length, count,
+                                                                         _utf8(grade), _utf8(str(mark)))
 
     def usun_wiersze_z_tabeli_stali_zbrojeniowej(self):
         """Removes every bar row of the reinforcement schedule."""

@@ -214,7 +214,7 @@ static void draw(dxf_drawing* d, struct log* log)
     w = h = 0;
     dxf_rysuj_wykaz_stali_profilowej(d, 1000, -100, "EXC2", 1.0, &w, &h);
     CHECK(w > 0 && h > 0);
-    dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 32, 100, 1, "B500SP");
+    dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(d, 32, 100, 1, "B500SP", "12a");
     CHECK(dxf_wiersze_stali_zbrojeniowej(d) == 1);
     dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(d);
     CHECK(dxf_wiersze_stali_zbrojeniowej(d) == 0);
