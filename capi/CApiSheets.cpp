@@ -96,6 +96,7 @@ void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned
     Guard(drawing, [&](dxf_drawing& d) {
         CDXFReinforcementOptions options;
         options.wideGroups = (flags & DXF_REBAR_WIDE_GROUPS) != 0;
+        options.grandTotal = (flags & DXF_REBAR_GRAND_TOTAL) != 0;
         d.drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
     });
 }

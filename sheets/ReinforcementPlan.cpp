@@ -212,6 +212,14 @@ bool CDXFReinforcementPlan::Split() const
     return m_position[0] != kCentre;
 }
 
+double CDXFReinforcementPlan::TotalMass() const
+{
+    double mass = 0;
+    for (int g = 1; g <= m_grades; ++g)
+        mass += m_perElement ? ElementsMass(g) : GradeMass(g);
+    return mass;
+}
+
 double CDXFReinforcementPlan::SteelMass(bool smooth) const
 {
     double mass = 0;

@@ -114,7 +114,8 @@ const DownRule kBarColumnRules[] = {{2.1, false, false}, {3.08, false, false}, {
 struct Layout
 {
     explicit Layout(const CDXFReinforcementPlan& plan)
-        : grades(plan.Grades()), columns(plan.Columns()), rows(plan.Rows()), perElement(plan.PerElement() ? 1 : 0)
+        : grades(plan.Grades()), columns(plan.Columns()), rows(plan.Rows()), perElement(plan.PerElement() ? 1 : 0),
+          grandTotal(plan.Options().grandTotal)
     {
         for (int g = 1; g <= grades; ++g) {
             width[g - 1] = plan.ColumnsOf(g);
@@ -126,6 +127,7 @@ struct Layout
     int columns;  // k: diameter columns per grade in the standard layout
     int rows;     // n
     int perElement;
+    bool grandTotal;
     int width[CDXFReinforcementRows::kMaxGrades] = {};       // the columns of each group
     int before[CDXFReinforcementRows::kMaxGrades + 1] = {};  // the columns left of each group
 
@@ -139,7 +141,24 @@ struct Layout
     double Rule(int j) const { return kHeading - kRow * j; }
     double BarsBottom() const { return Rule(rows + kEmptyRows); }
     double Bottom() const { return Rule(rows + 9 + perElement); }
+    // The bottom of the whole table: one row lower when the mass of all grades stands under the frame.
+    double Foot() const { return grandTotal ? Bottom() - kRow : Bottom(); }
 };
+
+// The row of the mass of all grades under the frame: its own frame, its label and its value, centred
+// under the grade groups.
+void DrawGrandTotal(CDXFDrawing& drawing, CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layout& layout)
+{
+    const double W = layout.Right(), Z = layout.Bottom(), foot = layout.Foot();
+    drawing.SetCurrentColor(kSheetByLayer);
+    pen.HeavyLine(0, foot, W, foot);
+    pen.HeavyLine(0, Z, 0, foot);
+    pen.Line(kGroupsLeft, Z, kGroupsLeft, foot);
+    pen.HeavyLine(W, Z, W, foot);
+    pen.Text(kSummaryLabelX, Z - kRow / 2, kTextHeight, "MASA CA\xA3""KOWITA [kg]", 1, 1);
+    pen.Text((kGroupsLeft + W) / 2 + kTotalsShift, Z - kRow / 2, kTextHeight,
+             CDXFReinforcementPlan::MassText(plan.TotalMass()), 1, 1);
+}
 
 void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
 {
@@ -314,8 +333,10 @@ try {
     DrawBarSigns(drawing, pen, plan, layout);
     DrawBarRows(pen, plan, layout);
     DrawTotals(pen, plan, layout);
+    if (layout.grandTotal)
+        DrawGrandTotal(drawing, pen, plan, layout);
 
-    const double Z = layout.Bottom();
+    const double Z = layout.Foot();
     pen.Text(0, Z - kConcreteUnderZ, drawing.GetTextHeight(), "BETON KONSTRUKCYJNY " + concrete, 0, 1);
     pen.Text(0, Z - kSteelUnderZ, drawing.GetTextHeight(), "STAL ZBROJENIOWA " + plan.SteelList(), 0, 1);
 

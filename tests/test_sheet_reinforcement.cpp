@@ -487,3 +487,42 @@ TEST(ReinforcementSchedule, WideGroupsLeaveAScheduleThatFitsAsItIs)
 }
 
 }  // namespace
+
+namespace {
+
+// The mass of every grade together stands in a row of its own under the frame; the lines under the table
+// move down by that row, and nothing else changes.
+TEST(ReinforcementSchedule, GrandTotalIsARowUnderTheFrame)
+{
+    auto draw = [](bool grandTotal, int a, int b) {
+        return Draw([&](CDXFDrawing& d, const DrawFn& drawFn) {
+            CDXFReinforcementOptions options;
+            options.grandTotal = grandTotal;
+            d.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+            TwoGrades(d);
+            drawFn(0, 0, 1, a, b);
+        });
+    };
+    const double W = 13.58;
+    const struct
+    {
+        int a, b;
+        double Z;
+        const char* total;
+    } cases[] = {{0, 1, -9.1, "84.88"}, {1, 3, -9.8, "254.64"}};
+    for (const auto& c : cases) {
+        Drawn plain = draw(false, c.a, c.b), total = draw(true, c.a, c.b);
+        std::vector<std::string> expected(plain.entities.begin(), plain.entities.end() - 2);
+        const double foot = c.Z - 0.7;
+        for (const std::string& e : {L(3, 0, foot, W, foot), L(3, 0, c.Z, 0, foot), L(256, 4.06, c.Z, 4.06, foot),
+                                     L(3, W, c.Z, W, foot), T(2.08, c.Z - 0.35, 0.15, "MASA CA\xA3KOWITA [kg]", 1, 1),
+                                     T(8.9, c.Z - 0.35, 0.15, c.total, 1, 1),
+                                     T(0, foot - 0.5, 0.18, "BETON KONSTRUKCYJNY C20/25", 0, 1),
+                                     T(0, foot - 1.0, 0.18, "STAL ZBROJENIOWA 34GS, St0S", 0, 1)})
+            expected.push_back(e);
+        EXPECT_TRUE(sheettest::Same(total.entities, expected)) << c.total;
+        EXPECT_DOUBLE_EQ(total.sizes[0].y, plain.sizes[0].y + 0.7);
+    }
+}
+
+}  // namespace

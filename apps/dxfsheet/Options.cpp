@@ -63,6 +63,7 @@ Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
         return static_cast<int>(ParseNumber(request.elements, false, kElements, Location{"option --elements", 0, 0, ""}));
     });
     schedule.concrete = OptionText(request.concrete, "--concrete");
+    schedule.options.grandTotal = request.total;
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet));
     BarsFromTable(list, warnings, schedule);
     CheckConcrete(schedule, Location{request.input}, "--concrete C30/37", warnings);

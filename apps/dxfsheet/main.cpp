@@ -264,7 +264,7 @@ struct CommandOptions
 };
 const CommandOptions kCommandOptions[] = {
     {"rebar", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
-               "--elements", "--help"}},
+               "--elements", "--total", "--help"}},
     {"profiles", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--sheet", "--at",
                   "--scale", "--r14", "--class", "--number", "--help"}},
     {"sheet", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--help"}},
@@ -375,6 +375,9 @@ int Run(int argc, char** argv)
                       "the number of identical elements; above 1 the masses are also given for all of them, "
                       "e.g. --elements 3 (default 1)")
         ->type_name("N");
+    bool total = false;
+    rebar->add_flag("--total", total,
+                    "a row under the schedule with the mass of every grade together, \"MASA CA\xC5\x81KOWITA [kg]\"");
 
     CommonOptions profileOptions;
     std::string structureClass, number;
@@ -456,6 +459,7 @@ int Run(int argc, char** argv)
             request.strict = common.strict;
             request.concrete = concrete;
             request.elements = elements;
+            request.total = total;
             request.structureClass = structureClass;
             request.number = number;
             Warnings warnings(common.strict);

@@ -152,6 +152,9 @@ struct CDXFReinforcementOptions
     /// and everything right of it moved right; off, the bars of the further diameters are left out of the
     /// totals and reported (message 9).
     bool wideGroups = false;
+    /// A row under the table gives the mass of every grade together ("MASA CAŁKOWITA [kg]"), for all the
+    /// identical elements when their masses are printed.
+    bool grandTotal = false;
 };
 
 /// Everything a drawing of the reinforcing-steel schedule prints, worked out from its rows: the grades
@@ -306,6 +309,10 @@ public:
     /// \param g 1 to Grades()
     /// \return the mass in kg, unrounded
     double ElementsMass(int g) const { return m_gradeMass[g - 1] * m_elements; }
+    /// Returns the mass of every grade together: for all the elements when their masses are printed, else
+    /// for one.
+    /// \return the mass in kg, unrounded, summed in drawing order
+    double TotalMass() const;
     /// Returns the mass of the smooth or of the ribbed grades for one element.
     /// \param smooth true for the smooth grades
     /// \return the mass in kg, unrounded

@@ -576,12 +576,15 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, dou
 /** The reinforcing-steel schedule's flag of dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej: a grade with more
  * distinct diameters than the standard columns (four, three with three grades) gets one column for each. */
 #define DXF_REBAR_WIDE_GROUPS 0x1u
+/** The flag of a row under the reinforcing-steel schedule with the mass of every grade together
+ * ("MASA CAŁKOWITA [kg]"). */
+#define DXF_REBAR_GRAND_TOTAL 0x2u
 
 /**
  * Sets what the reinforcing-steel schedule is drawn with beyond its standard layout, for every later drawing
  * and plan; 0, as at first, draws the standard layout.
  * \param drawing the drawing
- * \param flags DXF_REBAR_WIDE_GROUPS or 0; other bits are ignored
+ * \param flags DXF_REBAR_WIDE_GROUPS, DXF_REBAR_GRAND_TOTAL, both or 0; other bits are ignored
  * \sa CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
  */
 DXFDRAWING_API void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags);
@@ -597,6 +600,7 @@ DXFDRAWING_API void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* dr
  *   (the diameter columns its group is drawn with: the standard number, or more in a wide group);
  * - "per_element" (true when the masses for several identical elements are printed), "elements" (b);
  * - "smooth_mass" and "ribbed_mass": the masses of the smooth and of the ribbed grades for one element, kg;
+ *   "total_mass": the mass of every grade together, for all the elements when their masses are printed, kg;
  * - "split" (true when the diameter column is split), "steel_list" (the line of grades under the table);
  * - "rows": an array with an object for each row listed, of "group" (1 to the number of grades),
  *   "column" (1 up, 0 when its diameter has no column and is left out of the totals), "metres", "mass" and

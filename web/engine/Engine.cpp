@@ -111,6 +111,8 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
         command.r14 = *version == "R14";
     if (const JsonNode* strict = options->Find("strict"))
         command.strict = strict->kind == JsonNode::Kind::Boolean && strict->boolean;
+    if (const JsonNode* total = options->Find("total"))
+        command.total = total->kind == JsonNode::Kind::Boolean && total->boolean;
     return command;
 }
 
