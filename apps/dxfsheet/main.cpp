@@ -377,7 +377,8 @@ int Run(int argc, char** argv)
         ->type_name("N");
     bool total = false;
     rebar->add_flag("--total", total,
-                    "a row under the schedule with the mass of every grade together, \"MASA CA\xC5\x81KOWITA [kg]\"");
+                    "a row under the schedule with the mass of every grade together, \"MASA CA\xC5\x81KOWITA [kg]\", "
+                    "e.g. --total");
 
     CommonOptions profileOptions;
     std::string structureClass, number;
