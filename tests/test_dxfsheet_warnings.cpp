@@ -122,6 +122,23 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
          {"bars.csv, line 1: not read: what stands above the header (line 3)"}},
         {"a total under the bars", "rebar", "fi;l [cm];n;stal;masa\n12;100;2;B500SP;1,78\n;;;Razem;1,78\n",
          {"bars.csv, line 3: not read: a row without diameter, length and count (a total, or a note?)"}},
+        // 12 mm, 2 m: 1.78 kg; 16 mm, 10 m: 15.78 kg; 17.56 kg and 12 m together.
+        {"a totals row that agrees", "rebar",
+         "fi;l [cm];n;stal;masa [kg];dl. calk. [m]\n12;100;2;B500SP;1,78;2\n16;250;4;B500SP;15,78;10\nRazem;;;;17,56;12\n",
+         {"bars.csv, line 4: not read: a row of totals (\"Razem\")"}},
+        {"a totals row that does not", "rebar",
+         "fi;l [cm];n;stal;masa [kg];dl. calk. [m]\n12;100;2;B500SP;1,78;2\n16;250;4;B500SP;15,78;10\nRazem;;;;17,80;12,5\n",
+         {"bars.csv, line 4: not read: a row of totals (\"Razem\")",
+          "bars.csv, line 4, column 5 (masa [kg]): the total mass 17,80 kg differs from 17.56 kg, which the schedule "
+          "computes for the 2 bars above it",
+          "bars.csv, line 4, column 6 (dl. calk. [m]): the total length 12,5 m differs from 12.00 m, which the schedule "
+          "computes for the 2 bars above it"}},
+        {"a subtotal per element, each of the bars since the one before", "rebar",
+         "fi;l [cm];n;stal;masa [kg]\n12;100;2;B500SP;1,78\n;;;Suma:;1,78\n16;250;4;B500SP;15,78\n;;;Suma:;15,87\n",
+         {"bars.csv, line 3: not read: a row without diameter, length and count (a total, or a note?)",
+          "bars.csv, line 5: not read: a row without diameter, length and count (a total, or a note?)",
+          "bars.csv, line 5, column 5 (masa [kg]): the total mass 15,87 kg differs from 15.78 kg, which the schedule "
+          "computes for the 1 bar above it"}},
         {"known grades", "rebar", "fi,l [cm],n,stal\n12,100,2,RB500W\n8,100,2,A-IIIN\n10,100,2,st3sx\n", {}},
         {"more known grades", "rebar", "fi,l [cm],n,stal\n12,100,2,BSt500S\n8,100,2,34GS\n10,100,2,18G2-b\n", {}},
         {"grades that look smooth", "rebar", "fi,l [cm],n,stal\n12,100,2,St0S-b\n8,100,2,S235JR\n10,100,2,St3SX-b\n",

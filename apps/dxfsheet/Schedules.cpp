@@ -480,9 +480,9 @@ bool LostCharacter(const std::string& text)
 
 // Reads the rows under the header one at a time and gives each, as the cells of the input columns, to
 // onRow; rows are not kept, so a large list is held only as its text and what onRow keeps of it.
-template <typename OnRow>
+template <typename OnRow, typename OnTotals>
 void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns, const int (&numbers)[3],
-                     const char* rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow)
+                     const char* rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow, OnTotals onTotals)
 {
     table.ChooseSheet([&](const std::vector<TableRow>& rows) { return FindHeader(rows, columns) != kNoHeader; },
                       "the columns " + Listed(columns, " and "));
@@ -614,17 +614,22 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
             numbered = numbered || row[static_cast<size_t>(n)].Given();
             whole = whole && row[static_cast<size_t>(n)].Given();
         }
-        if (numbered && !whole)
+        // A row of totals is no bar; what it gives is checked against the bars above it.
+        const bool totals = !whole && std::any_of(record.cells.begin(), record.cells.end(), IsTotals);
+        if (numbered && totals)
             for (size_t f = 0; f < record.cells.size(); ++f)
                 if (IsTotals(record.cells[f])) {
                     warnings.Add(table.At(record.line, 0, ""), "not read: a row of totals (" +
                                                                    Quoted(TrimmedText(record.cells[f].text)) + ")");
+                    onTotals(row);
                     return;
                 }
         if (!numbered) {
             warnings.Add(table.At(record.line, 0, ""), std::string("not read: a row without ") +
                                                            KeyOf(columns[numbers[0]]) + ", " + KeyOf(columns[numbers[1]]) +
                                                            " and " + KeyOf(columns[numbers[2]]) + " (a total, or a note?)");
+            if (totals)
+                onTotals(row);
             return;
         }
         ++rowsFound;
@@ -923,6 +928,17 @@ public:
         if (m_seen.insert({std::string(bar.grade.GetString()), bar.diameter}).second)
             m_places[row] = Place{gradeCell.Where(), diameterCell.Where(), bar.gradeText};
         WarnSpelling(bar, gradeCell);
+        // What the bars since the last row of totals come to, as the schedule computes and prints them and
+        // as the printed tables' unit masses give them.
+        using Plan = CDXFReinforcementPlan;
+        const double metres = Plan::MetresOf(bars.Rows().back());
+        const std::vector<double> tables = Plan::TableUnitMasses(bar.diameter);
+        m_since.bars += 1;
+        m_since.metres += metres;
+        m_since.printedMetres += Printed(Plan::MetresText(metres));
+        m_since.mass += metres * Plan::UnitMass(bar.diameter);
+        m_since.printedMass += Printed(Plan::MassText(metres * Plan::UnitMass(bar.diameter)));
+        m_since.tablesMass += metres * (tables.empty() ? 0 : tables.back());
         // Where each mark stands, for the message that names two alike; a list without marks keeps none.
         if (markCell.column || markCell.json || !m_marks.empty()) {
             m_marks.push_back(markCell.Where());
@@ -933,6 +949,32 @@ public:
             if (!warning.empty())
                 m_warnings.Add(gradeCell.Where(), warning);
         }
+    }
+
+    // Checks a row of totals of the list against the bars since the one before: its mass and its total
+    // length, each warned by its cell with both values.
+    void Totals(const Row& row)
+    {
+        using Plan = CDXFReinforcementPlan;
+        const Sums& sums = m_since;
+        const std::string bars = std::to_string(sums.bars) + (sums.bars == 1 ? " bar" : " bars");
+        // A sum whose result the file does not hold is left as it is: the bars' own cells say so already.
+        auto checkable = [](const Cell& cell) {
+            return cell.Given() && !(cell.table && (cell.table->noResult || cell.table->error));
+        };
+        double given;
+        if (checkable(row[kBarMass]) && CheckedNumber(row[kBarMass], "total mass", m_warnings, given) &&
+            !Agrees(row[kBarMass], given, {sums.mass, sums.printedMass, sums.tablesMass}, 2))
+            m_warnings.Add(row[kBarMass].Where(), "the total mass " + row[kBarMass].Written() + " kg differs from " +
+                                                      Plan::MassText(sums.mass).GetString() + " kg, which the schedule "
+                                                      "computes for the " + bars + " above it");
+        if (checkable(row[kBarTotalLength]) && CheckedNumber(row[kBarTotalLength], "total length", m_warnings, given) &&
+            !Agrees(row[kBarTotalLength], given, {sums.metres, sums.printedMetres}, 2))
+            m_warnings.Add(row[kBarTotalLength].Where(), "the total length " + row[kBarTotalLength].Written() +
+                                                             " m differs from " + Plan::MetresText(sums.metres).GetString() +
+                                                             " m, which the schedule computes for the " + bars +
+                                                             " above it");
+        m_since = Sums();
     }
 
     // Refuses the first row, in the order they came, that the schedule cannot show whole; notes each grade
@@ -1022,6 +1064,12 @@ private:
     Warnings& m_warnings;
     std::set<std::pair<std::string, double>> m_seen;
     std::map<int, Place> m_places;
+    struct Sums
+    {
+        int bars = 0;
+        double metres = 0, printedMetres = 0, mass = 0, printedMass = 0, tablesMass = 0;
+    };
+    Sums m_since;                          // the bars since the last row of totals
     std::vector<Location> m_marks;         // each row's mark cell, when the list has marks
     std::vector<std::string> m_markTexts;  // and its mark as written
     std::set<std::string> m_spellings;                               // each grade as written
@@ -1033,19 +1081,25 @@ private:
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule)
 {
     BarCheck check(schedule, warnings);
-    ForEachTableRow(table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings, [&](const Row& row) {
-        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, warnings), row[kBarGrade], row[kBarDiameter],
-                  row[kBarPosition]);
-    });
+    ForEachTableRow(
+        table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings,
+        [&](const Row& row) {
+            check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, warnings), row[kBarGrade], row[kBarDiameter],
+                      row[kBarPosition]);
+        },
+        [&](const Row& row) { check.Totals(row); });
     check.Finish();
 }
 
 void ProfilesFromTable(InputTable& table, Warnings& warnings, CDXFProfileRows& rows)
 {
     PositionCheck positions;
-    ForEachTableRow(table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings, [&](const Row& row) {
-        TakeProfile(rows, ReadProfile(row, rows.Rows().size() + 1, positions, warnings), row[kProfileCount]);
-    });
+    ForEachTableRow(
+        table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings,
+        [&](const Row& row) {
+            TakeProfile(rows, ReadProfile(row, rows.Rows().size() + 1, positions, warnings), row[kProfileCount]);
+        },
+        [](const Row&) {});
 }
 
 void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path, Warnings& warnings,
