@@ -97,6 +97,7 @@ void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned
         CDXFReinforcementOptions options;
         options.wideGroups = (flags & DXF_REBAR_WIDE_GROUPS) != 0;
         options.grandTotal = (flags & DXF_REBAR_GRAND_TOTAL) != 0;
+        options.twoDecimalUnitMasses = (flags & DXF_REBAR_TWO_DECIMAL_UNIT_MASSES) != 0;
         d.drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
     });
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -168,7 +169,7 @@ CDXFReinforcementPlan::CDXFReinforcementPlan(const CDXFReinforcementRows& bookke
         m_metres[g - 1].assign(diameters.size(), 0.0);
         m_unitMass[g - 1].resize(diameters.size());
         for (size_t j = 0; j < diameters.size(); ++j)
-            m_unitMass[g - 1][j] = UnitMass(diameters[j]);
+            m_unitMass[g - 1][j] = UnitMassFor(diameters[j]);
     }
 
     // Metres per column (with three grades a row of none of them is left out), then the mass per grade,
@@ -180,9 +181,11 @@ CDXFReinforcementPlan::CDXFReinforcementPlan(const CDXFReinforcementRows& bookke
             continue;
         m_metres[g - 1][static_cast<size_t>(j - 1)] += RowMetres(i);
     }
+    // With the two-decimal masses a grade's mass is what its printed column masses add up to.
     for (int g = 1; g <= G; ++g)
         for (int j : m_order[g - 1])
-            m_gradeMass[g - 1] += Mass(g, j);
+            m_gradeMass[g - 1] +=
+                options.twoDecimalUnitMasses ? std::atof(MassText(Mass(g, j)).GetString()) : Mass(g, j);
 
     // Mixed steels split the diameter column: smooth on the left, ribbed on the right.
     bool anySmooth = false, anyRibbed = false;
@@ -242,6 +245,11 @@ CString CDXFReinforcementPlan::MetresText(double metres)
 CString CDXFReinforcementPlan::MassText(double mass)
 {
     return DXFFormatC("%.2f", mass);
+}
+
+CString CDXFReinforcementPlan::UnitMassTextOf(int g, int j) const
+{
+    return m_options.twoDecimalUnitMasses ? DXFFormatC("%.2f", UnitMassOf(g, j)) : UnitMassText(UnitMassOf(g, j));
 }
 
 CString CDXFReinforcementPlan::UnitMassText(double unitMass)

@@ -298,7 +298,7 @@ void DrawTotals(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layo
             const double dx = layout.ColumnCentre(g, j) + kTotalsShift;
             pen.Text(dx, B - kSummaryLabels[0].underB, kTextHeight, CDXFReinforcementPlan::MetresText(plan.Metres(g, j)), 1, 1);
             pen.Text(dx, B - kSummaryLabels[1].underB, kTextHeight,
-                     CDXFReinforcementPlan::UnitMassText(plan.UnitMassOf(g, j)), 1, 1);
+                     plan.UnitMassTextOf(g, j), 1, 1);
             pen.Text(dx, B - kSummaryLabels[2].underB, kTextHeight, CDXFReinforcementPlan::MassText(plan.Mass(g, j)), 1, 1);
         }
     }

@@ -599,7 +599,7 @@ TEST(DxfsheetErrors, ABadCommandLineExitsWithTwoAndSaysWhatWasMeant)
                      "profiles and sheet"},
         {{"rebar", "bars.csv", "-o", "out.dxf", "-x"},
          "unknown option -x for rebar; its options are -o, --output, --png, --pdf, --svg, --paper, --picture-scale, --strict, --encoding, --sheet, --at, "
-         "--scale, --r14, --concrete, --elements, --total and --help"},
+         "--scale, --r14, --concrete, --elements, --total, --table-unit-masses and --help"},
     };
     const std::string folder = Folder("usage");
     for (const Case& c : cases) {

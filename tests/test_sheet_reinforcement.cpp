@@ -526,3 +526,31 @@ TEST(ReinforcementSchedule, GrandTotalIsARowUnderTheFrame)
 }
 
 }  // namespace
+
+namespace {
+
+// The printed tables' two-decimal unit masses: printed with two decimals, and the grade's mass is the sum
+// of its printed column masses.
+TEST(ReinforcementSchedule, TwoDecimalUnitMassesAddUpAsPrinted)
+{
+    Drawn r = Draw([](CDXFDrawing& d, const DrawFn& draw) {
+        CDXFReinforcementOptions options;
+        options.twoDecimalUnitMasses = true;
+        d.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+        // 8 mm: 3.06 m at 0.40 = 1.224; 16 mm: 3.06 m at 1.58 = 4.8348; 20 mm: 3.06 m at 2.47 = 7.5582.
+        for (double diameter : {8, 16, 20})
+            d.DodajWierszDoTabeliStaliZbrojeniowej(diameter, 102, 3, "B500SP");
+        draw(0, 0, 1, 0, 0);
+    });
+    const double B = -1.4 - 0.7 * 8;
+    EXPECT_EQ(1u, Containing(r.entities, T(4.735, B - 1.05, 0.15, "0.40", 1, 1)).size());
+    EXPECT_EQ(1u, Containing(r.entities, T(5.925, B - 1.05, 0.15, "1.58", 1, 1)).size());
+    EXPECT_EQ(1u, Containing(r.entities, T(7.115, B - 1.05, 0.15, "2.47", 1, 1)).size());
+    EXPECT_EQ(1u, Containing(r.entities, T(4.735, B - 1.75, 0.15, "1.22", 1, 1)).size());
+    EXPECT_EQ(1u, Containing(r.entities, T(5.925, B - 1.75, 0.15, "4.83", 1, 1)).size());
+    EXPECT_EQ(1u, Containing(r.entities, T(7.115, B - 1.75, 0.15, "7.56", 1, 1)).size());
+    // 1.22 + 4.83 + 7.56, where the unrounded masses give 13.62.
+    EXPECT_EQ(1u, Containing(r.entities, T(6.52, B - 2.45, 0.15, "13.61", 1, 1)).size());
+}
+
+}  // namespace

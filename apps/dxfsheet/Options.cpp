@@ -64,6 +64,7 @@ Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
     });
     schedule.concrete = OptionText(request.concrete, "--concrete");
     schedule.options.grandTotal = request.total;
+    schedule.options.twoDecimalUnitMasses = request.tableUnitMasses;
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet));
     BarsFromTable(list, warnings, schedule);
     CheckConcrete(schedule, Location{request.input}, "--concrete C30/37", warnings);

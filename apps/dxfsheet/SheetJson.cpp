@@ -160,7 +160,7 @@ private:
     RebarSchedule Rebar(const JsonNode& node) const
     {
         Object(node, "rebar", "the reinforcement schedule");
-        Keys(node, "rebar", {"at", "scale", "concrete", "elements", "total", "rows", "csv", "sheet"});
+        Keys(node, "rebar", {"at", "scale", "concrete", "elements", "total", "table_unit_masses", "rows", "csv", "sheet"});
         RebarSchedule schedule;
         schedule.at = Place(node, "rebar");
         if (const JsonNode* concrete = node.Find("concrete"))
@@ -169,6 +169,8 @@ private:
             schedule.elements = static_cast<int>(Number(*elements, "rebar.elements", kElements));
         if (const JsonNode* total = node.Find("total"))
             schedule.options.grandTotal = Boolean(*total, "rebar.total", "true or false");
+        if (const JsonNode* masses = node.Find("table_unit_masses"))
+            schedule.options.twoDecimalUnitMasses = Boolean(*masses, "rebar.table_unit_masses", "true or false");
         RowsOf(
             node, "rebar",
             [&](const JsonNode& rows, const std::string& path) {

@@ -264,7 +264,7 @@ struct CommandOptions
 };
 const CommandOptions kCommandOptions[] = {
     {"rebar", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
-               "--elements", "--total", "--help"}},
+               "--elements", "--total", "--table-unit-masses", "--help"}},
     {"profiles", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--sheet", "--at",
                   "--scale", "--r14", "--class", "--number", "--help"}},
     {"sheet", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--help"}},
@@ -379,6 +379,10 @@ int Run(int argc, char** argv)
     rebar->add_flag("--total", total,
                     "a row under the schedule with the mass of every grade together, \"MASA CA\xC5\x81KOWITA [kg]\", "
                     "e.g. --total");
+    bool tableUnitMasses = false;
+    rebar->add_flag("--table-unit-masses", tableUnitMasses,
+                    "the two-decimal unit masses of the printed tables (1.58, 2.00, 2.47 ... kg/m), with which the "
+                    "printed column masses add up to the printed total, e.g. --table-unit-masses");
 
     CommonOptions profileOptions;
     std::string structureClass, number;
@@ -461,6 +465,7 @@ int Run(int argc, char** argv)
             request.concrete = concrete;
             request.elements = elements;
             request.total = total;
+            request.tableUnitMasses = tableUnitMasses;
             request.structureClass = structureClass;
             request.number = number;
             Warnings warnings(common.strict);

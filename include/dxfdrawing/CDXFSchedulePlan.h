@@ -155,6 +155,10 @@ struct CDXFReinforcementOptions
     /// A row under the table gives the mass of every grade together ("MASA CAŁKOWITA [kg]"), for all the
     /// identical elements when their masses are printed.
     bool grandTotal = false;
+    /// The unit masses are the two-decimal values of the printed tables engineers check by hand (1.58, 2.00,
+    /// 2.47 ... kg/m), printed with two decimals, and a grade's mass is the sum of its column masses as
+    /// printed, so that the printed figures add up; off, the schedule's own three-decimal masses.
+    bool twoDecimalUnitMasses = false;
 };
 
 /// Everything a drawing of the reinforcing-steel schedule prints, worked out from its rows: the grades
@@ -185,6 +189,10 @@ public:
     /// \param diameter the bar diameter in mm (within 0.001 of a table diameter)
     /// \return the mass in kg/m, 0 for a diameter not in the table
     static double UnitMass(double diameter);
+    /// Returns the unit mass of a diameter to two decimals, as the printed tables give it (0.40 for 8 mm).
+    /// \param diameter the bar diameter in mm
+    /// \return the mass in kg/m, 0 for a diameter not in the table
+    static double TwoDecimalUnitMass(double diameter);
     /// Returns the unit masses of a diameter that the printed tables engineers use give: the three-decimal
     /// value and the two-decimal one, besides the schedule's own (which usually is the first).
     /// \param diameter the bar diameter in mm
@@ -344,7 +352,19 @@ public:
     /// Returns the mass of a row at the schedule's unit mass.
     /// \param i 1 to Rows()
     /// \return the mass in kg, unrounded
-    double RowMass(int i) const { return RowMetres(i) * UnitMass(Row(i).m_diameter); }
+    double RowMass(int i) const { return RowMetres(i) * UnitMassFor(Row(i).m_diameter); }
+    /// Returns the unit mass the plan takes for a diameter: the schedule's, or the two-decimal one.
+    /// \param diameter the bar diameter in mm
+    /// \return the mass in kg/m
+    double UnitMassFor(double diameter) const
+    {
+        return m_options.twoDecimalUnitMasses ? TwoDecimalUnitMass(diameter) : UnitMass(diameter);
+    }
+    /// Returns the text of a column's unit mass: three decimals, or two with the two-decimal masses.
+    /// \param g 1 to Grades()
+    /// \param j 1 to DiametersOf(g)
+    /// \return the text printed
+    dxf::CString UnitMassTextOf(int g, int j) const;
     /// Returns a row as entered.
     /// \param i 1 to Rows()
     /// \return the row

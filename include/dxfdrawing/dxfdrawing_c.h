@@ -579,12 +579,16 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, dou
 /** The flag of a row under the reinforcing-steel schedule with the mass of every grade together
  * ("MASA CAŁKOWITA [kg]"). */
 #define DXF_REBAR_GRAND_TOTAL 0x2u
+/** The flag of the two-decimal unit masses of the printed tables (1.58, 2.00, 2.47 ... kg/m) in the
+ * reinforcing-steel schedule, with which its printed column masses add up to the printed grade mass. */
+#define DXF_REBAR_TWO_DECIMAL_UNIT_MASSES 0x4u
 
 /**
  * Sets what the reinforcing-steel schedule is drawn with beyond its standard layout, for every later drawing
  * and plan; 0, as at first, draws the standard layout.
  * \param drawing the drawing
- * \param flags DXF_REBAR_WIDE_GROUPS, DXF_REBAR_GRAND_TOTAL, both or 0; other bits are ignored
+ * \param flags any of DXF_REBAR_WIDE_GROUPS, DXF_REBAR_GRAND_TOTAL and DXF_REBAR_TWO_DECIMAL_UNIT_MASSES, or 0;
+ * other bits are ignored
  * \sa CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
  */
 DXFDRAWING_API void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags);

@@ -370,13 +370,16 @@ class Drawing:
         return _size(_lib.dxf_rysuj_wykaz_stali_zbrojeniowej, self._handle, x, y, _utf8(concrete), s,
                      1 if a else 0, b)
 
-    def wprowadz_opcje_wykazu_stali_zbrojeniowej(self, wide_groups=False, grand_total=False):
+    def wprowadz_opcje_wykazu_stali_zbrojeniowej(self, wide_groups=False, grand_total=False,
+                                                 two_decimal_unit_masses=False):
         """Sets what the reinforcement schedule is drawn with beyond its standard layout, for every later
         drawing and plan: wide_groups gives a grade with more diameters than the standard columns one column
-        for each; grand_total adds a row of the mass of every grade together ("MASA CAŁKOWITA [kg]").
-        Without arguments the standard layout, as at first."""
+        for each; grand_total adds a row of the mass of every grade together ("MASA CAŁKOWITA [kg]");
+        two_decimal_unit_masses takes the printed tables' 1.58, 2.00, 2.47 ... kg/m. Without arguments the
+        standard layout, as at first."""
         _lib.dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(self._handle, (1 if wide_groups else 0) |
-                                                          (2 if grand_total else 0))
+                                                          (2 if grand_total else 0) |
+                                                          (4 if two_decimal_unit_masses else 0))
 
     def plan_wykazu_stali_zbrojeniowej(self, a=0, b=1):
         """Returns what the reinforcement schedule would print if it were drawn now (with the masses for b

@@ -113,6 +113,8 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
         command.strict = strict->kind == JsonNode::Kind::Boolean && strict->boolean;
     if (const JsonNode* total = options->Find("total"))
         command.total = total->kind == JsonNode::Kind::Boolean && total->boolean;
+    if (const JsonNode* masses = options->Find("table_unit_masses"))
+        command.tableUnitMasses = masses->kind == JsonNode::Kind::Boolean && masses->boolean;
     return command;
 }
 
