@@ -205,6 +205,14 @@ int CDXFReinforcementPlan::AllColumns() const
     return columns;
 }
 
+CString CDXFReinforcementPlan::Title() const
+{
+    CString title = "WYKAZ STALI ZBROJENIOWEJ";
+    if (!m_options.element.IsEmpty())
+        title += " \x96 " + m_options.element;
+    return title;
+}
+
 CString CDXFReinforcementPlan::MarkText(int i) const
 {
     return m_ownMarks ? Row(i).m_mark : DXFFormatC("%d", i);

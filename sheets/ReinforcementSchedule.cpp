@@ -221,7 +221,7 @@ void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
 void DrawLettering(CDXFDrawing& drawing, CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layout& layout)
 {
     const double W = layout.Right(), B = layout.BarsBottom();
-    pen.Text(0, kTitleY, drawing.GetTextHeight(), "WYKAZ STALI ZBROJENIOWEJ", 0, 1);
+    pen.Text(0, kTitleY, drawing.GetTextHeight(), plan.Title(), 0, 1);
     for (const DXFSheetLabel& label : kHeadings)
         pen.Text(label);
     pen.Text((kGroupsLeft + W) / 2 + kGroupsLabelShift, kGroupsLabelY, kTextHeight,
@@ -312,6 +312,11 @@ void DrawTotals(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layo
 }
 
 }  // namespace
+
+double CDXFReinforcementPlan::Width() const
+{
+    return Layout(*this).Right();
+}
 
 CDXFReinforcementPlan CDXFUtils::PlanWykazuStaliZbrojeniowej(int a, int b) const
 {

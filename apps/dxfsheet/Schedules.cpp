@@ -1,10 +1,13 @@
 #include "Schedules.h"
 
+#include "Paths.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <functional>
 #include <cctype>
@@ -36,7 +39,10 @@ struct InputColumn
 };
 
 // The columns a schedule draws come first; then those only checked against what it computes.
-enum BarColumn { kBarDiameter, kBarLength, kBarCount, kBarGrade, kBarPosition, kBarMass, kBarUnitMass, kBarTotalLength };
+enum BarColumn {
+    kBarDiameter, kBarLength, kBarCount, kBarGrade, kBarPosition, kBarMass, kBarUnitMass, kBarTotalLength, kBarElement,
+    kBarElementCount
+};
 const InputColumn kBarColumns[] = {
     {"diameter|srednica|fi|phi|d|dia|sr|srednica_preta|bar_diameter", "mm", "diameter (\xC5\x9Brednica, fi)", false},
     {"length|dlugosc|dl|l|dlugosc_preta|dl_preta|dlugosc_jednego_preta|dlugosc_1_preta|bar_length", "cm",
@@ -50,6 +56,8 @@ const InputColumn kBarColumns[] = {
     {"total_length|dlugosc_calkowita|dlugosc_ogolem|dlugosc_calk|dl_calk|dl_calkowita|dl_ogolem|laczna_dlugosc|"
      "dlugosc_laczna|suma_dlugosci|dlugosc_razem",
      "m|mb", nullptr, true},
+    {"element|element_konstrukcyjny|pozycja_elementu|belka|slup|elem", "", nullptr, true},
+    {"element_count|ilosc_elementow|liczba_elementow|elements|ilosc_elem|liczba_elem", "szt|pcs", nullptr, true},
 };
 // What no row of a bar list goes without; a row that has none of them is a total or a note.
 const int kBarNumbers[] = {kBarDiameter, kBarLength, kBarCount};
@@ -507,6 +515,7 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
     while (width > 0 && HeaderText(header, width - 1).empty())
         --width;
     table.LimitWidth(width);
+    std::optional<Location> lengthWithoutUnit;  // a length column whose header gives no unit
     std::vector<int> columnOf(columns.size(), -1);  // the header cell of each input column
     std::vector<Location> columnAt(columns.size());
     std::vector<bool> read(width, false);
@@ -530,11 +539,21 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
         columnAt[c] = where;
         read[f] = true;
         if (static_cast<int>(c) == numbers[1] && !match.unitGiven)
-            warnings.Add(where, std::string("no unit given; the lengths are read as ") + lengthUnit);
+            lengthWithoutUnit = where;
     }
     for (size_t s = 0; s < columns.size(); ++s)
         if (columnOf[s] < 0 && !columns[s].optional)
             Fail(table.At(header.line, 0, ""), "the column " + std::string(columns[s].shown) + " is missing");
+    // A length column without a unit in its header is said to be read in the list's unit, unless its first
+    // cell carries that unit itself ("594 cm").
+    if (lengthWithoutUnit) {
+        const TableRow* first = firstRow < head.size() ? &head[firstRow] : nullptr;
+        const size_t f = static_cast<size_t>(columnOf[static_cast<size_t>(numbers[1])]);
+        const bool shown = first && f < first->cells.size() && !first->cells[f].isNumber &&
+                           SplitCellUnit(first->cells[f].text).unit == lengthUnit;
+        if (!shown)
+            warnings.Add(*lengthWithoutUnit, std::string("no unit given; the lengths are read as ") + lengthUnit);
+    }
 
     // A number that reads two ways ("1,250") takes the decimal mark the numbers of the whole table show,
     // looked for once, when the first such number is met.
@@ -756,6 +775,9 @@ struct ReadBarRow
     std::string gradeText;  // as written, for messages
     CString mark;           // the engineer's own mark, empty for none
     std::string markText;
+    CString element;        // the element it belongs to, when the list names elements
+    std::string elementText;
+    int elements = 0;       // the number of identical elements the row gives, 0 for none
 };
 
 // The engineer's mark of a bar as the NR column prints it: the text of the cell, a number as written, and
@@ -791,6 +813,11 @@ ReadBarRow ReadBar(const Row& row, size_t number, Warnings& warnings)
 
     if (row[kBarPosition].Given())
         bar.markText = MarkOf(row[kBarPosition], bar.mark);
+    if (row[kBarElement].Given())
+        bar.elementText = TextOf(row[kBarElement], false, "the name of an element, such as B-1", bar.element);
+    static const NumberRule kElementsRule{"a whole number of identical elements, 1 or more", true};
+    if (row[kBarElementCount].Given())
+        bar.elements = static_cast<int>(NumberOf(row[kBarElementCount], kElementsRule));
     auto theBar = [&] {
         return "bar " + std::to_string(number) + " (" + Millimetres(bar.diameter) + " mm, " + Millimetres(bar.length) +
                " cm, count " + std::to_string(bar.count) + ")";
@@ -915,18 +942,25 @@ class BarCheck
 public:
     BarCheck(RebarSchedule& schedule, Warnings& warnings) : m_schedule(schedule), m_warnings(warnings) {}
 
-    void Add(const ReadBarRow& bar, const Cell& gradeCell, const Cell& diameterCell, const Cell& markCell)
+    // The bars taken so far, of every schedule.
+    size_t Rows() const { return m_rows; }
+
+    // elementCell: the row's element column, when the list has one; elementsCell: its number of identical
+    // elements.
+    void Add(const ReadBarRow& bar, const Cell& gradeCell, const Cell& diameterCell, const Cell& markCell,
+             const Cell& elementCell, const Cell& elementsCell)
     {
-        CDXFReinforcementRows& bars = m_schedule.bars;
+        Part& part = PartOf(bar, elementCell, elementsCell, gradeCell);
+        CDXFReinforcementRows& bars = *part.bars;
         const int grades = bars.Rows().empty() ? 0 : bars.GradeCount();
-        RefuseBeyondLimit(bars.Rows().size(), gradeCell, "bars");
+        RefuseBeyondLimit(m_rows++, gradeCell, "bars");
         if (bars.Add(bar.diameter, bar.length, bar.count, bar.grade, bar.mark) == CDXFRowFate::FourthGrade)
-            Fail(gradeCell.Where(), "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three: " +
-                                        Text(bars.GradeName(1)) + ", " + Text(bars.GradeName(2)) + " and " +
-                                        Text(bars.GradeName(3)));
+            Fail(gradeCell.Where(), "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three" +
+                                        part.Of() + ": " + Text(bars.GradeName(1)) + ", " + Text(bars.GradeName(2)) +
+                                        " and " + Text(bars.GradeName(3)));
         const int row = static_cast<int>(bars.Rows().size());
-        if (m_seen.insert({std::string(bar.grade.GetString()), bar.diameter}).second)
-            m_places[row] = Place{gradeCell.Where(), diameterCell.Where(), bar.gradeText};
+        if (part.seen.insert({std::string(bar.grade.GetString()), bar.diameter}).second)
+            part.places[row] = Place{gradeCell.Where(), diameterCell.Where(), bar.gradeText};
         WarnSpelling(bar, gradeCell);
         // What the bars since the last row of totals come to, as the schedule computes and prints them and
         // as the printed tables' unit masses give them.
@@ -940,13 +974,13 @@ public:
         m_since.printedMass += Printed(Plan::MassText(metres * Plan::UnitMass(bar.diameter)));
         m_since.tablesMass += metres * (tables.empty() ? 0 : tables.back());
         // Where each mark stands, for the message that names two alike; a list without marks keeps none.
-        if (markCell.column || markCell.json || !m_marks.empty()) {
-            m_marks.push_back(markCell.Where());
-            m_markTexts.push_back(bar.markText);
+        if (markCell.column || markCell.json || !part.marks.empty()) {
+            part.marks.push_back(markCell.Where());
+            part.markTexts.push_back(bar.markText);
         }
         if (bars.GradeCount() > grades) {
             const std::string warning = GradeWarning(bar.gradeText);
-            if (!warning.empty())
+            if (!warning.empty() && m_advised.insert(bar.gradeText).second)
                 m_warnings.Add(gradeCell.Where(), warning);
         }
     }
@@ -977,23 +1011,105 @@ public:
         m_since = Sums();
     }
 
-    // Refuses the first row, in the order they came, that the schedule cannot show whole; notes each grade
+    // Refuses the first row, in the order they came, that a schedule cannot show whole; notes each grade
     // that is wider than the standard layout, once.
     void Finish() const
     {
-        const CDXFReinforcementPlan plan(m_schedule.bars, 0, 1, m_schedule.options);
+        std::set<std::string> told;
+        for (const std::unique_ptr<Part>& part : m_parts)
+            Finish(*part, told);
+    }
+
+private:
+    struct Place
+    {
+        Location grade, diameter;
+        std::string gradeText;
+    };
+
+    // The bars of one schedule: the whole list's, or one element's.
+    struct Part
+    {
+        CDXFReinforcementRows* bars = nullptr;
+        RebarElement* element = nullptr;  // null for the whole list
+        Location firstElements;           // where its number of identical elements was given
+        std::set<std::pair<std::string, double>> seen;
+        std::map<int, Place> places;     // the first row of each grade and diameter
+        std::vector<Location> marks;     // each row's mark cell, when the list has marks
+        std::vector<std::string> markTexts;
+
+        // " of the element B-1", for messages
+        std::string Of() const { return element ? " of the element " + element->nameText : ""; }
+    };
+
+    Part& PartOf(const ReadBarRow& bar, const Cell& elementCell, const Cell& elementsCell, const Cell& gradeCell)
+    {
+        const bool named = elementCell.column || elementCell.json;
+        if (!named && m_parts.empty()) {
+            m_parts.push_back(std::make_unique<Part>());
+            m_parts.back()->bars = &m_schedule.bars;
+        }
+        if (!named && !m_parts.back()->element)
+            return *m_parts.back();
+        // A list that names elements: a row without one belongs to the element named after the sheet.
+        std::string name = bar.elementText;
+        CString converted = bar.element;
+        if (name.empty()) {
+            name = m_schedule.defaultElement;
+            converted = ToCp1250(name, elementCell.Here());
+            if (!m_toldUnnamed) {
+                m_toldUnnamed = true;
+                m_warnings.Add(named ? elementCell.Where() : gradeCell.Where(), "no element named; the rows without one are "
+                                                                     "the element " + Quoted(name) +
+                                                                     ", named after the sheet");
+            }
+        }
+        auto found = m_partOf.find(name);
+        if (found == m_partOf.end()) {
+            m_schedule.parts.emplace_back();
+            RebarElement& element = m_schedule.parts.back();
+            element.name = converted;
+            element.nameText = name;
+            m_parts.push_back(std::make_unique<Part>());
+            m_parts.back()->bars = &element.bars;
+            m_parts.back()->element = &element;
+            found = m_partOf.emplace(name, m_parts.back().get()).first;
+        }
+        Part& part = *found->second;
+        if (bar.elements > 0) {
+            if (part.element->elements == 1 && part.firstElements.file.empty()) {
+                part.element->elements = bar.elements;
+                part.firstElements = elementsCell.Where();
+            } else if (bar.elements != part.element->elements) {
+                m_warnings.Add(elementsCell.Where(), "the element " + Quoted(name) + " has " +
+                                                         std::to_string(part.element->elements) +
+                                                         " identical elements (" + Where(part.firstElements) +
+                                                         "); this row's " + std::to_string(bar.elements) +
+                                                         " is left out");
+            }
+        }
+        return part;
+    }
+
+    void Finish(const Part& part, std::set<std::string>& told) const
+    {
+        CDXFReinforcementOptions options = m_schedule.options;
+        if (part.element)
+            options.element = part.element->name;
+        const CDXFReinforcementPlan plan(*part.bars, 0, 1, options);
         for (int g = 1; g <= plan.Grades(); ++g)
-            if (plan.Wide(g))
+            if (plan.Wide(g) && told.insert(Text(plan.Grade(g))).second)
                 m_schedule.notes.push_back(Text(plan.Grade(g)) + ": " + std::to_string(plan.ColumnsOf(g)) +
                                            " diameter columns, wider than the standard " +
-                                           std::to_string(plan.Columns()));
+                                           std::to_string(plan.Columns()) +
+                                           (part.element ? " (" + part.element->nameText + ")" : ""));
         for (const CDXFBarNote& note : plan.Notes()) {
             // A grade's or a diameter's first row has its place kept.
-            auto place = [&] { return m_places.at(note.row); };
+            auto place = [&] { return part.places.at(note.row); };
             switch (note.fault) {
             case CDXFBarFault::GradeCaseOnly: {
                 const Place at = place();
-                const Place& first = m_places.at(note.other);
+                const Place& first = part.places.at(note.other);
                 Fail(at.grade, "the grade " + Quoted(at.gradeText) + " differs from " + Quoted(first.gradeText) + " (" +
                                    Where(first.grade) + ") only in letter case; write both alike");
             }
@@ -1008,14 +1124,15 @@ public:
             }
             case CDXFBarFault::DuplicateMark: {
                 const size_t row = static_cast<size_t>(note.row - 1);
-                if (row >= m_marks.size())
+                if (row >= part.marks.size())
                     break;
-                const std::string instead = "; the schedule numbers its rows 1, 2, 3 ... in the order they come";
+                const std::string instead = "; the schedule" + part.Of() +
+                                            " numbers its rows 1, 2, 3 ... in the order they come";
                 if (note.other == 0)
-                    m_warnings.Add(m_marks[row], "no mark, while the rows before have one" + instead);
+                    m_warnings.Add(part.marks[row], "no mark, while the rows before have one" + instead);
                 else
-                    m_warnings.Add(m_marks[row], "the mark " + Quoted(m_markTexts[row]) + " is also that of " +
-                                                     Where(m_marks[static_cast<size_t>(note.other - 1)]) + instead);
+                    m_warnings.Add(part.marks[row], "the mark " + Quoted(part.markTexts[row]) + " is also that of " +
+                                                        Where(part.marks[static_cast<size_t>(note.other - 1)]) + instead);
                 break;
             }
             case CDXFBarFault::NoUnitMass:
@@ -1024,12 +1141,6 @@ public:
         }
     }
 
-private:
-    struct Place
-    {
-        Location grade, diameter;
-        std::string gradeText;
-    };
 
     static bool SameButCase(const std::string& a, const std::string& b)
     {
@@ -1062,16 +1173,17 @@ private:
 
     RebarSchedule& m_schedule;
     Warnings& m_warnings;
-    std::set<std::pair<std::string, double>> m_seen;
-    std::map<int, Place> m_places;
+    std::vector<std::unique_ptr<Part>> m_parts;  // in the order their first rows come
+    std::map<std::string, Part*> m_partOf;      // by element name
+    bool m_toldUnnamed = false;
+    size_t m_rows = 0;
+    std::set<std::string> m_advised;  // grades a warning was given of
     struct Sums
     {
         int bars = 0;
         double metres = 0, printedMetres = 0, mass = 0, printedMass = 0, tablesMass = 0;
     };
-    Sums m_since;                          // the bars since the last row of totals
-    std::vector<Location> m_marks;         // each row's mark cell, when the list has marks
-    std::vector<std::string> m_markTexts;  // and its mark as written
+    Sums m_since;  // the bars since the last row of totals
     std::set<std::string> m_spellings;                               // each grade as written
     std::vector<std::pair<std::string, Location>> m_firstOfGrade;  // and where it first stands
 };
@@ -1080,12 +1192,14 @@ private:
 
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule)
 {
+    if (schedule.defaultElement.empty())
+        schedule.defaultElement = table.sheet.empty() ? Utf8Of(PathOf(table.path).stem()) : table.sheet;
     BarCheck check(schedule, warnings);
     ForEachTableRow(
         table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings,
         [&](const Row& row) {
-            check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, warnings), row[kBarGrade], row[kBarDiameter],
-                      row[kBarPosition]);
+            check.Add(ReadBar(row, check.Rows() + 1, warnings), row[kBarGrade], row[kBarDiameter],
+                      row[kBarPosition], row[kBarElement], row[kBarElementCount]);
         },
         [&](const Row& row) { check.Totals(row); });
     check.Finish();
@@ -1105,10 +1219,12 @@ void ProfilesFromTable(InputTable& table, Warnings& warnings, CDXFProfileRows& r
 void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path, Warnings& warnings,
                   RebarSchedule& schedule)
 {
+    if (schedule.defaultElement.empty())
+        schedule.defaultElement = path;
     BarCheck check(schedule, warnings);
     ForEachJsonRow(document, array, path, AsList(kBarColumns), "bar", [&](const Row& row) {
-        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, warnings), row[kBarGrade], row[kBarDiameter],
-                  row[kBarPosition]);
+        check.Add(ReadBar(row, check.Rows() + 1, warnings), row[kBarGrade], row[kBarDiameter],
+                  row[kBarPosition], row[kBarElement], row[kBarElementCount]);
     });
     check.Finish();
 }

@@ -6,6 +6,7 @@
 #include "Json.h"
 #include "Table.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,15 @@ struct Placement
     bool given = false;  // false: placed beside the table before it
 };
 
+/// The bars of one element of a list that names its elements: a schedule of its own.
+struct RebarElement
+{
+    CString name;          // as the title prints it
+    std::string nameText;  // as written, for messages
+    CDXFReinforcementRows bars;
+    int elements = 1;      // identical elements, when the list gives their number
+};
+
 /// The rows of both schedules are the library's own, so that every check asks the schedule's plan.
 struct RebarSchedule
 {
@@ -30,6 +40,10 @@ struct RebarSchedule
     // A list shows its grades whole: a grade with more diameters than the standard columns gets more.
     CDXFReinforcementOptions options;
     std::vector<std::string> notes;  // what the line that says what was written adds of the schedule
+    // When the list names elements: a schedule for each, in the order they come (bars is then empty), and a
+    // summary of all of them after.
+    std::deque<RebarElement> parts;
+    std::string defaultElement;  // the name of the rows without one: the sheet's, or the file's
     CString concrete;
     int elements = 1;  // identical elements; above 1 the masses are also given for all of them
     Placement at;

@@ -192,8 +192,14 @@ std::string Counted(size_t n, const char* one, const char* many)
 std::string Contents(const Sheet& sheet)
 {
     std::vector<std::string> parts;
-    if (sheet.rebar)
-        parts.push_back(Counted(sheet.rebar->bars.Rows().size(), "bar", "bars"));
+    if (sheet.rebar) {
+        size_t bars = sheet.rebar->bars.Rows().size();
+        for (const RebarElement& element : sheet.rebar->parts)
+            bars += element.bars.Rows().size();
+        parts.push_back(Counted(bars, "bar", "bars"));
+        if (!sheet.rebar->parts.empty())
+            parts.back() += " in " + Counted(sheet.rebar->parts.size(), "element", "elements");
+    }
     if (sheet.profiles)
         parts.push_back(Counted(sheet.profiles->rows.Rows().size(), "profile row", "profile rows"));
     if (sheet.title)

@@ -159,6 +159,9 @@ struct CDXFReinforcementOptions
     /// 2.47 ... kg/m), printed with two decimals, and a grade's mass is the sum of its column masses as
     /// printed, so that the printed figures add up; off, the schedule's own three-decimal masses.
     bool twoDecimalUnitMasses = false;
+    /// The element the schedule is of, after its title ("WYKAZ STALI ZBROJENIOWEJ – B-1"); empty, the title
+    /// stands alone.
+    dxf::CString element;
 };
 
 /// Everything a drawing of the reinforcing-steel schedule prints, worked out from its rows: the grades
@@ -232,6 +235,13 @@ public:
     /// \param unitMass the mass in kg/m
     /// \return the text printed
     static dxf::CString UnitMassText(double unitMass);
+
+    /// Returns the width of the drawn table at scale 1, as its drawing returns it.
+    /// \return the right edge W
+    double Width() const;
+    /// Returns the title over the table.
+    /// \return "WYKAZ STALI ZBROJENIOWEJ", with " – " and the element after it when the options name one
+    dxf::CString Title() const;
 
     // --- Grades -------------------------------------------------------------------------------------
     /// Returns how many grade groups are drawn.
@@ -401,6 +411,61 @@ private:
     bool m_ownMarks = false;
 };
 
+class CDXFDrawing;
+struct CDXFDoublePoint;
+
+/// The steel of several reinforcement schedules together, one for each element of a structure: per grade
+/// and diameter the total length and mass over all of them (each for all its identical elements), each
+/// grade's mass and the mass of all. A summary table under the schedules prints it.
+class DXFDRAWING_API CDXFReinforcementSummary
+{
+public:
+    /// One line of the summary: a diameter of a grade.
+    struct Line
+    {
+        dxf::CString grade;
+        bool smooth;
+        double diameter;  ///< mm
+        double metres;    ///< total length, m
+        double unitMass;  ///< kg/m, as the schedules take it
+        double mass;      ///< kg, unrounded
+    };
+
+    /// Adds the columns of a schedule's plan, for all its identical elements when their masses are printed.
+    /// \param plan the schedule of one element
+    void Add(const CDXFReinforcementPlan& plan);
+    /// Returns the lines: smooth grades first, then ribbed, each group of grades in the order they came,
+    /// the diameters of a grade ascending.
+    /// \return the lines
+    std::vector<Line> Lines() const;
+    /// Returns the mass of a grade over every schedule added.
+    /// \param grade the grade, compared byte for byte
+    /// \return the mass in kg, unrounded
+    double GradeMass(const dxf::CString& grade) const;
+    /// Returns the mass of every grade together.
+    /// \return the mass in kg, unrounded
+    double Total() const;
+    /// Returns the width of the summary table at scale 1.
+    /// \return the width
+    static double Width();
+    /// Draws the summary table ("ZESTAWIENIE STALI ZBROJENIOWEJ"): a line per grade and diameter, a line of each
+    /// grade's mass after its diameters, and the mass of all ("MASA CAŁKOWITA [kg]") at the foot.
+    /// \param drawing the drawing
+    /// \param x, y the top-left corner
+    /// \param s the scale of every length and text height
+    /// \return the width and height of the table, multiplied by s once more
+    CDXFDoublePoint Draw(CDXFDrawing& drawing, double x, double y, double s) const;
+
+private:
+    struct Grade
+    {
+        dxf::CString name;
+        bool smooth;
+        std::vector<Line> lines;  // ascending
+    };
+    std::vector<Grade> m_grades;
+};
+
 /// The rows of a steel-profile schedule.
 class DXFDRAWING_API CDXFProfileRows
 {
@@ -478,6 +543,9 @@ public:
     /// Returns the materials as the line under the table lists them.
     /// \return each material once, ", " between them
     const dxf::CString& MaterialList() const { return m_materials; }
+    /// Returns the width of the drawn table at scale 1, as its drawing returns it.
+    /// \return the right edge W
+    double Width() const;
     /// Returns the title over the table.
     /// \return "WYKAZ STALI PROFILOWEJ NR", with the number after it when one is given
     const dxf::CString& Title() const { return m_title; }
