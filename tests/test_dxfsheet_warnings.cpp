@@ -139,6 +139,15 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
           "bars.csv, line 5: not read: a row without diameter, length and count (a total, or a note?)",
           "bars.csv, line 5, column 5 (masa [kg]): the total mass 15,87 kg differs from 15.78 kg, which the schedule "
           "computes for the 1 bar above it"}},
+        {"an element's count of identical elements given twice", "rebar",
+         "fi;l [cm];n;stal;element;liczba element\xC3\xB3w\n12;100;2;B500SP;B-1;2\n12;120;2;B500SP;B-1;3\n",
+         {"bars.csv, line 3, column 6 (liczba element\xC3\xB3w): the element \"B-1\" has 2 identical elements (line 2); "
+          "this row's 3 is left out"}},
+        {"rows without an element", "rebar", "fi;l [cm];n;stal;belka\n12;100;2;B500SP;B-1\n12;120;2;B500SP;\n",
+         {"bars.csv, line 3, column 5 (belka): no element named; the rows without one are the element \"bars\", named "
+          "after the sheet"}},
+        {"marks alike in two elements, each its own", "rebar",
+         "Nr;fi;l [cm];n;stal;element\n1;12;100;2;B500SP;B-1\n2;12;120;2;B500SP;B-1\n1;16;100;2;B500SP;B-2\n", {}},
         {"known grades", "rebar", "fi,l [cm],n,stal\n12,100,2,RB500W\n8,100,2,A-IIIN\n10,100,2,st3sx\n", {}},
         {"more known grades", "rebar", "fi,l [cm],n,stal\n12,100,2,BSt500S\n8,100,2,34GS\n10,100,2,18G2-b\n", {}},
         {"grades that look smooth", "rebar", "fi,l [cm],n,stal\n12,100,2,St0S-b\n8,100,2,S235JR\n10,100,2,St3SX-b\n",

@@ -209,3 +209,29 @@ TEST(ProfilePlan, GivesTheTotalsAndTheTitleTheSchedulePrints)
     }
     EXPECT_EQ(Containing(sheettest::Entities(path), "[WYKAZ STALI PROFILOWEJ NR 3]").size(), 1u);
 }
+
+// The summary of several elements' schedules: per grade and diameter over all of them, each for all its
+// identical elements, smooth grades first.
+TEST(ReinforcementSummary, AddsTheElementsPerGradeAndDiameter)
+{
+    CDXFReinforcementRows first, second;
+    first.Add(12, 100, 2, "B500SP");
+    first.Add(8, 100, 1, "St0S");
+    second.Add(12, 50, 2, "B500SP");
+    second.Add(16, 100, 1, "B500SP");
+    CDXFReinforcementSummary summary;
+    summary.Add(CDXFReinforcementPlan(first));
+    summary.Add(CDXFReinforcementPlan(second, 1, 3));  // three identical elements
+    const std::vector<CDXFReinforcementSummary::Line> lines = summary.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Text(lines[0].grade), "St0S");
+    EXPECT_EQ(lines[0].metres, 1);
+    EXPECT_EQ(Text(lines[1].grade), "B500SP");
+    EXPECT_EQ(lines[1].diameter, 12);
+    EXPECT_DOUBLE_EQ(lines[1].metres, 2 + 3 * 1.0);
+    EXPECT_DOUBLE_EQ(lines[1].mass, 5 * 0.888);
+    EXPECT_EQ(lines[2].diameter, 16);
+    EXPECT_DOUBLE_EQ(lines[2].mass, 3 * 1.578);
+    EXPECT_DOUBLE_EQ(summary.GradeMass("B500SP"), 5 * 0.888 + 3 * 1.578);
+    EXPECT_DOUBLE_EQ(summary.Total(), 0.395 + 5 * 0.888 + 3 * 1.578);
+}
