@@ -20,6 +20,7 @@ struct dxf_drawing
 
     CDXFDrawing drawing;
     bool unrepresentableShown = false;  // message 16 is shown once per drawing
+    CDXFReinforcementOptions rebarOptions;  // the flags and the element set, each kept when the other is set
 };
 
 namespace dxfc {

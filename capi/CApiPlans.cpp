@@ -157,7 +157,7 @@ std::string ReinforcementJson(const CDXFReinforcementPlan& plan)
     json.Key("per_element").Boolean(plan.PerElement()).Key("elements").Integer(plan.Elements());
     json.Key("smooth_mass").Number(plan.SteelMass(true)).Key("ribbed_mass").Number(plan.SteelMass(false));
     json.Key("total_mass").Number(plan.TotalMass());
-    json.Key("split").Boolean(plan.Split()).Key("steel_list").Text(plan.SteelList());
+    json.Key("split").Boolean(plan.Split()).Key("steel_list").Text(plan.SteelList()).Key("title").Text(plan.Title());
     json.Key("rows").Open('[');
     for (int i = 1; i <= plan.Rows(); ++i)
         json.Open('{')

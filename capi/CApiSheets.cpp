@@ -94,10 +94,18 @@ void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y
 void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags)
 {
     Guard(drawing, [&](dxf_drawing& d) {
-        CDXFReinforcementOptions options;
+        CDXFReinforcementOptions& options = d.rebarOptions;
         options.wideGroups = (flags & DXF_REBAR_WIDE_GROUPS) != 0;
         options.grandTotal = (flags & DXF_REBAR_GRAND_TOTAL) != 0;
         options.twoDecimalUnitMasses = (flags & DXF_REBAR_TWO_DECIMAL_UNIT_MASSES) != 0;
         d.drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+    });
+}
+
+void dxf_wprowadz_element_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, const char* element)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        d.rebarOptions.element = Cp1250(d, element);
+        d.drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(d.rebarOptions);
     });
 }

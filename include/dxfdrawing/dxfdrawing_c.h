@@ -585,13 +585,24 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, dou
 
 /**
  * Sets what the reinforcing-steel schedule is drawn with beyond its standard layout, for every later drawing
- * and plan; 0, as at first, draws the standard layout.
+ * and plan; 0, as at first, draws the standard layout. The element of
+ * dxf_wprowadz_element_wykazu_stali_zbrojeniowej stays as it was set.
  * \param drawing the drawing
  * \param flags any of DXF_REBAR_WIDE_GROUPS, DXF_REBAR_GRAND_TOTAL and DXF_REBAR_TWO_DECIMAL_UNIT_MASSES, or 0;
  * other bits are ignored
  * \sa CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
  */
 DXFDRAWING_API void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags);
+
+/**
+ * Sets the element the reinforcing-steel schedule is of, after its title ("WYKAZ STALI ZBROJENIOWEJ – B-1"),
+ * for every later drawing and plan; empty or null, as at first, leaves the title alone. The flags of
+ * dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej stay as they were set.
+ * \param drawing the drawing
+ * \param element the element's name, such as "B-1"
+ * \sa CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
+ */
+DXFDRAWING_API void dxf_wprowadz_element_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, const char* element);
 
 /**
  * Gives what the reinforcing-steel schedule would print if it were drawn now as a JSON object, by the
@@ -605,7 +616,8 @@ DXFDRAWING_API void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* dr
  * - "per_element" (true when the masses for several identical elements are printed), "elements" (b);
  * - "smooth_mass" and "ribbed_mass": the masses of the smooth and of the ribbed grades for one element, kg;
  *   "total_mass": the mass of every grade together, for all the elements when their masses are printed, kg;
- * - "split" (true when the diameter column is split), "steel_list" (the line of grades under the table);
+ * - "split" (true when the diameter column is split), "steel_list" (the line of grades under the table),
+ *   "title" (the title over it, with its element);
  * - "rows": an array with an object for each row listed, of "group" (1 to the number of grades),
  *   "column" (1 up, 0 when its diameter has no column and is left out of the totals), "metres", "mass" and
  *   "mark" (what the NR column prints: the row's own mark, or its number);

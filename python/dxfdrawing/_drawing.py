@@ -462,6 +462,11 @@ class Drawing:
                                                           (2 if grand_total else 0) |
                                                           (4 if two_decimal_unit_masses else 0))
 
+    def wprowadz_element_wykazu_stali_zbrojeniowej(self, element: Text) -> None:
+        """Sets the element the reinforcement schedule is of, after its title ("WYKAZ STALI ZBROJENIOWEJ –
+        B-1"), for every later drawing and plan; an empty one leaves the title alone."""
+        _lib.dxf_wprowadz_element_wykazu_stali_zbrojeniowej(self._handle, _text_bytes(element, "element"))
+
     def plan_wykazu_stali_zbrojeniowej(self, a: Union[bool, int] = False, b: int = 1) -> Dict[str, Any]:
         """Returns what the reinforcement schedule would print if it were drawn now (with the masses for b
         identical elements when a is true), as a dict of the members dxf_plan_wykazu_stali_zbrojeniowej

@@ -223,6 +223,7 @@ static void draw(dxf_drawing* d, struct log* log)
     dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 20, 600, 4, "B500SP");
     /* No grade has more diameters than its columns: wide groups draw the standard layout. */
     dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(d, DXF_REBAR_WIDE_GROUPS);
+    dxf_wprowadz_element_wykazu_stali_zbrojeniowej(d, "B-1");
     w = h = 0;
     dxf_rysuj_wykaz_stali_zbrojeniowej(d, 1000, -300, "C30/37", 1.0, 1, 2, &w, &h);
     CHECK(w > 0 && h > 0);

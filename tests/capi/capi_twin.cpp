@@ -100,6 +100,7 @@ int main(int argc, char** argv)
     d.DodajWierszDoTabeliStaliZbrojeniowej(20, 600, 4, "B500SP");
     CDXFReinforcementOptions wide;
     wide.wideGroups = true;
+    wide.element = "B-1";
     d.WprowadzOpcjeWykazuStaliZbrojeniowej(wide);
     d.RysujWykazStaliZbrojeniowej(1000, -300, "C30/37", 1.0, 1, 2);
 
