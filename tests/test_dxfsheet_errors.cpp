@@ -156,6 +156,14 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          "bars.csv, line 2, column 2 (l [cm]): expected a bar length in cm greater than 0, got \"1,250\", which reads "
          "as 1250 (the \",\" a thousands separator) or as 1.250 (a decimal comma); write 1250 or 1.250, whichever is "
          "meant"},
+        {"an element's name outside code page 1250", "rebar", "fi,l [cm],n,stal,element\n12,100,2,B500SP,B\xD0\xB6\n", {},
+         "bars.csv, line 2, column 5 (element): the character \"\xD0\xB6\" (U+0436) cannot be written in code page 1250"},
+        {"a mark outside code page 1250", "rebar", "Nr,fi,l [cm],n,stal\n1\xD0\xB6,12,100,2,B500SP\n", {},
+         "bars.csv, line 2, column 1 (Nr): the character \"\xD0\xB6\" (U+0436) cannot be written in code page 1250"},
+        {"a fourth grade in an element", "rebar",
+         "fi,l [cm],n,stal,element\n12,100,2,A,B-1\n12,100,2,B,B-1\n12,100,2,C,B-2\n12,100,2,C,B-1\n12,100,2,D,B-1\n", {},
+         "bars.csv, line 6, column 4 (stal): a fourth steel grade, \"D\"; a schedule holds three of the element B-1: A, B "
+         "and C"},
         {"a length in another unit", "rebar", Bars("12,120 mm,2,B500SP\n"), {},
          "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"120 mm\", which is in "
          "mm, while the column is in cm"},
