@@ -170,6 +170,9 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
 
 void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
 {
+    // The schedules are drawn in centimetres; a release 2000 file says so, for readers to scale by.
+    constexpr long kCentimetres = 5;
+    drawing.SetUnits(kCentimetres);
     Layout layout;
     double x, y;
     if (sheet.rebar && !sheet.rebar->parts.empty()) {
