@@ -134,9 +134,10 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
     double x0, y0;
     layout.Place(rebar.at, x0, y0);
     const double s = rebar.at.scale;
-    double x = x0, y = y0, rowHeight = 0;
+    double x = x0, y = y0, rowHeight = 0, right = x0;
     auto place = [&](const CDXFDoublePoint& size) {
         rowHeight = std::max(rowHeight, size.y / s);
+        right = std::max(right, x + size.x / s);
         x += size.x / s + kTableGap * s;
     };
     auto room = [&](double width) {
@@ -163,7 +164,8 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
     }
     room(CDXFReinforcementSummary::Width());
     place(summary.Draw(drawing, x, y, s));
-    layout.Drawn(x - kTableGap * s, CDXFDoublePoint(), s);
+    // A table after them stands right of the widest row.
+    layout.Drawn(right, CDXFDoublePoint(), s);
 }
 
 }  // namespace
