@@ -30,21 +30,16 @@ void Record(int number, const char* utf8, void* user)
 
 TEST(CInterfaceBoundary, TheCallbackGetsEachMessagesNumberAndItsUtf8Text)
 {
-    std::vector<const char*> messages(dxf::kFileMessages, dxf::kFileMessages + 7);
-    for (const char* m : {dxf::kMessageNonFinite, dxf::kMessageTooManyDiameters, dxf::kMessageFourthGrade,
-                          dxf::kMessageNameChanged, dxf::kMessageNoBlock, dxf::kMessageNoStyle, dxf::kMessageBadColor,
-                          dxf::kMessageOutOfMemory})
-        messages.push_back(m);
     Seen seen;
     dxftest::MessageCapture restore;  // puts the test runner's handler back afterwards
     ASSERT_EQ(0, dxf_set_message_handler(Record, &seen));
-    for (const char* m : messages)
-        AfxMessageBox(m);
+    for (int n = 1; n <= kDXFLastMessageNumber; ++n)
+        DXFShowMessage(DXFMessageOf(DXFMessageIdOf(n)));
     AfxMessageBox("a host's own text");
-    ASSERT_EQ(messages.size() + 1, seen.numbers.size());
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        EXPECT_EQ(static_cast<int>(i) + 1, seen.numbers[i]);
-        EXPECT_EQ(DXFCp1250ToUtf8(messages[i]), seen.texts[i]);
+    ASSERT_EQ(static_cast<std::size_t>(kDXFLastMessageNumber) + 1, seen.numbers.size());
+    for (int n = 1; n <= kDXFLastMessageNumber; ++n) {
+        EXPECT_EQ(n, seen.numbers[n - 1]);
+        EXPECT_EQ(DXFCp1250ToUtf8(DXFMessageText(DXFMessageIdOf(n))), seen.texts[n - 1]);
     }
     EXPECT_EQ(0, seen.numbers.back());
     EXPECT_EQ(0, dxf_set_message_handler(nullptr, nullptr));
@@ -55,18 +50,27 @@ TEST(CInterfaceBoundary, NoExceptionOfAThrowingHandlerLeavesAFunction)
     dxftest::MessageCapture restore;
     DXFSetMessageBoxHandler([](const char*) { throw std::runtime_error("the host's handler"); });
 
-    // Thrown out of the constructor (message 3): no drawing, and nothing gets out.
-    EXPECT_EQ(nullptr, dxf_drawing_new((dxftest::TempPath("missing") + "/x.dxf").c_str(), "0", 7, 1));
+    // Thrown at message 3, after the drawing was made: it is the host's, and nothing gets out.
+    dxf_drawing* missing = dxf_drawing_new((dxftest::TempPath("missing") + "/x.dxf").c_str(), "0", 7, 1);
+    ASSERT_NE(nullptr, missing);
+    EXPECT_EQ(3, dxf_last_message(missing));
+    EXPECT_EQ(3, dxf_drawing_close(missing));
 
-    // Thrown at message 16: that call draws nothing; at message 12, while the file is written: the file
-    // is left empty and the close says so.
+    // Thrown at message 16, after the call: the text is drawn; at message 12, after the file was written
+    // whole and unlocked: the close says it was written, and the path opens again at once.
     const std::string path = dxftest::TempPath("throwing-handler.dxf");
     dxf_drawing* d = dxf_drawing_new(path.c_str(), "0", 7, 1);
     ASSERT_NE(nullptr, d);
     dxf_text(d, 0, 0, "\xE6\x97\xA5", 0, 4, 0);
     dxf_insert_block(d, "NEVER_DEFINED", 0, 0);
-    EXPECT_EQ(6, dxf_drawing_close(d));
-    EXPECT_EQ("", dxftest::ReadFile(path));
+    EXPECT_EQ(0, dxf_drawing_close(d));
+    const std::string file = dxftest::ReadFile(path);
+    EXPECT_EQ(1u, dxftest::EntityRecords(path, "TEXT").size());
+    EXPECT_EQ("EOF\r\n", file.substr(file.size() - 5));
+    d = dxf_drawing_new(path.c_str(), "0", 7, 1);
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ(0, dxf_last_message(d));
+    EXPECT_EQ(0, dxf_drawing_close(d));
 }
 
 }  // namespace
