@@ -9,14 +9,16 @@
         d.text(150, 560, "Przekrój A-A", horizontal=1, height=25)
 
 The file is written when the with block ends (or by close()); a file that could not be written raises
-DXFError there. The library's other messages are DXFWarning warnings. The shared library is found
+DXFError there. The library's other messages are DXFWarning warnings. Both carry the message's number,
+identifier (a name of dxfdrawing.messages), text and drawing. The shared library is found
 beside this package, in its install prefix, or at the path in the environment variable
 DXFDRAWING_LIBRARY.
 """
+from . import messages
 from ._drawing import Drawing, _lib
 from ._messages import DXFError, DXFWarning
 
-__all__ = ["Drawing", "DXFError", "DXFWarning", "abi_version", "library_path"]
+__all__ = ["Drawing", "DXFError", "DXFWarning", "abi_version", "library_path", "messages"]
 __version__ = "1.0.0"
 
 #: The path (or name) of the shared library that was loaded.

@@ -7,16 +7,16 @@ import os
 import weakref
 
 from . import _library, _messages
-from ._messages import DXFError, Held
+from ._messages import DXFError
 
 _lib = _library.load()
 
 
 def _checked(result, func, args):
-    # After every call with a drawing: an exception a warning raised in the callback, then a closed
-    # drawing (whose null handle the library ignored).
+    # After every call with a drawing: the messages it raised, as warnings, then a closed drawing (whose
+    # null handle the library ignored).
     if _messages.waiting:
-        _messages.raise_waiting()
+        _messages.issue_waiting()
     if args[0] is None:
         raise ValueError("the drawing is closed")
     return result
@@ -26,22 +26,20 @@ for _name, _result, _after in _library.FUNCTIONS:
     if _after is not None and _name != "dxf_drawing_close":
         getattr(_lib, _name).errcheck = _checked
 
-# The handler stays referenced here for as long as the library may call it.
-_handler = _library.MESSAGE_HANDLER(_messages.on_message)
-_lib.dxf_set_message_handler(_handler, None)
+# Every drawing's handler; it stays referenced here for as long as the library may call it.
+_handler = _library.DRAWING_MESSAGE_HANDLER(_messages.on_drawing_message)
 _open = weakref.WeakSet()
 
 
 @atexit.register
 def _release():
     # Drawings still open are written as the C++ destructors would, their messages still warnings;
-    # then the library gets its default handler back before the interpreter goes.
+    # their handler is this package's and goes with them.
     for drawing in list(_open):
         try:
             drawing.close()
         except DXFError as e:
-            _messages.warn(e.number, e.text)
-    _lib.dxf_set_message_handler(_library.MESSAGE_HANDLER(), None)
+            _messages.warn(e.number, e.text, drawing)
 
 
 def _utf8(text):
@@ -106,17 +104,20 @@ class Drawing:
     def __init__(self, path, layer="0", colour=7, version=1):
         self.path = path
         self._handle = None
-        with Held() as held:
-            handle = _lib.dxf_drawing_new(_path(path), _utf8(layer), colour, version)
+        self._key = _messages.new_key()
+        handle = _lib.dxf_drawing_new_with_handler(_path(path), _utf8(layer), colour, version, _handler,
+                                                   ctypes.c_void_p(self._key))
+        held = _messages.take(self._key)
         if not handle:
             raise MemoryError("dxfdrawing: no memory for a drawing")
         self._handle = ctypes.c_void_p(handle)
+        _messages.bind(self._key, self)
         _open.add(self)
         # A file that could not be opened is reported by close(); the rest at once.
         self._file_messages = [m for m in held if 1 <= m[0] <= 7]
         for number, text in held:
             if not 1 <= number <= 7:
-                _messages.warn(number, text)
+                _messages.warn(number, text, self)
 
     # --- The file ---------------------------------------------------------------------------------
     def close(self):
@@ -126,15 +127,15 @@ class Drawing:
         if handle is None:
             return
         _open.discard(self)
-        with Held() as held:
-            number = _lib.dxf_drawing_close(handle)
+        number = _lib.dxf_drawing_close(handle)
+        held = _messages.take(self._key)
         said = self._file_messages + held
         for n, text in held:
             if n != number:
-                _messages.warn(n, text)
+                _messages.warn(n, text, self)
         if number:
             text = next((t for n, t in reversed(said) if n == number), "")
-            raise DXFError(number, text)
+            raise DXFError(number, text, self)
 
     @property
     def closed(self):
@@ -152,7 +153,7 @@ class Drawing:
         try:
             self.close()
         except DXFError as e:
-            _messages.warn(e.number, e.text)
+            _messages.warn(e.number, e.text, self)
         return False
 
     def __del__(self):
@@ -160,7 +161,7 @@ class Drawing:
             try:
                 self.close()
             except DXFError as e:
-                _messages.warn(e.number, e.text)
+                _messages.warn(e.number, e.text, self)
 
     def __repr__(self):
         state = "closed" if self.closed else "open"
