@@ -41,34 +41,54 @@ void DefaultHandler(const char* text)
 }
 #endif
 
-// A text handler installed as a value handler, and a value handler handed out as a text handler: each
-// is recognised when it comes back, so that swapping and restoring keeps what was installed.
+// The message a text handler is being called with on this thread: a value handler handed out as a text
+// handler, and installed again, gets the whole value back (without asking the type of a std::function,
+// which the sanitizers cannot check once the process is out of descriptors).
+thread_local const DXFMessage* t_current = nullptr;
+
 struct TextAsSink
 {
     DXFMessageBoxHandler handler;
-    void operator()(const DXFMessage& m) const { handler(m.text); }
+    void operator()(const DXFMessage& m) const
+    {
+        struct Current
+        {
+            const DXFMessage* outer = t_current;
+            ~Current() { t_current = outer; }
+        } current;
+        t_current = &m;
+        handler(m.text);
+    }
 };
 struct SinkAsText
 {
     DXFMessageSink sink;
     void operator()(const char* text) const
     {
+        if (t_current && t_current->text == text) {
+            sink(*t_current);
+            return;
+        }
         DXFMessage m;
         m.text = text;
         sink(m);
     }
 };
 
-// One installed handler, with the calls of it running.
+// One installed handler (a text handler is kept as it was given too), with the calls of it running. No
+// class with virtual members on the road of a message: the sanitizers' check of one needs descriptors,
+// which a process out of them (message 4) has not.
 struct Installed
 {
     DXFMessageSink sink;
+    DXFMessageBoxHandler text;
     int running = 0;
+    bool replaced = false;  // the last call to end lets it go
 };
 
 std::mutex g_mutex;
 std::condition_variable g_done;
-std::shared_ptr<Installed> g_installed;
+Installed* g_installed = nullptr;
 
 // The handlers this thread is inside, innermost first: a handler that installs another must not wait for
 // itself.
@@ -87,43 +107,56 @@ int OwnCalls(const Installed* installed)
     return n;
 }
 
-DXFMessageSink Install(DXFMessageSink sink)
+// Installs a handler and gives back the one before, once no other thread is inside it.
+void Install(DXFMessageSink sink, DXFMessageBoxHandler text, DXFMessageSink* previousSink,
+             DXFMessageBoxHandler* previousText)
 {
-    std::shared_ptr<Installed> next;
+    std::unique_ptr<Installed> next;
     if (sink)
-        next = std::make_shared<Installed>(Installed{std::move(sink), 0});
+        next.reset(new Installed{std::move(sink), std::move(text), 0, false});
     std::unique_lock<std::mutex> lock(g_mutex);
-    std::shared_ptr<Installed> previous = std::move(g_installed);
-    g_installed = std::move(next);
+    Installed* previous = g_installed;
+    g_installed = next.release();
     if (!previous)
-        return nullptr;
-    const int own = OwnCalls(previous.get());
+        return;
+    const int own = OwnCalls(previous);
     g_done.wait(lock, [&] { return previous->running <= own; });
-    return previous->sink;
+    *previousSink = std::move(previous->sink);
+    *previousText = std::move(previous->text);
+    if (previous->running == 0)
+        delete previous;
+    else
+        previous->replaced = true;  // a handler that installed another: its own call lets it go
 }
 
 }  // namespace
 
-DXFMessageSink DXFSetMessageSink(DXFMessageSink sink) { return Install(std::move(sink)); }
+DXFMessageSink DXFSetMessageSink(DXFMessageSink sink)
+{
+    DXFMessageSink previous;
+    DXFMessageBoxHandler text;
+    Install(std::move(sink), nullptr, &previous, &text);
+    return previous;
+}
 
 DXFMessageBoxHandler DXFSetMessageBoxHandler(DXFMessageBoxHandler handler)
 {
     DXFMessageSink sink;
-    if (const SinkAsText* back = handler ? handler.target<SinkAsText>() : nullptr)
-        sink = back->sink;
-    else if (handler)
-        sink = TextAsSink{std::move(handler)};
-    DXFMessageSink previous = Install(std::move(sink));
+    if (handler)
+        sink = TextAsSink{handler};
+    DXFMessageSink previous;
+    DXFMessageBoxHandler text;
+    Install(std::move(sink), std::move(handler), &previous, &text);
+    if (text)
+        return text;
     if (!previous)
         return nullptr;
-    if (const TextAsSink* text = previous.target<TextAsSink>())
-        return text->handler;
     return SinkAsText{std::move(previous)};
 }
 
 void DXFShowMessage(const DXFMessage& message)
 {
-    std::shared_ptr<Installed> installed;
+    Installed* installed;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         installed = g_installed;
@@ -144,7 +177,8 @@ void DXFShowMessage(const DXFMessage& message)
         {
             t_inside = inside.outer;
             std::lock_guard<std::mutex> lock(g_mutex);
-            --installed.running;
+            if (--installed.running == 0 && installed.replaced)
+                delete &installed;
             g_done.notify_all();
         }
     } running(*installed);
@@ -153,7 +187,9 @@ void DXFShowMessage(const DXFMessage& message)
         m.text = "";
     if (!m.english)
         m.english = "";
-    installed->sink(m);
+    // A handler that installs another from inside has moved its own std::function out: call a copy.
+    const DXFMessageSink sink = installed->sink;
+    sink(m);
 }
 
 namespace dxf {
