@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -71,6 +72,36 @@ TEST(CInterfaceBoundary, NoExceptionOfAThrowingHandlerLeavesAFunction)
     ASSERT_NE(nullptr, d);
     EXPECT_EQ(0, dxf_last_message(d));
     EXPECT_EQ(0, dxf_drawing_close(d));
+}
+
+TEST(CInterfaceBoundary, ADrawingsHandlerThrowingAtEveryMessageLeavesAWholeFileAndNoLock)
+{
+    // A C++ exception out of a C callback, as a host compiled as C++ would throw: each is dropped after
+    // the call has finished, and with it the rest of that call's messages.
+    std::vector<int> numbers;
+    const dxf_drawing_message_handler thrower = [](dxf_drawing*, int number, const char*, void* user) {
+        static_cast<std::vector<int>*>(user)->push_back(number);
+        throw std::runtime_error("the host's handler");
+    };
+    const std::string path = dxftest::TempPath("throwing-drawing-handler.dxf");
+    dxf_drawing* d = dxf_drawing_new_with_handler(path.c_str(), "\xE6\x97\xA5", 7, 1, thrower, &numbers);
+    ASSERT_NE(nullptr, d);
+    dxf_line(d, NAN, 0, 1, 1);
+    dxf_line(d, 0, 0, 1, 1);
+    dxf_insert_block(d, "NEVER_DEFINED", 0, 0);
+    dxf_set_current_style(d, "NEVER_ADDED");
+    dxf_text(d, 0, 0, "tekst", 0, 4, 0);
+    EXPECT_EQ(0, dxf_drawing_close(d));
+    // The layer name gives 11 (its "?" is no name's) and then 16, which the throw at 11 drops.
+    EXPECT_EQ((std::vector<int>{DXF_MSG_NAME_CHANGED, DXF_MSG_NON_FINITE, DXF_MSG_NO_BLOCK}), numbers);
+    const std::string file = dxftest::ReadFile(path);
+    EXPECT_EQ("EOF\r\n", file.substr(file.size() - 5));
+    EXPECT_EQ(1u, dxftest::EntityRecords(path, "LINE").size());
+    numbers.clear();
+    d = dxf_drawing_new_with_handler(path.c_str(), "0", 7, 1, thrower, &numbers);
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ(0, dxf_drawing_close(d));
+    EXPECT_TRUE(numbers.empty());  // no message 1: the lock went with the file
 }
 
 }  // namespace
