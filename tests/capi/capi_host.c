@@ -240,8 +240,10 @@ static void check_messages(const char* folder)
           host.numbers[2] == DXF_MSG_CALL_FROM_HANDLER);
     CHECK(host.drawn_in_handler == 4000 && whole(path) && count_lines(path) == 0);
 
+#if !defined(__EMSCRIPTEN__)
     /* A handler that leaves every message by longjmp, as a foreign language's exception would: each call
-       has finished first, so the drawing goes on, and its close leaves the file whole and unlocked. */
+       has finished first, so the drawing goes on, and its close leaves the file whole and unlocked.
+       (WebAssembly's longjmp travels as an exception, which the library drops, as it drops a handler's.) */
     memset(&host, 0, sizeof host);
     host.jump = 1;
     snprintf(path, sizeof path, "%s/left-by-longjmp.dxf", folder);
@@ -263,6 +265,9 @@ static void check_messages(const char* folder)
     d = dxf_drawing_new_with_handler(path, "0", 7, 1, on_drawing_message, &host); /* not held: no message 1 */
     CHECK(d != NULL && host.count == 0);
     CHECK(dxf_drawing_close(d) == 0 && whole(path));
+#else
+    (void)jumps;
+#endif
 }
 
 static void draw(dxf_drawing* d, struct log* log)
