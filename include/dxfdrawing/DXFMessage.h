@@ -51,7 +51,7 @@ enum class DXFLanguage : int
 /// One message as the library raises it.
 struct DXFMessage
 {
-    DXFMessageId id = DXFMessageId::None;
+    DXFMessageId id = DXFMessageId::None;  ///< which message, None for a text of a tool
     int number = 0;                  ///< the number of the id, 0 for a text of a tool
     const char* text = "";           ///< the Polish text in code page 1250, valid during the call only
     const char* english = "";        ///< the English text
@@ -64,16 +64,29 @@ using DXFMessageSink = std::function<void(const DXFMessage& message)>;
 /// The highest message number of the table.
 constexpr int kDXFLastMessageNumber = 18;
 
-/// Returns the id of a message number, or None for a number the table does not hold.
+/// Returns the id of a message number.
+/// \param number a message number
+/// \return its id, or None for a number the table does not hold
 DXFDRAWING_API DXFMessageId DXFMessageIdOf(int number);
-/// Returns a message's text: Polish in code page 1250, or English; "" for None.
+/// Returns a message's text.
+/// \param id the message
+/// \param language Polish (code page 1250) or English (ASCII)
+/// \return the text, in static storage; "" for None
 DXFDRAWING_API const char* DXFMessageText(DXFMessageId id, DXFLanguage language = DXFLanguage::Polish);
-/// Returns a message's text in UTF-8 (static storage); "" for None.
+/// Returns a message's text in UTF-8.
+/// \param id the message
+/// \param language Polish or English
+/// \return the text, in static storage; "" for None
 DXFDRAWING_API const char* DXFMessageTextUtf8(DXFMessageId id, DXFLanguage language = DXFLanguage::Polish);
-/// Returns how often a drawing shows the message.
+/// Returns how often a drawing shows a message.
+/// \param id the message
+/// \return its rule (EveryTime for None)
 DXFDRAWING_API DXFMessageRule DXFMessageRuleOf(DXFMessageId id);
-/// Returns the message's identifier as the C and Python constants spell it after their prefix
-/// ("NON_FINITE" for DXF_MSG_NON_FINITE); "" for None.
+/// Returns a message's identifier as the C and Python constants spell it after their prefix.
+/// \param id the message
+/// \return "NON_FINITE" for DXF_MSG_NON_FINITE and so on; "" for None
 DXFDRAWING_API const char* DXFMessageName(DXFMessageId id);
-/// Returns the message value of an id, without a drawing.
+/// Returns the value of a message, without a drawing.
+/// \param id the message
+/// \return its id, number and texts (all empty for None)
 DXFDRAWING_API DXFMessage DXFMessageOf(DXFMessageId id);
