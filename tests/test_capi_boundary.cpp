@@ -104,4 +104,34 @@ TEST(CInterfaceBoundary, ADrawingsHandlerThrowingAtEveryMessageLeavesAWholeFileA
     EXPECT_TRUE(numbers.empty());  // no message 1: the lock went with the file
 }
 
+TEST(CInterfaceBoundary, AProcessHandlerClosingTheDrawingOfMessage8ClosesItAfterTheCall)
+{
+    // The host keeps its drawing in the user pointer and closes it from the process's handler: the
+    // call that showed the message has finished by then, so the close is an ordinary one.
+    struct Host
+    {
+        dxf_drawing* drawing;
+        int closed;
+    } host{nullptr, -1};
+    dxftest::MessageCapture restore;
+    ASSERT_EQ(0, dxf_set_message_handler(
+                     [](int number, const char*, void* user) {
+                         Host* h = static_cast<Host*>(user);
+                         if (number == DXF_MSG_NON_FINITE && h->drawing) {
+                             h->closed = dxf_drawing_close(h->drawing);
+                             h->drawing = nullptr;
+                         }
+                     },
+                     &host));
+    const std::string path = dxftest::TempPath("closed-by-process-handler.dxf");
+    host.drawing = dxf_drawing_new(path.c_str(), "0", 7, 1);
+    ASSERT_NE(nullptr, host.drawing);
+    dxf_line(host.drawing, 0, 0, 1, 1);
+    dxf_line(host.drawing, NAN, 0, 1, 1);
+    EXPECT_EQ(0, host.closed);
+    EXPECT_EQ(nullptr, host.drawing);
+    EXPECT_EQ(1u, dxftest::EntityRecords(path, "LINE").size());
+    EXPECT_EQ(0, dxf_set_message_handler(nullptr, nullptr));
+}
+
 }  // namespace
