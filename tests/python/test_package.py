@@ -2,6 +2,8 @@
 the library is found."""
 import errno
 import os
+import pathlib
+import re
 import subprocess
 import sys
 import textwrap
@@ -106,6 +108,51 @@ def test_a_warning_turned_into_an_error_raises_from_the_call(tmp_path):
             with pytest.raises(dxfdrawing.DXFWarning):
                 d.add_layer("½", 1)
         d.line(0, 0, 1, 1)  # nothing left waiting for the next call
+
+
+def test_messages_carry_their_number_identifier_text_and_drawing(tmp_path):
+    with pytest.raises(dxfdrawing.DXFFileError) as error:
+        dxfdrawing.Drawing(tmp_path / "missing" / "x.dxf")
+    e = error.value
+    assert (e.number, e.identifier) == (dxfdrawing.messages.BAD_PATH, "BAD_PATH")
+    assert e.text == dxfdrawing.messages.MESSAGES[3][2] and e.drawing is None  # it was never made
+    d = dxfdrawing.Drawing(tmp_path / "w.dxf")
+    with pytest.warns(dxfdrawing.DXFWarning) as caught:
+        d.line(float("nan"), 0, 1, 1)
+        d.set_current_color(999)
+        d.insert_block("NEVER_DEFINED", 0, 0)
+        d.close()  # 12 arrives after the file is written
+    got = [(w.message.number, w.message.identifier, w.message.drawing is d) for w in caught]
+    assert got == [(8, "NON_FINITE", True), (14, "BAD_COLOR", True), (12, "NO_BLOCK", True)]
+    assert [w.message.text for w in caught] == [dxfdrawing.messages.MESSAGES[n][2] for n, _, _ in got]
+
+
+def test_the_constants_are_the_c_headers(tmp_path):
+    header = (pathlib.Path(__file__).parents[2] / "include" / "dxfdrawing" / "dxfdrawing_c.h").read_text()
+    constants = dict(re.findall(r"#define DXF_MSG_(\w+) (\d+)", header))
+    constants.pop("LAST")
+    assert {k: int(v) for k, v in constants.items()} == {
+        name: getattr(dxfdrawing.messages, name) for name, _, _, _ in dxfdrawing.messages.MESSAGES.values()}
+
+
+def test_a_showwarning_hook_that_closes_the_drawing_runs_after_the_call(tmp_path):
+    # The warning of message 8 is issued once the library's call has returned: closing the drawing from
+    # it is an ordinary close, and the file is whole.
+    path = tmp_path / "closed-by-hook.dxf"
+    d = dxfdrawing.Drawing(path)
+    d.line(0, 0, 1, 1)
+    seen = []
+
+    def hook(message, category, filename, lineno, file=None, line=None):
+        seen.append(message.number)
+        message.drawing.close()
+
+    with warnings.catch_warnings():
+        warnings.simplefilter("always")
+        warnings.showwarning = hook
+        d.line(float("nan"), 0, 1, 1)
+    assert seen == [8] and d.closed
+    assert path.read_bytes().endswith(b"EOF\r\n")
 
 
 def test_points_as_pairs_or_flat_numbers_are_the_same(tmp_path):
