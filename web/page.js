@@ -10,7 +10,7 @@ const Texts = {
     options: "Opcje", kind: "Rodzaj", kindAuto: "rozpoznaj z nagłówka", kindRebar: "wykaz stali zbrojeniowej",
     kindProfiles: "wykaz stali profilowej", kindSheet: "cały arkusz (JSON)", sheetName: "Arkusz (nazwa)",
     elements: "Liczba elementów", concrete: "Beton", structureClass: "Klasa wykonania", version: "Wersja DXF",
-    strict: "Ostrzeżenia jako błędy", number: "Numer wykazu profili", titleBlock: "Tabela główna",
+    strict: "Ostrzeżenia jako błędy", total: "Masa całkowita", number: "Numer wykazu profili", titleBlock: "Tabela główna",
     titleHint: "Z wypełnionymi polami lista daje cały arkusz: wykaz i tabelę główną; w opisie arkusza zastępują jego pola.", result: "Wykaz", downloadDxf: "Pobierz DXF", downloadSvg: "Pobierz SVG",
     printPdf: "Drukuj / PDF", waiting: "Wybierz plik z listą prętów lub profili.", working: "Liczę…",
     engineStopped: "lista przerosła pamięć, jaką przeglądarka daje stronie; podziel ją albo zrób wykaz programem dxfsheet",
@@ -32,7 +32,7 @@ const Texts = {
     options: "Options", kind: "Kind", kindAuto: "recognise from the header", kindRebar: "reinforcement schedule",
     kindProfiles: "steel-profile schedule", kindSheet: "whole sheet (JSON)", sheetName: "Sheet (name)",
     elements: "Identical elements", concrete: "Concrete", structureClass: "Execution class", version: "DXF version",
-    strict: "Warnings as errors", number: "Profile schedule number", titleBlock: "Title block",
+    strict: "Warnings as errors", total: "Total mass", number: "Profile schedule number", titleBlock: "Title block",
     titleHint: "With fields filled in, a list gives the whole sheet: its schedule and the title block; in a sheet description they take the place of its fields.", result: "Schedule", downloadDxf: "Download DXF", downloadSvg: "Download SVG",
     printPdf: "Print / PDF", waiting: "Choose a file with a bar or profile list.", working: "Working…",
     engineStopped: "the list needs more memory than the browser gives the page; split it, or make the schedule with dxfsheet",
@@ -162,7 +162,7 @@ function stem(name) {
 }
 
 /// Turns a list into its schedule: {dxf: Uint8Array, svg: string, warnings: string[], errors: string[],
-/// warningsAt, errorsAt: the place each names ({file, sheet, line, column} or null), tables: the rows of
+/// notes: string[] (what is worth saying of the schedule, such as a grade's wide group), warningsAt, errorsAt: the place each names ({file, sheet, line, column} or null), tables: the rows of
 /// the lists as the engine read them, drew: {rebar, profiles, title}, missing: the files a sheet
 /// description names that were not given}; {superseded: true} when a later run of the page's took its
 /// place. options.title: the title block's fields, which make a list the whole sheet; files: [{name,
@@ -200,6 +200,7 @@ function applyLanguage() {
 
 function options() {
   const o = { version: $("version").value, strict: $("strict").checked };
+  if ($("total").checked) o.total = true;
   if ($("sheet").value.trim()) o.sheet = $("sheet").value.trim();
   if ($("elements").value && Number($("elements").value) !== 1) o.elements = Number($("elements").value);
   if ($("concrete").value.trim()) o.concrete = $("concrete").value.trim();
@@ -472,6 +473,7 @@ async function run() {
       $("print").hidden = false;
     }
     $("status").textContent = text("done", stem(current.name) + ".dxf") +
+      (result.notes && result.notes.length ? " " + result.notes.join("; ") + "." : "") +
       (result.warnings.length ? " " + result.warnings.length + " " + text("warnings") + "." : "");
   } else {
     $("status").textContent = text("failed");
@@ -583,7 +585,7 @@ function start() {
     current = { name: "wklejone.txt", bytes: new TextEncoder().encode(plain), extras: [], pasted: true };
     run();
   });
-  for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict"]) $(id).addEventListener("change", run);
+  for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict", "total"]) $(id).addEventListener("change", run);
   $("print").addEventListener("click", () => window.print());
   Engine.ready().then(() => { document.body.dataset.ready = "1"; });
 }

@@ -129,7 +129,12 @@ void AppendMessages(std::string& out, const char* key, const std::vector<Message
 std::string AnswerJson(const std::vector<Message>& warnings, const std::vector<Message>& errors, const RowsSeen& rows,
                        const Outcome& outcome)
 {
-    std::string out = "{";
+    std::string out = "{\"notes\":[";
+    for (size_t i = 0; i < outcome.notes.size(); ++i) {
+        out += i ? "," : "";
+        AppendJsonString(out, outcome.notes[i]);
+    }
+    out += "],";
     AppendMessages(out, "warnings", warnings);
     out += ',';
     AppendMessages(out, "errors", errors);

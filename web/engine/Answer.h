@@ -41,14 +41,16 @@ struct Message
     bool placed = false;
 };
 
-/// What the drawing holds, and the files a sheet description names that were not given.
+/// What the drawing holds, what dxfsheet's line of what was written adds (the sheet taken, the encoding),
+/// and the files a sheet description names that were not given.
 struct Outcome
 {
     bool rebar = false, profiles = false, title = false;
+    std::vector<std::string> notes;
     std::vector<std::string> missing;
 };
 
-/// {"warnings", "warningsAt", "errors", "errorsAt", "tables", "drew", "missing"}.
+/// {"notes", "warnings", "warningsAt", "errors", "errorsAt", "tables", "drew", "missing"}.
 std::string AnswerJson(const std::vector<Message>& warnings, const std::vector<Message>& errors, const RowsSeen& rows,
                        const Outcome& outcome);
 

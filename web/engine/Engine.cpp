@@ -76,6 +76,10 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
         command.r14 = *version == "R14";
     if (const JsonNode* strict = options->Find("strict"))
         command.strict = strict->kind == JsonNode::Kind::Boolean && strict->boolean;
+    if (const JsonNode* total = options->Find("total"))
+        command.total = total->kind == JsonNode::Kind::Boolean && total->boolean;
+    if (const JsonNode* masses = options->Find("table_unit_masses"))
+        command.tableUnitMasses = masses->kind == JsonNode::Kind::Boolean && masses->boolean;
     return command;
 }
 
@@ -126,6 +130,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         outcome.rebar = sheet.rebar.has_value();
         outcome.profiles = sheet.profiles.has_value();
         outcome.title = sheet.title.has_value();
+        outcome.notes = sheet.notes;
         for (size_t i = 0; i < found.Texts().size(); ++i)
             warnings.push_back({found.Texts()[i], found.Places()[i], true});
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
