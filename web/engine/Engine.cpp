@@ -12,6 +12,7 @@
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -120,7 +121,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         command.watcher = [&rows](const InputTable& table, const TableRow& row) { rows.Add(table, row); };
         Warnings found(command.strict);
         const JsonNode* title = request.root.Find("title");
-        if (IsSheetDescription(input)) {
+        if (IsSheetDescription(bytes, static_cast<size_t>(std::max(length, 0)))) {
             outcome.missing = MissingFiles(input, kFolder);
         } else if (command.kind != "sheet" && title && title->kind == JsonNode::Kind::Object && !title->members.empty()) {
             command.input = WholeSheet(command, *title);

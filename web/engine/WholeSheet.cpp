@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -11,11 +12,13 @@ namespace dxfweb {
 
 using namespace dxfsheet;
 
-bool IsSheetDescription(const std::string& path)
+bool IsSheetDescription(const unsigned char* bytes, size_t length)
 {
-    const std::string bytes = ReadWholeFile(path);
-    const size_t first = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-    return first != std::string::npos && bytes[first] == '{';
+    // Blanks and a UTF-8 byte order mark may come first, as dxfsheet takes them.
+    for (size_t i = 0; i < length; ++i)
+        if (!std::strchr(" \t\r\n\xEF\xBB\xBF", bytes[i]) || bytes[i] == 0)
+            return bytes[i] == '{';
+    return false;
 }
 
 std::vector<std::string> MissingFiles(const std::string& path, const std::string& folder)

@@ -10,8 +10,8 @@
 
 namespace dxfweb {
 
-/// True when the file is a sheet description (JSON), not a list.
-bool IsSheetDescription(const std::string& path);
+/// True when the bytes of the input are a sheet description (JSON), not a list.
+bool IsSheetDescription(const unsigned char* bytes, size_t length);
 
 /// The files the sheet description at path names for its lists that are not in folder.
 std::vector<std::string> MissingFiles(const std::string& path, const std::string& folder);
