@@ -221,6 +221,51 @@ function columnName(table, c) {
   return name;
 }
 
+// The file's column, and under it the list's column the engine matched it to; a named column it did not
+// match is marked as not read (the message on its header cell says why).
+function headerCell(table, c) {
+  const th = document.createElement("th");
+  th.textContent = columnName(table, c);
+  const header = table.header;
+  if (!header) return th;
+  const key = header.keys[c - 1];
+  const row = table.rows.find((r) => r[0] === header.line);
+  const written = row && row[1][c - 1] && row[1][c - 1][1].trim();
+  if (key) {
+    const matched = document.createElement("span");
+    matched.className = "matched";
+    matched.textContent = key;
+    th.append(document.createElement("br"), matched);
+  } else if (written) {
+    th.classList.add("ignored");
+  }
+  return th;
+}
+
+function placeKey(file, sheet, line, column) { return file + "\u0000" + sheet + "\u0000" + line + "\u0000" + column; }
+
+// The messages by the cell (or row, column 0) they name, so that a cell left out shows why.
+function cellNotes(result) {
+  const notes = new Map();
+  for (const [messages, places] of [[result.errors, result.errorsAt], [result.warnings, result.warningsAt]]) {
+    (messages || []).forEach((m, i) => {
+      const p = places && places[i];
+      if (!p || !p.line) return;
+      const key = placeKey(p.file, p.sheet, p.line, p.column);
+      const said = typeof m === "string" ? m : (m && (m[language] || m.text)) || "";
+      notes.set(key, notes.has(key) ? notes.get(key) + "\n" + said : said);
+    });
+  }
+  return notes;
+}
+
+function noteCell(el, table, line, column) {
+  const said = shown && shown.notes && shown.notes.get(placeKey(table.file, table.sheet, line, column));
+  if (!said) return;
+  el.classList.add("noted");
+  el.title = said;
+}
+
 const kShownRows = 400;  // rows put in the page at once; the rest are a scroll of the window away
 
 // Shows each list the engine read, its rows as it understood them; marked ({file, sheet, line, column})
@@ -247,11 +292,7 @@ function showTables(tables, marked) {
     const corner = document.createElement("th");
     corner.textContent = text("line");
     head.appendChild(corner);
-    for (let c = 1; c <= width; ++c) {
-      const th = document.createElement("th");
-      th.textContent = columnName(table, c);
-      head.appendChild(th);
-    }
+    for (let c = 1; c <= width; ++c) head.appendChild(headerCell(table, c));
     const body = t.createTBody();
     for (const [line, cells] of rows) {
       const tr = body.insertRow();
@@ -266,7 +307,9 @@ function showTables(tables, marked) {
         td.textContent = value;
         if (kind) td.className = "k" + kind;
         if (rowMarked && marked.column === c + 1) td.classList.add("marked");
+        noteCell(td, table, line, c + 1);
       }
+      noteCell(tr, table, line, 0);
     }
     view.append(caption, t);
     const mark = t.querySelector("td.marked") || t.querySelector("tr.marked");
@@ -422,7 +465,7 @@ async function run() {
     result = failed(current.name + ": " + text("engineStopped"));
   }
   if (result.superseded || mine !== runs) return;
-  shown = { tables: result.tables, marked: null };
+  shown = { tables: result.tables, marked: null, notes: cellNotes(result) };
   window.dxfsheet.shown = result;
   const list = $("messages");
   for (const [kind, messages, places] of [["error", result.errors, result.errorsAt], ["warning", result.warnings, result.warningsAt]]) {
@@ -522,6 +565,47 @@ async function useFile(file, control, extras = []) {
   await run();
 }
 
+// ---- pasted cells ----
+
+// The rows of the first table of a clipboard's HTML, each cell's text as the sheet shows it: a line break
+// (<br>, or a paragraph of Calc's) kept, the HTML's own white space folded, a cell spanning columns
+// followed by empty ones. null when the HTML holds no table.
+function tableFromHtml(html) {
+  const doc = new DOMParser().parseFromString(html, "text/html");
+  const table = doc.querySelector("table");
+  if (!table) return null;
+  const kBreak = "\u2028";
+  return [...table.rows].map((tr) => {
+    const cells = [];
+    for (const cell of tr.cells) {
+      for (const br of cell.querySelectorAll("br")) br.replaceWith(kBreak);
+      for (const p of [...cell.querySelectorAll("p, div")].slice(1)) p.prepend(kBreak);
+      cells.push(cell.textContent.replace(/[ \t\r\n]+/g, " ").replace(/ ?\u2028 ?/g, "\n").trim());
+      for (let n = 1; n < cell.colSpan; ++n) cells.push("");
+    }
+    return cells;
+  });
+}
+
+// Rows as tab-separated text, as a spreadsheet program copies them: a cell with a tab, a line end or a
+// quote quoted, its quotes doubled.
+function tabSeparated(rows) {
+  const cell = (t) => /[\t\r\n"]/.test(t) ? '"' + t.replace(/"/g, '""') + '"' : t;
+  return rows.map((r) => r.map(cell).join("\t")).join("\r\n") + "\r\n";
+}
+
+// The cells of a paste as text for the engine's CSV reader: the clipboard's text/plain, or its HTML table
+// where that says more (a cell's line break, which some programs put in text/plain unquoted, or no text at all).
+function clipboardCells(data) {
+  const plain = data.getData("text/plain");
+  const html = data.getData("text/html");
+  if (!html) return plain;
+  const rows = tableFromHtml(html);
+  if (!rows || !rows.length) return plain;
+  const richer = !plain || rows.some((r) => r.some((c) => /[\t\n]/.test(c)));
+  return richer ? tabSeparated(rows) : plain;
+}
+
 function makeTitleInputs() {
   const box = $("title-inputs");
   for (const [key] of TitleFields) {
@@ -578,7 +662,7 @@ function start() {
     await run();
   });
   $("paste").addEventListener("paste", (e) => {
-    const plain = e.clipboardData && e.clipboardData.getData("text/plain");
+    const plain = e.clipboardData && clipboardCells(e.clipboardData);
     if (!plain) return;
     e.preventDefault();
     $("paste").value = plain;

@@ -26,6 +26,7 @@ struct CommandRequest
     bool total = false;  // the mass of every grade together under the reinforcement schedule
     bool tableUnitMasses = false;  // the printed tables' two-decimal unit masses
     RowWatcher watcher;  // told of each row of the list as it is read
+    HeaderWatcher headerWatcher;  // told of the header its columns were found by
 };
 
 /// Returns the sheet a command draws: reads and checks its input and options. Throws UsageError for a

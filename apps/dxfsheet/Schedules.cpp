@@ -541,6 +541,13 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
         if (static_cast<int>(c) == numbers[1] && !match.unitGiven)
             lengthWithoutUnit = where;
     }
+    if (table.headerWatcher) {
+        std::vector<std::string> keys(width);
+        for (size_t s = 0; s < columns.size(); ++s)
+            if (columnOf[s] >= 0)
+                keys[static_cast<size_t>(columnOf[s])] = KeyOf(columns[s]);
+        table.headerWatcher(table, header.line, keys);
+    }
     for (size_t s = 0; s < columns.size(); ++s)
         if (columnOf[s] < 0 && !columns[s].optional)
             Fail(table.At(header.line, 0, ""), "the column " + std::string(columns[s].shown) + " is missing");

@@ -179,6 +179,7 @@ InputTable TableOfBytes(const std::string& path, std::string bytes, const TableO
 {
     InputTable table = TableOfText(path, std::move(bytes), options);
     table.watcher = options.watcher;
+    table.headerWatcher = options.headerWatcher;
     return table;
 }
 

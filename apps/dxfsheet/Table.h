@@ -63,6 +63,9 @@ class InputTable;
 
 /// Sees every row of a table as it is read, in the file's order (the web page shows them).
 using RowWatcher = std::function<void(const InputTable&, const TableRow&)>;
+/// Sees the header a list's columns were found by: its line, and for each column of the file (from 0)
+/// the key of the list's column it became, "" for one not read.
+using HeaderWatcher = std::function<void(const InputTable&, int line, const std::vector<std::string>& keys)>;
 
 class InputTable
 {
@@ -81,6 +84,7 @@ public:
     std::vector<TableSheet> sheets;  // a workbook's sheets: the one asked for, or all of them
     bool sheetAskedFor = false;      // sheets holds the one --sheet names
     RowWatcher watcher;              // when set, told of each row Next gives
+    HeaderWatcher headerWatcher;     // when set, told of the header the columns were found by
 
     /// Reads the CSV text (already UTF-8) instead of the rows.
     void ReadCsv(std::string text);
@@ -121,6 +125,7 @@ struct TableOptions
     Encoding encoding = Encoding::Detect;  // of a CSV file
     std::string sheet;                     // of a spreadsheet; "" for the one holding the list
     RowWatcher watcher;                    // told of each row read
+    HeaderWatcher headerWatcher;           // told of the header found
 };
 
 /// Opens a bar or profile list: a .xlsx or .ods spreadsheet (known by its content), else a CSV file.

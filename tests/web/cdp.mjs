@@ -127,11 +127,33 @@ export class Page {
       await this.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
   }
 
-  /// Pastes text into the element as the clipboard's text/plain.
-  async paste(selector, text) {
+  /// Two fingers on the middle of the element, moved from apart by `from` to apart by `to` CSS pixels, as a
+  /// touch screen gives a pinch.
+  async pinch(selector, from, to, steps = 5) {
+    await this.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 2 });
+    const [x, y] = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+    const fingers = (d) => [{ x: x - d / 2, y, id: 0 }, { x: x + d / 2, y, id: 1 }];
+    await this.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(from) });
+    for (let i = 1; i <= steps; ++i)
+      await this.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(from + (to - from) * i / steps) });
+    await this.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await this.send("Emulation.setTouchEmulationEnabled", { enabled: false });
+  }
+
+  /// A turn of the wheel with Ctrl held over the middle of the element, as the browser sends a touchpad's pinch.
+  async ctrlWheel(selector, deltaY) {
+    const [x, y] = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+    await this.send("Input.dispatchMouseEvent", { type: "mouseWheel", x, y, deltaX: 0, deltaY, modifiers: 2 });
+  }
+
+  /// Pastes text into the element as the clipboard's text/plain, and html as its text/html when given.
+  async paste(selector, text, html) {
     await this.evaluate(`(() => {
       const data = new DataTransfer();
       data.setData("text/plain", ${JSON.stringify(text)});
+      if (${JSON.stringify(html || "")}) data.setData("text/html", ${JSON.stringify(html || "")});
       const area = document.querySelector(${JSON.stringify(selector)});
       area.focus();
       area.dispatchEvent(new ClipboardEvent("paste", {clipboardData: data, bubbles: true, cancelable: true}));

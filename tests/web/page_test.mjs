@@ -213,7 +213,8 @@ try {
   // The rows as the engine read them: the file's own rows under a header of its columns, numbers as written.
   const rows = await page.evaluate(`(() => {
     const t = document.querySelector('#rows table');
-    return t ? {head: [...t.tHead.rows[0].cells].map((c) => c.textContent),
+    return t ? {head: [...t.tHead.rows[0].cells].map((c) => c.firstChild.textContent),
+                matched: [...t.tHead.rows[0].cells].slice(1).map((c) => (c.querySelector('.matched') || {}).textContent || ""),
                 rows: [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => c.textContent)),
                 caption: document.querySelector('.rows-caption').textContent} : null;
   })()`);
@@ -221,6 +222,8 @@ try {
   check(rows && rows.head.length === csvLines[0].split(",").length + 1 && rows.rows.length === csvLines.length &&
         rows.rows[2].slice(1).join(",") === csvLines[2],
         "the rows table shows the list as read: " + JSON.stringify(rows && rows.rows[2]) + " for " + csvLines[2]);
+  check(rows && rows.matched.join() === "diameter,length,count,grade",
+        "the rows table's header gives the column each of the file's became: " + JSON.stringify(rows && rows.matched));
 
   // The preview is the schedule: its ink, drawn by the browser from the SVG, lies where the ink of the
   // renderer's PNG of the same DXF lies (their boxes agree to 1 % of the sheet), and it is as dark.
@@ -269,6 +272,20 @@ try {
         zoom.whole[1] <= zoom.box[1] && Math.abs(zoom.real - Number(zoom.mm) * 96 / 25.4) < 1 &&
         Math.abs(zoom.width - zoom.fitted) < 1 && zoom.wheeled > zoom.width && zoom.type === "image/svg+xml",
         "the preview zooms by key, button and wheel, shows the whole sheet, the real size and the width: " + JSON.stringify(zoom));
+  // A pinch, from a touch screen's two fingers and from a touchpad (the wheel with Ctrl, as the browser
+  // sends it), zooms the preview and not the page.
+  if (!firefox) {
+    const width = () => page.evaluate("[document.querySelector('#preview img').getBoundingClientRect().width, visualViewport.scale]");
+    const [before] = await width();
+    await page.pinch("#preview", 100, 250);
+    const [spread, touchScale] = await width();
+    await page.pinch("#preview", 250, 100);
+    const [closed] = await width();
+    await page.ctrlWheel("#preview", -200);
+    const [wheeled, wheelScale] = await width();
+    check(spread > before * 2 && spread < before * 3 && closed < spread / 2 && wheeled > closed * 1.2 && touchScale === 1 && wheelScale === 1,
+          "a pinch zooms the preview, by two fingers and by the touchpad: " + JSON.stringify({ before, spread, closed, wheeled, touchScale, wheelScale }));
+  }
 
   // Prints at 1:1: the printed page is the renderer's sheet, and the table measures on it what it measures
   // in the renderer's PDF of the same DXF (within 0.5 %).
@@ -326,15 +343,19 @@ try {
     const b = [...document.querySelectorAll('#messages li button')].find((x) => /cell [A-Z]+[0-9]+/.test(x.textContent));
     b.focus(); b.click();
     const row = document.querySelector('#rows tr.marked'), cell = document.querySelector('#rows td.marked');
-    const column = cell ? document.querySelector('#rows thead tr').cells[cell.cellIndex].textContent : null;
+    const column = cell ? document.querySelector('#rows thead tr').cells[cell.cellIndex].firstChild.textContent : null;
+    const noted = [...document.querySelectorAll('#rows tr.noted')].map((r) => [r.cells[0].textContent, r.title]);
     return {focused: document.activeElement === b, row: row ? row.cells[0].textContent : null, column, message: b.textContent,
-            captions: [...document.querySelectorAll('.rows-caption')].map((c) => c.textContent)};
+            captions: [...document.querySelectorAll('.rows-caption')].map((c) => c.textContent), noted};
   })()`);
   const wantCell = /cell ([A-Z]+)([0-9]+)/.exec(marked.message);
   check(marked.focused && marked.row === wantCell[2] && marked.column === wantCell[1] &&
         marked.captions.length === 1 && marked.captions[0].includes(basename(warned.input)),
         "a warning, chosen by keyboard focus and click, marks its cell " + wantCell[1] + wantCell[2] + " (" + marked.column + marked.row +
         ") in the rows of this file alone");
+  // The rows the engine left out are marked, and say why.
+  const leftOut = marked.noted.find(([line]) => line === "9");
+  check(leftOut && /not read: a row without/.test(leftOut[1]), "a row the engine did not read is marked with why: " + JSON.stringify(marked.noted));
   writeFileSync(join(outDir, "page-warnings.png"), await page.screenshot());
 
   // English by the switch.
@@ -370,6 +391,40 @@ try {
       notes: [...document.querySelectorAll('#messages li.note')].map((n) => n.textContent)})`);
     check(said.errors.length === 1 && /is missing/.test(said.errors[0]) && said.notes.length === 1 && /header row/.test(said.notes[0]),
           "cells pasted without their header: " + said.errors[0] + " / " + said.notes[0]);
+  }
+
+  // The HTML flavour the programs also put on the clipboard, where it says more than its text: a cell with
+  // a line break, which this text/plain gives flattened (and its quotes lost), reaches the engine as the
+  // cells are, quotes kept; the unknown column is shown as not read, with why.
+  if (!firefox) {
+    const header = ["Lp.", "Profil", "Ilość", "Długość [mm]", "Ciężar [kg/mb]", "Materiał", "Uwagi", "Kolor"];
+    const cells = [header, ["1", "HEB 200", "4", "3500", "61,3", "S235JR", "słupy", "szary\nRAL 7035"],
+                   ["2", "IPE 300", "2", "6000", "42,2", "S355J2", 'rygle "dach"', ""]];
+    const plain = cells.map((r) => r.map((c) => c.replace(/\n/g, " ").replace(/"/g, "")).join("\t")).join("\r\n") + "\r\n";
+    const td = (c) => "<td" + (/^[0-9,]+$/.test(c) ? " align=right" : "") + ">" +
+      c.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/\n/g, "<br style='mso-data-placement:same-cell'>") + "</td>";
+    const html = "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><head><meta charset=utf-8><style>td {mso-number-format:General}</style></head>" +
+      "<body>\n<!--StartFragment-->\n<table border=0 cellpadding=0 cellspacing=0>\n <col width=64 span=8>\n" +
+      cells.map((r) => " <tr height=20>\n  " + r.map(td).join("\n  ") + "\n </tr>\n").join("") + "<!--EndFragment-->\n</table></body></html>";
+    const file = join(outDir, "paste_html.txt");
+    const quoted = (c) => /[\t\n"]/.test(c) ? '"' + c.replace(/"/g, '""') + '"' : c;
+    writeFileSync(file, cells.map((r) => r.map(quoted).join("\t")).join("\r\n") + "\r\n");
+    await page.evaluate("document.body.dataset.state = ''");
+    await page.paste("#paste", plain, html);
+    await page.waitFor("document.body.dataset.state === 'done' || document.body.dataset.state === 'failed'", 30000);
+    const got = await page.evaluate(`(() => {
+      const r = window.dxfsheet.shown;
+      let s = ""; for (const b of r.dxf) s += String.fromCharCode(b);
+      const head = document.querySelector('#rows thead tr');
+      const ignored = [...head.cells].filter((c) => c.classList.contains('ignored')).map((c) => c.firstChild.textContent);
+      const why = [...document.querySelectorAll('#rows td.noted')].map((c) => c.textContent + ": " + c.title);
+      return {dxf: s ? btoa(s) : "", warnings: r.warnings, errors: r.errors, ignored, why, rows: r.tables[0].rows};
+    })()`);
+    got.dxf = Buffer.from(got.dxf, "base64");
+    compare("pasted cells' HTML", got, native("profiles", file), file, "wklejone.txt");
+    check(got.ignored.join() === "8" && got.why.some((w) => w.startsWith("Kolor: ") && /not read/.test(w)) &&
+          got.rows[1][1][7][1].includes("RAL 7035") && got.dxf.includes('rygle "dach"'),
+          "a column the engine did not read is marked in the header, its cell saying why: " + JSON.stringify({ ...got, dxf: got.dxf.length }));
   }
 
   // A large workbook is read in the engine's worker: the page answers a click while it is read, a file

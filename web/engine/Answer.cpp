@@ -47,6 +47,7 @@ void RowsSeen::Add(const InputTable& table, const TableRow& row)
         m_path = table.path;
         m_sheet = table.sheet;
         m_tables.emplace_back();
+        m_headers.emplace_back();
         std::string& t = m_tables.back();
         t = "{\"file\":";
         AppendJsonString(t, table.path);
@@ -81,11 +82,27 @@ void RowsSeen::Add(const InputTable& table, const TableRow& row)
     t += "]]";
 }
 
+void RowsSeen::Header(const InputTable& table, int line, const std::vector<std::string>& keys)
+{
+    // The header stands among the rows already seen, so its table is the one being filled.
+    if (m_tables.empty() || table.path != m_path || table.sheet != m_sheet)
+        return;
+    std::string& h = m_headers.back();
+    h = "{\"line\":" + std::to_string(line) + ",\"keys\":[";
+    for (size_t c = 0; c < std::min(keys.size(), kMostCells); ++c) {
+        h += c ? "," : "";
+        AppendJsonString(h, keys[c]);
+    }
+    h += "]}";
+}
+
 std::string RowsSeen::Json() const
 {
     std::string out = "[";
     for (size_t i = 0; i < m_tables.size(); ++i) {
         out += (i ? "," : "") + m_tables[i] + "]";
+        if (!m_headers[i].empty())
+            out += ",\"header\":" + m_headers[i];
         if (i + 1 == m_tables.size() && m_more)
             out += ",\"more\":true";
         out += "}";

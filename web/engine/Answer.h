@@ -24,10 +24,13 @@ public:
     static constexpr size_t kLongestShown = 400;
 
     void Add(const dxfsheet::InputTable& table, const dxfsheet::TableRow& row);
+    /// The header the list's columns were found by: its line and the key each column of the file became.
+    void Header(const dxfsheet::InputTable& table, int line, const std::vector<std::string>& keys);
     std::string Json() const;
 
 private:
     std::vector<std::string> m_tables;
+    std::vector<std::string> m_headers;  // of each table, "" while none was found
     std::string m_path, m_sheet;
     size_t m_rows = 0;
     bool m_more = false;

@@ -119,6 +119,9 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         }
         CommandRequest command = RequestOf(request, input);
         command.watcher = [&rows](const InputTable& table, const TableRow& row) { rows.Add(table, row); };
+        command.headerWatcher = [&rows](const InputTable& table, int line, const std::vector<std::string>& keys) {
+            rows.Header(table, line, keys);
+        };
         Warnings found(command.strict);
         const JsonNode* title = request.root.Find("title");
         if (IsSheetDescription(bytes, static_cast<size_t>(std::max(length, 0)))) {
