@@ -365,8 +365,8 @@ private:
             return decltype(call())();
         }
     }
-    /// One step of a drawing, from a Step made first in a call's body to the handler of its try block,
-    /// which calls Recover. Steps nest: the outermost one undoes.
+    /// The step a Transaction runs its call in, ended by Recover when the call fails. Steps nest: the
+    /// outermost one undoes.
     class DXFDRAWING_API Step
     {
     public:
