@@ -2,6 +2,7 @@
 // and a note or with a message, and leaves no temporary file behind.
 #include "DXFRender.h"
 #include "TestSupport.h"
+#include "platform/DXFPublishFile.h"
 
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -277,6 +278,46 @@ TEST(RenderHostile, APictureTakesTheUmaskWhichIsNeverChanged)
             ASSERT_EQ(::stat(picture.c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
         }
+    }
+    ::umask(saved);
+    EXPECT_EQ(HiddenFiles(folder), 0);
+}
+
+// dxfsheet's way: a new file takes the umask, a replaced one keeps its mode but a set-ID or sticky bit;
+// neither changes the umask on the way.
+TEST(RenderHostile, APublishedFileKeepsTheModeItReplacesAndNeverChangesTheUmask)
+{
+    const std::string folder = TempPath("publish_mode");
+    ::mkdir(folder.c_str(), 0777);
+    const mode_t saved = ::umask(022);
+    struct Case
+    {
+        mode_t mask;
+        int before;  // the mode of the file replaced, -1 for none
+        mode_t after;
+    };
+    for (const Case& c : {Case{022, -1, 0644}, Case{077, -1, 0600}, Case{00, -1, 0666}, Case{077, 0640, 0640},
+                          Case{022, 07750, 0750}, Case{00, 0604, 0604}}) {
+        SCOPED_TRACE(std::to_string(c.mask) + " " + std::to_string(c.before));
+        const std::string target = folder + "/sheet.dxf";
+        std::remove(target.c_str());
+        if (c.before >= 0) {
+            std::FILE* old = std::fopen(target.c_str(), "wb");
+            ASSERT_NE(old, nullptr);
+            std::fclose(old);
+            ASSERT_EQ(::chmod(target.c_str(), static_cast<mode_t>(c.before)), 0);
+        }
+        ::umask(c.mask);
+        g_umaskCalls = 0;
+        {
+            dxf::PublishFile file(target, true);
+            ASSERT_FALSE(file.Path().empty()) << file.Why();
+            EXPECT_TRUE(file.Publish()) << file.Why();
+        }
+        EXPECT_EQ(g_umaskCalls, 0);
+        struct stat st;
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
     }
     ::umask(saved);
     EXPECT_EQ(HiddenFiles(folder), 0);
