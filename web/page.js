@@ -203,14 +203,14 @@ function download(id, data, type, name) {
   link.hidden = false;
 }
 
-// The print of the sheet: the page is the smallest A sheet that holds the picture.
-function setPageSize(svg) {
+// The print of the sheet: the page is the smallest A sheet that holds the picture, of the renderer's sheets.
+function setPageSize(svg, engineModule) {
   const m = /width="([0-9.]+)mm" height="([0-9.]+)mm"/.exec(svg);
   const style = $("page-size");
   if (!m) { style.textContent = ""; return; }
   const w = Number(m[1]), h = Number(m[2]);
-  const sheets = [["A4", 210, 297], ["A3", 297, 420], ["A2", 420, 594], ["A1", 594, 841], ["A0", 841, 1189]];
-  let size = "A0 landscape";
+  const sheets = JSON.parse(engineModule.UTF8ToString(engineModule._dxfweb_sheets()));
+  let size = sheets[sheets.length - 1][0] + " landscape";
   for (const [n, a, b] of sheets) {
     if (w <= b && h <= a && w > h) { size = n + " landscape"; break; }
     if (w <= a && h <= b) { size = n + " portrait"; break; }
@@ -254,7 +254,7 @@ async function run() {
       img.alt = text("result");
       img.src = $("download-svg").href;
       $("preview").appendChild(img);
-      setPageSize(result.svg);
+      setPageSize(result.svg, await engine());
       $("print").hidden = false;
     }
     $("status").textContent = text("done", stem(current.name) + ".dxf") +

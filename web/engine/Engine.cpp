@@ -1,6 +1,7 @@
 // The page's engine: dxfsheet's own reading, checks and drawing, compiled to WebAssembly and called by
 // the page with a request and the bytes of a list. The list is put in the module's memory file system
 // under its own name and read by the command line's code, so the messages name it as dxfsheet would.
+#include "DXFRender.h"
 #include "Options.h"
 #include "Output.h"
 #include "Preview.h"
@@ -10,6 +11,7 @@
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -174,5 +176,23 @@ EMSCRIPTEN_KEEPALIVE const char* dxfweb_messages(const Result* r)
     return r ? r->messages.c_str() : "{\"warnings\":[],\"errors\":[\"out of memory\"]}";
 }
 EMSCRIPTEN_KEEPALIVE void dxfweb_free(Result* r) { delete r; }
+
+/// The sheets of the A series, smallest first, as the renderer has them: [["A4",210,297], ...] (mm).
+EMSCRIPTEN_KEEPALIVE const char* dxfweb_sheets()
+{
+    static const std::string sheets = [] {
+        std::string out = "[";
+        for (DXFPaper paper : {DXFPaper::A4, DXFPaper::A3, DXFPaper::A2, DXFPaper::A1, DXFPaper::A0}) {
+            double shortMm = 0, longMm = 0;
+            DXFPaperSize(paper, &shortMm, &longMm);
+            char sheet[64];
+            std::snprintf(sheet, sizeof sheet, "%s[\"%s\",%g,%g]", out.size() > 1 ? "," : "", DXFPaperName(paper),
+                          shortMm, longMm);
+            out += sheet;
+        }
+        return out + "]";
+    }();
+    return sheets.c_str();
+}
 
 }  // extern "C"
