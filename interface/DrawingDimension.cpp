@@ -174,8 +174,8 @@ void CDXFDrawing::DimensionLine(CString text, double x1, double y1, double x2, d
         const CDXFEntityHead& dimension = Head(layer, m_currentColor, 0);
         // Into ENTITIES even while a block definition is open; the block minimum is not touched.
         m_document->EntityStore()
-            .Add<CDXFRotatedDimension>(text, blockName, t2.x, t2.y, m.x, m.y, a1.x, a1.y, a2.x, a2.y, "STANDARD",
-                                       theta, H, extension, S, m_document->GetStyleHandle("STANDARD"))
+            .Add<CDXFRotatedDimension>(text, blockName, t2.x, t2.y, m.x, m.y, a1.x, a1.y, a2.x, a2.y, "STANDARD", theta, H,
+                                       extension, S, m_document->GetStyleHandle("STANDARD"))
             .SetHead(dimension);
     });
 }

@@ -14,8 +14,6 @@
 #include "entities/CDXFSolid.h"
 #include "entities/CDXFText.h"
 #include "writer/CDXFContext.h"
-#include "writer/CDXFMessages.h"
-#include "DXFMessageBox.h"
 
 #include <cmath>
 #include <memory>
@@ -211,8 +209,7 @@ void CDXFDrawing::EndBlock()
         if (m_document->HasBlockMeeting(m_openBlock->GetName())) {
             m_openBlock.reset();
             m_memberLayer = CString();
-            if (m_context->FirstTimeShown(17))
-                AfxMessageBox(dxf::kMessageBlockDefinedAgain);
+            Raise(DXFMessageId::BlockDefinedAgain);
             return;
         }
         m_openBlock->SetHead(Head(m_memberLayer, 7));

@@ -63,8 +63,8 @@ const Option kOptions[] = {
          return std::string();
      }},
     {{"--scale"}, nullptr, "1:N|N:1|S|fit",
-     "a standard scale in the drawing's units, S drawing units per\npaper millimetre, or fitted to the sheet "
-     "(default: the largest\nstandard scale that fits)",
+     "a standard scale of the drawing's true size, S drawing units per\npaper millimetre, or fitted to the "
+     "sheet (default: the largest\nstandard scale that fits)",
      true,
      [](Choices& c, const std::string&, const char* v) {
          c.scale = v;
@@ -75,7 +75,7 @@ const Option kOptions[] = {
          c.scale = "fit";
          return std::string();
      }},
-    {{"--units"}, nullptr, "mm|cm|m", "the drawing's unit, which the scales 1:N mean (default mm)", true,
+    {{"--units"}, nullptr, "mm|cm|m", "the drawing's unit (default: the one its header names, else mm)", true,
      [](Choices& c, const std::string&, const char* v) {
          static const struct
          {
@@ -242,9 +242,13 @@ int main(int argc, char** argv)
         options.unitsPerMm = 0;
     } else if (!c.scale.empty()) {
         double s = 0;
-        if (!DXFScaleOf(c.scale.c_str(), options.mmPerUnit, &s))
+        if (!DXFScaleOf(c.scale.c_str(), options.mmPerUnit.value_or(1.0), &s))
             return Usage("--scale takes 1:N, N:1, a number above 0 or fit, not " + c.scale);
-        options.unitsPerMm = s;
+        // Without --units a standard scale waits for the unit each drawing names.
+        if (!options.mmPerUnit && c.scale.find(':') != std::string::npos)
+            options.paperPerTrue = 1.0 / s;
+        else
+            options.unitsPerMm = s;
     }
     if (files.size() < 2)
         return Usage("give a drawing and at least one picture");
@@ -259,8 +263,9 @@ int main(int argc, char** argv)
         std::string paper = DXFPaperName(p.paper);
         if (p.paper != DXFPaper::Drawing)
             paper += p.landscape ? " across" : " upright";
-        std::printf("%s: %s, %s%s\n", files[k].c_str(), paper.c_str(),
-                    DXFScaleText(p.unitsPerMm, options.mmPerUnit).c_str(), p.ownSheet ? ", the drawing's own sheet" : "");
+        std::printf("%s: %s, %s%s%s\n", files[k].c_str(), paper.c_str(), DXFScaleText(p.unitsPerMm, p.mmPerUnit).c_str(),
+                    p.ownSheet ? ", the drawing's own sheet" : "",
+                    p.unitAssumed ? ", its units taken for millimetres (the drawing names none)" : "");
         if (c.placement)
             std::printf("placement %.17g %.17g %.17g %.17g %.17g box %.17g %.17g %.17g %.17g pen %g own %d\n", p.widthMm,
                         p.heightMm, p.unitsPerMm, p.left, p.bottom, p.x0, p.y0, p.x1, p.y1, p.penMm, p.ownSheet ? 1 : 0);

@@ -119,8 +119,17 @@ ReaderResult EzdxfInserts(const std::string& path);
 /// Runs tools/ezdxf-hatch-extents: per HATCH one line, the box of its boundary paths as ezdxf reads them.
 ReaderResult EzdxfHatchExtents(const std::string& path);
 
+/// Runs tools/ezdxf-schedule-totals: the masses per grade (and the total) each reinforcement schedule of a
+/// DXF prints, against its own computation from the bar list; ok when they agree.
+/// \param options more arguments, such as "--decimal ,"
+ReaderResult EzdxfScheduleTotals(const std::string& list, const std::string& path, const std::string& options = "");
+
 /// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced. Call DXF_NEED_READER(kLibreCad) first.
 ReaderResult LibreCadRender(const std::string& path);
+
+/// Converts DXF files to PDF in LibreOffice headless, in a fresh profile of the folder, the PDFs beside
+/// them; ok when every file gave a PDF.
+ReaderResult LibreOfficePdf(const std::vector<std::string>& paths, const std::string& folder);
 
 /// Returns the lines of a file in tests/data: one line of a written file per text line, without CR LF.
 std::vector<std::string> DataLines(const std::string& name);
