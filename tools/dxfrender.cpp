@@ -10,9 +10,9 @@
 // was asked for, a file cannot be read or written); 2 bad command line.
 #include "DXFMessageBox.h"
 #include "DXFRender.h"
+#include "platform/DXFPublishFile.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -186,25 +186,6 @@ const Option* Find(const std::string& name)
     return nullptr;
 }
 
-// Ended by a signal, the program leaves no temporary picture, and ends by that signal as the shell expects.
-extern "C" void RemoveAndDie(int signal)
-{
-    DXFRenderRemoveTemporaries();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void RemoveTemporariesOnSignals()
-{
-    for (int s : {SIGINT, SIGTERM, SIGABRT
-#if !defined(_WIN32)
-                  , SIGHUP, SIGQUIT
-#endif
-         })
-        if (std::signal(s, RemoveAndDie) == SIG_IGN)
-            std::signal(s, SIG_IGN);  // what the caller chose to ignore stays ignored
-}
-
 int Usage(const std::string& why)
 {
     std::fprintf(stderr, "dxfrender: %s\n%s", why.c_str(), UsageText().c_str());
@@ -215,7 +196,8 @@ int Usage(const std::string& why)
 
 int main(int argc, char** argv)
 {
-    RemoveTemporariesOnSignals();
+    // Ended by a signal, the program leaves no temporary picture, and ends by that signal as the shell expects.
+    dxf::RemoveUnpublishedOnSignals();
     Choices c;
     DXFRenderOptions& options = c.options;
     std::vector<std::string> files;
