@@ -262,7 +262,7 @@ TEST(DxfsheetErrors, HostileWorkbooksEndWithAMessage)
     for (int r = 1; r <= 20000; ++r)
         farRight += "<row r=\"" + std::to_string(r) + "\"><c r=\"XFD" + std::to_string(r) + "\" t=\"s\"><v>0</v></c></row>";
     std::string emptyNodes;
-    for (int i = 0; i < 6000001; ++i)
+    for (int i = 0; i < 4000001; ++i)
         emptyNodes += "<a/>";
     const BadInput cases[] = {
         {"repeated columns summing past int", "rebar",
@@ -295,8 +295,8 @@ TEST(DxfsheetErrors, HostileWorkbooksEndWithAMessage)
         {"20,000 rows with a text at column XFD", "rebar", Xlsx(farRight, "<si><t>x</t></si>"), {},
          "bars.xlsx, sheet S, row 1: the column " + columns.substr(0, columns.find(", length")) + " is missing", "", 1,
          "bars.xlsx"},
-        {"six million empty elements", "rebar", Ods(table("S", emptyNodes)), {},
-         "bars.ods: content.xml holds more than 6000000 elements and attributes, too many for a schedule", "", 1,
+        {"four million empty elements", "rebar", Ods(table("S", emptyNodes)), {},
+         "bars.ods: content.xml holds more than 4000000 elements and attributes, too many for a schedule", "", 1,
          "bars.ods"},
         {"a part that unpacks past 64 MB", "rebar", Ods(table("S", std::string(65 * 1024 * 1024, ' '))), {},
          "bars.ods: content.xml is larger than 64 MB, too large for a schedule", "", 1, "bars.ods"},
