@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -329,6 +331,98 @@ TEST(DxfsheetErrors, HostileWorkbooksEndWithAMessage)
     };
     for (const BadInput& c : cases)
         ExpectNothingWritten(c);
+#endif
+}
+
+// Small workbooks that multiply what they hold: a long text shared by many cells or merged down a column,
+// merges of one cell by the million, parts of millions of elements each. Each ends with a message, run
+// under a limit of 500 MB of address space (the memory it may take, measured by the limit itself), and
+// writes nothing. The first of each kind is as a probe sent it; those after it stay under the limit of
+// elements, to reach the limit they are about.
+TEST(DxfsheetErrors, WorkbooksThatMultiplyTheirTextEndWithinTheirMemory)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+    DXFSHEET_POSIX_ONLY("limits of a program's memory");
+#if defined(DXFSHEET_SPREADSHEETS)
+    const long long kMemory = 500LL * 1024 * 1024;
+    if (!kMemoryLimitsWork)
+        std::printf("the sanitizers reserve more address space than the limit: these cases run without it\n");
+    auto repeated = [](const std::string& part, int times) {
+        std::string text;
+        text.reserve(part.size() * static_cast<size_t>(times));
+        for (int i = 0; i < times; ++i)
+            text += part;
+        return text;
+    };
+    const std::string longText = "<si><t>" + std::string(32000, 'x') + "</t></si>";
+    // The cells pointing to the long text, 16,384 a row.
+    auto sharedBy = [&](int cells) {
+        std::string rows;
+        for (int r = 1; cells > 0; ++r, cells -= 16384)
+            rows += "<row r=\"" + std::to_string(r) + "\">" + repeated("<c t=\"s\"><v>0</v></c>", std::min(cells, 16384)) + "</row>";
+        return rows;
+    };
+    // The long text in A2, merged to the last row over rows of a value of their own.
+    auto mergedDown = [&](int rows) {
+        return Xlsx("<row r=\"2\"><c t=\"s\"><v>0</v></c></row>" + repeated("<row><c><v>1</v></c></row>", rows), longText,
+                    "<mergeCells><mergeCell ref=\"A2:A1048576\"/></mergeCells>");
+    };
+    // A row of 16,384 cells (a header, then numbers) and merges of it.
+    auto merging = [&](const std::string& merge, int times) {
+        return Xlsx("<row r=\"2\"><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c t=\"s\"><v>2</v></c><c t=\"s\"><v>3</v></c>" +
+                        repeated("<c><v>1</v></c>", 16380) + "</row>",
+                    "<si><t>diameter</t></si><si><t>length</t></si><si><t>count</t></si><si><t>grade</t></si>",
+                    "<mergeCells>" + repeated(merge, times) + "</mergeCells>");
+    };
+    // The workbook, its relations and its sheet, each with this many empty elements more.
+    auto everyPart = [&](int elements) {
+        const std::string empty = repeated("<a/>", elements);
+        return ZipOf({{"xl/workbook.xml", "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets>" + empty +
+                                              "</workbook>"},
+                      {"xl/_rels/workbook.xml.rels",
+                       "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>" + empty + "</Relationships>"},
+                      {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData>" + empty +
+                                                       "</worksheet>"}});
+    };
+    const std::string tooManyNodes = "bars.xlsx: xl/worksheets/sheet1.xml holds more than 4000000 elements and attributes, "
+                                     "too many for a schedule";
+    const std::string tooMuchText = "bars.xlsx: sheet \"S\" holds more than 64 MB of text in its cells, each repeated or "
+                                    "merged one counted, far more than any schedule";
+    const struct
+    {
+        const char* fault;
+        std::string workbook;
+        std::string message;
+    } cases[] = {
+        {"a 32,000-character text in 25,000 cells", Xlsx(sharedBy(25000), longText), tooMuchText},
+        {"a 32,000-character text in 50,000 cells", Xlsx(sharedBy(50000), longText), tooMuchText},
+        {"a 32,000-character text in 1,100,000 cells", Xlsx(sharedBy(1100000), longText), tooManyNodes},
+        {"a 32,000-character text merged over 950,000 rows", mergedDown(950000), tooManyNodes},
+        {"a 32,000-character text merged over 600,000 rows", mergedDown(600000), tooMuchText},
+        {"2,600,000 merges of one cell", merging("<mergeCell ref=\"A2:A2\"/>", 2600000), tooManyNodes},
+        {"1,900,000 merges of one cell", merging("<mergeCell ref=\"A2:A2\"/>", 1900000),
+         "bars.xlsx, sheet S: no bars found; the rows under the header (row 2) are empty"},
+        {"100,001 merges of two cells", merging("<mergeCell ref=\"E2:F2\"/>", 100001),
+         "bars.xlsx: sheet \"S\" merges more than 100000 ranges of cells, far more than any schedule"},
+        {"5,900,000 elements in each part", everyPart(5900000),
+         "bars.xlsx: xl/workbook.xml holds more than 4000000 elements and attributes, too many for a schedule"},
+        {"1,350,000 elements in each part", everyPart(1350000),
+         "bars.xlsx: xl/worksheets/sheet1.xml and the parts read before it hold more than 4000000 elements and "
+         "attributes, too many for a schedule"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::string folder = Folder("multiplied");
+        WriteFile(folder + "/bars.xlsx", c.workbook);
+        WriteFile(folder + "/out.dxf", kOld);
+        RunOptions options;
+        options.memoryLimit = kMemoryLimitsWork ? kMemory : -1;
+        const RunResult run = RunDxfsheet({"rebar", "bars.xlsx", "-o", "out.dxf"}, folder, options);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, "dxfsheet: " + c.message + "\n");
+        EXPECT_EQ(dxftest::ReadFile(folder + "/out.dxf"), kOld);
+        EXPECT_EQ(Entries(folder), (std::vector<std::string>{"bars.xlsx", "out.dxf"}));
+    }
 #endif
 }
 
