@@ -90,7 +90,7 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
         return command;
     auto text = [&](const char* key, std::string& to) {
         if (const JsonNode* node = options->Find(key))
-            to = node->kind == JsonNode::Kind::String ? node->text : node->text;
+            to = node->text;  // a string's value, or a number as written
     };
     text("sheet", command.sheet);
     text("encoding", command.encoding);
