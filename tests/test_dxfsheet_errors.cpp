@@ -384,6 +384,25 @@ TEST(DxfsheetErrors, WorkbooksThatMultiplyTheirTextEndWithinTheirMemory)
                       {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData>" + empty +
                                                        "</worksheet>"}});
     };
+    // Rows as long as a header that reaches column XFD, each with a bar and a value in that column.
+    const std::string wide = Ods(
+        "<table:table table:name=\"S\"><table:table-row><table:table-cell><text:p>diameter</text:p></table:table-cell>"
+        "<table:table-cell><text:p>length</text:p></table:table-cell><table:table-cell><text:p>count</text:p>"
+        "</table:table-cell><table:table-cell><text:p>grade</text:p></table:table-cell><table:table-cell "
+        "table:number-columns-repeated=\"16379\"/><table:table-cell><text:p>x</text:p></table:table-cell></table:table-row>"
+        "<table:table-row table:number-rows-repeated=\"700000\"><table:table-cell office:value-type=\"float\" "
+        "office:value=\"12\"/><table:table-cell office:value-type=\"float\" office:value=\"100\"/><table:table-cell "
+        "office:value-type=\"float\" office:value=\"2\"/><table:table-cell><text:p>B500SP</text:p></table:table-cell>"
+        "<table:table-cell table:number-columns-repeated=\"16379\"/><table:table-cell office:value-type=\"float\" "
+        "office:value=\"1\"/></table:table-row></table:table>");
+    const std::string headerNames = "<si><t>diameter</t></si><si><t>length</t></si><si><t>count</t></si><si><t>grade</t></si>";
+    std::string wideRows = "<row r=\"1\"><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c t=\"s\"><v>2</v></c><c "
+                           "t=\"s\"><v>3</v></c><c r=\"XFD1\"><v>1</v></c></row>";
+    for (int r = 2; r <= 20000; ++r)
+        wideRows += "<row><c><v>12</v></c><c><v>100</v></c><c><v>2</v></c><c t=\"inlineStr\"><is><t>B500SP</t></is></c><c r=\"XFD" +
+                    std::to_string(r) + "\"><v>1</v></c></row>";
+    const std::string tooWide = "bars.xlsx: sheet \"S\" holds rows of more than 50000000 cells in all, each counted up "
+                                "to its last value, far more than any schedule";
     const std::string tooManyNodes = "bars.xlsx: xl/worksheets/sheet1.xml holds more than 4000000 elements and attributes, "
                                      "too many for a schedule";
     const std::string tooMuchText = "bars.xlsx: sheet \"S\" holds more than 64 MB of text in its cells, each repeated or "
@@ -406,6 +425,8 @@ TEST(DxfsheetErrors, WorkbooksThatMultiplyTheirTextEndWithinTheirMemory)
          "bars.xlsx: sheet \"S\" merges more than 100000 ranges of cells, far more than any schedule"},
         {"5,900,000 elements in each part", everyPart(5900000),
          "bars.xlsx: xl/workbook.xml holds more than 4000000 elements and attributes, too many for a schedule"},
+        {"a header to column XFD over 700,000 rows repeated with a value there", wide, tooWide},
+        {"a header to column XFD over 20,000 bar rows with a value there", Xlsx(wideRows, headerNames), tooWide},
         {"1,350,000 elements in each part", everyPart(1350000),
          "bars.xlsx: xl/worksheets/sheet1.xml and the parts read before it hold more than 4000000 elements and "
          "attributes, too many for a schedule"},
@@ -413,7 +434,7 @@ TEST(DxfsheetErrors, WorkbooksThatMultiplyTheirTextEndWithinTheirMemory)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         const std::string folder = Folder("multiplied");
-        WriteFile(folder + "/bars.xlsx", c.workbook);
+        WriteFile(folder + "/bars.xlsx", c.workbook);  // an .ods too: a workbook is known by its content
         WriteFile(folder + "/out.dxf", kOld);
         RunOptions options;
         options.memoryLimit = kMemoryLimitsWork ? kMemory : -1;
