@@ -50,7 +50,7 @@ typedef struct dxf_drawing dxf_drawing;
 
 /**
  * Receives a message the library shows.
- * \param number the message number (1 to 16; 0 for a text without one)
+ * \param number the message number (1 to 17; 0 for a text without one)
  * \param utf8 the message text in UTF-8, valid during the call only
  * \param user the pointer given to dxf_set_message_handler
  */
@@ -254,6 +254,23 @@ DXFDRAWING_API void dxf_set_text_height(dxf_drawing* drawing, double height);
  * \sa CDXFDrawing::GetTextHeight
  */
 DXFDRAWING_API double dxf_get_text_height(dxf_drawing* drawing);
+
+/**
+ * Names the unit of the drawing's lengths ($INSUNITS, written in release 2000 files alone); a code
+ * outside 0 to 20 keeps the previous one.
+ * \param drawing the drawing
+ * \param units 0 unitless (a new drawing's), 1 inches, 4 millimetres, 5 centimetres, 6 metres, ...
+ * \sa CDXFDrawing::SetUnits
+ */
+DXFDRAWING_API void dxf_set_units(dxf_drawing* drawing, int units);
+
+/**
+ * Returns the unit of the drawing's lengths.
+ * \param drawing the drawing
+ * \return the code last set, at first 0 (unitless)
+ * \sa CDXFDrawing::GetUnits
+ */
+DXFDRAWING_API int dxf_get_units(dxf_drawing* drawing);
 
 /* --- Entities ---------------------------------------------------------------------------------- */
 

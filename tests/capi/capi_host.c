@@ -115,6 +115,8 @@ static void check_null_drawing(void)
     CHECK(buffer[0] == '\0');
     CHECK(dxf_get_current_color(NULL) == 0);
     CHECK(dxf_get_text_height(NULL) == 0.0);
+    dxf_set_units(NULL, 5);
+    CHECK(dxf_get_units(NULL) == 0);
     dxf_rysuj_tabele_glowna(NULL, 0, 0, 1, &w, &h);
     CHECK(w == 0 && h == 0);
     CHECK(dxf_plan_wykazu_stali_zbrojeniowej(NULL, 0, 1, buffer, sizeof buffer) == 0 && buffer[0] == '\0');
@@ -161,6 +163,9 @@ static void draw(dxf_drawing* d, struct log* log)
     CHECK(dxf_get_current_hatch(d) == 31);
     dxf_set_text_height(d, 2.5);
     CHECK(dxf_get_text_height(d) == 2.5);
+    dxf_set_units(d, 5);
+    dxf_set_units(d, 21); /* no such unit: centimetres stay */
+    CHECK(dxf_get_units(d) == 5);
 
     dxf_line(d, 0, 0, 100, 0);
     dxf_point(d, 5, 5);
