@@ -98,7 +98,7 @@ TEST(CInterface, EveryPublicOperationHasAFunction)
     }
     std::set<std::string> operations = PublicOperations("CDXFDrawing.h", "CDXFDrawing");
     const std::set<std::string> tables = PublicOperations("CDXFUtils.h", "CDXFUtils");
-    EXPECT_EQ(12u + 1u, tables.size()) << "the twelve table operations (nine that draw or enter, three that give "
+    EXPECT_EQ(13u + 1u, tables.size()) << "the thirteen table operations (ten that draw or enter, three that give "
                                            "a schedule's plan or rows) and the constructor";
     for (const std::string& op : tables) {
         // The drawing forwards each table operation to its own tables: the C function names the tables'.
