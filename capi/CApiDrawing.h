@@ -4,10 +4,13 @@
 
 #include "CDXFDrawing.h"
 #include "DXFArray.h"
+#include "capi/CApiFloatingPoint.h"
 #include "DXFString.h"
 #include "dxfdrawing_c.h"
 
 #include <cstddef>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 /// A drawing as the C host holds it.
@@ -41,14 +44,23 @@ std::size_t FillUtf8(const std::string& utf8, char* buffer, std::size_t size);
 /// Returns the x, y pairs of count points as the C++ interface takes them.
 dxf::CArray<double, double> Points(const double* xy, std::size_t count);
 
-/// Runs a call on a drawing; a null drawing does nothing, and no exception gets out.
+/// Shows message 15 unless the drawing has shown it (an empty drawing showed it when it was made).
+void ShowOutOfMemory(dxf_drawing& drawing) noexcept;
+
+/// Runs a call on a drawing in the library's floating-point environment; a null drawing does nothing, a
+/// failed allocation is message 15 (once per drawing), and no exception gets out.
 template <class Call>
 void Guard(dxf_drawing* drawing, Call call) noexcept
 {
     if (!drawing)
         return;
+    const FloatingPointScope scope;
     try {
         call(*drawing);
+    } catch (const std::bad_alloc&) {
+        ShowOutOfMemory(*drawing);
+    } catch (const std::length_error&) {
+        ShowOutOfMemory(*drawing);
     } catch (...) {
     }
 }
@@ -59,11 +71,16 @@ Result Guard(dxf_drawing* drawing, Result fallback, Call call) noexcept
 {
     if (!drawing)
         return fallback;
+    const FloatingPointScope scope;
     try {
         return call(*drawing);
+    } catch (const std::bad_alloc&) {
+        ShowOutOfMemory(*drawing);
+    } catch (const std::length_error&) {
+        ShowOutOfMemory(*drawing);
     } catch (...) {
-        return fallback;
     }
+    return fallback;
 }
 
 }  // namespace dxfc

@@ -17,10 +17,11 @@ int MessageNumber(const char* text)
 }
 }  // namespace
 
-int dxf_abi_version(void) { return DXF_ABI_VERSION; }
+int DXF_CALL dxf_abi_version(void) { return DXF_ABI_VERSION; }
 
-int dxf_set_message_handler(dxf_message_handler handler, void* user)
+int DXF_CALL dxf_set_message_handler(dxf_message_handler handler, void* user)
 {
+    const dxfc::FloatingPointScope scope;
     try {
         if (!handler)
             DXFSetMessageBoxHandler(nullptr);

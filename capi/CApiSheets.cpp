@@ -17,13 +17,13 @@ void GiveSize(const CDXFDoublePoint& size, double* width, double* height)
 }
 }  // namespace
 
-void dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width, double* height)
+void DXF_CALL dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width, double* height)
 {
     GiveSize(CDXFDoublePoint(), width, height);
     Guard(drawing, [&](dxf_drawing& d) { GiveSize(d.drawing.RysujTabeleGlowna(x, y, s), width, height); });
 }
 
-void dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, const char* t2, const char* t3,
+void DXF_CALL dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, const char* t2, const char* t3,
                                          const char* t4, const char* t5, const char* t6, const char* t7,
                                          const char* t8, const char* t9, const char* t10, const char* t11,
                                          const char* t12, const char* t13, const char* t14, const char* t15,
@@ -38,7 +38,7 @@ void dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, c
     });
 }
 
-void dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count, const char* profile, double length,
+void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count, const char* profile, double length,
                                                  double unit_weight, const char* material, const char* remarks)
 {
     Guard(drawing, [&](dxf_drawing& d) {
@@ -47,12 +47,12 @@ void dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count
     });
 }
 
-void dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* drawing)
+void DXF_CALL dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* drawing)
 {
     Guard(drawing, [](dxf_drawing& d) { d.drawing.UsunWierszeZTabeliStaliProfilowej(); });
 }
 
-void dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y, const char* structure_class, double s,
+void DXF_CALL dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y, const char* structure_class, double s,
                                       double* width, double* height)
 {
     GiveSize(CDXFDoublePoint(), width, height);
@@ -61,7 +61,7 @@ void dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y, 
     });
 }
 
-void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double diameter, double length, int count,
+void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double diameter, double length, int count,
                                                    const char* grade)
 {
     Guard(drawing, [&](dxf_drawing& d) {
@@ -69,12 +69,12 @@ void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double 
     });
 }
 
-void dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing)
+void DXF_CALL dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing)
 {
     Guard(drawing, [](dxf_drawing& d) { d.drawing.UsunWierszeZTabeliStaliZbrojeniowej(); });
 }
 
-void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y, const char* concrete, double s,
+void DXF_CALL dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y, const char* concrete, double s,
                                         int a, int b, double* width, double* height)
 {
     GiveSize(CDXFDoublePoint(), width, height);

@@ -39,6 +39,15 @@ void ShowUnrepresentable(dxf_drawing& drawing)
     AfxMessageBox(kMessageUnrepresentable);
 }
 
+void ShowOutOfMemory(dxf_drawing& drawing) noexcept
+{
+    try {
+        drawing.drawing.ShowOutOfMemory();
+    } catch (...) {
+        // A C++ handler that throws gets no second word.
+    }
+}
+
 dxf::CString Cp1250(dxf_drawing& drawing, const char* utf8)
 {
     bool ok = true;

@@ -106,6 +106,13 @@ int CDXFDrawing::DXFClose()
     return message;
 }
 
+void CDXFDrawing::ShowOutOfMemory()
+{
+    // An empty drawing showed it when it was made.
+    if (m_context && m_context->FirstTimeShown(15))
+        AfxMessageBox(dxf::kMessageOutOfMemory);
+}
+
 int CDXFDrawing::WriteFile(bool rethrow)
 {
     // A write pass that ends in an exception leaves the file empty.

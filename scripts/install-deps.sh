@@ -14,10 +14,11 @@ RENDER_TEST_PKGS="python3-fonttools chromium"
 DEMO_PKGS="$BUILD_PKGS $RENDER_PKGS"
 # The whole test suite (scripts/test.sh): GoogleTest, the readers the files are checked in (ezdxf, its
 # drawing add-on, LibreCAD, poppler, rsvg), the programs of apps/ and their libraries, the install and
-# package checks, a locale with a decimal comma, pytest for the Python package.
+# package checks, a locale with a decimal comma, pytest for the Python package, the hosts in other
+# languages (Free Pascal, C# under mono).
 TEST_PKGS="$BUILD_PKGS $RENDER_PKGS $RENDER_TEST_PKGS libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
            librsvg2-bin libcli11-dev nlohmann-json3-dev zlib1g-dev libpugixml-dev dpkg-dev file locales \
-           python3-pytest"
+           python3-pytest fpc mono-mcs"
 # scripts/bench.sh and bench/render_run.sh: GNU time for the peak memory, the writers' two peers, and
 # the renderer's: ezdxf's drawing add-on and LibreOffice's DXF to PDF conversion.
 BENCH_PKGS="$BUILD_PKGS $RENDER_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf python3-matplotlib \

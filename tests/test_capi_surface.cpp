@@ -107,6 +107,8 @@ TEST(CInterface, EveryPublicOperationHasAFunction)
     }
     // A C host draws the tables of its drawing; it makes no tables of its own on a drawing.
     operations.erase("CDXFUtils::CDXFUtils");
+    // The C interface's own road to message 15, not an operation of a drawing.
+    operations.erase("CDXFDrawing::ShowOutOfMemory");
     EXPECT_GT(operations.size(), 40u);
     for (const std::string& op : operations)
         EXPECT_EQ(1u, covered.count(op)) << op << " has no dxf_ function";

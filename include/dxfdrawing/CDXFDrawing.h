@@ -153,6 +153,9 @@ public:
     ///   was empty from the start), else the number of the message that said why it was not written:
     ///   1 to 7 for the file, 15 when there was no memory for the drawing or its writing
     int DXFClose();
+    /// Shows message 15 (no memory) unless this drawing has shown it, for a layer over the drawing (the C
+    /// interface) whose own allocation for a call failed: the drawing says it once in all.
+    void ShowOutOfMemory();
 
     // --- Drawing operations ------------------------------------------------------------------------
     /// Draws a line.

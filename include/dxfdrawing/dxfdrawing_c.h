@@ -38,6 +38,14 @@
 
 #include <stddef.h>
 
+/** The calling convention of every function and of the message callback: cdecl on 32-bit Windows, whatever
+    the host's compiler takes by default (stdcall with MSVC's /Gz or gcc's -mrtd); elsewhere there is one. */
+#if defined(_WIN32) && !defined(_WIN64)
+#define DXF_CALL __cdecl
+#else
+#define DXF_CALL
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -54,7 +62,7 @@ typedef struct dxf_drawing dxf_drawing;
  * \param utf8 the message text in UTF-8, valid during the call only
  * \param user the pointer given to dxf_set_message_handler
  */
-typedef void (*dxf_message_handler)(int number, const char* utf8, void* user);
+typedef void(DXF_CALL* dxf_message_handler)(int number, const char* utf8, void* user);
 
 /* --- The library ------------------------------------------------------------------------------- */
 
@@ -63,7 +71,7 @@ typedef void (*dxf_message_handler)(int number, const char* utf8, void* user);
  * \return the version, 1 for this interface
  * \sa DXF_ABI_VERSION
  */
-DXFDRAWING_API int dxf_abi_version(void);
+DXFDRAWING_API int DXF_CALL dxf_abi_version(void);
 
 /**
  * Installs the message handler of the process, for every drawing of the C and C++ interfaces alike;
@@ -73,7 +81,7 @@ DXFDRAWING_API int dxf_abi_version(void);
  * \return 0, or 15 when the handler could not be installed (no memory); the previous one then stays
  * \sa DXFSetMessageBoxHandler
  */
-DXFDRAWING_API int dxf_set_message_handler(dxf_message_handler handler, void* user);
+DXFDRAWING_API int DXF_CALL dxf_set_message_handler(dxf_message_handler handler, void* user);
 
 /* --- The drawing ------------------------------------------------------------------------------- */
 
@@ -87,7 +95,7 @@ DXFDRAWING_API int dxf_set_message_handler(dxf_message_handler handler, void* us
  * \return the drawing, or null when there is no memory for it
  * \sa CDXFDrawing::CDXFDrawing
  */
-DXFDRAWING_API dxf_drawing* dxf_drawing_new(const char* path, const char* layer, int colour, int version);
+DXFDRAWING_API dxf_drawing* DXF_CALL dxf_drawing_new(const char* path, const char* layer, int colour, int version);
 
 /**
  * Writes the file now (unless switched off by dxf_will_be_drawn), closes it and frees the drawing;
@@ -97,7 +105,7 @@ DXFDRAWING_API dxf_drawing* dxf_drawing_new(const char* path, const char* layer,
  *   that said why not: 1 to 7 for the file, 15 for memory
  * \sa CDXFDrawing::DXFClose
  */
-DXFDRAWING_API int dxf_drawing_close(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_drawing_close(dxf_drawing* drawing);
 
 /**
  * Switches writing at close off or on.
@@ -105,7 +113,7 @@ DXFDRAWING_API int dxf_drawing_close(dxf_drawing* drawing);
  * \param flag 0 writes nothing at close, any other value writes the file
  * \sa CDXFDrawing::DXFWillBeDrawn
  */
-DXFDRAWING_API void dxf_will_be_drawn(dxf_drawing* drawing, int flag);
+DXFDRAWING_API void DXF_CALL dxf_will_be_drawn(dxf_drawing* drawing, int flag);
 
 /* --- Layers, line types, styles ---------------------------------------------------------------- */
 
@@ -116,7 +124,7 @@ DXFDRAWING_API void dxf_will_be_drawn(dxf_drawing* drawing, int flag);
  * \param colour the layer's colour index (a negative one switches the layer off)
  * \sa CDXFDrawing::AddLayer
  */
-DXFDRAWING_API void dxf_add_layer(dxf_drawing* drawing, const char* name, int colour);
+DXFDRAWING_API void DXF_CALL dxf_add_layer(dxf_drawing* drawing, const char* name, int colour);
 
 /**
  * Sets the layer of entities drawn outside block definitions; any name is accepted.
@@ -124,7 +132,7 @@ DXFDRAWING_API void dxf_add_layer(dxf_drawing* drawing, const char* name, int co
  * \param name the layer name
  * \sa CDXFDrawing::SetCurrentLayer
  */
-DXFDRAWING_API void dxf_set_current_layer(dxf_drawing* drawing, const char* name);
+DXFDRAWING_API void DXF_CALL dxf_set_current_layer(dxf_drawing* drawing, const char* name);
 
 /**
  * Gives the current layer name by the getters' buffer rule.
@@ -134,7 +142,7 @@ DXFDRAWING_API void dxf_set_current_layer(dxf_drawing* drawing, const char* name
  * \return the length of the name in UTF-8, without the zero
  * \sa CDXFDrawing::GetCurrentLayer
  */
-DXFDRAWING_API size_t dxf_get_current_layer(dxf_drawing* drawing, char* buffer, size_t size);
+DXFDRAWING_API size_t DXF_CALL dxf_get_current_layer(dxf_drawing* drawing, char* buffer, size_t size);
 
 /**
  * Adds a line type of the built-in library with a scale, unless it was added before.
@@ -143,7 +151,7 @@ DXFDRAWING_API size_t dxf_get_current_layer(dxf_drawing* drawing, char* buffer, 
  * \param scale the factor of every dash and gap
  * \sa CDXFDrawing::AddLineType
  */
-DXFDRAWING_API void dxf_add_line_type(dxf_drawing* drawing, int number, double scale);
+DXFDRAWING_API void DXF_CALL dxf_add_line_type(dxf_drawing* drawing, int number, double scale);
 
 /**
  * Sets the line type of later entities, when that number was added.
@@ -151,7 +159,7 @@ DXFDRAWING_API void dxf_add_line_type(dxf_drawing* drawing, int number, double s
  * \param number a line type added before (0, 1 and 2 come with every drawing)
  * \sa CDXFDrawing::SetCurrentLineType
  */
-DXFDRAWING_API void dxf_set_current_line_type(dxf_drawing* drawing, int number);
+DXFDRAWING_API void DXF_CALL dxf_set_current_line_type(dxf_drawing* drawing, int number);
 
 /**
  * Returns the current line type number.
@@ -159,7 +167,7 @@ DXFDRAWING_API void dxf_set_current_line_type(dxf_drawing* drawing, int number);
  * \return the number last set, at first 0
  * \sa CDXFDrawing::GetCurrentLineType
  */
-DXFDRAWING_API int dxf_get_current_line_type(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_get_current_line_type(dxf_drawing* drawing);
 
 /**
  * Adds a text style with a font number of the built-in list; names may repeat.
@@ -168,7 +176,7 @@ DXFDRAWING_API int dxf_get_current_line_type(dxf_drawing* drawing);
  * \param font the font number, 6 to 22
  * \sa CDXFDrawing::AddStyle
  */
-DXFDRAWING_API void dxf_add_style(dxf_drawing* drawing, const char* name, int font);
+DXFDRAWING_API void DXF_CALL dxf_add_style(dxf_drawing* drawing, const char* name, int font);
 
 /**
  * Sets the text style of later texts; any name is accepted.
@@ -176,7 +184,7 @@ DXFDRAWING_API void dxf_add_style(dxf_drawing* drawing, const char* name, int fo
  * \param name the style name
  * \sa CDXFDrawing::SetCurrentStyle
  */
-DXFDRAWING_API void dxf_set_current_style(dxf_drawing* drawing, const char* name);
+DXFDRAWING_API void DXF_CALL dxf_set_current_style(dxf_drawing* drawing, const char* name);
 
 /**
  * Gives the current text style name by the getters' buffer rule.
@@ -186,7 +194,7 @@ DXFDRAWING_API void dxf_set_current_style(dxf_drawing* drawing, const char* name
  * \return the length of the name in UTF-8, without the zero
  * \sa CDXFDrawing::GetCurrentStyle
  */
-DXFDRAWING_API size_t dxf_get_current_style(dxf_drawing* drawing, char* buffer, size_t size);
+DXFDRAWING_API size_t DXF_CALL dxf_get_current_style(dxf_drawing* drawing, char* buffer, size_t size);
 
 /* --- Colours, hatching, text height ------------------------------------------------------------ */
 
@@ -196,7 +204,7 @@ DXFDRAWING_API size_t dxf_get_current_style(dxf_drawing* drawing, char* buffer, 
  * \param colour the colour index (7 default, 256 by layer)
  * \sa CDXFDrawing::SetCurrentColor
  */
-DXFDRAWING_API void dxf_set_current_color(dxf_drawing* drawing, int colour);
+DXFDRAWING_API void DXF_CALL dxf_set_current_color(dxf_drawing* drawing, int colour);
 
 /**
  * Returns the current colour index.
@@ -204,7 +212,7 @@ DXFDRAWING_API void dxf_set_current_color(dxf_drawing* drawing, int colour);
  * \return the index last set, at first 7
  * \sa CDXFDrawing::GetCurrentColor
  */
-DXFDRAWING_API int dxf_get_current_color(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_get_current_color(dxf_drawing* drawing);
 
 /**
  * Sets the hatch pattern and its scale for later closed shapes.
@@ -213,7 +221,7 @@ DXFDRAWING_API int dxf_get_current_color(dxf_drawing* drawing);
  * \param scale the factor of the pattern's offsets and dashes
  * \sa CDXFDrawing::SetCurrentHatch
  */
-DXFDRAWING_API void dxf_set_current_hatch(dxf_drawing* drawing, int number, double scale);
+DXFDRAWING_API void DXF_CALL dxf_set_current_hatch(dxf_drawing* drawing, int number, double scale);
 
 /**
  * Returns the current hatch pattern number.
@@ -221,7 +229,7 @@ DXFDRAWING_API void dxf_set_current_hatch(dxf_drawing* drawing, int number, doub
  * \return the number last set, at first 0 (none)
  * \sa CDXFDrawing::GetCurrentHatch
  */
-DXFDRAWING_API int dxf_get_current_hatch(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_get_current_hatch(dxf_drawing* drawing);
 
 /**
  * Sets the colour of later hatches; an index outside 0 to 256 keeps the previous one.
@@ -229,7 +237,7 @@ DXFDRAWING_API int dxf_get_current_hatch(dxf_drawing* drawing);
  * \param colour the colour index
  * \sa CDXFDrawing::SetCurrentHatchColor
  */
-DXFDRAWING_API void dxf_set_current_hatch_color(dxf_drawing* drawing, int colour);
+DXFDRAWING_API void DXF_CALL dxf_set_current_hatch_color(dxf_drawing* drawing, int colour);
 
 /**
  * Returns the hatch colour.
@@ -237,7 +245,7 @@ DXFDRAWING_API void dxf_set_current_hatch_color(dxf_drawing* drawing, int colour
  * \return the index last set, at first 7
  * \sa CDXFDrawing::GetCurrentHatchColor
  */
-DXFDRAWING_API int dxf_get_current_hatch_color(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_get_current_hatch_color(dxf_drawing* drawing);
 
 /**
  * Sets the default height of later texts.
@@ -245,7 +253,7 @@ DXFDRAWING_API int dxf_get_current_hatch_color(dxf_drawing* drawing);
  * \param height the text height in drawing units
  * \sa CDXFDrawing::SetTextHeight
  */
-DXFDRAWING_API void dxf_set_text_height(dxf_drawing* drawing, double height);
+DXFDRAWING_API void DXF_CALL dxf_set_text_height(dxf_drawing* drawing, double height);
 
 /**
  * Returns the default text height.
@@ -253,7 +261,7 @@ DXFDRAWING_API void dxf_set_text_height(dxf_drawing* drawing, double height);
  * \return the height last set, 0.18 for a new drawing
  * \sa CDXFDrawing::GetTextHeight
  */
-DXFDRAWING_API double dxf_get_text_height(dxf_drawing* drawing);
+DXFDRAWING_API double DXF_CALL dxf_get_text_height(dxf_drawing* drawing);
 
 /* --- Entities ---------------------------------------------------------------------------------- */
 
@@ -264,7 +272,7 @@ DXFDRAWING_API double dxf_get_text_height(dxf_drawing* drawing);
  * \param x2, y2 the end
  * \sa CDXFDrawing::Line
  */
-DXFDRAWING_API void dxf_line(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
+DXFDRAWING_API void DXF_CALL dxf_line(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
 
 /**
  * Draws a point.
@@ -272,7 +280,7 @@ DXFDRAWING_API void dxf_line(dxf_drawing* drawing, double x1, double y1, double 
  * \param x, y the point
  * \sa CDXFDrawing::Point
  */
-DXFDRAWING_API void dxf_point(dxf_drawing* drawing, double x, double y);
+DXFDRAWING_API void DXF_CALL dxf_point(dxf_drawing* drawing, double x, double y);
 
 /**
  * Draws a filled area with four corners, in the order given.
@@ -283,7 +291,7 @@ DXFDRAWING_API void dxf_point(dxf_drawing* drawing, double x, double y);
  * \param x4, y4 the fourth corner
  * \sa CDXFDrawing::Solid
  */
-DXFDRAWING_API void dxf_solid(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double x3, double y3,
+DXFDRAWING_API void DXF_CALL dxf_solid(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double x3, double y3,
                               double x4, double y4);
 
 /**
@@ -293,7 +301,7 @@ DXFDRAWING_API void dxf_solid(dxf_drawing* drawing, double x1, double y1, double
  * \param r the radius
  * \sa CDXFDrawing::Circle
  */
-DXFDRAWING_API void dxf_circle(dxf_drawing* drawing, double x, double y, double r);
+DXFDRAWING_API void DXF_CALL dxf_circle(dxf_drawing* drawing, double x, double y, double r);
 
 /**
  * Draws an arc inside a box, counter-clockwise from the start to the end angle.
@@ -304,7 +312,7 @@ DXFDRAWING_API void dxf_circle(dxf_drawing* drawing, double x, double y, double 
  * \param end the end angle in degrees
  * \sa CDXFDrawing::Arc
  */
-DXFDRAWING_API void dxf_arc(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double start,
+DXFDRAWING_API void DXF_CALL dxf_arc(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double start,
                             double end);
 
 /**
@@ -314,7 +322,7 @@ DXFDRAWING_API void dxf_arc(dxf_drawing* drawing, double x1, double y1, double x
  * \param x2, y2 the bottom-right corner of the box
  * \sa CDXFDrawing::Ellipse
  */
-DXFDRAWING_API void dxf_ellipse(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
+DXFDRAWING_API void DXF_CALL dxf_ellipse(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
 
 /**
  * Draws a polyline; a count of 0 draws nothing.
@@ -324,7 +332,7 @@ DXFDRAWING_API void dxf_ellipse(dxf_drawing* drawing, double x1, double y1, doub
  * \param flag 1 closes the polyline, any other value leaves it open
  * \sa CDXFDrawing::Polyline
  */
-DXFDRAWING_API void dxf_polyline(dxf_drawing* drawing, const double* xy, size_t count, int flag);
+DXFDRAWING_API void DXF_CALL dxf_polyline(dxf_drawing* drawing, const double* xy, size_t count, int flag);
 
 /**
  * Draws a closed polyline, hatched when a hatch pattern is set.
@@ -333,7 +341,7 @@ DXFDRAWING_API void dxf_polyline(dxf_drawing* drawing, const double* xy, size_t 
  * \param count the number of vertices
  * \sa CDXFDrawing::Polygon
  */
-DXFDRAWING_API void dxf_polygon(dxf_drawing* drawing, const double* xy, size_t count);
+DXFDRAWING_API void DXF_CALL dxf_polygon(dxf_drawing* drawing, const double* xy, size_t count);
 
 /**
  * Draws a closed rectangle, hatched when a hatch pattern is set.
@@ -342,7 +350,7 @@ DXFDRAWING_API void dxf_polygon(dxf_drawing* drawing, const double* xy, size_t c
  * \param x2, y2 the opposite corner
  * \sa CDXFDrawing::Rectangle
  */
-DXFDRAWING_API void dxf_rectangle(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
+DXFDRAWING_API void DXF_CALL dxf_rectangle(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
 
 /**
  * Draws a text of the current height (dxf_set_text_height).
@@ -354,7 +362,7 @@ DXFDRAWING_API void dxf_rectangle(dxf_drawing* drawing, double x1, double y1, do
  * \param rotation the direction of the baseline in degrees
  * \sa CDXFDrawing::Text
  */
-DXFDRAWING_API void dxf_text(dxf_drawing* drawing, double x, double y, const char* text, int horizontal, int vertical,
+DXFDRAWING_API void DXF_CALL dxf_text(dxf_drawing* drawing, double x, double y, const char* text, int horizontal, int vertical,
                              double rotation);
 
 /**
@@ -368,7 +376,7 @@ DXFDRAWING_API void dxf_text(dxf_drawing* drawing, double x, double y, const cha
  * \param rotation the direction of the baseline in degrees
  * \sa CDXFDrawing::Text
  */
-DXFDRAWING_API void dxf_text_sized(dxf_drawing* drawing, double x, double y, double height, const char* text,
+DXFDRAWING_API void DXF_CALL dxf_text_sized(dxf_drawing* drawing, double x, double y, double height, const char* text,
                                    int horizontal, int vertical, double rotation);
 
 /* --- Blocks, hatches, dimension lines ---------------------------------------------------------- */
@@ -379,14 +387,14 @@ DXFDRAWING_API void dxf_text_sized(dxf_drawing* drawing, double x, double y, dou
  * \param name the block name
  * \sa CDXFDrawing::BeginBlock
  */
-DXFDRAWING_API void dxf_begin_block(dxf_drawing* drawing, const char* name);
+DXFDRAWING_API void DXF_CALL dxf_begin_block(dxf_drawing* drawing, const char* name);
 
 /**
  * Closes the open block definition, its base point the lowest corner drawn into it.
  * \param drawing the drawing
  * \sa CDXFDrawing::EndBlock
  */
-DXFDRAWING_API void dxf_end_block(dxf_drawing* drawing);
+DXFDRAWING_API void DXF_CALL dxf_end_block(dxf_drawing* drawing);
 
 /**
  * Inserts a block, always outside any open definition.
@@ -395,7 +403,7 @@ DXFDRAWING_API void dxf_end_block(dxf_drawing* drawing);
  * \param x, y the insertion point
  * \sa CDXFDrawing::InsertBlock
  */
-DXFDRAWING_API void dxf_insert_block(dxf_drawing* drawing, const char* name, double x, double y);
+DXFDRAWING_API void DXF_CALL dxf_insert_block(dxf_drawing* drawing, const char* name, double x, double y);
 
 /**
  * Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).
@@ -404,7 +412,7 @@ DXFDRAWING_API void dxf_insert_block(dxf_drawing* drawing, const char* name, dou
  * \param count the number of vertices
  * \sa CDXFDrawing::HatchPolyline
  */
-DXFDRAWING_API void dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t count);
+DXFDRAWING_API void DXF_CALL dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t count);
 
 /**
  * Draws a linear dimension from P1 to P2 with its measurement text.
@@ -421,7 +429,7 @@ DXFDRAWING_API void dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, s
  * \param placement where text and arrowheads go, 0 to 6 (see CDXFDrawing::DimensionLine)
  * \sa CDXFDrawing::DimensionLine
  */
-DXFDRAWING_API void dxf_dimension_line(dxf_drawing* drawing, const char* text, double x1, double y1, double x2,
+DXFDRAWING_API void DXF_CALL dxf_dimension_line(dxf_drawing* drawing, const char* text, double x1, double y1, double x2,
                                        double y2, int side, double offset, double text_height, double extension,
                                        double arrow_size, int text_colour, int placement);
 
@@ -435,7 +443,7 @@ DXFDRAWING_API void dxf_dimension_line(dxf_drawing* drawing, const char* text, d
  * \param width, height receive the table's size multiplied by s once more (each may be null)
  * \sa CDXFUtils::RysujTabeleGlowna
  */
-DXFDRAWING_API void dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width,
+DXFDRAWING_API void DXF_CALL dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width,
                                             double* height);
 
 /**
@@ -456,7 +464,7 @@ DXFDRAWING_API void dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, doub
  * \param t18 the scale
  * \sa CDXFUtils::WprowadzDaneDoTabeliGlownej
  */
-DXFDRAWING_API void dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, const char* t2,
+DXFDRAWING_API void DXF_CALL dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, const char* t2,
                                                         const char* t3, const char* t4, const char* t5,
                                                         const char* t6, const char* t7, const char* t8,
                                                         const char* t9, const char* t10, const char* t11,
@@ -475,7 +483,7 @@ DXFDRAWING_API void dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, co
  * \param remarks the remarks column
  * \sa CDXFUtils::DodajWierszDoTabeliStaliProfilowej
  */
-DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count, const char* profile,
+DXFDRAWING_API void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count, const char* profile,
                                                                 double length, double unit_weight,
                                                                 const char* material, const char* remarks);
 
@@ -484,7 +492,7 @@ DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* dra
  * \param drawing the drawing
  * \sa CDXFUtils::UsunWierszeZTabeliStaliProfilowej
  */
-DXFDRAWING_API void dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* drawing);
+DXFDRAWING_API void DXF_CALL dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* drawing);
 
 /**
  * Draws the steel-profile schedule with its totals and the steel-structure class under it.
@@ -495,7 +503,7 @@ DXFDRAWING_API void dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* draw
  * \param width, height receive the table's size multiplied by s once more (each may be null)
  * \sa CDXFUtils::RysujWykazStaliProfilowej
  */
-DXFDRAWING_API void dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y,
+DXFDRAWING_API void DXF_CALL dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y,
                                                      const char* structure_class, double s, double* width,
                                                      double* height);
 
@@ -506,7 +514,7 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, doubl
  * \param number the schedule's number
  * \sa CDXFUtils::WprowadzNumerWykazuStaliProfilowej
  */
-DXFDRAWING_API void dxf_wprowadz_numer_wykazu_stali_profilowej(dxf_drawing* drawing, const char* number);
+DXFDRAWING_API void DXF_CALL dxf_wprowadz_numer_wykazu_stali_profilowej(dxf_drawing* drawing, const char* number);
 
 /**
  * Gives what the steel-profile schedule would print now as a JSON object, by the getters' buffer rule.
@@ -522,7 +530,7 @@ DXFDRAWING_API void dxf_wprowadz_numer_wykazu_stali_profilowej(dxf_drawing* draw
  * \return the length of the text in UTF-8, without the zero
  * \sa CDXFUtils::PlanWykazuStaliProfilowej
  */
-DXFDRAWING_API size_t dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, char* buffer, size_t size);
+DXFDRAWING_API size_t DXF_CALL dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, char* buffer, size_t size);
 
 /**
  * Adds a bar row to the reinforcing-steel schedule.
@@ -533,7 +541,7 @@ DXFDRAWING_API size_t dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, cha
  * \param grade the steel grade, such as "RB500W"
  * \sa CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
  */
-DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double diameter,
+DXFDRAWING_API void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double diameter,
                                                                   double length, int count, const char* grade);
 
 /**
@@ -541,7 +549,7 @@ DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* d
  * \param drawing the drawing
  * \sa CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej
  */
-DXFDRAWING_API void dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing);
+DXFDRAWING_API void DXF_CALL dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing);
 
 /**
  * Draws the reinforcing-steel schedule with the concrete class under it.
@@ -554,7 +562,7 @@ DXFDRAWING_API void dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* dr
  * \param width, height receive the table's size multiplied by s once more (each may be null)
  * \sa CDXFUtils::RysujWykazStaliZbrojeniowej
  */
-DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y,
+DXFDRAWING_API void DXF_CALL dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y,
                                                        const char* concrete, double s, int a, int b, double* width,
                                                        double* height);
 
@@ -586,7 +594,7 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, dou
  * \return the length of the text in UTF-8, without the zero
  * \sa CDXFUtils::PlanWykazuStaliZbrojeniowej
  */
-DXFDRAWING_API size_t dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, char* buffer,
+DXFDRAWING_API size_t DXF_CALL dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, char* buffer,
                                                          size_t size);
 
 /**
@@ -596,7 +604,7 @@ DXFDRAWING_API size_t dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, i
  * \return the number of rows, 0 for a null drawing
  * \sa CDXFUtils::WierszeStaliZbrojeniowej
  */
-DXFDRAWING_API int dxf_wiersze_stali_zbrojeniowej(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_wiersze_stali_zbrojeniowej(dxf_drawing* drawing);
 
 #ifdef __cplusplus
 }
