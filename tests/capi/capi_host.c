@@ -6,7 +6,6 @@
    and the plans with EXPECTED.plan. */
 #include <dxfdrawing_c.h>
 
-#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -31,7 +30,7 @@ struct log {
     char last[512];
 };
 
-static void on_message(int number, const char* utf8, void* user)
+static void DXF_CALL on_message(int number, const char* utf8, void* user)
 {
     struct log* log = (struct log*)user;
     if (log->count < 64)
@@ -67,6 +66,9 @@ static long read_file(FILE* f, char** bytes)
     fclose(f);
     return size;
 }
+
+/* Without <math.h>, whose MinGW inline functions do not compile with stdcall as the default. */
+static int near(double a, double b) { return a - b < 1e-9 && b - a < 1e-9; }
 
 static FILE* open_written(const char* folder)
 {
@@ -205,7 +207,7 @@ static void draw(dxf_drawing* d, struct log* log)
                                         "Belka B-1: zbrojenie", "mgr in\xC5\xBC.", "Jan", "Kowalski", "dr in\xC5\xBC.",
                                         "Anna", "Nowak", "12/2026", "PW", "2026-12-26", "1", "K-01", "1:20");
     dxf_rysuj_tabele_glowna(d, 1000, 0, 1.0, &w, &h);
-    CHECK(fabs(w - 11.2) < 1e-9 && fabs(h - 5.28) < 1e-9);
+    CHECK(near(w, 11.2) && near(h, 5.28));
     dxf_dodaj_wiersz_do_tabeli_stali_profilowej(d, 9, "HEB 300", 1000, 117, "S355", "usuni\xC4\x99ty");
     dxf_usun_wiersze_z_tabeli_stali_profilowej(d);
     dxf_dodaj_wiersz_do_tabeli_stali_profilowej(d, 2, "IPE 160", 3500, 15.8, "S235JR", "s\xC5\x82upy");
