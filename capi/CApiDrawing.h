@@ -27,15 +27,17 @@ struct dxf_drawing
 
 namespace dxfc {
 
-/// Returns a UTF-8 text in code page 1250 (null is empty). Each character the code page lacks, and each
-/// byte that is not UTF-8, becomes '?', and the first time in a drawing message 16 says so.
+/// Returns a UTF-8 text in code page 1250 (null is empty). Each character the code page lacks becomes
+/// \U+XXXX, as CAD programs read it; each byte that is not UTF-8 becomes '?', and the first time in a
+/// drawing message 16 says so.
 dxf::CString Cp1250(dxf_drawing& drawing, const char* utf8);
-/// The same without a drawing: ok becomes false when a character was replaced.
+/// The same without a drawing: ok becomes false when a byte was not UTF-8.
 dxf::CString Cp1250(const char* utf8, bool& ok);
 /// Shows message 16 unless the drawing has shown it.
 void ShowUnrepresentable(dxf_drawing& drawing);
 
-/// Fills a caller's buffer with a code page 1250 text in UTF-8, whole characters only, and a zero;
+/// Fills a caller's buffer with a code page 1250 text in UTF-8 (each \U+XXXX as its character), whole
+/// characters only, and a zero;
 /// returns the length of the whole text in UTF-8.
 std::size_t FillUtf8(const dxf::CString& cp1250, char* buffer, std::size_t size);
 /// The same for a text in UTF-8.

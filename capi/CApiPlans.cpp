@@ -86,7 +86,7 @@ public:
     {
         Comma();
         m_text += '"';
-        for (const char c : DXFCp1250ToUtf8(cp1250.GetString())) {
+        for (const char c : DXFDxfTextToUtf8(cp1250.GetString())) {
             const unsigned char u = static_cast<unsigned char>(c);
             if (c == '"' || c == '\\') {
                 m_text += '\\';

@@ -41,5 +41,5 @@ windows_build() {
 }
 
 windows_build build/windows cmake/toolchain-mingw64.cmake win64
-# 32-bit Windows, for 32-bit Office and other 32-bit hosts: the library and its tests, without the programs.
-windows_build build/windows32 cmake/toolchain-mingw32.cmake win32 -DDXF_BUILD_APPS=OFF -DDXF_BUILD_RENDER=OFF
+# 32-bit Windows, for 32-bit Office and other 32-bit hosts.
+windows_build build/windows32 cmake/toolchain-mingw32.cmake win32

@@ -181,12 +181,15 @@ static void draw(dxf_drawing* d, struct log* log)
     dxf_text_sized(d, 150, 600, 5.0, "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84", 0, 1,
                    15);
     CHECK(log->count == 0);
-    /* Characters code page 1250 lacks become '?', and say so once per drawing. */
+    /* Characters code page 1250 lacks are written as \U+XXXX, as CAD programs read them; a byte that is
+       not UTF-8 becomes '?', and says so once per drawing. */
     dxf_text(d, 0, 700, "\xE6\x97\xA5\xE6\x9C\xAC ok", 0, 4, 0);
+    CHECK(log->count == 0);
+    dxf_text(d, 0, 720, "\xE2\x82\xAC \xC2\xB5 \xE2\x98\x83 \xFF", 0, 4, 0);
     CHECK(log->count == 1 && log->numbers[0] == 16);
     CHECK(strcmp(log->last, "B\xC5\x82" "ad nr 16(Wektorys): Znak spoza strony kodowej 1250! Zast\xC4\x85piono go "
                             "znakiem '?'.") == 0);
-    dxf_text(d, 0, 720, "\xE2\x82\xAC \xC2\xB5 \xE2\x98\x83 \xFF", 0, 4, 0);
+    dxf_text(d, 0, 740, "\xFF", 0, 4, 0);
     CHECK(log->count == 1);
 
     dxf_begin_block(d, "\xC5\x81" "AWA");

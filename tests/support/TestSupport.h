@@ -94,6 +94,9 @@ ReaderResult EzdxfInserts(const std::string& path);
 /// Runs tools/ezdxf-hatch-extents: per HATCH one line, the box of its boundary paths as ezdxf reads them.
 ReaderResult EzdxfHatchExtents(const std::string& path);
 
+/// Runs tools/ezdxf-texts: per TEXT one line, its layer, a tab and its text as ezdxf decodes it, in UTF-8.
+ReaderResult EzdxfTexts(const std::string& path);
+
 /// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced.
 ReaderResult LibreCadRender(const std::string& path);
 
