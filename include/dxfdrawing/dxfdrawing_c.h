@@ -11,7 +11,7 @@
  *   drawing makes a call do nothing (a getter then gives 0 or an empty text).
  * - **Texts.** Every text, name and path is UTF-8 (zero-terminated; a null pointer is an empty text).
  *   Texts and names become code page 1250 in the file; a character that code page lacks is written as
- *   \U+XXXX (four upper-case hexadecimal digits; past U+FFFF its UTF-16 surrogate pair, two escapes),
+ *   \\U+XXXX (four upper-case hexadecimal digits; past U+FFFF its UTF-16 surrogate pair, two escapes),
  *   the form CAD programs and DXF libraries read, and the getters give it back as the character. A byte
  *   that is not valid UTF-8 is written as '?' and shown as message 16, once per drawing. A path is opened as
  *   UTF-8: on Windows through its UTF-16 form, so any Unicode file name works; elsewhere its bytes are
