@@ -11,9 +11,12 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -80,18 +83,30 @@ bool MakeTemporary(const std::string& target, std::string* temporary, std::strin
     std::size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    *temporary = folder + TemporaryName(name, 7) + ".XXXXXX";
-    int fd = ::mkstemp(temporary->data());
-    if (fd < 0) {
-        *why = std::strerror(errno);
-        return false;
+    // Made as mkstemp makes its names, but with the mode of an ordinary file, which the kernel narrows by
+    // the umask (and a folder's default ACL): reading the umask would mean changing it for a moment,
+    // under the host's other threads.
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()) << 32 ^
+                                        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::string stem = folder + TemporaryName(name, 7) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporary = stem;
+        for (int i = 0; i < 6; ++i)
+            *temporary += kLetters[random() % (sizeof kLetters - 1)];
+        int fd;
+        do {
+            fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
     }
-    // The picture is an ordinary file for whoever may read the drawing.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-    return true;
+    *why = std::strerror(errno);
+    return false;
 }
 
 bool Publish(const std::string& temporary, const std::string& target)

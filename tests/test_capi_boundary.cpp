@@ -98,6 +98,7 @@ TEST(CInterfaceBoundary, CharactersOutsideTheCodePageReadBackInTheReaders)
         const dxftest::ReaderResult read = dxftest::EzdxfTexts(path);
         ASSERT_TRUE(read.ok) << read.output;
         EXPECT_EQ(std::string(layer) + "\t" + text + "\n", read.output);
+        DXF_NEED_READER(dxftest::kLibreCad);
         const dxftest::ReaderResult opened = dxftest::LibreCadRender(path);
         EXPECT_TRUE(opened.ok) << opened.output;
     }

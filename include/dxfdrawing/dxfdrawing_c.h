@@ -60,7 +60,7 @@ typedef struct dxf_drawing dxf_drawing;
 
 /**
  * Receives a message the library shows.
- * \param number the message number (1 to 16; 0 for a text without one)
+ * \param number the message number (1 to 17; 0 for a text without one)
  * \param utf8 the message text in UTF-8, valid during the call only
  * \param user the pointer given to dxf_set_message_handler
  */

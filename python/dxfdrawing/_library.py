@@ -3,6 +3,7 @@ import ctypes
 import os
 import sys
 from pathlib import Path
+from typing import Any, List, Tuple
 
 # The interface this package is written for; a library of another ABI version is refused.
 ABI_VERSION = 1
@@ -79,7 +80,7 @@ _OWN_ARGUMENTS = {
 }
 
 
-def library_names():
+def library_names() -> Tuple[str, ...]:
     """The file names the library has on this system, the most specific first."""
     if sys.platform == "win32" or sys.platform == "cygwin":
         return ("dxfdrawing.dll",)
@@ -88,31 +89,31 @@ def library_names():
     return (f"libdxfdrawing.so.{SOVERSION}", "libdxfdrawing.so")
 
 
-def _install_dirs(here):
+def _install_dirs(here: Path) -> List[Path]:
     # Written by `cmake --install`: the library's folder relative to this package's.
     try:
-        from . import _install
+        from . import _install  # type: ignore[attr-defined]
     except ImportError:
         return []
     return [(here / d).resolve() for d in _install.LIBRARY_DIRS]
 
 
-def candidates():
+def candidates() -> List[str]:
     """Where the library is looked for, in order: DXFDRAWING_LIBRARY, beside the package, the install
     prefix; last the bare name, for the system's loader (LD_LIBRARY_PATH, the loader's cache)."""
     explicit = os.environ.get("DXFDRAWING_LIBRARY")
     if explicit:
         return [explicit]
     here = Path(__file__).resolve().parent
-    found = []
+    found: List[str] = []
     for folder in [here] + _install_dirs(here):
         found += [str(folder / name) for name in library_names() if (folder / name).is_file()]
     return found + list(library_names()[:1])
 
 
-def load():
+def load() -> Any:
     """Loads the library and declares every function; raises ImportError naming where it looked."""
-    tried = []
+    tried: List[str] = []
     for path in candidates():
         try:
             lib = ctypes.CDLL(path)

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <filesystem>
+#include <cstdlib>
 #include <sstream>
 #include <system_error>
 #if defined(_WIN32)
@@ -172,6 +173,35 @@ bool ReadersAvailable()
     return false;
 #else
     return true;
+#endif
+}
+
+bool ReaderPresent(const OutsideReader& reader)
+{
+#if defined(_WIN32)
+    (void)reader;
+    return false;  // the readers run on Linux
+#else
+    const std::string probe = std::string("command -v '") + reader.program + "' >/dev/null 2>&1";
+    if (std::system(probe.c_str()) == 0)
+        return true;
+    const char* ci = std::getenv("CI");
+    if (ci && std::string(ci) == "true") {
+        ADD_FAILURE() << reader.name << " (" << reader.program << ") is missing, and under CI=true every outside "
+                      << "reader must run: sh scripts/install-deps.sh test installs the Debian package "
+                      << reader.package;
+        return false;
+    }
+    std::fprintf(stderr,
+                 "skipped: %s (%s) is not installed and could not be installed here (sh scripts/install-deps.sh "
+                 "test installs the Debian package %s); the test reads its file in it\n",
+                 reader.name, reader.program, reader.package);
+    const char* code = std::getenv("DXF_READER_SKIP_CODE");
+    if (code && *code && !::testing::Test::HasFailure()) {
+        std::fflush(nullptr);
+        std::exit(std::atoi(code));
+    }
+    return false;
 #endif
 }
 
