@@ -287,7 +287,7 @@ def test_a_script_that_never_closes_its_drawing_exits_and_writes_the_file(tmp_pa
     run = run_script("""
         import dxfdrawing
         kept = dxfdrawing.Drawing("kept.dxf")
-        kept.text(0, 0, "€½")
+        kept.text(0, 0, "€\\ud800")  # a lone surrogate: message 16
     """, tmp_path)
     assert run.returncode == 0, run.stderr
     assert b"ENTITIES" in (tmp_path / "kept.dxf").read_bytes()
