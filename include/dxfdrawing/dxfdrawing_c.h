@@ -31,7 +31,12 @@
  *   failures are the messages, as in C++.
  * - **Boundary.** No exception leaves a function; nothing allocated on one side is freed on the other;
  *   the library opens and writes its files itself, so no FILE* or heap block passes between the host's
- *   C run-time and the library's.
+ *   C run-time and the library's. A call that cannot get its memory (a count of points past what a
+ *   drawing holds, a text too long for the memory left) draws nothing and shows message 15, once per drawing.
+ * - **Floating point.** Every function saves the caller's floating-point state (x87 and SSE on x86),
+ *   runs with every exception masked and rounding to nearest, and gives the caller's state back, its
+ *   flags too: hosts that unmask exceptions (Delphi, Free Pascal, VB6) need not mask them around a call.
+ * - **Calling convention**: DXF_CALL, cdecl on 32-bit Windows whatever the host compiler's default.
  * - **Exports** are the dxf_ names alone (a version script on Linux, a .def file on Windows), stable
  *   within one dxf_abi_version().
  */
