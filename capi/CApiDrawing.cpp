@@ -132,3 +132,13 @@ double DXF_CALL dxf_get_text_height(dxf_drawing* drawing)
 {
     return Guard(drawing, 0.0, [](dxf_drawing& d) { return d.drawing.GetTextHeight(); });
 }
+
+void DXF_CALL dxf_set_units(dxf_drawing* drawing, int units)
+{
+    Guard(drawing, [&](dxf_drawing& d) { d.drawing.SetUnits(units); });
+}
+
+int DXF_CALL dxf_get_units(dxf_drawing* drawing)
+{
+    return Guard(drawing, 0, [](dxf_drawing& d) { return static_cast<int>(d.drawing.GetUnits()); });
+}

@@ -14,8 +14,8 @@ void DXF_CALL dxf_point(dxf_drawing* drawing, double x, double y)
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.Point(x, y); });
 }
 
-void DXF_CALL dxf_solid(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-               double y4)
+void DXF_CALL dxf_solid(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double x3, double y3,
+                        double x4, double y4)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.Solid(x1, y1, x2, y2, x3, y3, x4, y4); });
 }
@@ -57,13 +57,13 @@ void DXF_CALL dxf_rectangle(dxf_drawing* drawing, double x1, double y1, double x
 }
 
 void DXF_CALL dxf_text(dxf_drawing* drawing, double x, double y, const char* text, int horizontal, int vertical,
-              double rotation)
+                       double rotation)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.Text(x, y, Cp1250(d, text), horizontal, vertical, rotation); });
 }
 
 void DXF_CALL dxf_text_sized(dxf_drawing* drawing, double x, double y, double height, const char* text, int horizontal,
-                    int vertical, double rotation)
+                             int vertical, double rotation)
 {
     Guard(drawing,
           [&](dxf_drawing& d) { d.drawing.Text(x, y, height, Cp1250(d, text), horizontal, vertical, rotation); });
@@ -92,9 +92,9 @@ void DXF_CALL dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t 
     });
 }
 
-void DXF_CALL dxf_dimension_line(dxf_drawing* drawing, const char* text, double x1, double y1, double x2, double y2, int side,
-                        double offset, double text_height, double extension, double arrow_size, int text_colour,
-                        int placement)
+void DXF_CALL dxf_dimension_line(dxf_drawing* drawing, const char* text, double x1, double y1, double x2, double y2,
+                                 int side, double offset, double text_height, double extension, double arrow_size,
+                                 int text_colour, int placement)
 {
     Guard(drawing, [&](dxf_drawing& d) {
         d.drawing.DimensionLine(Cp1250(d, text), x1, y1, x2, y2, side, offset, text_height, extension, arrow_size,

@@ -1,6 +1,9 @@
 #include "entities/CDXFText.h"
 
+#include "entities/CDXFDrawnBox.h"
 #include "entities/DXFAngle.h"
+#include "tables/DXFTextDecode.h"
+#include "tables/DXFTextPlacement.h"
 #include "writer/CDXFMessages.h"
 #include "writer/CDXFWriter.h"
 #include "writer/DXFGroupCodes.h"
@@ -59,4 +62,23 @@ void CDXFText::Write(CDXFWriter& w)
     w.WriteString("AcDbText");
     w.WriteCode(kVerticalJustification);
     w.WriteInt(VerticalGroup(m_vertical));
+}
+
+void CDXFText::AddDrawn(CDXFDrawnBox& box) const
+{
+    using namespace dxf::lettering;
+    if (!(m_height > 0))
+        return;
+    std::string_view bytes(m_text.GetString(), static_cast<std::size_t>(m_text.GetLength()));
+    LaidText laid = LayOut(DecodeText(bytes, box.IsSymbolStyle(m_style)));
+    TextInk ink = InkOf(laid);
+    if (ink.left > ink.right)
+        return;
+    // As the record is read back: group 72 as given, group 73 as written, the style's width factor 1.
+    TextJustification t{m_x1,    m_y1, m_x2, m_y2, m_height, 1.0, dxf::Radians(m_rotation), m_horizontal,
+                        VerticalGroup(m_vertical)};
+    double corners[8];
+    InkCorners(PlaceText(t, laid.width, Descent()), ink, corners);
+    for (int k = 0; k < 4; ++k)
+        box.Add(corners[2 * k], corners[2 * k + 1]);
 }

@@ -243,4 +243,13 @@ void CDXFDrawing::SetTextHeight(double height)
 
 double CDXFDrawing::GetTextHeight() { return Ready() ? m_document->GetTextHeight() : 0.0; }
 
+void CDXFDrawing::SetUnits(long units)
+{
+    // The format's codes run from 0 (unitless) to 20 (parsecs).
+    if (Ready() && units >= 0 && units <= 20)
+        m_document->SetUnits(units);
+}
+
+long CDXFDrawing::GetUnits() { return Ready() ? m_document->GetUnits() : 0; }
+
 void CDXFDrawing::DXFWillBeDrawn(int flag) { m_writeFlag = flag; }

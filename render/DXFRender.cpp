@@ -2,6 +2,7 @@
 
 #include "interface/CDXFDrawingStream.h"
 #include "Canvas.h"
+#include "DrawingUnits.h"
 #include "DXFMessageBox.h"
 #include "Renderer.h"
 #include "Temporaries.h"
@@ -172,6 +173,8 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     dxfrender::Layout layout;
     dxfrender::Extent extent;
     std::string title;
+    DXFRenderOptions resolved = options;
+    bool unitAssumed = false;
     {
         dxfrender::Renderer measure;
         if (!produce(measure, &why) || !measure.Finish(&why)) {
@@ -186,7 +189,15 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
             Say(target, "what it draws spans more units than a number holds (a size of 1e308 or more); it fits no sheet");
             return false;
         }
-        if (!dxfrender::MakeLayout(options, extent, &layout, &why)) {
+        if (!options.mmPerUnit) {
+            // The unit the drawing names; one that names none is taken to be in millimetres.
+            double mm = dxfrender::MmOfUnits(measure.Units());
+            unitAssumed = !(mm > 0);
+            resolved.mmPerUnit = unitAssumed ? 1.0 : mm;
+        }
+        if (options.paperPerTrue)
+            resolved.unitsPerMm = 1.0 / (*options.paperPerTrue * *resolved.mmPerUnit);
+        if (!dxfrender::MakeLayout(resolved, extent, &layout, &why)) {
             Say(target, why);
             return false;
         }
@@ -208,7 +219,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     std::vector<std::string> notes;
     bool ok;
     {
-        dxfrender::Renderer renderer(options, format, temporary.path, layout, title);
+        dxfrender::Renderer renderer(resolved, format, temporary.path, layout, title);
         ok = produce(renderer, &why) && renderer.Finish(&why);
         notes = renderer.Notes();
     }
@@ -227,7 +238,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         *placed = DXFRenderPlacement{layout.paper,   layout.landscape, layout.widthMm,  layout.heightMm,
                                      layout.unitsPerMm, layout.left,  layout.bottom,    layout.ownSheet,
                                      extent.box.x0,   extent.box.y0,  extent.box.x1,    extent.box.y1,
-                                     extent.penMm};
+                                     extent.penMm,    *resolved.mmPerUnit, unitAssumed};
     return true;
 }
 

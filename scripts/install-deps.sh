@@ -14,10 +14,10 @@ RENDER_TEST_PKGS="python3-fonttools chromium"
 DEMO_PKGS="$BUILD_PKGS $RENDER_PKGS"
 # The outside readers some tests read the files in (CTest label "readers"): under CI=true they must be
 # installed; elsewhere, when they cannot be, the install goes on and those tests are skipped, each saying why.
-READER_PKGS="librecad"
+READER_PKGS="librecad libreoffice-draw-nogui"
 # The whole test suite (scripts/test.sh): GoogleTest, the readers the files are checked in (ezdxf, its
-# drawing add-on, poppler, rsvg; LibreCAD above), the programs of apps/ and their libraries, the install and
-# package checks (help2man for the programs' manual pages), a locale with a decimal comma, pytest for the
+# drawing add-on, poppler, rsvg; LibreCAD and LibreOffice above), the programs of apps/ and their
+# libraries, the install and package checks (help2man for the programs' manual pages), a locale with a decimal comma, pytest for the
 # Python package, the tools that build its wheel offline and install it into a fresh virtual
 # environment, mypy for its type hints, and the hosts in other languages (Free Pascal, C# under mono).
 TEST_PKGS="$BUILD_PKGS $RENDER_PKGS $RENDER_TEST_PKGS libgtest-dev python3-ezdxf python3-matplotlib poppler-utils \

@@ -49,7 +49,8 @@ def main() -> None:
         path = Path("out/sheet.dxf")
         path.parent.mkdir(exist_ok=True)
 
-    with dxfdrawing.Drawing(path, layer="TABELE", color=7, version="R2000") as d:
+    # The tables are drawn in centimetres (units 5), as the schedules are.
+    with dxfdrawing.Drawing(path, layer="TABELE", color=7, version="R2000", units=5) as d:
         d.wprowadz_dane_do_tabeli_glownej(*TITLE)
         # Each table returns its size multiplied by s once more (s squared times its size at s = 1; at
         # s = 1 the size itself).

@@ -142,6 +142,15 @@ public:
     /// Returns the default text height.
     /// \return the height last set, 0.18 for a new drawing
     double GetTextHeight();
+    /// Names the unit of the drawing's lengths, which a reader scales the drawing by: the codes of
+    /// \c $INSUNITS, written in release 2000 files alone (release 14 has no such variable). A code
+    /// outside 0 to 20 keeps the previous one.
+    /// \param units 0 unitless (a new drawing's), 1 inches, 2 feet, 4 millimetres, 5 centimetres,
+    ///   6 metres, 14 decimetres, and the other codes of the format up to 20
+    void SetUnits(long units);
+    /// Returns the unit of the drawing's lengths.
+    /// \return the code last set, at first 0 (unitless)
+    long GetUnits();
     /// Switches writing at destruction off or on.
     /// \param flag 0 writes nothing when the drawing is destroyed, any other value writes the file
     void DXFWillBeDrawn(int flag);

@@ -270,6 +270,23 @@ DXFDRAWING_API void DXF_CALL dxf_set_text_height(dxf_drawing* drawing, double he
  */
 DXFDRAWING_API double DXF_CALL dxf_get_text_height(dxf_drawing* drawing);
 
+/**
+ * Names the unit of the drawing's lengths ($INSUNITS, written in release 2000 files alone); a code
+ * outside 0 to 20 keeps the previous one.
+ * \param drawing the drawing
+ * \param units 0 unitless (a new drawing's), 1 inches, 4 millimetres, 5 centimetres, 6 metres, ...
+ * \sa CDXFDrawing::SetUnits
+ */
+DXFDRAWING_API void DXF_CALL dxf_set_units(dxf_drawing* drawing, int units);
+
+/**
+ * Returns the unit of the drawing's lengths.
+ * \param drawing the drawing
+ * \return the code last set, at first 0 (unitless)
+ * \sa CDXFDrawing::GetUnits
+ */
+DXFDRAWING_API int DXF_CALL dxf_get_units(dxf_drawing* drawing);
+
 /* --- Entities ---------------------------------------------------------------------------------- */
 
 /**
@@ -298,8 +315,8 @@ DXFDRAWING_API void DXF_CALL dxf_point(dxf_drawing* drawing, double x, double y)
  * \param x4, y4 the fourth corner
  * \sa CDXFDrawing::Solid
  */
-DXFDRAWING_API void DXF_CALL dxf_solid(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double x3, double y3,
-                              double x4, double y4);
+DXFDRAWING_API void DXF_CALL dxf_solid(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double x3,
+                                       double y3, double x4, double y4);
 
 /**
  * Draws a circle, hatched when a hatch pattern is set.
@@ -320,7 +337,7 @@ DXFDRAWING_API void DXF_CALL dxf_circle(dxf_drawing* drawing, double x, double y
  * \sa CDXFDrawing::Arc
  */
 DXFDRAWING_API void DXF_CALL dxf_arc(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double start,
-                            double end);
+                                     double end);
 
 /**
  * Draws an ellipse inside a box, hatched when a hatch pattern is set.
@@ -369,8 +386,8 @@ DXFDRAWING_API void DXF_CALL dxf_rectangle(dxf_drawing* drawing, double x1, doub
  * \param rotation the direction of the baseline in degrees
  * \sa CDXFDrawing::Text
  */
-DXFDRAWING_API void DXF_CALL dxf_text(dxf_drawing* drawing, double x, double y, const char* text, int horizontal, int vertical,
-                             double rotation);
+DXFDRAWING_API void DXF_CALL dxf_text(dxf_drawing* drawing, double x, double y, const char* text, int horizontal,
+                                      int vertical, double rotation);
 
 /**
  * Draws a text of the given height.
@@ -384,7 +401,7 @@ DXFDRAWING_API void DXF_CALL dxf_text(dxf_drawing* drawing, double x, double y, 
  * \sa CDXFDrawing::Text
  */
 DXFDRAWING_API void DXF_CALL dxf_text_sized(dxf_drawing* drawing, double x, double y, double height, const char* text,
-                                   int horizontal, int vertical, double rotation);
+                                            int horizontal, int vertical, double rotation);
 
 /* --- Blocks, hatches, dimension lines ---------------------------------------------------------- */
 
@@ -437,8 +454,8 @@ DXFDRAWING_API void DXF_CALL dxf_hatch_polyline(dxf_drawing* drawing, const doub
  * \sa CDXFDrawing::DimensionLine
  */
 DXFDRAWING_API void DXF_CALL dxf_dimension_line(dxf_drawing* drawing, const char* text, double x1, double y1, double x2,
-                                       double y2, int side, double offset, double text_height, double extension,
-                                       double arrow_size, int text_colour, int placement);
+                                                double y2, int side, double offset, double text_height,
+                                                double extension, double arrow_size, int text_colour, int placement);
 
 /* --- Sheet tables ------------------------------------------------------------------------------ */
 
@@ -451,7 +468,7 @@ DXFDRAWING_API void DXF_CALL dxf_dimension_line(dxf_drawing* drawing, const char
  * \sa CDXFUtils::RysujTabeleGlowna
  */
 DXFDRAWING_API void DXF_CALL dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width,
-                                            double* height);
+                                                     double* height);
 
 /**
  * Replaces the eighteen texts of the title block.
@@ -471,13 +488,10 @@ DXFDRAWING_API void DXF_CALL dxf_rysuj_tabele_glowna(dxf_drawing* drawing, doubl
  * \param t18 the scale
  * \sa CDXFUtils::WprowadzDaneDoTabeliGlownej
  */
-DXFDRAWING_API void DXF_CALL dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, const char* t2,
-                                                        const char* t3, const char* t4, const char* t5,
-                                                        const char* t6, const char* t7, const char* t8,
-                                                        const char* t9, const char* t10, const char* t11,
-                                                        const char* t12, const char* t13, const char* t14,
-                                                        const char* t15, const char* t16, const char* t17,
-                                                        const char* t18);
+DXFDRAWING_API void DXF_CALL dxf_wprowadz_dane_do_tabeli_glownej(
+    dxf_drawing* drawing, const char* t1, const char* t2, const char* t3, const char* t4, const char* t5,
+    const char* t6, const char* t7, const char* t8, const char* t9, const char* t10, const char* t11, const char* t12,
+    const char* t13, const char* t14, const char* t15, const char* t16, const char* t17, const char* t18);
 
 /**
  * Adds a row to the steel-profile schedule.
@@ -490,9 +504,10 @@ DXFDRAWING_API void DXF_CALL dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* dr
  * \param remarks the remarks column
  * \sa CDXFUtils::DodajWierszDoTabeliStaliProfilowej
  */
-DXFDRAWING_API void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count, const char* profile,
-                                                                double length, double unit_weight,
-                                                                const char* material, const char* remarks);
+DXFDRAWING_API void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count,
+                                                                         const char* profile, double length,
+                                                                         double unit_weight, const char* material,
+                                                                         const char* remarks);
 
 /**
  * Removes every row of the steel-profile schedule.
@@ -511,8 +526,8 @@ DXFDRAWING_API void DXF_CALL dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_draw
  * \sa CDXFUtils::RysujWykazStaliProfilowej
  */
 DXFDRAWING_API void DXF_CALL dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y,
-                                                     const char* structure_class, double s, double* width,
-                                                     double* height);
+                                                              const char* structure_class, double s, double* width,
+                                                              double* height);
 
 /**
  * Sets the number the steel-profile schedule's title ends with ("WYKAZ STALI PROFILOWEJ NR 3"); an empty
@@ -549,7 +564,7 @@ DXFDRAWING_API size_t DXF_CALL dxf_plan_wykazu_stali_profilowej(dxf_drawing* dra
  * \sa CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
  */
 DXFDRAWING_API void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double diameter,
-                                                                  double length, int count, const char* grade);
+                                                                           double length, int count, const char* grade);
 
 /**
  * Removes every bar row and forgets the grades.
@@ -570,8 +585,8 @@ DXFDRAWING_API void DXF_CALL dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_dr
  * \sa CDXFUtils::RysujWykazStaliZbrojeniowej
  */
 DXFDRAWING_API void DXF_CALL dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y,
-                                                       const char* concrete, double s, int a, int b, double* width,
-                                                       double* height);
+                                                                const char* concrete, double s, int a, int b,
+                                                                double* width, double* height);
 
 /**
  * Gives what the reinforcing-steel schedule would print if it were drawn now as a JSON object, by the
@@ -602,7 +617,7 @@ DXFDRAWING_API void DXF_CALL dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* dra
  * \sa CDXFUtils::PlanWykazuStaliZbrojeniowej
  */
 DXFDRAWING_API size_t DXF_CALL dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, char* buffer,
-                                                         size_t size);
+                                                                  size_t size);
 
 /**
  * Returns how many bar rows the reinforcing-steel schedule holds (the rows themselves are those the

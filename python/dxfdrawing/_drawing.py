@@ -115,15 +115,18 @@ class Drawing:
 
     path: the file (str, bytes or a path-like object), opened at once: one that cannot be opened
     raises DXFFileError here; layer and color: the first layer and its color (colour= is the same);
-    version: "R2000" (or 1) for release 2000 ("AC1015"), "R14" (or 0) for release 14 ("AC1014").
+    version: "R2000" (or 1) for release 2000 ("AC1015"), "R14" (or 0) for release 14 ("AC1014");
+    units: the unit of the drawing's lengths, as set_units takes it (0, unitless, by default).
     """
 
     def __init__(self, path: Path, layer: Text = "0", color: Optional[int] = None,
-                 version: Union[str, int] = "R2000", *, colour: Optional[int] = None) -> None:
+                 version: Union[str, int] = "R2000", *, colour: Optional[int] = None,
+                 units: int = 0) -> None:
         self.path = path
         self._handle: Optional[ctypes.c_void_p] = None
         arguments = (_path(path), _text_bytes(layer, "layer"),
                      integer(alias(color, colour, "color", 7), "color"), _version_flag(version))
+        unit_code = integer(units, "units")
         with Held() as held:
             handle = _lib.dxf_drawing_new(*arguments)
         if not handle:
@@ -139,6 +142,8 @@ class Drawing:
         _open.add(self)
         for number, message in held:
             _messages.warn(number, message)
+        if unit_code:
+            self.set_units(unit_code)
 
     # --- The file ---------------------------------------------------------------------------------
     def close(self) -> None:
@@ -267,6 +272,16 @@ class Drawing:
     def get_text_height(self) -> float:
         """Returns the height of texts drawn without one."""
         return float(_lib.dxf_get_text_height(self._handle))
+
+    def set_units(self, units: int) -> None:
+        """Names the unit of the drawing's lengths, the codes of $INSUNITS (written in release 2000
+        files alone): 0 unitless, 1 inches, 4 millimetres, 5 centimetres, 6 metres, ... up to 20; a
+        code outside them keeps the previous one."""
+        _lib.dxf_set_units(self._handle, integer(units, "units"))
+
+    def get_units(self) -> int:
+        """Returns the unit of the drawing's lengths, 0 (unitless) unless set."""
+        return int(_lib.dxf_get_units(self._handle))
 
     # --- Entities ---------------------------------------------------------------------------------
     # The calls of every entity check their numbers only when ctypes refused them: no wrapper on the way.

@@ -43,6 +43,8 @@ FUNCTIONS = (
     ("dxf_get_current_hatch_color", _I, ()),
     ("dxf_set_text_height", None, (_D,)),
     ("dxf_get_text_height", _D, ()),
+    ("dxf_set_units", None, (_I,)),
+    ("dxf_get_units", _I, ()),
     ("dxf_line", None, (_D, _D, _D, _D)),
     ("dxf_point", None, (_D, _D)),
     ("dxf_solid", None, (_D,) * 8),

@@ -117,6 +117,8 @@ static void check_null_drawing(void)
     CHECK(buffer[0] == '\0');
     CHECK(dxf_get_current_color(NULL) == 0);
     CHECK(dxf_get_text_height(NULL) == 0.0);
+    dxf_set_units(NULL, 5);
+    CHECK(dxf_get_units(NULL) == 0);
     dxf_rysuj_tabele_glowna(NULL, 0, 0, 1, &w, &h);
     CHECK(w == 0 && h == 0);
     CHECK(dxf_plan_wykazu_stali_zbrojeniowej(NULL, 0, 1, buffer, sizeof buffer) == 0 && buffer[0] == '\0');
@@ -163,6 +165,9 @@ static void draw(dxf_drawing* d, struct log* log)
     CHECK(dxf_get_current_hatch(d) == 31);
     dxf_set_text_height(d, 2.5);
     CHECK(dxf_get_text_height(d) == 2.5);
+    dxf_set_units(d, 5);
+    dxf_set_units(d, 21); /* no such unit: centimetres stay */
+    CHECK(dxf_get_units(d) == 5);
 
     dxf_line(d, 0, 0, 100, 0);
     dxf_point(d, 5, 5);
@@ -178,8 +183,8 @@ static void draw(dxf_drawing* d, struct log* log)
     dxf_set_current_layer(d, "OSIE");
     dxf_set_current_line_type(d, 0);
     dxf_text(d, 150, 560, "Przekr\xC3\xB3j A-A", 1, 4, 0);
-    dxf_text_sized(d, 150, 600, 5.0, "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84", 0, 1,
-                   15);
+    dxf_text_sized(d, 150, 600, 5.0,
+                   "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84", 0, 1, 15);
     CHECK(log->count == 0);
     /* Characters code page 1250 lacks are written as \U+XXXX, as CAD programs read them; a byte that is
        not UTF-8 becomes '?', and says so once per drawing. */

@@ -40,8 +40,8 @@ int main(int argc, char** argv)
     dxf_circle(d, 150, 250, 50);
     dxf_set_current_layer(d, "OSIE");
     dxf_line(d, 150, -20, 150, 520);
-    dxf_text_sized(d, 150, 560, 25, "Przekr\xC3\xB3j \xC3\x98" "12 \xE2\x80\x93 \xC2\xB1" "2 mm, \xCF\x86, \xE2\x89\xA4", 1, 4,
-                   0);
+    dxf_text_sized(d, 150, 560, 25,
+                   "Przekr\xC3\xB3j \xC3\x98" "12 \xE2\x80\x93 \xC2\xB1" "2 mm, \xCF\x86, \xE2\x89\xA4", 1, 4, 0);
     dxf_line(d, 0, 0, NAN, 0); /* message 8: drawn nothing */
     dxf_will_be_drawn(d, 1);
     result = dxf_drawing_close(d);

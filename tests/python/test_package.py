@@ -71,9 +71,22 @@ def test_getters_give_back_what_was_set(tmp_path):
         d.set_current_hatch(19, 2.0)
         d.set_current_hatch_color(8)
         d.set_text_height(2.5)
+        d.set_units(6)
         got = (d.get_current_line_type(), d.get_current_color(), d.get_current_hatch(),
-               d.get_current_hatch_color(), d.get_text_height())
-        assert got == (6, 3, 19, 8, 2.5)
+               d.get_current_hatch_color(), d.get_text_height(), d.get_units())
+        assert got == (6, 3, 19, 8, 2.5, 6)
+
+
+def test_the_unit_is_written_as_insunits_in_release_2000_alone(tmp_path):
+    for version, units, want in ((1, 0, b"     0"), (1, 5, b"     5"), (0, 5, None)):
+        path = tmp_path / f"u{version}{units}.dxf"
+        with dxfdrawing.Drawing(path, version=version, units=units) as d:
+            assert d.get_units() == units
+        data = path.read_bytes()
+        if want is None:
+            assert b"$INSUNITS" not in data
+        else:
+            assert b"$INSUNITS\r\n 70\r\n" + want + b"\r\n" in data
 
 
 def test_a_character_outside_code_page_1250_is_its_escape_and_a_lone_surrogate_a_warning(tmp_path):

@@ -270,6 +270,30 @@ ReaderResult LibreCadRender(const std::string& path)
     return r;
 }
 
+ReaderResult LibreOfficePdf(const std::vector<std::string>& paths, const std::string& folder)
+{
+    // A profile of its own: one in use by another office, or a first start's questions, stop the conversion.
+    std::string command = "timeout 300 soffice --headless '-env:UserInstallation=file://" + folder +
+                          "/office-profile' --convert-to pdf --outdir '" + folder + "'";
+    std::vector<std::string> pdfs;
+    for (const std::string& path : paths) {
+        command += " '" + path + "'";
+        std::string stem = std::filesystem::path(path).stem().string();
+        pdfs.push_back(folder + "/" + stem + ".pdf");
+        std::remove(pdfs.back().c_str());
+    }
+    ReaderResult r = RunCommand(command);
+    r.ok = true;
+    for (const std::string& pdf : pdfs) {
+        std::error_code error;
+        if (!(std::filesystem::file_size(pdf, error) > 0) || error) {
+            r.ok = false;
+            r.output += "no PDF: " + pdf + "\n";
+        }
+    }
+    return r;
+}
+
 std::vector<std::string> DataLines(const std::string& name)
 {
     std::string bytes = ReadFile(DXF_SOURCE_DIR "/tests/data/" + name);

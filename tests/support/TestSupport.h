@@ -125,6 +125,10 @@ ReaderResult EzdxfTexts(const std::string& path);
 /// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced. Call DXF_NEED_READER(kLibreCad) first.
 ReaderResult LibreCadRender(const std::string& path);
 
+/// Converts DXF files to PDF in LibreOffice headless, in a fresh profile of the folder, the PDFs beside
+/// them; ok when every file gave a PDF.
+ReaderResult LibreOfficePdf(const std::vector<std::string>& paths, const std::string& folder);
+
 /// Returns the lines of a file in tests/data: one line of a written file per text line, without CR LF.
 std::vector<std::string> DataLines(const std::string& name);
 

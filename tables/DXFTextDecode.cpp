@@ -1,4 +1,4 @@
-#include "TextDecode.h"
+#include "tables/DXFTextDecode.h"
 
 #include "DXFCodePage.h"
 #include "tables/DXFLettering.h"
@@ -6,7 +6,7 @@
 #include <array>
 #include <cctype>
 
-namespace dxfrender {
+namespace dxf::lettering {
 
 namespace {
 
@@ -137,4 +137,4 @@ std::string ToUtf8(const std::u32string& text)
     return out;
 }
 
-}  // namespace dxfrender
+}  // namespace dxf::lettering
