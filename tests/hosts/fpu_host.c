@@ -28,7 +28,7 @@ static void check(const char* name, int want8, int close, int got_close)
     memset(messages, 0, sizeof messages);
 }
 
-static dxf_drawing* open(const char* folder, const char* name)
+static dxf_drawing* new_drawing(const char* folder, const char* name)
 {
     char path[1024];
     snprintf(path, sizeof path, "%s/%s", folder, name);
@@ -43,15 +43,15 @@ int main(int argc, char** argv)
         return 2;
     }
     dxf_set_message_handler(on_message, NULL);
-    d = open(argv[1], "circle.dxf");
+    d = new_drawing(argv[1], "circle.dxf");
     dxf_circle(d, 1e308, 0, 1e308);
     dxf_line(d, 0, 0, 10, 10);
     check("circle", 1, 0, dxf_drawing_close(d));
-    d = open(argv[1], "arc.dxf");
+    d = new_drawing(argv[1], "arc.dxf");
     dxf_arc(d, -1e308, 1e308, 1e308, -1e308, 0, 90);
     dxf_line(d, 0, 0, 10, 10);
     check("arc", 1, 0, dxf_drawing_close(d));
-    d = open(argv[1], "line.dxf");
+    d = new_drawing(argv[1], "line.dxf");
     dxf_line(d, -1.7e308, 0, 1.7e308, 0);
     check("line", 0, 0, dxf_drawing_close(d));
     return failures ? 1 : 0;
