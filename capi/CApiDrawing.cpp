@@ -6,37 +6,6 @@
 using dxfc::Cp1250;
 using dxfc::Guard;
 
-dxf_drawing* DXF_CALL dxf_drawing_new(const char* path, const char* layer, int colour, int version)
-{
-    const dxfc::FloatingPointScope scope;
-    try {
-        bool ok = true;
-        const dxf::CString first = Cp1250(layer, ok);
-        auto drawing = std::make_unique<dxf_drawing>(path ? path : "", first, colour, version);
-        if (!ok)
-            dxfc::ShowUnrepresentable(*drawing);
-        return drawing.release();
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-int DXF_CALL dxf_drawing_close(dxf_drawing* drawing)
-{
-    if (!drawing)
-        return 0;
-    const dxfc::FloatingPointScope scope;
-    int message;
-    try {
-        message = drawing->drawing.DXFClose();
-    } catch (...) {
-        // A C++ message handler threw while the file was written: the file was left empty.
-        message = 6;
-    }
-    delete drawing;
-    return message;
-}
-
 void DXF_CALL dxf_will_be_drawn(dxf_drawing* drawing, int flag)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.DXFWillBeDrawn(flag); });

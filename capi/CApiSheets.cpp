@@ -70,6 +70,15 @@ void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing
     });
 }
 
+void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(dxf_drawing* drawing, double diameter,
+                                                                      double length, int count, const char* grade,
+                                                                      const char* mark)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        d.drawing.DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, Cp1250(d, grade), Cp1250(d, mark));
+    });
+}
+
 void DXF_CALL dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing)
 {
     Guard(drawing, [](dxf_drawing& d) { d.drawing.UsunWierszeZTabeliStaliZbrojeniowej(); });
@@ -81,5 +90,24 @@ void DXF_CALL dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x,
     GiveSize(CDXFDoublePoint(), width, height);
     Guard(drawing, [&](dxf_drawing& d) {
         GiveSize(d.drawing.RysujWykazStaliZbrojeniowej(x, y, Cp1250(d, concrete), s, a, b), width, height);
+    });
+}
+
+void DXF_CALL dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        CDXFReinforcementOptions& options = d.rebarOptions;
+        options.wideGroups = (flags & DXF_REBAR_WIDE_GROUPS) != 0;
+        options.grandTotal = (flags & DXF_REBAR_GRAND_TOTAL) != 0;
+        options.twoDecimalUnitMasses = (flags & DXF_REBAR_TWO_DECIMAL_UNIT_MASSES) != 0;
+        d.drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+    });
+}
+
+void DXF_CALL dxf_wprowadz_element_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, const char* element)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        d.rebarOptions.element = Cp1250(d, element);
+        d.drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(d.rebarOptions);
     });
 }

@@ -2,10 +2,8 @@
 
 #include "writer/CDXFWriter.h"
 #include "entities/CDXFInsert.h"
-#include "writer/CDXFMessages.h"
 #include "platform/DXFCaseFold.h"
 #include "tables/DXFLettering.h"
-#include "DXFMessageBox.h"
 
 #include <cmath>
 #include <limits>
@@ -77,8 +75,8 @@ void CDXFDocument::DropUndefinedInserts()
         const CString& name = insert->GetName();
         return m_blockNames.count(std::string(name.GetString(), static_cast<size_t>(name.GetLength()))) == 0;
     });
-    if (dropped > 0 && m_context.FirstTimeShown(12))
-        AfxMessageBox(dxf::kMessageNoBlock);
+    if (dropped > 0)
+        m_context.Raise(DXFMessageId::NoBlock);
 }
 void CDXFDocument::AddBlockRecord(const CString& name) { m_tables.BlockRecords().AddBlockRecord(name); }
 

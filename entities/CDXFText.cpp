@@ -4,10 +4,8 @@
 #include "entities/DXFAngle.h"
 #include "tables/DXFTextDecode.h"
 #include "tables/DXFTextPlacement.h"
-#include "writer/CDXFMessages.h"
 #include "writer/CDXFWriter.h"
 #include "writer/DXFGroupCodes.h"
-#include "DXFMessageBox.h"
 
 #include <cmath>
 
@@ -51,8 +49,7 @@ void CDXFText::Write(CDXFWriter& w)
     if (const CString* record = w.Context().StyleRecordName(m_style)) {
         w.WriteString(*record);
     } else {
-        if (w.Context().FirstTimeShown(13))
-            AfxMessageBox(dxf::kMessageNoStyle);
+        w.Context().Raise(DXFMessageId::NoStyle);
         w.WriteString("STANDARD");
     }
     w.WriteCode(kHorizontalJustification);

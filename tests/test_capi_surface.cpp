@@ -98,7 +98,7 @@ TEST(CInterface, EveryPublicOperationHasAFunction)
     }
     std::set<std::string> operations = PublicOperations("CDXFDrawing.h", "CDXFDrawing");
     const std::set<std::string> tables = PublicOperations("CDXFUtils.h", "CDXFUtils");
-    EXPECT_EQ(12u + 1u, tables.size()) << "the twelve table operations (nine that draw or enter, three that give "
+    EXPECT_EQ(13u + 1u, tables.size()) << "the thirteen table operations (ten that draw or enter, three that give "
                                            "a schedule's plan or rows) and the constructor";
     for (const std::string& op : tables) {
         // The drawing forwards each table operation to its own tables: the C function names the tables'.
@@ -107,8 +107,6 @@ TEST(CInterface, EveryPublicOperationHasAFunction)
     }
     // A C host draws the tables of its drawing; it makes no tables of its own on a drawing.
     operations.erase("CDXFUtils::CDXFUtils");
-    // The C interface's own road to message 15, not an operation of a drawing.
-    operations.erase("CDXFDrawing::ShowOutOfMemory");
     EXPECT_GT(operations.size(), 40u);
     for (const std::string& op : operations)
         EXPECT_EQ(1u, covered.count(op)) << op << " has no dxf_ function";

@@ -481,7 +481,7 @@ TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
                                                 : c.laterPath + "/dxf-faults-" + std::to_string(getpid()) + ".dxf";
         ChildReport r = RunInChild(c, path, later);
         EXPECT_TRUE(r.exitedCleanly) << "the child crashed or stopped early";
-        EXPECT_EQ((Lines{dxf::kFileMessages[c.message - 1]}), r.messages);
+        EXPECT_EQ((Lines{DXFMessageText(DXFMessageIdOf(c.message))}), r.messages);
         EXPECT_FALSE(r.leaked);
         if (c.disk)
             c.disk(path);
@@ -601,7 +601,7 @@ TEST(Faults, AFolderSwappedWithALinkNeverTakesTheDrawingThroughIt)
             }
             if (messages.Messages().size() == before)
                 ++written;
-            else if (messages.Messages().back() == dxf::kFileMessages[4])
+            else if (messages.Messages().back() == DXFMessageText(DXFMessageId::AccessDenied))
                 ++refused;
         }
     }

@@ -22,7 +22,7 @@ const std::map<std::string, int> kTierOfFolder = {
 };
 const std::map<std::string, int> kTierOfPublicHeader = {
     {"DXFExport.h", 0},      {"DXFString.h", 0},     {"DXFArray.h", 0},    {"DXFMap.h", 0},
-    {"DXFMessageBox.h", 0},  {"DXFCodePage.h", 0},   {"CDXFDoublePoint.h", 5},
+    {"DXFMessageBox.h", 0},  {"DXFMessage.h", 0},  {"DXFCodePage.h", 0},   {"CDXFDoublePoint.h", 5},
     {"CDXFDrawing.h", 5},    {"CDXFUtils.h", 5},     {"dxfdrawing.h", 5},  {"dxfdrawing_c.h", 6},
     {"CDXFSchedulePlan.h", 5},
 };

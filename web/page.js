@@ -10,7 +10,7 @@ const Texts = {
     options: "Opcje", kind: "Rodzaj", kindAuto: "rozpoznaj z nagłówka", kindRebar: "wykaz stali zbrojeniowej",
     kindProfiles: "wykaz stali profilowej", kindSheet: "cały arkusz (JSON)", sheetName: "Arkusz (nazwa)",
     elements: "Liczba elementów", concrete: "Beton", structureClass: "Klasa wykonania", version: "Wersja DXF",
-    strict: "Ostrzeżenia jako błędy", number: "Numer wykazu profili", titleBlock: "Tabela główna (arkusz JSON)",
+    strict: "Ostrzeżenia jako błędy", total: "Masa całkowita", number: "Numer wykazu profili", titleBlock: "Tabela główna (arkusz JSON)",
     titleHint: "Wypełnione pola zastępują pola tabeli głównej w opisie arkusza.", result: "Wykaz", downloadDxf: "Pobierz DXF", downloadSvg: "Pobierz SVG",
     printPdf: "Drukuj / PDF", waiting: "Wybierz plik z listą prętów lub profili.", working: "Liczę…",
     done: (n) => "Gotowe: " + n + ".", failed: "Nie narysowano wykazu.", warnings: "ostrzeżenia", errors: "błędy",
@@ -22,7 +22,7 @@ const Texts = {
     options: "Options", kind: "Kind", kindAuto: "recognise from the header", kindRebar: "reinforcement schedule",
     kindProfiles: "steel-profile schedule", kindSheet: "whole sheet (JSON)", sheetName: "Sheet (name)",
     elements: "Identical elements", concrete: "Concrete", structureClass: "Execution class", version: "DXF version",
-    strict: "Warnings as errors", number: "Profile schedule number", titleBlock: "Title block (JSON sheet)",
+    strict: "Warnings as errors", total: "Total mass", number: "Profile schedule number", titleBlock: "Title block (JSON sheet)",
     titleHint: "Fields filled in here take the place of the title block's fields in the sheet description.", result: "Schedule", downloadDxf: "Download DXF", downloadSvg: "Download SVG",
     printPdf: "Print / PDF", waiting: "Choose a file with a bar or profile list.", working: "Working…",
     done: (n) => "Done: " + n + ".", failed: "No schedule was drawn.", warnings: "warnings", errors: "errors",
@@ -78,7 +78,8 @@ function pastedBytes(textValue) {
   return new TextEncoder().encode(textValue.replace(/\r\n?/g, "\n"));
 }
 
-/// Turns a list into its schedule: {dxf: Uint8Array, svg: string, warnings: string[], errors: string[]}.
+/// Turns a list into its schedule: {dxf: Uint8Array, svg: string, warnings: string[], errors: string[],
+/// notes: string[]} (notes: what is worth saying of the schedule, such as a grade's wide group).
 async function schedule({ name, bytes, kind, options }) {
   const m = await engine();
   name = name || "wykaz.csv";
@@ -108,7 +109,7 @@ async function schedule({ name, bytes, kind, options }) {
       const dxf = m.HEAPU8.slice(dxfPtr, dxfPtr + dxfLength);
       const svg = m.UTF8ToString(m._dxfweb_svg(result));
       const messages = JSON.parse(m.UTF8ToString(m._dxfweb_messages(result)));
-      return { dxf, svg, warnings: messages.warnings, errors: messages.errors };
+      return { dxf, svg, warnings: messages.warnings, errors: messages.errors, notes: messages.notes || [] };
     } finally {
       m._dxfweb_free(result);
     }
@@ -137,6 +138,7 @@ function applyLanguage() {
 
 function options() {
   const o = { version: $("version").value, strict: $("strict").checked };
+  if ($("total").checked) o.total = true;
   if ($("sheet").value.trim()) o.sheet = $("sheet").value.trim();
   if ($("elements").value && Number($("elements").value) !== 1) o.elements = Number($("elements").value);
   if ($("concrete").value.trim()) o.concrete = $("concrete").value.trim();
@@ -258,6 +260,7 @@ async function run() {
       $("print").hidden = false;
     }
     $("status").textContent = text("done", stem(current.name) + ".dxf") +
+      (result.notes && result.notes.length ? " " + result.notes.join("; ") + "." : "") +
       (result.warnings.length ? " " + result.warnings.length + " " + text("warnings") + "." : "");
   } else {
     $("status").textContent = text("failed");
@@ -306,7 +309,7 @@ function start() {
     current = { name: "wklejone.txt", bytes: pastedBytes($("paste").value) };
     await run();
   });
-  for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict"]) $(id).addEventListener("change", run);
+  for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict", "total"]) $(id).addEventListener("change", run);
   $("print").addEventListener("click", () => window.print());
   engine().then(() => { document.body.dataset.ready = "1"; });
 }

@@ -34,8 +34,14 @@ CsvReader::CsvReader(std::string path, std::string text) : m_path(std::move(path
 {
     static const char kBom[] = "\xEF\xBB\xBF";
     if (m_text.compare(0, 3, kBom) == 0)
-        m_at = 3;
+        m_start = m_at = 3;
     m_separator = DetectSeparator(m_text, m_at);
+}
+
+void CsvReader::Rewind()
+{
+    m_at = m_start;
+    m_line = 1;
 }
 
 bool CsvReader::Next(CsvRecord& record)

@@ -29,6 +29,8 @@ class CsvReader
 public:
     CsvReader(std::string path, std::string text);
     char Separator() const { return m_separator; }
+    /// Goes back to the first record.
+    void Rewind();
     /// Reads the next record that is not blank into record; false at the end of the text.
     bool Next(CsvRecord& record);
 
@@ -42,6 +44,7 @@ private:
 
     std::string m_path;
     std::string m_text;
+    size_t m_start = 0;  // after a byte order mark
     size_t m_at = 0;
     int m_line = 1;
     char m_separator = ',';

@@ -63,11 +63,14 @@ Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
         return static_cast<int>(ParseNumber(request.elements, false, kElements, Location{"option --elements", 0, 0, ""}));
     });
     schedule.concrete = OptionText(request.concrete, "--concrete");
+    schedule.options.grandTotal = request.total;
+    schedule.options.twoDecimalUnitMasses = request.tableUnitMasses;
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet));
     BarsFromTable(list, warnings, schedule);
     CheckConcrete(schedule, Location{request.input}, "--concrete C30/37", warnings);
     if (!list.note.empty())
         drawing.notes.push_back(list.note);
+    drawing.notes.insert(drawing.notes.end(), schedule.notes.begin(), schedule.notes.end());
     drawing.rebar = std::move(schedule);
     return drawing;
 }

@@ -23,6 +23,8 @@ struct CommandRequest
     std::string number;  // of the profile schedule
     bool r14 = false;
     bool strict = false;
+    bool total = false;  // the mass of every grade together under the reinforcement schedule
+    bool tableUnitMasses = false;  // the printed tables' two-decimal unit masses
 };
 
 /// Returns the sheet a command draws: reads and checks its input and options. Throws UsageError for a

@@ -3,6 +3,7 @@
 #include "Paths.h"
 #include "TemporaryFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -122,6 +123,51 @@ private:
     DXFMessageBoxHandler m_previous;
 };
 
+// Rows of tables as a sheet reads: left to right, a new row under the tallest of the one before when the
+// next table would reach past this width (an A0 sheet's, in table units at 1:1).
+constexpr double kElementsRowWidth = 115;
+
+// One schedule for each element, in the order the list names them, then the summary of all of them; the
+// schedules' own masses for their identical elements where the list gives their number, else --elements.
+void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout)
+{
+    double x0, y0;
+    layout.Place(rebar.at, x0, y0);
+    const double s = rebar.at.scale;
+    double x = x0, y = y0, rowHeight = 0, right = x0;
+    auto place = [&](const CDXFDoublePoint& size) {
+        rowHeight = std::max(rowHeight, size.y / s);
+        right = std::max(right, x + size.x / s);
+        x += size.x / s + kTableGap * s;
+    };
+    auto room = [&](double width) {
+        if (x > x0 && x + width * s > x0 + kElementsRowWidth * s) {
+            x = x0;
+            y -= rowHeight + kTableGap * s;
+            rowHeight = 0;
+        }
+    };
+    CDXFReinforcementSummary summary;
+    for (const RebarElement& element : rebar.parts) {
+        CDXFReinforcementOptions options = rebar.options;
+        options.element = element.name;
+        drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+        drawing.UsunWierszeZTabeliStaliZbrojeniowej();
+        for (const CDXFReinforcingSteelRow& row : element.bars.Rows())
+            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade,
+                                                         row.m_mark);
+        const int elements = element.elements > 1 ? element.elements : rebar.elements;
+        const int perElement = elements > 1 ? 1 : 0;
+        room(CDXFReinforcementPlan(element.bars, perElement, elements, options).Width());
+        summary.Add(drawing.PlanWykazuStaliZbrojeniowej(perElement, elements));
+        place(drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, elements));
+    }
+    room(CDXFReinforcementSummary::Width());
+    place(summary.Draw(drawing, x, y, s));
+    // A table after them stands right of the widest row.
+    layout.Drawn(right, CDXFDoublePoint(), s);
+}
+
 }  // namespace
 
 void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
@@ -131,10 +177,14 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     drawing.SetUnits(kCentimetres);
     Layout layout;
     double x, y;
-    if (sheet.rebar) {
+    if (sheet.rebar && !sheet.rebar->parts.empty()) {
+        DrawElements(drawing, *sheet.rebar, layout);
+    } else if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
+        drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(rebar.options);
         for (const CDXFReinforcingSteelRow& row : rebar.bars.Rows())
-            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade);
+            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade,
+                                                         row.m_mark);
         layout.Place(rebar.at, x, y);
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;

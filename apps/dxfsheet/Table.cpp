@@ -109,6 +109,23 @@ std::vector<TableRow> InputTable::Head(size_t count) const
     return head;
 }
 
+InputTable InputTable::FromStart() const
+{
+    InputTable again;
+    again.path = path;
+    again.sheet = sheet;
+    again.decimalComma = decimalComma;
+    again.commaSeparated = commaSeparated;
+    again.fromCp1250 = fromCp1250;
+    if (m_csv) {
+        again.m_csv = std::make_unique<CsvReader>(*m_csv);
+        again.m_csv->Rewind();
+    }
+    again.m_sheet = m_sheet;
+    again.m_width = m_width;
+    return again;
+}
+
 bool InputTable::Next(TableRow& row)
 {
     if (!m_csv) {

@@ -86,6 +86,9 @@ public:
     std::vector<TableRow> Head(size_t count) const;
     /// Puts the next row with a value in row; false after the last.
     bool Next(TableRow& row);
+    /// Returns a reader of the same rows from the first, which leaves this one where it is; it reads the
+    /// sheet of this table, which must outlive it.
+    InputTable FromStart() const;
     /// Rows from now on hold no more than this many cells (lastValue still says where the last value stands).
     void LimitWidth(size_t columns) { m_width = columns; }
 

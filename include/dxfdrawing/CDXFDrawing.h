@@ -6,6 +6,7 @@
 #include "CDXFDoublePoint.h"
 #include "CDXFSchedulePlan.h"
 #include "DXFArray.h"
+#include "DXFMessage.h"
 #include "DXFString.h"
 
 #include <initializer_list>
@@ -19,7 +20,9 @@ class CDXFBlock;
 class CDXFEntityStore;
 struct CDXFEntityHead;
 class CDXFUtils;
+class CDXFMessenger;
 struct CDXFDrawingMark;
+struct dxf_drawing;
 
 /// A file name in UTF-8, for the constructor that opens any name: on Windows through its UTF-16 form,
 /// where a code page 1250 name reaches only the names that code page spells (the C interface's paths).
@@ -44,15 +47,28 @@ struct CDXFUtf8Path
 /// written in "STANDARD". Each of these is reported once per drawing.
 /// A drawing call given a number that is not finite, or whose geometry would overflow, draws nothing and
 /// reports it once per drawing, so that no file ever holds "nan" or "inf".
-/// Errors are never thrown: a file that cannot be opened or written is reported through AfxMessageBox
-/// (see DXFSetMessageBoxHandler), and a file whose writing failed is left empty.
+/// Errors are never thrown: a file that cannot be opened or written is reported as a message, and a file
+/// whose writing failed is left empty.
+///
+/// Messages (DXFMessage.h: one table gives each its number, texts and rule) go to the drawing's sink
+/// (SetMessageSink, or the constructors that take one), or, for a drawing without one, to the process's
+/// handler (DXFSetMessageBoxHandler), which gets the same texts in the same order. They arrive:
+///   - from a drawing call, during that call, in the order raised (8, 9, 10, 11, 14, 15, 16, 17);
+///   - from a constructor (1 to 7 for the file, 11, 15), when the drawing is complete, in the order raised;
+///   - from the write pass of DXFClose and of the destructor (12, 13, 6 or 7, 15), after the file has been
+///     written whole or left empty, closed and unlocked, and the drawing emptied, in the order raised.
+/// A handler may read the drawing it is told about (its getters), and call any other drawing. A call
+/// that would change that drawing, DXFClose included, is refused while its handler runs: it does nothing,
+/// and message 18 says so once per drawing, after the handler returns. A handler must not destroy the
+/// drawing.
 ///
 /// Memory and exceptions. A call that cannot get the memory it needs leaves the drawing as it was
 /// before the call (it draws nothing, adds nothing) and shows message 15 once per drawing; a
 /// constructor that cannot gives an empty drawing, as the default constructor does. An exception that
 /// the message handler throws passes out of the call that showed the message, after that call has
-/// been undone in the same way, so nothing leaks and the drawing stays usable. No exception ever
-/// leaves the destructor: when writing fails that way the file is left empty. A CDXFUtils built on a
+/// been undone in the same way, so nothing leaks and the drawing stays usable; the messages of that call
+/// not yet delivered are dropped. One thrown at a message of the write pass passes out of DXFClose after
+/// the file is whole and the drawing emptied; the destructor lets none out. A CDXFUtils built on a
 /// drawing does nothing once that drawing is destroyed. Strings passed by value are made by the
 /// caller, before the call: their memory is the caller's.
 class DXFDRAWING_API CDXFDrawing
@@ -71,6 +87,20 @@ public:
     /// \param layerColor the colour index of the first layer
     /// \param version 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014")
     CDXFDrawing(CDXFUtf8Path fileName, dxf::CString layerName, long layerColor, int version);
+    /// Creates the drawing as the constructors above do, its messages (the constructor's too) going to sink.
+    /// \param fileName the file to create, or to empty when it exists
+    /// \param layerName the first layer, also the current one
+    /// \param layerColor the colour index of the first layer
+    /// \param version 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014")
+    /// \param sink receives the drawing's messages; an empty one sends them to the process's handler
+    CDXFDrawing(dxf::CString fileName, dxf::CString layerName, long layerColor, int version, DXFMessageSink sink);
+    /// The same, the file named in UTF-8.
+    /// \param fileName the file to create, or to empty when it exists
+    /// \param layerName the first layer, also the current one
+    /// \param layerColor the colour index of the first layer
+    /// \param version 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014")
+    /// \param sink receives the drawing's messages; an empty one sends them to the process's handler
+    CDXFDrawing(CDXFUtf8Path fileName, dxf::CString layerName, long layerColor, int version, DXFMessageSink sink);
     /// Creates an empty object that accepts no drawing operation and writes nothing.
     CDXFDrawing();
     /// Writes the file (unless switched off by DXFWillBeDrawn) and closes it.
@@ -151,20 +181,26 @@ public:
     /// Returns the unit of the drawing's lengths.
     /// \return the code last set, at first 0 (unitless)
     long GetUnits();
+    /// Sends the drawing's later messages to a sink of its own instead of the process's handler (see the
+    /// class's comment for when they arrive and what the sink may call); refused while a handler of this
+    /// drawing runs.
+    /// \param sink the sink, or an empty one for the process's handler
+    void SetMessageSink(DXFMessageSink sink);
+    /// Returns the number of the drawing's last message (shown, or waiting for its safe point).
+    /// \return the number, 0 for none
+    int GetLastMessage() const;
     /// Switches writing at destruction off or on.
     /// \param flag 0 writes nothing when the drawing is destroyed, any other value writes the file
     void DXFWillBeDrawn(int flag);
     /// Writes the file now (unless switched off by DXFWillBeDrawn) and closes it, as the destructor would;
     /// the drawing is then empty, as one made by the default constructor, and its destruction writes
-    /// nothing more. An exception that the message handler throws while the file is written passes out
-    /// after the file has been left empty and the drawing emptied.
+    /// nothing more. The messages of the write pass arrive after that; an exception that the message
+    /// handler throws at one passes out then (the file stays as it was written).
     /// \return 0 when nothing stopped the file (it was written, writing was switched off, or the drawing
     ///   was empty from the start), else the number of the message that said why it was not written:
-    ///   1 to 7 for the file, 15 when there was no memory for the drawing or its writing
+    ///   1 to 7 for the file, 15 when there was no memory for the drawing or its writing, 18 when a
+    ///   handler of this drawing called it (nothing was done)
     int DXFClose();
-    /// Shows message 15 (no memory) unless this drawing has shown it, for a layer over the drawing (the C
-    /// interface) whose own allocation for a call failed: the drawing says it once in all.
-    void ShowOutOfMemory();
 
     // --- Drawing operations ------------------------------------------------------------------------
     /// Draws a line.
@@ -313,10 +349,15 @@ public:
     CDXFProfilePlan PlanWykazuStaliProfilowej() const;
     /// \copydoc CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
     void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade);
+    /// \copydoc CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double, double, int, dxf::CString, dxf::CString)
+    void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade,
+                                              dxf::CString mark);
     /// \copydoc CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej
     void UsunWierszeZTabeliStaliZbrojeniowej();
     /// \copydoc CDXFUtils::RysujWykazStaliZbrojeniowej
     CDXFDoublePoint RysujWykazStaliZbrojeniowej(double x, double y, dxf::CString concrete, double s, int a, int b);
+    /// \copydoc CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
+    void WprowadzOpcjeWykazuStaliZbrojeniowej(const CDXFReinforcementOptions& options);
     /// \copydoc CDXFUtils::PlanWykazuStaliZbrojeniowej
     CDXFReinforcementPlan PlanWykazuStaliZbrojeniowej(int a, int b) const;
     /// \copydoc CDXFUtils::WierszeStaliZbrojeniowej
@@ -340,10 +381,11 @@ protected:
 private:
     // Both constructors with a file: its name in code page 1250 or in UTF-8.
     CDXFDrawing(const dxf::CString& fileName, bool utf8Name, const dxf::CString& layerName, long layerColor,
-                int version);
+                int version, DXFMessageSink sink);
 
     friend class CDXFDrawingInternals;
     friend class CDXFUtils;
+    friend struct dxf_drawing;
 
     /// Every call that changes the drawing runs as one step, from a Step made first in its body to the
     /// handler of its function try block, which calls Recover. Steps nest: the outermost one undoes.
@@ -355,18 +397,24 @@ private:
         ~Step();
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
+        /// Returns true for a call a handler of the drawing made: it is to do nothing (message 18 is raised).
+        bool Refused() const { return m_refused; }
 
     private:
         CDXFDrawing* m_drawing;
+        bool m_refused = false;
     };
     /// Called in the handler of a step's exception: inside an enclosing step it rethrows; else it undoes
     /// the step, then reports a failed allocation (message 15, once) or rethrows any other exception.
     static void Recover(CDXFDrawing* drawing);
     /// Gives the drawing back the state of its mark.
     void RollBack();
-    /// Writes and closes the file, letting no exception out but the handler's when rethrow is set; returns
-    /// what DXFClose returns.
-    int WriteFile(bool rethrow);
+    /// Writes and closes the file; returns what DXFClose returns. No exception gets out.
+    int WriteFile() noexcept;
+    /// Raises a message of this drawing (through the messenger, or straight to the sink without one).
+    void Raise(DXFMessageId id);
+    /// Returns true, raising message 18, when a handler of this drawing is running: a changing call is refused.
+    bool RefusedInHandler();
     /// Lets go of everything the drawing owns, leaving an empty drawing.
     void Release() noexcept;
     /// Links or unlinks a CDXFUtils that is to be told when this drawing goes.
@@ -426,4 +474,7 @@ private:
     CDXFUtils* m_attached = nullptr;  // every CDXFUtils built on this drawing, linked through them
     int m_steps = 0;                  // steps running
     std::unique_ptr<CDXFDrawingMark> m_mark;
+    // The messages outlive Release, so that those of the write pass arrive at an emptied drawing.
+    DXFMessageSink m_sink;
+    std::unique_ptr<CDXFMessenger> m_messenger;
 };

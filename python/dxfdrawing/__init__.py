@@ -11,15 +11,17 @@
 The file is opened at once (a path that cannot be opened raises DXFFileError, an OSError) and written
 when the with block ends (or by close()); a block that ends by an exception writes nothing and leaves
 the file empty. A file that could not be written raises DXFFileError there. The library's other
-messages are DXFWarning warnings. Arguments of the wrong kind raise TypeError, integers the C int
+messages are DXFWarning warnings; both carry the message's number, identifier (a name of
+dxfdrawing.messages), text and drawing. Arguments of the wrong kind raise TypeError, integers the C int
 cannot hold OverflowError, texts and paths with a NUL ValueError. The shared library is found
 beside this package, in its install prefix, or at the path in the environment variable
 DXFDRAWING_LIBRARY.
 """
+from . import messages
 from ._drawing import Drawing, _lib
 from ._messages import DXFError, DXFFileError, DXFWarning
 
-__all__ = ["Drawing", "DXFError", "DXFFileError", "DXFWarning", "abi_version", "library_path"]
+__all__ = ["Drawing", "DXFError", "DXFFileError", "DXFWarning", "abi_version", "library_path", "messages"]
 __version__ = "1.0.0"
 
 #: The path (or name) of the shared library that was loaded.

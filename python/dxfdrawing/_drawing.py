@@ -10,7 +10,7 @@ from typing import Any, Dict, Iterable, List, Optional, Sequence, Tuple, Union
 from . import _library, _messages
 from ._arguments import alias, explain_reals, integer, reals, text as _text_bytes, version as _version_flag
 from ._arguments import path as _path
-from ._messages import DXFError, DXFFileError, Held
+from ._messages import DXFError, DXFFileError
 
 #: A text: str, or bytes given as they are (UTF-8).
 Text = Union[str, bytes]
@@ -23,10 +23,10 @@ _lib = _library.load()
 
 
 def _checked(result: Any, func: Any, args: Tuple[Any, ...]) -> Any:
-    # After every call with a drawing: an exception a warning raised in the callback, then a closed
-    # drawing (whose null handle the library ignored).
+    # After every call with a drawing: the messages it raised, as warnings, then a closed drawing (whose
+    # null handle the library ignored).
     if _messages.waiting:
-        _messages.raise_waiting()
+        _messages.issue_waiting()
     if args[0] is None:
         raise ValueError("the drawing is closed")
     return result
@@ -36,9 +36,8 @@ for _function, _result, _after in _library.FUNCTIONS:
     if _after is not None and _function != "dxf_drawing_close":
         getattr(_lib, _function).errcheck = _checked
 
-# The handler stays referenced here for as long as the library may call it.
-_handler = _library.MESSAGE_HANDLER(_messages.on_message)
-_lib.dxf_set_message_handler(_handler, None)
+# Every drawing's handler; it stays referenced here for as long as the library may call it.
+_handler = _library.DRAWING_MESSAGE_HANDLER(_messages.on_drawing_message)
 _open: "weakref.WeakSet[Drawing]" = weakref.WeakSet()
 
 
@@ -58,13 +57,12 @@ if hasattr(os, "register_at_fork"):
 @atexit.register
 def _release() -> None:
     # Drawings still open are written as the C++ destructors would, their messages still warnings;
-    # then the library gets its default handler back before the interpreter goes.
+    # their handler is this package's and goes with them.
     for drawing in list(_open):
         try:
             drawing.close()
         except DXFError as e:
-            _messages.warn(e.number, e.text)
-    _lib.dxf_set_message_handler(_library.MESSAGE_HANDLER(), None)  # type: ignore[call-overload]
+            _messages.warn(e.number, e.text, drawing)
 
 
 def _coordinates(points: Points, name: str = "points") -> Tuple[Any, int]:
@@ -127,21 +125,23 @@ class Drawing:
         arguments = (_path(path), _text_bytes(layer, "layer"),
                      integer(alias(color, colour, "color", 7), "color"), _version_flag(version))
         unit_code = integer(units, "units")
-        with Held() as held:
-            handle = _lib.dxf_drawing_new(*arguments)
+        self._key = _messages.new_key()
+        handle = _lib.dxf_drawing_new_with_handler(*arguments, _handler, ctypes.c_void_p(self._key))
+        held = _messages.take(self._key)
         if not handle:
             raise MemoryError("dxfdrawing: no memory for a drawing")
         file_message = next(((n, t) for n, t in held if 1 <= n <= 7), None)
         if file_message is not None:
             # Not opened: the drawing goes at once, writing nothing, and the error is the caller's now.
-            with Held():
-                _lib.dxf_will_be_drawn(handle, 0)
-                _lib.dxf_drawing_close(handle)
+            _lib.dxf_will_be_drawn(handle, 0)
+            _lib.dxf_drawing_close(handle)
+            _messages.take(self._key)
             raise DXFFileError(file_message[0], file_message[1], path)
         self._handle = ctypes.c_void_p(handle)
+        _messages.bind(self._key, self)
         _open.add(self)
         for number, message in held:
-            _messages.warn(number, message)
+            _messages.warn(number, message, self)
         if unit_code:
             self.set_units(unit_code)
 
@@ -153,14 +153,16 @@ class Drawing:
         if handle is None:
             return
         _open.discard(self)
-        with Held() as held:
-            number = _lib.dxf_drawing_close(handle)
+        number = _lib.dxf_drawing_close(handle)
+        held = _messages.take(self._key)
         for n, text in held:
             if n != number:
-                _messages.warn(n, text)
+                _messages.warn(n, text, self)
         if number:
             text = next((t for n, t in reversed(held) if n == number), "")
-            raise DXFFileError(number, text, self.path) if 1 <= number <= 7 else DXFError(number, text)
+            if 1 <= number <= 7:
+                raise DXFFileError(number, text, self.path, self)
+            raise DXFError(number, text, self)
 
     @property
     def closed(self) -> bool:
@@ -182,14 +184,14 @@ class Drawing:
                 _lib.dxf_will_be_drawn(self._handle, 0)
             self.close()
         except DXFError as e:
-            _messages.warn(e.number, e.text)
+            _messages.warn(e.number, e.text, self)
 
     def __del__(self) -> None:
         if getattr(self, "_handle", None) is not None:
             try:
                 self.close()
             except DXFError as e:
-                _messages.warn(e.number, e.text)
+                _messages.warn(e.number, e.text, self)
 
     def __repr__(self) -> str:
         state = "closed" if self.closed else "open"
@@ -439,10 +441,16 @@ class Drawing:
 
     @reals
     def dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self, diameter: float, length: float, count: int,
-                                                  grade: Text) -> None:
-        """Adds a bar row to the reinforcement schedule: diameter (mm), length of one bar (cm), bars, grade."""
-        _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self._handle, diameter, length, integer(count, "count"),
-                                                           _text_bytes(grade, "grade"))
+                                                  grade: Text, mark: Optional[Union[Text, int]] = None) -> None:
+        """Adds a bar row to the reinforcement schedule: diameter (mm), length of one bar (cm), bars, grade,
+        and the bar's own mark ("12", "12a"), which the NR column prints when every row has one of its own."""
+        if mark is None:
+            _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self._handle, diameter, length,
+                                                               integer(count, "count"), _text_bytes(grade, "grade"))
+        else:
+            _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(
+                self._handle, diameter, length, integer(count, "count"), _text_bytes(grade, "grade"),
+                _text_bytes(mark if isinstance(mark, (str, bytes)) else str(mark), "mark"))
 
     def usun_wiersze_z_tabeli_stali_zbrojeniowej(self) -> None:
         """Removes every bar row of the reinforcement schedule."""
@@ -459,6 +467,22 @@ class Drawing:
             self.dodaj_wiersz_do_tabeli_stali_zbrojeniowej(*row)
         return _size(_lib.dxf_rysuj_wykaz_stali_zbrojeniowej, self._handle, x, y, _text_bytes(concrete, "concrete"),
                      s, 1 if a else 0, integer(b, "b"))
+
+    def wprowadz_opcje_wykazu_stali_zbrojeniowej(self, wide_groups: bool = False, grand_total: bool = False,
+                                                 two_decimal_unit_masses: bool = False) -> None:
+        """Sets what the reinforcement schedule is drawn with beyond its standard layout, for every later
+        drawing and plan: wide_groups gives a grade with more diameters than the standard columns one column
+        for each; grand_total adds a row of the mass of every grade together ("MASA CAŁKOWITA [kg]");
+        two_decimal_unit_masses takes the printed tables' 1.58, 2.00, 2.47 ... kg/m. Without arguments the
+        standard layout, as at first."""
+        _lib.dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(self._handle, (1 if wide_groups else 0) |
+                                                          (2 if grand_total else 0) |
+                                                          (4 if two_decimal_unit_masses else 0))
+
+    def wprowadz_element_wykazu_stali_zbrojeniowej(self, element: Text) -> None:
+        """Sets the element the reinforcement schedule is of, after its title ("WYKAZ STALI ZBROJENIOWEJ –
+        B-1"), for every later drawing and plan; an empty one leaves the title alone."""
+        _lib.dxf_wprowadz_element_wykazu_stali_zbrojeniowej(self._handle, _text_bytes(element, "element"))
 
     def plan_wykazu_stali_zbrojeniowej(self, a: Union[bool, int] = False, b: int = 1) -> Dict[str, Any]:
         """Returns what the reinforcement schedule would print if it were drawn now (with the masses for b

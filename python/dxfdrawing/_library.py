@@ -17,13 +17,18 @@ _SIZE = ctypes.c_size_t
 _DP = ctypes.POINTER(ctypes.c_double)
 
 MESSAGE_HANDLER = ctypes.CFUNCTYPE(None, ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p)
+DRAWING_MESSAGE_HANDLER = ctypes.CFUNCTYPE(None, ctypes.c_void_p, ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p)
 
 # Every function of dxfdrawing_c.h: name, result type, argument types after the drawing (None: the
 # function takes no drawing).
 FUNCTIONS = (
     ("dxf_abi_version", _I, None),
     ("dxf_set_message_handler", _I, None),
+    ("dxf_message_text", _SIZE, None),
+    ("dxf_last_message", _I, ()),
+    ("dxf_set_drawing_message_handler", None, (DRAWING_MESSAGE_HANDLER, _P)),
     ("dxf_drawing_new", _P, None),
+    ("dxf_drawing_new_with_handler", _P, None),
     ("dxf_drawing_close", _I, ()),
     ("dxf_will_be_drawn", None, (_I,)),
     ("dxf_add_layer", None, (_S, _I)),
@@ -69,16 +74,21 @@ FUNCTIONS = (
     ("dxf_wprowadz_numer_wykazu_stali_profilowej", None, (_S,)),
     ("dxf_plan_wykazu_stali_profilowej", _SIZE, (ctypes.c_char_p, _SIZE)),
     ("dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej", None, (_D, _D, _I, _S)),
+    ("dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem", None, (_D, _D, _I, _S, _S)),
     ("dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej", None, ()),
     ("dxf_rysuj_wykaz_stali_zbrojeniowej", None, (_D, _D, _S, _D, _I, _I, _DP, _DP)),
+    ("dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej", None, (ctypes.c_uint,)),
+    ("dxf_wprowadz_element_wykazu_stali_zbrojeniowej", None, (_S,)),
     ("dxf_plan_wykazu_stali_zbrojeniowej", _SIZE, (_I, _I, ctypes.c_char_p, _SIZE)),
     ("dxf_wiersze_stali_zbrojeniowej", _I, ()),
 )
-# The three without a drawing first.
+# Those without a drawing first.
 _OWN_ARGUMENTS = {
     "dxf_abi_version": (),
     "dxf_set_message_handler": (MESSAGE_HANDLER, _P),
+    "dxf_message_text": (_I, _I, ctypes.c_char_p, _SIZE),
     "dxf_drawing_new": (_S, _S, _I, _I),
+    "dxf_drawing_new_with_handler": (_S, _S, _I, _I, DRAWING_MESSAGE_HANDLER, _P),
 }
 
 

@@ -6,6 +6,8 @@
    and the plans with EXPECTED.plan. */
 #include <dxfdrawing_c.h>
 
+#include <math.h>
+#include <setjmp.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -67,7 +69,7 @@ static long read_file(FILE* f, char** bytes)
     return size;
 }
 
-/* Without <math.h>, whose MinGW inline functions do not compile with stdcall as the default. */
+/* Equal to a billionth. */
 static int near(double a, double b) { return a - b < 1e-9 && b - a < 1e-9; }
 
 static FILE* open_written(const char* folder)
@@ -124,6 +126,8 @@ static void check_null_drawing(void)
     CHECK(dxf_plan_wykazu_stali_zbrojeniowej(NULL, 0, 1, buffer, sizeof buffer) == 0 && buffer[0] == '\0');
     CHECK(dxf_wiersze_stali_zbrojeniowej(NULL) == 0);
     CHECK(dxf_drawing_close(NULL) == 0);
+    CHECK(dxf_last_message(NULL) == 0);
+    dxf_set_drawing_message_handler(NULL, NULL, NULL);
 }
 
 /* A path that cannot be written: the drawing is still made, and close gives the message's number. */
@@ -140,6 +144,135 @@ static void check_unwritable(const char* folder, struct log* log)
     dxf_line(d, 0, 0, 1, 1);
     CHECK(dxf_drawing_close(d) == 3);
     CHECK(log->count == 1);
+}
+
+/* A drawing's own handler, which does what its state asks at each message. */
+struct host {
+    dxf_drawing* drawing;
+    int count;
+    int numbers[64];
+    int drawn_in_handler; /* lines a handler drew on 12 and 13 */
+    int close_result;     /* what a handler's close of its own drawing gave, -1 before */
+    int jump;             /* 1: leave every handler by longjmp */
+    jmp_buf out;
+};
+
+static void on_drawing_message(dxf_drawing* drawing, int number, const char* utf8, void* user)
+{
+    struct host* host = (struct host*)user;
+    int i;
+    (void)utf8;
+    if (host->count < 64)
+        host->numbers[host->count] = number;
+    ++host->count;
+    if (host->jump)
+        longjmp(host->out, number);
+    if (number == DXF_MSG_NON_FINITE && host->close_result == -1)
+        host->close_result = dxf_drawing_close(drawing); /* its own drawing, after the call */
+    if ((number == DXF_MSG_NO_BLOCK || number == DXF_MSG_NO_STYLE) && drawing == host->drawing) {
+        /* Read while it is closed: the last raised of the close (13), or the refusal (18). */
+        CHECK(dxf_last_message(drawing) == DXF_MSG_NO_STYLE || dxf_last_message(drawing) == DXF_MSG_CALL_FROM_HANDLER);
+        for (i = 0; i < 2000; ++i)
+            dxf_line(drawing, i, 0, i, 1); /* refused: the drawing is being closed */
+        host->drawn_in_handler += 2000;
+    }
+}
+
+/* Counts the LINE records of a file. */
+static int count_lines(const char* path)
+{
+    char* bytes = NULL;
+    long size = read_file(fopen(path, "rb"), &bytes), i;
+    int n = 0;
+    for (i = 0; i + 8 <= size; ++i)
+        if (memcmp(bytes + i, "\r\nLINE\r\n", 8) == 0)
+            ++n;
+    free(bytes);
+    return size > 0 ? n : -1;
+}
+
+/* Whether a file ends in EOF, as one written whole does. */
+static int whole(const char* path)
+{
+    char* bytes = NULL;
+    long size = read_file(fopen(path, "rb"), &bytes);
+    int ok = size > 5 && memcmp(bytes + size - 5, "EOF\r\n", 5) == 0;
+    free(bytes);
+    return ok;
+}
+
+static void check_messages(const char* folder)
+{
+    char path[1024], text[512];
+    static struct host host; /* kept in memory across the longjmps */
+    dxf_drawing* d;
+    volatile int jumps = 0;
+    const size_t polish = strlen("B\xC5\x82" "ad nr 8(Wektorys): Nieprawid\xC5\x82" "owa liczba! Obiekt nie zosta\xC5\x82 narysowany.") + 1;
+
+    /* Texts: the size with its zero; cut between characters only; nothing for an unknown number. */
+    CHECK(dxf_message_text(DXF_MSG_NON_FINITE, DXF_LANG_POLISH, NULL, 0) == polish);
+    CHECK(dxf_message_text(DXF_MSG_NON_FINITE, DXF_LANG_POLISH, text, sizeof text) == polish && strlen(text) + 1 == polish);
+    CHECK(dxf_message_text(DXF_MSG_NON_FINITE, DXF_LANG_POLISH, text, 3) == polish && strcmp(text, "B") == 0);
+    CHECK(dxf_message_text(DXF_MSG_NON_FINITE, DXF_LANG_ENGLISH, text, sizeof text) > 0 &&
+          strcmp(text, "Error 8 (Wektorys): Invalid number! The object was not drawn.") == 0);
+    CHECK(dxf_message_text(0, DXF_LANG_POLISH, text, sizeof text) == 0 && text[0] == '\0');
+    CHECK(dxf_message_text(DXF_MSG_LAST + 1, DXF_LANG_ENGLISH, text, sizeof text) == 0 && text[0] == '\0');
+
+    /* A handler that closes its own drawing at message 8: the call is over, the close is done. */
+    memset(&host, 0, sizeof host);
+    host.close_result = -1;
+    snprintf(path, sizeof path, "%s/closed-by-its-handler.dxf", folder);
+    d = dxf_drawing_new_with_handler(path, "0", 7, 1, on_drawing_message, &host);
+    CHECK(d != NULL && dxf_last_message(d) == 0);
+    dxf_line(d, 0, 0, 5, 5);
+    dxf_line(d, NAN, 0, 1, 1);
+    CHECK(host.count == 1 && host.numbers[0] == DXF_MSG_NON_FINITE && host.close_result == 0);
+    CHECK(whole(path) && count_lines(path) == 1);
+
+    /* A handler that draws 2,000 lines at 12 and at 13 during close: refused, so no LINE takes a handle
+       past $HANDSEED; message 18 says so once. */
+    memset(&host, 0, sizeof host);
+    host.close_result = 0;
+    snprintf(path, sizeof path, "%s/drawn-during-close.dxf", folder);
+    d = dxf_drawing_new(path, "0", 7, 1);
+    dxf_set_drawing_message_handler(d, on_drawing_message, &host);
+    host.drawing = d;
+    dxf_insert_block(d, "NEVER_DEFINED", 0, 0);
+    dxf_set_current_style(d, "NEVER_ADDED");
+    dxf_text(d, 0, 0, "tekst", 0, 4, 0);
+    CHECK(dxf_drawing_close(d) == 0);
+    CHECK(host.count == 3 && host.numbers[0] == DXF_MSG_NO_BLOCK && host.numbers[1] == DXF_MSG_NO_STYLE &&
+          host.numbers[2] == DXF_MSG_CALL_FROM_HANDLER);
+    CHECK(host.drawn_in_handler == 4000 && whole(path) && count_lines(path) == 0);
+
+#if !defined(__EMSCRIPTEN__)
+    /* A handler that leaves every message by longjmp, as a foreign language's exception would: each call
+       has finished first, so the drawing goes on, and its close leaves the file whole and unlocked.
+       (WebAssembly's longjmp travels as an exception, which the library drops, as it drops a handler's.) */
+    memset(&host, 0, sizeof host);
+    host.jump = 1;
+    snprintf(path, sizeof path, "%s/left-by-longjmp.dxf", folder);
+    d = dxf_drawing_new_with_handler(path, "0", 7, 1, on_drawing_message, &host);
+    if (setjmp(host.out) == 0)
+        dxf_line(d, NAN, 0, 1, 1);
+    else
+        ++jumps;
+    dxf_line(d, 0, 0, 1, 1);
+    dxf_set_current_style(d, "NEVER_ADDED");
+    dxf_text(d, 0, 0, "tekst", 0, 4, 0);
+    if (setjmp(host.out) == 0)
+        dxf_drawing_close(d);
+    else
+        ++jumps;
+    CHECK(jumps == 2 && host.count == 2 && whole(path) && count_lines(path) == 1);
+    host.jump = 0;
+    host.count = 0;
+    d = dxf_drawing_new_with_handler(path, "0", 7, 1, on_drawing_message, &host); /* not held: no message 1 */
+    CHECK(d != NULL && host.count == 0);
+    CHECK(dxf_drawing_close(d) == 0 && whole(path));
+#else
+    (void)jumps;
+#endif
 }
 
 static void draw(dxf_drawing* d, struct log* log)
@@ -224,13 +357,16 @@ static void draw(dxf_drawing* d, struct log* log)
     w = h = 0;
     dxf_rysuj_wykaz_stali_profilowej(d, 1000, -100, "EXC2", 1.0, &w, &h);
     CHECK(w > 0 && h > 0);
-    dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 32, 100, 1, "B500SP");
+    dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(d, 32, 100, 1, "B500SP", "12a");
     CHECK(dxf_wiersze_stali_zbrojeniowej(d) == 1);
     dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(d);
     CHECK(dxf_wiersze_stali_zbrojeniowej(d) == 0);
     dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 12, 350, 8, "B500SP");
     dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 8, 120.5, 20, "St0S");
     dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 20, 600, 4, "B500SP");
+    /* No grade has more diameters than its columns: wide groups draw the standard layout. */
+    dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(d, DXF_REBAR_WIDE_GROUPS);
+    dxf_wprowadz_element_wykazu_stali_zbrojeniowej(d, "B-1");
     w = h = 0;
     dxf_rysuj_wykaz_stali_zbrojeniowej(d, 1000, -300, "C30/37", 1.0, 1, 2, &w, &h);
     CHECK(w > 0 && h > 0);
@@ -293,6 +429,7 @@ int main(int argc, char** argv)
     CHECK(dxf_set_message_handler(on_message, &log) == 0);
     check_null_drawing();
     check_unwritable(argv[1], &log);
+    check_messages(argv[1]);
 
     log.count = 0;
     snprintf(path, sizeof path, "%s/%s", argv[1], file_name);

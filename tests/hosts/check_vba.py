@@ -16,8 +16,10 @@ PARAMETER = {
     "double*": {"ByRef Double", "ByVal LongPtr"},
     "void*": {"ByVal LongPtr"},
     "dxf_message_handler": {"ByVal LongPtr"},
+    "dxf_drawing_message_handler": {"ByVal LongPtr"},
     "size_t": {"ByVal LongPtr"},
     "int": {"ByVal Long"},
+    "unsigned int": {"ByVal Long"},
     "double": {"ByVal Double"},
 }
 RESULT = {"void": None, "int": "Long", "double": "Double", "size_t": "LongPtr", "dxf_drawing*": "LongPtr"}

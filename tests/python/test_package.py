@@ -2,6 +2,8 @@
 the library is found."""
 import errno
 import os
+import pathlib
+import re
 import subprocess
 import sys
 import textwrap
@@ -127,6 +129,51 @@ def test_a_warning_turned_into_an_error_raises_from_the_call(tmp_path):
             with pytest.raises(dxfdrawing.DXFWarning):
                 d.add_layer("\ud800", 1)
         d.line(0, 0, 1, 1)  # nothing left waiting for the next call
+
+
+def test_messages_carry_their_number_identifier_text_and_drawing(tmp_path):
+    with pytest.raises(dxfdrawing.DXFFileError) as error:
+        dxfdrawing.Drawing(tmp_path / "missing" / "x.dxf")
+    e = error.value
+    assert (e.number, e.identifier) == (dxfdrawing.messages.BAD_PATH, "BAD_PATH")
+    assert e.text == dxfdrawing.messages.MESSAGES[3][2] and e.drawing is None  # it was never made
+    d = dxfdrawing.Drawing(tmp_path / "w.dxf")
+    with pytest.warns(dxfdrawing.DXFWarning) as caught:
+        d.line(float("nan"), 0, 1, 1)
+        d.set_current_color(999)
+        d.insert_block("NEVER_DEFINED", 0, 0)
+        d.close()  # 12 arrives after the file is written
+    got = [(w.message.number, w.message.identifier, w.message.drawing is d) for w in caught]
+    assert got == [(8, "NON_FINITE", True), (14, "BAD_COLOR", True), (12, "NO_BLOCK", True)]
+    assert [w.message.text for w in caught] == [dxfdrawing.messages.MESSAGES[n][2] for n, _, _ in got]
+
+
+def test_the_constants_are_the_c_headers(tmp_path):
+    header = (pathlib.Path(__file__).parents[2] / "include" / "dxfdrawing" / "dxfdrawing_c.h").read_text()
+    constants = dict(re.findall(r"#define DXF_MSG_(\w+) (\d+)", header))
+    constants.pop("LAST")
+    assert {k: int(v) for k, v in constants.items()} == {
+        name: getattr(dxfdrawing.messages, name) for name, _, _, _ in dxfdrawing.messages.MESSAGES.values()}
+
+
+def test_a_showwarning_hook_that_closes_the_drawing_runs_after_the_call(tmp_path):
+    # The warning of message 8 is issued once the library's call has returned: closing the drawing from
+    # it is an ordinary close, and the file is whole.
+    path = tmp_path / "closed-by-hook.dxf"
+    d = dxfdrawing.Drawing(path)
+    d.line(0, 0, 1, 1)
+    seen = []
+
+    def hook(message, category, filename, lineno, file=None, line=None):
+        seen.append(message.number)
+        message.drawing.close()
+
+    with warnings.catch_warnings():
+        warnings.simplefilter("always")
+        warnings.showwarning = hook
+        d.line(float("nan"), 0, 1, 1)
+    assert seen == [8] and d.closed
+    assert path.read_bytes().endswith(b"EOF\r\n")
 
 
 def test_points_as_pairs_or_flat_numbers_are_the_same(tmp_path):
@@ -268,6 +315,40 @@ def test_the_reinforcement_plan_is_a_dict_of_grades_rows_and_notes(tmp_path):
     assert plan["ribbed_mass"] == ribbed["mass"]
     assert [(r["group"], r["metres"]) for r in plan["rows"]] == [(2, 28), (1, 24.1), (2, 2)]
     assert plan["notes"] == [{"fault": "no_unit_mass", "row": 3, "other": 0}]
+
+
+def test_wide_groups_give_a_fifth_diameter_its_column_instead_of_message_9(tmp_path):
+    rows = [(d, 100, 2, "B500SP") for d in (10, 12, 16, 20, 25)]
+    for wide in (False, True):
+        with dxfdrawing.Drawing(tmp_path / f"w{wide}.dxf") as d:
+            d.wprowadz_opcje_wykazu_stali_zbrojeniowej(wide_groups=wide)
+            with warnings.catch_warnings(record=True) as caught:
+                warnings.simplefilter("always", dxfdrawing.DXFWarning)
+                width, _ = d.rysuj_wykaz_stali_zbrojeniowej(0, 0, "C30/37", rows=rows)
+            plan = d.plan_wykazu_stali_zbrojeniowej()
+        numbers = [w.message.number for w in caught if issubclass(w.category, dxfdrawing.DXFWarning)]
+        assert plan["grades"][0]["width"] == (5 if wide else 4)
+        assert len(plan["grades"][0]["columns"]) == plan["grades"][0]["width"]
+        assert width == pytest.approx(4.06 + plan["grades"][0]["width"] * 1.19)
+        assert plan["overflow"] is (not wide)
+        assert numbers == ([] if wide else [9])
+
+
+def test_marks_and_the_grand_total_come_through_the_package(tmp_path):
+    path = tmp_path / "m.dxf"
+    with dxfdrawing.Drawing(path) as d:
+        d.wprowadz_element_wykazu_stali_zbrojeniowej("S-2")
+        d.wprowadz_opcje_wykazu_stali_zbrojeniowej(grand_total=True, two_decimal_unit_masses=True)
+        d.dodaj_wiersz_do_tabeli_stali_zbrojeniowej(16, 102, 3, "B500SP", mark="12a")
+        d.dodaj_wiersz_do_tabeli_stali_zbrojeniowej(20, 102, 3, "B500SP", mark=7)
+        plan = d.plan_wykazu_stali_zbrojeniowej()
+        d.rysuj_wykaz_stali_zbrojeniowej(0, 0, "C30/37")
+    assert [r["mark"] for r in plan["rows"]] == ["12a", "7"]
+    assert plan["title"] == "WYKAZ STALI ZBROJENIOWEJ – S-2"  # the element kept when the flags are set
+    assert [c["unit_mass"] for c in plan["grades"][0]["columns"]] == [1.58, 2.47]
+    assert plan["total_mass"] == pytest.approx(4.83 + 7.56)  # the printed column masses, added
+    data = path.read_bytes()
+    assert b"MASA CA\xa3KOWITA [kg]" in data and b"\r\n12a\r\n" in data and b"ZBROJENIOWEJ \x96 S-2" in data
 
 
 def test_the_plans_numbers_ignore_a_decimal_comma_locale(tmp_path):

@@ -48,9 +48,16 @@ void AppendJsonString(std::string& out, const std::string& text)
     out += '"';
 }
 
-std::string MessagesJson(const std::vector<std::string>& warnings, const std::vector<std::string>& errors)
+std::string MessagesJson(const std::vector<std::string>& warnings, const std::vector<std::string>& errors,
+                         const std::vector<std::string>& notes = {})
 {
-    std::string out = "{\"warnings\":[";
+    std::string out = "{\"notes\":[";
+    for (size_t i = 0; i < notes.size(); ++i) {
+        if (i)
+            out += ',';
+        AppendJsonString(out, notes[i]);
+    }
+    out += "],\"warnings\":[";
     for (size_t i = 0; i < warnings.size(); ++i) {
         if (i)
             out += ',';
@@ -104,6 +111,10 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
         command.r14 = *version == "R14";
     if (const JsonNode* strict = options->Find("strict"))
         command.strict = strict->kind == JsonNode::Kind::Boolean && strict->boolean;
+    if (const JsonNode* total = options->Find("total"))
+        command.total = total->kind == JsonNode::Kind::Boolean && total->boolean;
+    if (const JsonNode* masses = options->Find("table_unit_masses"))
+        command.tableUnitMasses = masses->kind == JsonNode::Kind::Boolean && masses->boolean;
     return command;
 }
 
@@ -112,7 +123,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
     // The module starts with a umask of 0777, which would make every file it writes unwritable.
     ::umask(022);
     auto* result = new Result;
-    std::vector<std::string> warnings, errors;
+    std::vector<std::string> warnings, errors, notes;
     try {
         const JsonDocument request = ParseJson("request", requestText ? requestText : "{}");
         std::string name = "wykaz.csv";
@@ -137,6 +148,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         Warnings found(command.strict);
         const Sheet sheet = BuildSheet(command, found);
         warnings = found.Texts();
+        notes = sheet.notes;
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         WriteSheet(sheet, output);
         result->dxf = ReadBack(output);
@@ -148,7 +160,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         errors.push_back(e.what());
     }
     SetWorkbookCells(nullptr);
-    result->messages = MessagesJson(warnings, errors);
+    result->messages = MessagesJson(warnings, errors, notes);
     return result;
 }
 
