@@ -423,8 +423,8 @@ public:
     /// One line of the summary: a diameter of a grade.
     struct Line
     {
-        dxf::CString grade;
-        bool smooth;
+        dxf::CString grade;  ///< the steel grade, as the schedules print it
+        bool smooth;         ///< a smooth grade (not ribbed)
         double diameter;  ///< mm
         double metres;    ///< total length, m
         double unitMass;  ///< kg/m, as the schedules take it
