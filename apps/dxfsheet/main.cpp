@@ -4,6 +4,7 @@
 #include "Options.h"
 #include "Output.h"
 #include "Paths.h"
+#include "Continuation.h"
 #include "Preview.h"
 
 #include <CLI/CLI.hpp>
@@ -475,16 +476,20 @@ int Run(int argc, char** argv)
             request.structureClass = structureClass;
             request.number = number;
             Warnings warnings(common.strict);
-            const Sheet drawing = BuildSheet(request, warnings);
-            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), common.pictures, warnings);
+            Sheet drawing = BuildSheet(request, warnings);
+            PictureOptions pictures = common.pictures;
+            ContinueSchedule(drawing, pictures);
+            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), pictures, warnings);
         }
         CommandRequest request;
         request.kind = "sheet";
         request.input = sheetInput;
         request.encoding = sheetEncoding;
         Warnings warnings(sheetStrict);
-        const Sheet drawing = BuildSheet(request, warnings);
-        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), sheetPictures, warnings);
+        Sheet drawing = BuildSheet(request, warnings);
+        PictureOptions pictures = sheetPictures;
+        ContinueSchedule(drawing, pictures);
+        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), pictures, warnings);
     } catch (const UsageError& e) {
         std::cerr << "dxfsheet: " << e.what() << kHint;
         return kExitUsage;
