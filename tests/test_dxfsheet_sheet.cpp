@@ -31,6 +31,14 @@ const std::string kHalfCentimetre = "dxfsheet: warning: bars40.csv, line 22, col
                                     "the length 352,5 cm is not a whole centimetre; the schedule prints it as 352, "
                                     "while the totals take 352.5\n";
 
+// The sheet's pictures come out at 1:1, where the schedule's 0.15 cm texts are 1.5 mm high.
+std::string SmallTexts(const std::string& picture)
+{
+    return "dxfsheet: warning: " + picture + ": the schedule's texts are 1.5 mm high on the paper at 1:1, under the "
+           "1.8 mm a drawing's notes need; --paper A4 to A0 continues the schedule over sheets at a scale that keeps "
+           "them legible\n";
+}
+
 bool IsPng(const std::string& bytes) { return bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 
 }  // namespace
@@ -42,7 +50,7 @@ TEST(DxfsheetRealisticSheet, LoadsInBothReadersAndRendersAPreview)
     const std::string folder = Folder("full");
     RunResult run = RunFullSheet(folder, {"--png"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, kHalfCentimetre);
+    EXPECT_EQ(run.err, kHalfCentimetre + SmallTexts("sheet.png"));
     const std::string dxf = folder + "/sheet.dxf";
 
     // All 40 bar rows and 10 profile rows are there, numbered.
@@ -97,7 +105,7 @@ TEST(DxfsheetRealisticSheet, WritesAnSvgPreviewWhoseTextsAreText)
     const std::string folder = Folder("svg");
     RunResult run = RunFullSheet(folder, {"--svg"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, kHalfCentimetre);
+    EXPECT_EQ(run.err, kHalfCentimetre + SmallTexts("sheet.svg"));
     const std::string svg = dxftest::ReadFile(folder + "/sheet.svg");
     for (const char* text : {">WYKAZ STALI ZBROJENIOWEJ</text>", ">WYKAZ STALI PROFILOWEJ NR", "KLASA KONSTRUKCJI STALOWEJ EXC2",
                              "D\xC5\x82ugo\xC5\x9B\xC4\x87", "Rama R-1, s\xC5\x82upy", "font-family=\"osifont"})
@@ -126,7 +134,8 @@ TEST(DxfsheetRealisticSheet, WhenAPreviewCannotBeWrittenTheDxfStaysAndTheExitCod
     std::filesystem::create_directory(folder + "/sheet.png");
     RunResult run = RunFullSheet(folder, {"--png", "--pdf"});
     EXPECT_EQ(run.code, 3);
-    EXPECT_EQ(run.err, kHalfCentimetre + "dxfsheet: sheet.dxf was written, but not its preview sheet.png: Is a directory\n");
+    EXPECT_EQ(run.err, kHalfCentimetre + SmallTexts("sheet.pdf") +
+                           "dxfsheet: sheet.dxf was written, but not its preview sheet.png: Is a directory\n");
     EXPECT_EQ(Entries(folder), (std::vector<std::string>{"bars40.csv", "profiles10.csv", "sheet.dxf", "sheet.pdf",
                                                           "sheet.png", "sheet_full.json"}));
 }
@@ -177,6 +186,7 @@ TEST(DxfsheetContinuedSchedule, ThreeHundredRowsOnA3GiveLegiblePartsAndAPageForE
                                  "C30/37"},
                                 folder);
     ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err.find("texts are"), std::string::npos) << run.err;
     const std::string dxf = dxftest::ReadFile(folder + "/bars.dxf");
     auto count = [&](const std::string& text) {
         size_t n = 0;

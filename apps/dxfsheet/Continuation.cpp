@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace dxfsheet {
@@ -116,6 +117,20 @@ void ContinueSchedule(Sheet& sheet, PictureOptions& pictures)
         const double x0 = x + k * (best.width + kSheetGap * s);
         pictures.pages.push_back({x0, top - best.height, x0 + best.width, top});
     }
+}
+
+std::string SmallTextWarning(const Sheet& sheet, double unitsPerMm)
+{
+    if (!sheet.rebar || !(unitsPerMm > 0))
+        return "";
+    const double mm = CDXFReinforcementPlan::BodyTextHeight() * sheet.rebar->at.scale / unitsPerMm;
+    if (mm >= CDXFReinforcementPlan::kLegibleTextMm - 1e-9)
+        return "";
+    char height[32];
+    std::snprintf(height, sizeof height, "%.2g", mm);
+    return "the schedule's texts are " + std::string(height) + " mm high on the paper at " +
+           ScaleText(1 / (unitsPerMm * kMmPerUnit)) + ", under the 1.8 mm a drawing's notes need; --paper A4 to A0 "
+           "continues the schedule over sheets at a scale that keeps them legible";
 }
 
 double SheetStep(const RebarSchedule& rebar) { return rebar.sheetWidth + kSheetGap * rebar.at.scale; }

@@ -245,19 +245,28 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
     for (const std::string& warning : warnings.Texts())
         std::cerr << "dxfsheet: warning: " << warning << "\n";
     std::vector<std::string> made, failed;
+    size_t pictureWarnings = 0;
     for (size_t i = 1; i < outputs.size(); ++i) {
         std::string why;
-        if (RenderPreview(output, outputs[i], pictureOptions, &why))
+        double unitsPerMm = 0;
+        if (RenderPreview(output, outputs[i], pictureOptions, &why, &unitsPerMm)) {
             made.push_back(outputs[i]);
-        else
+            const std::string small = SmallTextWarning(sheet, unitsPerMm);
+            if (!small.empty()) {
+                std::cerr << "dxfsheet: warning: " << outputs[i] << ": " << small << "\n";
+                ++pictureWarnings;
+            }
+        } else {
             failed.push_back(outputs[i] + ": " + why);
+        }
     }
     std::string written = output;
     for (const std::string& picture : made)
         written += (&picture == &made.back() ? " and " : ", ") + picture;
     std::cout << "dxfsheet: wrote " << written << ": " << Contents(sheet) << " read from " << sheet.sources.front()
               << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
-              << Notes(sheet.notes) << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
+              << Notes(sheet.notes) << "; "
+              << Counted(warnings.Texts().size() + pictureWarnings, "warning", "warnings") << "\n";
     for (const std::string& failure : failed)
         std::cerr << "dxfsheet: " << output << " was written, but not its preview " << failure << "\n";
     return failed.empty() ? 0 : kExitPreview;
