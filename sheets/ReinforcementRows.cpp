@@ -94,25 +94,21 @@ void CDXFReinforcementRows::Reorder(const CString* names)
 }
 
 void CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade)
-try {
-    CDXFDrawing::Step step(m_drawing);
-    if (step.Refused())
-        return;
-    if (m_bars.Add(diameter, length, count, grade) == CDXFRowFate::NotFinite)
-        ReportNotFinite();
-    // Rows of a fourth grade are reported when the schedule is drawn.
-} catch (...) {
-    CDXFDrawing::Recover(m_drawing);
+{
+    CDXFDrawing::Transaction(m_drawing, [&] {
+        if (m_bars.Add(diameter, length, count, grade) == CDXFRowFate::NotFinite)
+            ReportNotFinite();
+        // Rows of a fourth grade are reported when the schedule is drawn.
+    });
 }
 
 void CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade,
                                                      CString mark)
-try {
-    CDXFDrawing::Step step(m_drawing);
-    if (m_bars.Add(diameter, length, count, grade, mark) == CDXFRowFate::NotFinite)
-        ReportNotFinite();
-} catch (...) {
-    CDXFDrawing::Recover(m_drawing);
+{
+    CDXFDrawing::Transaction(m_drawing, [&] {
+        if (m_bars.Add(diameter, length, count, grade, mark) == CDXFRowFate::NotFinite)
+            ReportNotFinite();
+    });
 }
 
 void CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej()

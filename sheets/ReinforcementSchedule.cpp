@@ -443,32 +443,28 @@ CDXFReinforcementPlan CDXFUtils::PlanWykazuStaliZbrojeniowej(int a, int b) const
 }
 
 CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b)
-try {
-    CDXFDrawing::Step step(m_drawing);
-    if (step.Refused())
-        return CDXFDoublePoint();
-    if (!m_drawing)
-        return CDXFDoublePoint();
-    CDXFDrawing& drawing = *m_drawing;
-    const CDXFReinforcementPlan plan(m_bars, a, b, m_barOptions);
-    const Layout layout(plan);
-    DrawSchedule(drawing, plan, layout, x, y, concrete, s);
-    const double Z = layout.Foot();
+{
+    return CDXFDrawing::Transaction(m_drawing, [&] {
+        if (!m_drawing)
+            return CDXFDoublePoint();
+        CDXFDrawing& drawing = *m_drawing;
+        const CDXFReinforcementPlan plan(m_bars, a, b, m_barOptions);
+        const Layout layout(plan);
+        DrawSchedule(drawing, plan, layout, x, y, concrete, s);
+        const double Z = layout.Foot();
 
-    // A schedule must not pass for complete when it is not.
-    if (plan.Overflow())
-        drawing.Raise(DXFMessageId::TooManyDiameters);
-    if (m_bars.DroppedRows() > 0)
-        drawing.Raise(DXFMessageId::FourthGrade);
+        // A schedule must not pass for complete when it is not.
+        if (plan.Overflow())
+            drawing.Raise(DXFMessageId::TooManyDiameters);
+        if (m_bars.DroppedRows() > 0)
+            drawing.Raise(DXFMessageId::FourthGrade);
 
-    // The grade names keep the drawing's order (smooth grades first), as a second drawing lists them; the
-    // grades themselves are kept, so that a row added after this drawing finds its grade again.
-    CString names[CDXFReinforcementRows::kMaxGrades];
-    for (int g = 1; g <= plan.Grades(); ++g)
-        names[g - 1] = plan.Grade(g);
-    m_bars.Reorder(names);
-    return CDXFDoublePoint(layout.Right() * s * s, (-Z + kSizeUnderZ) * s * s);
-} catch (...) {
-    CDXFDrawing::Recover(m_drawing);
-    return CDXFDoublePoint();
+        // The grade names keep the drawing's order (smooth grades first), as a second drawing lists them; the
+        // grades themselves are kept, so that a row added after this drawing finds its grade again.
+        CString names[CDXFReinforcementRows::kMaxGrades];
+        for (int g = 1; g <= plan.Grades(); ++g)
+            names[g - 1] = plan.Grade(g);
+        m_bars.Reorder(names);
+        return CDXFDoublePoint(layout.Right() * s * s, (-Z + kSizeUnderZ) * s * s);
+    });
 }

@@ -55,7 +55,9 @@ std::vector<Function> HeaderFunctions()
 std::set<std::string> PublicOperations(const std::string& header, const std::string& cls)
 {
     const std::string text = dxftest::ReadFile(kRoot + "/include/dxfdrawing/" + header);
-    const std::string::size_type begin = text.find("class DXFDRAWING_API " + cls + "\n");
+    std::string::size_type begin = text.find("class DXFDRAWING_API " + cls + "\n");
+    if (begin == std::string::npos)
+        begin = text.find("class DXFDRAWING_API " + cls + " : ");  // one with a base
     EXPECT_NE(std::string::npos, begin) << cls;
     std::set<std::string> names;
     bool isPublic = false;

@@ -1,5 +1,6 @@
-// A small strict CSV reader: fields quoted as RFC 4180 does, ',' or ';' between them, and for every
-// field the line and column it stands in, so that a message can point at it.
+// A small strict CSV reader: fields quoted as RFC 4180 does, ',', ';' or a tab between them (cells copied
+// from a spreadsheet program come tab-separated), and for every field the line and column it stands in,
+// so that a message can point at it.
 #pragma once
 
 #include <string>
@@ -21,7 +22,7 @@ struct CsvRecord
 };
 
 /// Reads the records of a CSV text one at a time, so that a large file is never held twice. The
-/// separator is ';' when the first record has one outside quotes, else ','. A UTF-8 byte order mark is
+/// separator is ';' when the first record has one outside quotes, else a tab when it has one, else ','. A UTF-8 byte order mark is
 /// skipped; lines end in LF, CR LF or CR. Throws an InputError naming the line and column of a quote in
 /// the middle of a field, text after a closing quote, or a quote not closed.
 class CsvReader

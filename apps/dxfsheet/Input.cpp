@@ -113,14 +113,15 @@ std::string Describe(const Location& where)
 
 void Fail(const Location& where, const std::string& message)
 {
-    throw InputError(Describe(where) + ": " + message);
+    throw InputError(Describe(where) + ": " + message, where);
 }
 
 void Warnings::Add(const Location& where, const std::string& message)
 {
     if (m_strict)
-        throw InputError(Describe(where) + ": " + message + " (an error with --strict)");
+        throw InputError(Describe(where) + ": " + message + " (an error with --strict)", where);
     m_texts.push_back(Describe(where) + ": " + message);
+    m_places.push_back(where);
 }
 
 std::string Quoted(const std::string& text)

@@ -59,6 +59,12 @@ class InputError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+    InputError(const std::string& text, Location where_)
+        : std::runtime_error(text), where(std::move(where_)), placed(true)
+    {
+    }
+    Location where;       // the place the message names, when placed
+    bool placed = false;
 };
 
 /// Throws an InputError with the place, a colon and the message.
@@ -79,10 +85,13 @@ public:
     explicit Warnings(bool strict = false) : m_strict(strict) {}
     void Add(const Location& where, const std::string& message);
     const std::vector<std::string>& Texts() const { return m_texts; }
+    /// The place each of the texts names.
+    const std::vector<Location>& Places() const { return m_places; }
 
 private:
     bool m_strict;
     std::vector<std::string> m_texts;
+    std::vector<Location> m_places;
 };
 
 /// Returns the text with every byte that is not UTF-8 shown as U+FFFD, so that no message carries such

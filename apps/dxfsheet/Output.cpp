@@ -2,21 +2,18 @@
 
 #include "Continuation.h"
 #include "Paths.h"
-#include "TemporaryFile.h"
+#include "platform/DXFPublishFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #if defined(_WIN32)
 #include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace dxfsheet {
@@ -87,23 +84,6 @@ public:
 private:
     std::string m_path;
 };
-
-std::string SystemError(const std::string& what, const std::string& path)
-{
-    return "cannot " + what + " " + path + ": " + std::strerror(errno);
-}
-
-// New files get the usual permissions; a replaced file keeps its own, but never a set-user-ID,
-// set-group-ID or sticky bit, which a drawing has no use for.
-mode_t ModeFor(const std::string& path)
-{
-    struct stat existing;
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return existing.st_mode & 0777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 #endif
 
 // Collects the library's messages instead of printing them: each means the file is not whole.
@@ -228,14 +208,11 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
 
 void WriteSheet(const Sheet& sheet, const std::string& path)
 {
-    namespace fs = std::filesystem;
-#if defined(_WIN32)
-    TemporaryFile temporary(path, 0);
-#else
-    TemporaryFile temporary(path, ModeFor(path));
-#endif
+    // A temporary of this program's, removed on every way out; a replaced file keeps its permissions.
+    dxf::RemoveUnpublishedOnSignals();
+    dxf::PublishFile temporary(path, true, true);
     if (temporary.Path().empty())
-        throw OutputError("cannot write " + path + ": " + std::strerror(errno));
+        throw OutputError("cannot write " + path + ": " + temporary.Why());
 
     std::vector<std::string> messages;
     {
@@ -255,37 +232,8 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
     }
     if (!messages.empty())
         throw OutputError("cannot write " + path + ": " + DXFCp1250ToUtf8(messages.front().c_str()));
-#if defined(_WIN32)
-    // With write-through the move returns once the file and its new name are on the disk, so a crash
-    // leaves the old file or the new one.
-    if (!MoveFileExW(PathOf(temporary.Path()).wstring().c_str(), PathOf(path).wstring().c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD code = GetLastError();
-        std::error_code ignored;
-        // Said in the words of the POSIX build where the causes are the same.
-        if (fs::is_directory(PathOf(path), ignored))
-            throw OutputError("cannot write " + path + ": " + std::strerror(EISDIR));
-        if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
-            throw OutputError("cannot write " + path + ": the file is open in another program");
-        if (code == ERROR_ACCESS_DENIED)
-            throw OutputError("cannot write " + path + ": " + std::strerror(EACCES));
-        throw OutputError("cannot write " + path + ": system error " + std::to_string(code));
-    }
-    temporary.Kept();
-#else
-    // The bytes reach the disk before the name does, so a crash leaves the old file or the new one.
-    int written = ::open(temporary.Path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (written < 0 || ::fsync(written) != 0) {
-        std::string message = SystemError("write", path);
-        if (written >= 0)
-            ::close(written);
-        throw OutputError(message);
-    }
-    ::close(written);
-    if (::rename(temporary.Path().c_str(), path.c_str()) != 0)
-        throw OutputError(SystemError("write", path));
-    temporary.Kept();
-#endif
+    if (!temporary.Publish())
+        throw OutputError("cannot write " + path + ": " + temporary.Why());
 }
 
 }  // namespace dxfsheet
