@@ -1,5 +1,5 @@
-// The characters a TEXT or MTEXT value stands for: code page 1250 bytes, the %% control codes and, in a
-// style whose shape font draws the smooth-bar sign for "{", that sign.
+// What a TEXT or MTEXT value draws: its code page 1250 bytes (reader/CodePages.h), the %% control codes
+// and, in a style whose shape font draws the smooth-bar sign for "{", that sign.
 #pragma once
 
 #include <string>

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "Matrix.h"
-#include "RecordReader.h"
-#include "Tables.h"
+#include "Reading.h"
 
 #include <string>
 #include <vector>
