@@ -75,11 +75,11 @@ void CDXFDocument::DropUndefinedInserts()
 }
 void CDXFDocument::AddBlockRecord(const CString& name) { m_tables.BlockRecords().AddBlockRecord(name); }
 
-void CDXFDocument::AddLayer(const CString& name, long color)
+void CDXFDocument::AddLayer(const CString& name, long color, const CString& lineType)
 {
     m_layerNames.push_back(name);
     m_layerIndex.insert(dxf::FoldCase(name));
-    m_tables.Layers().AddLayer(name, color);
+    m_tables.Layers().AddLayer(name, color, lineType);
 }
 
 int CDXFDocument::HasLayer(const CString& name) const
@@ -89,6 +89,12 @@ int CDXFDocument::HasLayer(const CString& name) const
 
 void CDXFDocument::AddLineType(long number, double scale) { m_tables.LineTypes().AddLineType(number, scale); }
 int CDXFDocument::HasLineType(long number) const { return m_tables.LineTypes().HasLineType(number); }
+void CDXFDocument::AddLineType(const CDXFLineTypePattern& pattern) { m_tables.LineTypes().AddPattern(pattern); }
+bool CDXFDocument::HasLineTypeNamed(const CString& name) const { return m_tables.LineTypes().HasName(name); }
+void CDXFDocument::AddStyle(const CString& name, const CString& fontFile)
+{
+    m_tables.Styles().AddStyle(m_context, name, fontFile);
+}
 void CDXFDocument::AddStyle(const CString& name, long font) { m_tables.Styles().AddStyle(m_context, name, font); }
 CString CDXFDocument::GetStyleHandle(const CString& name) const { return m_tables.Styles().GetStyleHandle(name); }
 

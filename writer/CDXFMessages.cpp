@@ -47,5 +47,9 @@ const char* const kMessageNotInCodePage =
     "B\xB3""ad nr 16(Wektorys): Znak spoza strony kodowej 1250! Zast\xB9""piono go znakiem '?'.";
 const char* const kMessageBlockDefinedAgain =
     "B\xB3""ad nr 17(Wektorys): Blok o tej nazwie ju\xBF"" istnieje! Definicj\xEA"" pomini\xEA""to.";
+const char* const kMessageImportFailed =
+    "B\xB3""ad nr 18(Wektorys): Nie wczytano pliku DXF! Rysunek pozostawiono bez niego: ";
+const char* const kMessageImportLeftOut =
+    "B\xB3""ad nr 19(Wektorys): Wczytano plik DXF bez cz\xEA\x9C""ci obiekt\xF3""w: ";
 
 }  // namespace dxf

@@ -23,5 +23,8 @@ extern const char* const kMessageBadColor;       // 14: a colour index outside 0
 // code page 1250, in the same words.
 extern const char* const kMessageNotInCodePage;  // 16: a byte code page 1250 leaves undefined, written as '?'
 extern const char* const kMessageBlockDefinedAgain;  // 17: a block defined under a name already defined
+// 18 and 19 begin texts that name the file and what was found in it.
+extern const char* const kMessageImportFailed;   // 18: a DXF file that could not be read into the drawing
+extern const char* const kMessageImportLeftOut;  // 19: what a file read into the drawing held that it cannot carry
 
 }  // namespace dxf

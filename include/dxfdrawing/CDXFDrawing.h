@@ -6,6 +6,7 @@
 #include "CDXFDoublePoint.h"
 #include "CDXFSchedulePlan.h"
 #include "DXFArray.h"
+#include "DXFMap.h"
 #include "DXFString.h"
 
 #include <initializer_list>
@@ -242,6 +243,28 @@ public:
     /// \param name the block name
     /// \param x, y the insertion point
     void InsertBlock(dxf::CString name, double x, double y);
+    /// Reads a DXF file (ASCII of releases 12 to 2018, or binary) and places its model space, as a
+    /// block definition of this name, at a point with a scale and a rotation; its blocks become blocks
+    /// named blockName + "_" + their own names (without a leading '*'). Layers, line types and text
+    /// styles the drawing lacks are added from the file; one the drawing has keeps the drawing's
+    /// definition. Paper space and layouts are not read. A file that cannot be read (none, not DXF,
+    /// cut short, a block inserting itself, beyond the reader's limits) leaves the drawing as it was and
+    /// shows message 18; the kinds the drawing cannot carry are counted in message 19 (docs/import.md).
+    /// \param path the file, in code page 1250
+    /// \param blockName the name of the block definition of its model space
+    /// \param x the insertion point's x
+    /// \param y the insertion point's y
+    /// \param scale the scale of the insertion (above 0)
+    /// \param rotation the rotation of the insertion, in degrees
+    /// \return true when the file was read into the drawing
+    bool InsertFile(dxf::CString path, dxf::CString blockName, double x, double y, double scale, double rotation);
+    /// The same, filling the template's title block: an ATTDEF or ATTRIB whose tag is a field's name
+    /// (drawing_title, drawing_number, scale, date, ... or its Polish name, in any case) and a TEXT or
+    /// MTEXT holding "{{name}}" take that field's value; a tag that matches no field is named in
+    /// message 19.
+    /// \param fields field names to values, in code page 1250
+    bool InsertFile(dxf::CString path, dxf::CString blockName, double x, double y, double scale, double rotation,
+                    const dxf::CMapStringToString& fields);
     /// Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).
     /// \param points the x, y pairs of the boundary's vertices (an odd last element is left out)
     void HatchPolyline(dxf::CArray<double, double>& points);
@@ -363,6 +386,8 @@ private:
 
     // The placement path every drawing operation follows.
     bool Ready() const { return m_document != nullptr; }
+    bool Import(const dxf::CString& path, const dxf::CString& blockName, double x, double y, double scale,
+                double rotation, const dxf::CMapStringToString* fields);
     /// Returns the store a drawn entity goes into: the open block definition's, else the ENTITIES section's.
     CDXFEntityStore& Target();
     /// Returns the layer a drawn entity takes: the one current when the open definition began, else the current one.
