@@ -13,6 +13,7 @@
 #include "entities/CDXFSolid.h"
 #include "interface/ImportFields.h"
 #include "platform/DXFCaseFold.h"
+#include "platform/DXFWide.h"
 #include "reader/CodePages.h"
 #include "reader/Limits.h"
 #include "reader/RecordReader.h"
@@ -21,6 +22,7 @@
 #include "tables/CDXFTableName.h"
 #include "writer/CDXFContext.h"
 #include "writer/CDXFMessages.h"
+#include "DXFCodePage.h"
 #include "DXFMessageBox.h"
 
 #include <algorithm>
@@ -937,25 +939,33 @@ void ShowLeftOut(const CString& path, const std::string& leftOut, const std::vec
 
 bool CDXFDrawing::InsertFile(CString path, CString blockName, double x, double y, double scale, double rotation)
 {
-    return Import(path, blockName, x, y, scale, rotation, nullptr);
+    return Import(path, false, blockName, x, y, scale, rotation, nullptr);
 }
 
 bool CDXFDrawing::InsertFile(CString path, CString blockName, double x, double y, double scale, double rotation,
                              const dxf::CMapStringToString& fields)
 {
-    return Import(path, blockName, x, y, scale, rotation, &fields);
+    return Import(path, false, blockName, x, y, scale, rotation, &fields);
 }
 
-bool CDXFDrawing::Import(const CString& path, const CString& blockName, double x, double y, double scale,
-                         double rotation, const dxf::CMapStringToString* fields)
+bool CDXFDrawing::InsertFile(CDXFUtf8Path path, CString blockName, double x, double y, double scale, double rotation,
+                             const dxf::CMapStringToString* fields)
+{
+    return Import(CString(path.path ? path.path : ""), true, blockName, x, y, scale, rotation, fields);
+}
+
+bool CDXFDrawing::Import(const CString& path, bool utf8Path, const CString& blockName, double x, double y,
+                         double scale, double rotation, const dxf::CMapStringToString* fields)
 try {
     Step step(this);
     if (!Ready() || !Finite({x, y, scale, rotation}))
         return false;
+    // A message is in code page 1250: a path in UTF-8 is shown in it, '?' for what it cannot spell.
+    const CString shownPath = utf8Path ? DXFUtf8ToCp1250(path.GetString()) : path;
     auto fail = [&](const std::string& why) {
         RollBack();
         std::string text = dxf::kMessageImportFailed;
-        text += path.GetString();
+        text += shownPath;
         text += ": " + why + ".";
         AfxMessageBox(text.c_str());
         return false;
@@ -967,7 +977,14 @@ try {
         return fail("its block has no name");
     if (m_document->HasBlockMeeting(name))
         return fail("the drawing has a block named \"" + std::string(name.GetString()) + "\" already");
+#if defined(_WIN32)
+    bool valid = true;
+    std::wstring wide = utf8Path ? DXFUtf8ToWide(path.GetString(), &valid) : DXFCp1250ToWide(path.GetString());
+    std::ifstream in(wide.c_str(), std::ios::binary);
+#else
+    (void)utf8Path;
     std::ifstream in(path.GetString(), std::ios::binary);
+#endif
     if (!in)
         return fail("it cannot be opened");
     CDXFImportFields filled(fields);
@@ -1003,7 +1020,7 @@ try {
     if (rotation != 0)
         insert.Add(50, rotation);
     insert.SetPoint(x, y);
-    ShowLeftOut(path, importer.LeftOut(), filled.Unmatched());
+    ShowLeftOut(shownPath, importer.LeftOut(), filled.Unmatched());
     return true;
 } catch (...) {
     Recover(this);

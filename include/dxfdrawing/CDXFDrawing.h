@@ -265,6 +265,9 @@ public:
     /// \param fields field names to values, in code page 1250
     bool InsertFile(dxf::CString path, dxf::CString blockName, double x, double y, double scale, double rotation,
                     const dxf::CMapStringToString& fields);
+    /// The same for a path in UTF-8 (the C interface's), with the fields given or none (nullptr).
+    bool InsertFile(CDXFUtf8Path path, dxf::CString blockName, double x, double y, double scale, double rotation,
+                    const dxf::CMapStringToString* fields = nullptr);
     /// Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).
     /// \param points the x, y pairs of the boundary's vertices (an odd last element is left out)
     void HatchPolyline(dxf::CArray<double, double>& points);
@@ -386,8 +389,8 @@ private:
 
     // The placement path every drawing operation follows.
     bool Ready() const { return m_document != nullptr; }
-    bool Import(const dxf::CString& path, const dxf::CString& blockName, double x, double y, double scale,
-                double rotation, const dxf::CMapStringToString* fields);
+    bool Import(const dxf::CString& path, bool utf8Path, const dxf::CString& blockName, double x, double y,
+                double scale, double rotation, const dxf::CMapStringToString* fields);
     /// Returns the store a drawn entity goes into: the open block definition's, else the ENTITIES section's.
     CDXFEntityStore& Target();
     /// Returns the layer a drawn entity takes: the one current when the open definition began, else the current one.

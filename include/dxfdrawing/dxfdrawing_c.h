@@ -398,6 +398,23 @@ DXFDRAWING_API void dxf_end_block(dxf_drawing* drawing);
 DXFDRAWING_API void dxf_insert_block(dxf_drawing* drawing, const char* name, double x, double y);
 
 /**
+ * Reads a DXF file into the drawing: its model space becomes a block definition inserted at a point,
+ * with a scale and a rotation, and the title block's fields are filled (see docs/import.md).
+ * \param drawing the drawing
+ * \param path the DXF file
+ * \param block the name of the block definition of its model space
+ * \param x, y the insertion point
+ * \param scale the scale of the insertion, above 0
+ * \param rotation the rotation of the insertion, in degrees
+ * \param fields field_count pairs of a field's name and its value, one after the other, or null
+ * \param field_count how many pairs fields holds
+ * \return 1 when the file was read into the drawing; 0 when it was not (message 18 said why)
+ * \sa CDXFDrawing::InsertFile
+ */
+DXFDRAWING_API int dxf_insert_file(dxf_drawing* drawing, const char* path, const char* block, double x, double y,
+                                   double scale, double rotation, const char* const* fields, size_t field_count);
+
+/**
  * Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).
  * \param drawing the drawing
  * \param xy the x, y pairs of the boundary's vertices, 2 * count doubles

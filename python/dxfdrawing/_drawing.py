@@ -301,6 +301,20 @@ class Drawing:
         """Inserts a block at (x, y)."""
         _lib.dxf_insert_block(self._handle, _utf8(name), x, y)
 
+    def insert_file(self, path, block, x=0.0, y=0.0, scale=1.0, rotation=0.0, fields=None):
+        """Reads a DXF file into the drawing: its model space becomes the block `block`, inserted at (x, y)
+        with a scale and a rotation in degrees. `fields` (a dict of a title block's field names to values)
+        fills the template's attributes by tag and its "{{name}}" placeholders. Returns True when the file
+        was read; otherwise message 18 said why."""
+        if fields is None:
+            array, count = None, 0
+        else:
+            texts = []
+            for name, value in fields.items():
+                texts += [_utf8(name), _utf8(value)]
+            array, count = (ctypes.c_char_p * len(texts))(*texts), len(texts) // 2
+        return _lib.dxf_insert_file(self._handle, _path(path), _utf8(block), x, y, scale, rotation, array, count) == 1
+
     def hatch_polyline(self, points):
         """Hatches the area inside the boundary points with the current hatch pattern."""
         xy, count = _coordinates(points)

@@ -196,3 +196,21 @@ def test_the_library_is_found_through_the_environment_variable_or_not_at_all(tmp
     assert "DXFDRAWING_LIBRARY" in run.stderr and "nothing.so" in run.stderr
     run = run_script("import dxfdrawing; print(dxfdrawing.library_path, dxfdrawing.abi_version())", tmp_path)
     assert run.stdout.split() == [os.environ["DXFDRAWING_LIBRARY"], "1"]
+
+
+def test_insert_file_fills_the_template_and_warns_of_what_it_cannot_read(tmp_path):
+    template = tmp_path / "szablon.dxf"
+    template.write_bytes(b"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nRAMKA\n 10\n0\n 20\n0\n 11\n100\n 21\n0\n"
+                         b"  0\nATTDEF\n  8\n0\n 10\n5\n 20\n5\n 40\n2.5\n  1\n\n  2\nSKALA\n 70\n0\n"
+                         b"  0\nIMAGE\n  8\n0\n  0\nENDSEC\n  0\nEOF\n")
+    path = tmp_path / "s.dxf"
+    with dxfdrawing.Drawing(path) as d:
+        with pytest.warns(dxfdrawing.DXFWarning) as caught:
+            assert d.insert_file(template, "ARKUSZ", 10, 20, 2.0, 0, {"scale": "1:50"})
+        assert [w.message.number for w in caught] == [19]
+        assert "1 IMAGE" in caught[0].message.text
+        with pytest.warns(dxfdrawing.DXFWarning) as caught:
+            assert not d.insert_file(tmp_path / "none.dxf", "INNY")
+        assert caught[0].message.number == 18
+    written = path.read_bytes()
+    assert b"\nARKUSZ\r\n" in written and b"\n1:50\r\n" in written and b"\nRAMKA\r\n" in written
