@@ -58,6 +58,9 @@ def compare(where, a, b, prefix, src, dst, seen):
                     faults.append(f"{where}: {key} {a.dxf.get(key)} became {b.dxf.get(key)}")
         if name.upper() not in seen:
             seen.add(name.upper())
+            base_a, base_b = src.blocks.get(name).block.dxf.base_point, dst.blocks.get(b.dxf.name).block.dxf.base_point
+            if not same_value(base_a, base_b):
+                faults.append(f"{where}: base point {base_a} became {base_b}")
             compare_all(f"block {name}", list(src.blocks.get(name)), list(dst.blocks.get(b.dxf.name)),
                         prefix, src, dst, seen)
         return
@@ -94,6 +97,9 @@ def main():
     source, imported, block = sys.argv[1:4]
     src, dst = ezdxf.readfile(source), ezdxf.readfile(imported)
     xs = list(src.modelspace())
+    base = dst.blocks.get(block).block.dxf.base_point
+    if not same_value(src.header.get("$INSBASE", (0, 0, 0)), base):
+        faults.append(f"the model space's base point {src.header.get('$INSBASE')} became {base}")
     compare_all("model space", xs, list(dst.blocks.get(block)), block + "_", src, dst, set())
     for f in faults[:40]:
         print(f)
