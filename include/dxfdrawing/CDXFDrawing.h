@@ -262,10 +262,25 @@ public:
     /// (drawing_title, drawing_number, scale, date, ... or its Polish name, in any case) and a TEXT or
     /// MTEXT holding "{{name}}" take that field's value; a tag that matches no field is named in
     /// message 19.
+    /// \param path the file, in code page 1250
+    /// \param blockName the name of the block definition of its model space
+    /// \param x the insertion point's x
+    /// \param y the insertion point's y
+    /// \param scale the scale of the insertion (above 0)
+    /// \param rotation the rotation of the insertion, in degrees
     /// \param fields field names to values, in code page 1250
+    /// \return true when the file was read into the drawing
     bool InsertFile(dxf::CString path, dxf::CString blockName, double x, double y, double scale, double rotation,
                     const dxf::CMapStringToString& fields);
     /// The same for a path in UTF-8 (the C interface's), with the fields given or none (nullptr).
+    /// \param path the file, in UTF-8
+    /// \param blockName the name of the block definition of its model space
+    /// \param x the insertion point's x
+    /// \param y the insertion point's y
+    /// \param scale the scale of the insertion (above 0)
+    /// \param rotation the rotation of the insertion, in degrees
+    /// \param fields field names to values, in code page 1250, or nullptr
+    /// \return true when the file was read into the drawing
     bool InsertFile(CDXFUtf8Path path, dxf::CString blockName, double x, double y, double scale, double rotation,
                     const dxf::CMapStringToString* fields = nullptr);
     /// Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).
