@@ -9,13 +9,12 @@
 #include "entities/CDXFCarriedEntity.h"
 #include "interface/ImportFields.h"
 #include "interface/Importer.h"
-#include "platform/DXFWide.h"
+#include "platform/DXFInputFile.h"
 #include "reader/Limits.h"
 #include "writer/CDXFMessages.h"
 #include "DXFCodePage.h"
 #include "DXFMessageBox.h"
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,28 +80,19 @@ try {
         return fail("its block has no name");
     if (m_document->HasBlockMeeting(name))
         return fail("the drawing has a block named \"" + std::string(name.GetString()) + "\" already");
-#if defined(_WIN32)
-    bool valid = true;
-    std::wstring wide = utf8Path ? DXFUtf8ToWide(path.GetString(), &valid) : DXFCp1250ToWide(path.GetString());
-    std::ifstream in(wide.c_str(), std::ios::binary);
-#else
-    (void)utf8Path;
-    std::ifstream in(path.GetString(), std::ios::binary);
-#endif
-    if (!in)
-        return fail("it cannot be opened");
+    dxf::CInputFile in;
+    std::string why;
+    if (!in.Open(path.GetString(), utf8Path, &why))
+        return fail(why);
     CDXFImportFields filled(fields);
     dximport::Importer importer(*m_document, name, filled);
     std::vector<char> buffer(1 << 16);
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        std::size_t got = static_cast<std::size_t>(in.gcount());
-        if (got == 0 || !importer.Feed(buffer.data(), got))
+    long got;
+    while ((got = in.Read(buffer.data(), static_cast<unsigned long>(buffer.size()))) > 0)
+        if (!importer.Feed(buffer.data(), static_cast<std::size_t>(got)))
             break;
-    }
-    if (in.bad())
+    if (got < 0)
         return fail("it cannot be read");
-    std::string why;
     std::unique_ptr<CDXFBlock> model;
     if (!importer.Finish(&why, &model))
         return fail(why);

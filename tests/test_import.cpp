@@ -406,10 +406,13 @@ TEST(Import, AFileThatCannotBeReadLeavesTheDrawingAsItWas)
     Write(template_, Entities("0\nPOINT\n8\n0\n10\n0\n20\n0\n"));
     EXPECT_FALSE(d.InsertFile(template_.c_str(), "t", 0, 0, 1, 0));
     EXPECT_FALSE(d.InsertFile(template_.c_str(), "U", 0, 0, 0, 0));
-    ASSERT_EQ(capture.Messages().size(), 3u);
+    // A folder (and a device or a pipe) is not read: it has no end, or keeps the reader waiting.
+    EXPECT_FALSE(d.InsertFile(DXF_TEST_OUT_DIR, "U", 0, 0, 1, 0));
+    ASSERT_EQ(capture.Messages().size(), 4u);
     EXPECT_NE(capture.Messages()[0].find("it cannot be opened"), std::string::npos) << capture.Messages()[0];
     EXPECT_NE(capture.Messages()[1].find("the drawing has a block named \"t\" already"), std::string::npos);
     EXPECT_NE(capture.Messages()[2].find("not above 0"), std::string::npos);
+    EXPECT_NE(capture.Messages()[3].find("it is not a regular file"), std::string::npos) << capture.Messages()[3];
     EXPECT_TRUE(d.InsertFile(template_.c_str(), "U", 0, 0, 1, 0))
         << capture.Messages().back();
 }
