@@ -353,7 +353,7 @@ void Filler::Take(const Record& r)
             Text(r, true);
     } else if (type == "INSERT" || type == "DIMENSION") {
         bool xref = false;
-        CString name = m_im.BlockName(Trim(r.Str(2)), &xref);
+        CString name = m_im.BlockName(r.Str(2), &xref);
         if (type == "INSERT" && r.Int(66, 0) == 1)
             m_inAttributes = true;
         if (name.IsEmpty()) {

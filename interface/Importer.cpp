@@ -284,7 +284,8 @@ void Importer::OnRecord(const Record& r)
         case Section::Blocks:
             m_blocksChanged = true;
             if (r.Is("BLOCK")) {
-                std::string_view name = Trim(r.Str(2));
+                // Named as the reader's tables name it (the value as it stands), so that their loops are ours.
+                std::string_view name = r.Str(2);
                 std::string key = dxfread::Key(name);
                 dxfread::Block& b = m_tables.blocks[key];
                 b = dxfread::Block();
@@ -336,15 +337,25 @@ bool Importer::Define(const std::string& key, int depth)
     auto state = m_defined.find(key);
     if (state != m_defined.end() && state->second == 2)
         return true;
+    auto named = m_blockNames.find(key);
+    if (named == m_blockNames.end()) {
+        // Inserted, then defined again as a layout's or an external reference's block.
+        m_why = "a block it inserts is defined again as a layout or an external reference";
+        return false;
+    }
+    if (state != m_defined.end()) {
+        m_why = "the block \"" + named->second + "\" inserts itself";
+        return false;
+    }
     dxfread::Block& b = m_tables.blocks[key];
-    const std::string& spelled = m_blockNames[key];
+    const std::string spelled = named->second;
     if (depth > dxfread::kMaxDepth) {
         m_why = "its blocks are nested deeper than " + std::to_string(dxfread::kMaxDepth) + " (block \"" + spelled + "\")";
         return false;
     }
     if (!b.loops.empty()) {
         const Record& r = b.entities[b.loops.front()];
-        m_why = "the block \"" + spelled + "\" inserts itself through \"" + std::string(Trim(r.Str(2))) + "\" (line " +
+        m_why = "the block \"" + spelled + "\" inserts itself through \"" + std::string(r.Str(2)) + "\" (line " +
                 std::to_string(r.Line()) + ")";
         return false;
     }
@@ -352,7 +363,7 @@ bool Importer::Define(const std::string& key, int depth)
     for (const Record& r : b.entities) {
         if (!r.Is("INSERT") && !r.Is("DIMENSION"))
             continue;
-        std::string inner = dxfread::Key(Trim(r.Str(2)));
+        std::string inner = dxfread::Key(r.Str(2));
         if (m_blockNames.count(inner) && !Define(inner, depth + 1))
             return false;
     }
@@ -381,8 +392,10 @@ bool Importer::Finish(std::string* why, std::unique_ptr<CDXFBlock>* model)
         m_tables.CountBlocks(Cost);
     if (!m_model && m_why.empty())
         m_model = std::make_unique<CDXFBlock>(m_blockName, m_baseX, m_baseY);
-    for (std::size_t i = 0; i < m_used.size() && m_why.empty(); ++i)
-        Define(m_used[i], 1);
+    for (std::size_t i = 0; i < m_used.size() && m_why.empty(); ++i) {
+        const std::string key = m_used[i];  // a copy: defining may add to the list
+        Define(key, 1);
+    }
     if (!m_why.empty()) {
         *why = m_why;
         return false;
