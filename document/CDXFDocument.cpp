@@ -121,6 +121,19 @@ void CDXFDocument::RollBack(const Mark& mark)
     m_blocks.Truncate(mark.blocks);
     m_tables.BlockRecords().Truncate(mark.blockRecords);
     m_tables.LineTypes().Truncate(mark.lineTypes);
+    if (m_tables.Styles().GetCount() > mark.styles) {
+        // The names of the styles undone name no record any more.
+        try {
+            std::unordered_set<std::string> kept;
+            for (int i = 0; i < mark.styles; ++i) {
+                const CString& handle = m_tables.Styles().GetRecord(i).GetHandle();
+                kept.insert(std::string(handle.GetString(), static_cast<size_t>(handle.GetLength())));
+            }
+            m_context.ForgetStylesBut(kept);
+        } catch (...) {
+            // Without memory for the set the names stay; their records are gone all the same.
+        }
+    }
     m_tables.Styles().Truncate(mark.styles);
     m_tables.Layers().Truncate(mark.layers);
     while (GetLayerCount() > mark.layers) {

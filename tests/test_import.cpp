@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -421,6 +422,34 @@ TEST(Import, AFileThatCannotBeReadLeavesTheDrawingAsItWas)
     EXPECT_NE(capture.Messages()[3].find("it is not a regular file"), std::string::npos) << capture.Messages()[3];
     EXPECT_TRUE(d.InsertFile(template_.c_str(), "U", 0, 0, 1, 0))
         << capture.Messages().back();
+}
+
+TEST(Import, AStyleOfAFileRefusedIsTheDrawingsToAddAgain)
+{
+    const std::string file =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\nWLASNY\n70\n0\n3\nisocp.shx\n0\nENDTAB\n0\nENDSEC\n" +
+        Entities("0\nTEXT\n8\n0\n7\nWLASNY\n10\n0\n20\n0\n40\n1\n1\na\n0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n",
+                 BlockOf("A", "0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n"));
+    Imported im = Import("style_refused", file, nullptr, 1, [](CDXFDrawing& d) { d.Line(0, 0, 1, 1); });
+    ASSERT_FALSE(im.ok);
+    const std::string path = dxftest::TempPath("style_again.dxf"), source = dxftest::TempPath("style_again.in.dxf");
+    Write(source, file);
+    std::vector<std::string> messages;
+    {
+        dxftest::MessageCapture capture;
+        CDXFDrawing d(path.c_str(), "0", 7, 1);
+        EXPECT_FALSE(d.InsertFile(source.c_str(), "T", 0, 0, 1, 0));
+        d.AddStyle("WLASNY", 6);
+        d.SetCurrentStyle("WLASNY");
+        d.Text(0, 0, "b", 0, 0, 0);
+        messages = capture.Messages();
+    }
+    ASSERT_EQ(messages.size(), 1u);  // the refusal, and no style missing
+    Records styles = dxftest::Records(dxftest::SectionBody(dxftest::FileLines(path), "TABLES"), "STYLE");
+    std::vector<std::string> names;
+    for (const auto& s : styles)
+        names.push_back(GroupValue(s, "  2"));
+    EXPECT_NE(std::find(names.begin(), names.end(), "WLASNY"), names.end()) << dxftest::Show(names);
 }
 
 }  // namespace
