@@ -352,8 +352,7 @@ void Filler::Take(const Record& r)
         if (!m_inBlock || (r.Int(70, 0) & 2))
             Text(r, true);
     } else if (type == "INSERT" || type == "DIMENSION") {
-        bool xref = false;
-        CString name = m_im.BlockName(r.Str(2), &xref);
+        CString name = m_im.BlockName(r.Str(2));
         if (type == "INSERT" && r.Int(66, 0) == 1)
             m_inAttributes = true;
         if (name.IsEmpty()) {

@@ -184,9 +184,8 @@ CString Importer::StyleOf(std::string_view name)
     return style;
 }
 
-CString Importer::BlockName(std::string_view name, bool* xref)
+CString Importer::BlockName(std::string_view name)
 {
-    *xref = false;
     std::string key = dxfread::Key(name);
     auto it = m_tables.blocks.find(key);
     if (it == m_tables.blocks.end())
@@ -367,8 +366,7 @@ bool Importer::Define(const std::string& key, int depth)
         if (m_blockNames.count(inner) && !Define(inner, depth + 1))
             return false;
     }
-    bool xref = false;
-    CString name = BlockName(spelled, &xref);
+    CString name = BlockName(spelled);
     auto block = std::make_unique<CDXFBlock>(name, b.baseX, b.baseY);
     Filler filler(*this, block->Members(), true);
     for (const Record& r : b.entities)

@@ -79,10 +79,9 @@ public:
     std::string Text(std::string_view bytes);
     CString StyleOf(std::string_view name);
     /// The name this drawing gives a block of the file; empty when the file defines none such.
-    CString BlockName(std::string_view name, bool* xref);
+    CString BlockName(std::string_view name);
     void Skip(const std::string& kind) { ++m_left[kind]; }
     CDXFImportFields& Fields() { return m_fields; }
-    bool InBlocks() const { return m_section == Section::Blocks; }
 
 private:
     enum class Section { None, Header, Tables, Blocks, Entities, Other };
