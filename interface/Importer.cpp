@@ -399,7 +399,13 @@ bool Importer::Finish(std::string* why, std::unique_ptr<CDXFBlock>* model)
         return false;
     }
     // The file's blocks first: the model space's definition inserts them.
+    std::unordered_set<std::string> names{dxf::FoldCase(m_blockName)};
     for (auto& block : m_blocks) {
+        // Two names of the file may become one once made fit for a table.
+        if (!names.insert(dxf::FoldCase(block->GetName())).second) {
+            *why = "two of its blocks are named \"" + std::string(block->GetName().GetString()) + "\" here";
+            return false;
+        }
         if (m_doc.HasBlockMeeting(block->GetName())) {
             *why = "the drawing has a block named \"" + std::string(block->GetName().GetString()) + "\" already";
             return false;

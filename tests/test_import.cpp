@@ -382,6 +382,11 @@ TEST(Import, AFileThatCannotBeReadLeavesTheDrawingAsItWas)
              Entities("0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n", BlockOf("A", "0\nPOINT\n8\n0\n10\n0\n20\n0\n")).size() - 6) +
              "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nA\n70\n4\n10\n0\n20\n0\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n",
          "a block it inserts is defined again as a layout or an external reference"},
+        // Names a table may not hold, made fit: two become one.
+        {"same_names",
+         Entities("0\nINSERT\n8\n0\n2\nA<\n10\n0\n20\n0\n0\nINSERT\n8\n0\n2\nA>\n10\n0\n20\n0\n",
+                  BlockOf("A<", "0\nPOINT\n8\n0\n10\n0\n20\n0\n") + BlockOf("A>", "0\nPOINT\n8\n0\n10\n1\n20\n0\n")),
+         "two of its blocks are named"},
         {"too_deep", Entities("0\nINSERT\n8\n0\n2\nB0\n10\n0\n20\n0\n", deep), "nested deeper than 16"},
         {"too_much", Entities("0\nINSERT\n8\n0\n2\nC\n10\n0\n20\n0\n", many), "it would draw more than 10000000"},
         {"long_line", "0\nSECTION\n2\nENTITIES\n0\nTEXT\n1\n" + std::string((1u << 20) + 1, 'x') + "\n",
