@@ -100,9 +100,9 @@ def main():
         sys.stderr.write("usage: python_bench.py W1|W2|W3|W4 COUNT FILE\n")
         return 2
     workload, count, path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-    with dxfdrawing.Drawing(path, layer=LAYERS[0], colour=LAYER_COLORS[0], version=1) as d:
-        for name, colour in zip(LAYERS[1:], LAYER_COLORS[1:]):
-            d.add_layer(name, colour)
+    with dxfdrawing.Drawing(path, layer=LAYERS[0], color=LAYER_COLORS[0], version="R2000") as d:
+        for name, color in zip(LAYERS[1:], LAYER_COLORS[1:]):
+            d.add_layer(name, color)
         if workload == "W2":
             run_mixed(d, count)
         else:

@@ -6,35 +6,6 @@
 using dxfc::Cp1250;
 using dxfc::Guard;
 
-dxf_drawing* dxf_drawing_new(const char* path, const char* layer, int colour, int version)
-{
-    try {
-        bool ok = true;
-        const dxf::CString first = Cp1250(layer, ok);
-        auto drawing = std::make_unique<dxf_drawing>(path ? path : "", first, colour, version);
-        if (!ok)
-            dxfc::ShowUnrepresentable(*drawing);
-        return drawing.release();
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-int dxf_drawing_close(dxf_drawing* drawing)
-{
-    if (!drawing)
-        return 0;
-    int message;
-    try {
-        message = drawing->drawing.DXFClose();
-    } catch (...) {
-        // A C++ message handler threw while the file was written: the file was left empty.
-        message = 6;
-    }
-    delete drawing;
-    return message;
-}
-
 void dxf_will_be_drawn(dxf_drawing* drawing, int flag)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.DXFWillBeDrawn(flag); });
@@ -129,4 +100,14 @@ void dxf_set_text_height(dxf_drawing* drawing, double height)
 double dxf_get_text_height(dxf_drawing* drawing)
 {
     return Guard(drawing, 0.0, [](dxf_drawing& d) { return d.drawing.GetTextHeight(); });
+}
+
+void dxf_set_units(dxf_drawing* drawing, int units)
+{
+    Guard(drawing, [&](dxf_drawing& d) { d.drawing.SetUnits(units); });
+}
+
+int dxf_get_units(dxf_drawing* drawing)
+{
+    return Guard(drawing, 0, [](dxf_drawing& d) { return static_cast<int>(d.drawing.GetUnits()); });
 }

@@ -10,16 +10,36 @@
 #include <cstddef>
 #include <string>
 
-/// A drawing as the C host holds it.
+/// A drawing as the C host holds it. Its messages wait here, in a queue that takes no memory, until the
+/// C function that raised them has finished: a handler is then called with nothing of the library left on
+/// the stack, so that one leaving by longjmp or a foreign exception leaves nothing half done.
 struct dxf_drawing
 {
-    dxf_drawing(const char* path, const dxf::CString& layer, int colour, int version)
-        : drawing(CDXFUtf8Path{path}, layer, colour, version)
+    dxf_drawing(const char* path, const dxf::CString& layer, int colour, int version,
+                dxf_drawing_message_handler h, void* u)
+        : handler(h), user(u),
+          drawing(CDXFUtf8Path{path}, layer, colour, version, [this](const DXFMessage& m) { Queue(m.id); })
     {
     }
 
+    /// Raises a message of the drawing, under its rule.
+    void Raise(DXFMessageId id) { drawing.Raise(id); }
+    void Queue(DXFMessageId id) noexcept
+    {
+        if (queued < kQueueSize)
+            queue[queued++] = id;
+    }
+
+    static constexpr int kQueueSize = 32;
+    DXFMessageId queue[kQueueSize] = {};
+    int queued = 0;
+    dxf_drawing_message_handler handler;
+    void* user;
+    bool opening = true;   // dxf_drawing_new is delivering its messages
+    bool closing = false;  // dxf_drawing_close is delivering its messages: changing calls are refused
+    dxf_drawing* closingPrevious = nullptr;  // the list of drawings whose close is delivering
+    dxf_drawing* closingNext = nullptr;
     CDXFDrawing drawing;
-    bool unrepresentableShown = false;  // message 16 is shown once per drawing
 };
 
 namespace dxfc {
@@ -29,7 +49,7 @@ namespace dxfc {
 dxf::CString Cp1250(dxf_drawing& drawing, const char* utf8);
 /// The same without a drawing: ok becomes false when a character was replaced.
 dxf::CString Cp1250(const char* utf8, bool& ok);
-/// Shows message 16 unless the drawing has shown it.
+/// Raises message 16 (shown once per drawing).
 void ShowUnrepresentable(dxf_drawing& drawing);
 
 /// Fills a caller's buffer with a code page 1250 text in UTF-8, whole characters only, and a zero;
@@ -41,29 +61,44 @@ std::size_t FillUtf8(const std::string& utf8, char* buffer, std::size_t size);
 /// Returns the x, y pairs of count points as the C++ interface takes them.
 dxf::CArray<double, double> Points(const double* xy, std::size_t count);
 
-/// Runs a call on a drawing; a null drawing does nothing, and no exception gets out.
+/// Delivers the messages waiting in a drawing, in order, to its handler or else the process's. The
+/// drawing is not touched once a handler has closed a drawing (it may be this one): the rest then get a
+/// null drawing. A handler's exception is dropped, with the messages after it.
+void Deliver(dxf_drawing* drawing, bool stays = false) noexcept;
+/// Returns true, raising message 18 (delivered after the handler that called), for a changing call on a
+/// drawing being closed.
+bool Refused(dxf_drawing& drawing) noexcept;
+
+/// Runs a changing call on a drawing, then delivers its messages; a null drawing does nothing, a drawing
+/// being closed refuses, and no exception gets out.
 template <class Call>
 void Guard(dxf_drawing* drawing, Call call) noexcept
 {
-    if (!drawing)
+    if (!drawing || Refused(*drawing))
         return;
     try {
         call(*drawing);
     } catch (...) {
     }
+    if (drawing->queued)
+        Deliver(drawing);
 }
 
-/// Runs a call that gives a result; a null drawing and an exception give the fallback.
+/// Runs a call that gives a result (a reading one: also on a drawing being closed, which is empty); a null
+/// drawing and an exception give the fallback.
 template <class Result, class Call>
 Result Guard(dxf_drawing* drawing, Result fallback, Call call) noexcept
 {
     if (!drawing)
         return fallback;
+    Result result = fallback;
     try {
-        return call(*drawing);
+        result = call(*drawing);
     } catch (...) {
-        return fallback;
     }
+    if (drawing->queued)
+        Deliver(drawing);
+    return result;
 }
 
 }  // namespace dxfc

@@ -101,6 +101,14 @@ int dxf_insert_file(dxf_drawing* drawing, const char* path, const char* block, d
     });
 }
 
+size_t dxf_get_import_note(dxf_drawing* drawing, char* buffer, size_t size)
+{
+    if (buffer && size > 0)
+        buffer[0] = '\0';
+    return Guard(drawing, size_t{0},
+                 [&](dxf_drawing& d) { return dxfc::FillUtf8(d.drawing.GetImportNote(), buffer, size); });
+}
+
 void dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t count)
 {
     Guard(drawing, [&](dxf_drawing& d) {

@@ -2,18 +2,11 @@
 #include "capi/CApiDrawing.h"
 
 #include "DXFCodePage.h"
-#include "DXFMessageBox.h"
 
 #include <climits>
 #include <cstring>
 #include <new>
 #include <string>
-
-namespace {
-// Shown by the C interface alone: the C++ one takes code page 1250 bytes as they are.
-const char* const kMessageUnrepresentable =
-    "B\xB3""ad nr 16(Wektorys): Znak spoza strony kodowej 1250! Zast\xB9""piono go znakiem '?'.";
-}  // namespace
 
 namespace dxfc {
 
@@ -31,13 +24,7 @@ dxf::CString Cp1250(const char* utf8, bool& ok)
     return DXFUtf8ToCp1250(utf8, &ok);
 }
 
-void ShowUnrepresentable(dxf_drawing& drawing)
-{
-    if (drawing.unrepresentableShown)
-        return;
-    drawing.unrepresentableShown = true;
-    AfxMessageBox(kMessageUnrepresentable);
-}
+void ShowUnrepresentable(dxf_drawing& drawing) { drawing.Raise(DXFMessageId::NotInCodePage); }
 
 dxf::CString Cp1250(dxf_drawing& drawing, const char* utf8)
 {

@@ -1,7 +1,9 @@
-# Runs at the end of cmake --install: says where the programs and dxfdrawing.pc went, and when the prefix
-# is not on PATH or where pkg-config looks, the line that puts it there. Packaging (DESTDIR) is told nothing.
-# In: CMAKE_INSTALL_PREFIX, DXF_NOTE_BINDIR and DXF_NOTE_PCDIR (relative to the prefix, or absolute) and
-# DXF_NOTE_PROGRAMS, the programs installed in DXF_NOTE_BINDIR (none for the library alone).
+# Runs at the end of cmake --install: says where the programs, dxfdrawing.pc and the Python package went,
+# and when the prefix is not on PATH, where pkg-config looks or where python3 imports from, the line that
+# puts it there. Packaging (DESTDIR) is told nothing.
+# In: CMAKE_INSTALL_PREFIX, DXF_NOTE_BINDIR and DXF_NOTE_PCDIR (relative to the prefix, or absolute),
+# DXF_NOTE_PROGRAMS, the programs installed in DXF_NOTE_BINDIR (none for the library alone), and
+# DXF_NOTE_PYTHONDIR, the folder of the Python package's folder (none when it is not installed).
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
   return()
 endif()
@@ -62,4 +64,21 @@ dxf_note_on_list("${pcdir}" "${pc_search}" on_pc_path)
 if(NOT on_pc_path)
   message(STATUS "  ${pcdir} is not where pkg-config looks; to find dxfdrawing: "
                  "export PKG_CONFIG_PATH=\"${pcdir}:$PKG_CONFIG_PATH\"")
+endif()
+
+# python3 (the first on PATH, a virtual environment's too) imports from its sys.path, PYTHONPATH included.
+if(DXF_NOTE_PYTHONDIR)
+  dxf_note_under_prefix("${DXF_NOTE_PYTHONDIR}" pythondir)
+  message(STATUS "the Python package dxfdrawing is in ${pythondir}")
+  find_program(DXF_NOTE_PYTHON3 python3)
+  set(python_search "")
+  if(DXF_NOTE_PYTHON3)
+    execute_process(COMMAND "${DXF_NOTE_PYTHON3}" -c "import sys; print(':'.join(sys.path))"
+                    OUTPUT_VARIABLE python_search OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  dxf_note_on_list("${pythondir}" "${python_search}" on_python_path)
+  if(NOT on_python_path)
+    message(STATUS "  ${pythondir} is not where python3 imports from; to import dxfdrawing: "
+                   "export PYTHONPATH=\"${pythondir}:$PYTHONPATH\"")
+  endif()
 endif()

@@ -93,6 +93,18 @@ else()
   set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 endif()
 
+# Every Debian package carries its copyright file, /usr/share/doc/<package>/copyright.
+if(NOT WIN32)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+  foreach(component IN LISTS DXF_COMPONENTS)
+    string(TOUPPER "${component}" upper)
+    if(CPACK_DEBIAN_${upper}_PACKAGE_NAME)
+      install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${upper}_PACKAGE_NAME} COMPONENT ${component})
+    endif()
+  endforeach()
+endif()
+
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME "dxfdrawing-${PROJECT_VERSION}")
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/out/" "__pycache__")

@@ -26,7 +26,7 @@ if(TARGET dxfdrawing_shared)
 endif()
 
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/python/dxfdrawing" DESTINATION ${DXF_INSTALL_PYTHONDIR}
-  COMPONENT python FILES_MATCHING PATTERN "*.py" PATTERN "__pycache__" EXCLUDE)
+  COMPONENT python FILES_MATCHING PATTERN "*.py" PATTERN "py.typed" PATTERN "__pycache__" EXCLUDE)
 
 # The package finds the library through the path from its own folder to the library's, so the
 # installed tree may be moved as a whole (cmake --install --prefix, DESTDIR, an unpacked .deb).

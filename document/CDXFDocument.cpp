@@ -2,12 +2,13 @@
 
 #include "writer/CDXFWriter.h"
 #include "entities/CDXFInsert.h"
-#include "writer/CDXFMessages.h"
 #include "platform/DXFCaseFold.h"
-#include "DXFMessageBox.h"
+#include "tables/DXFLettering.h"
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <unordered_map>
 
 namespace {
 // Extents near the limits of a double overflow in max - min; the view then falls back to values that stay finite.
@@ -70,8 +71,8 @@ void CDXFDocument::DropUndefinedInserts()
         const CString& name = insert->GetName();
         return m_blockNames.count(std::string(name.GetString(), static_cast<size_t>(name.GetLength()))) == 0;
     });
-    if (dropped > 0 && m_context.FirstTimeShown(12))
-        AfxMessageBox(dxf::kMessageNoBlock);
+    if (dropped > 0)
+        m_context.Raise(DXFMessageId::NoBlock);
 }
 void CDXFDocument::AddBlockRecord(const CString& name) { m_tables.BlockRecords().AddBlockRecord(name); }
 
@@ -167,11 +168,45 @@ long CDXFDocument::ComputeHandleSeed()
     return seed > last ? seed : last + 1;
 }
 
+CDXFBox CDXFDocument::ComputeExtents() const
+{
+    CDXFBox ext = m_entities.GetExtents();
+    // Readers refuse a drawing whose extents have no area, as dimensions and texts alone give.
+    if (m_entities.GetEntityCount() == 0 || (ext.maxX != ext.minX && ext.maxY != ext.minY))
+        return ext;
+    CDXFBox drawn;
+    return DrawnExtents(&drawn) ? drawn : ext;
+}
+
+bool CDXFDocument::DrawnExtents(CDXFBox* out) const
+{
+    std::unordered_map<std::string, const CDXFBlock*> blocks;
+    for (int i = m_blocks.GetBlockCount() - 1; i >= 0; --i) {
+        const CDXFBlock& b = m_blocks.GetBlock(i);
+        blocks[std::string(b.GetName().GetString(), static_cast<std::size_t>(b.GetName().GetLength()))] = &b;
+    }
+    const std::string symbolName = dxf::FoldCase(dxf::kSymbolStyle);
+    CDXFDrawnBox box(
+        [&blocks](const CString& name) -> const CDXFBlock* {
+            auto it = blocks.find(std::string(name.GetString(), static_cast<std::size_t>(name.GetLength())));
+            return it == blocks.end() ? nullptr : it->second;
+        },
+        [this, &symbolName](const CString& style) {
+            // The record the file names for the style, as a reader finds its font.
+            const CString* record = m_context.StyleRecordName(style);
+            return record && (dxf::FoldCase(*record) == symbolName ||
+                              m_tables.Styles().GetStyleFont(*record) == dxf::kSymbolFont);
+        });
+    m_entities.Store().ForEach([&box](const CDXFEntity& e) { e.AddDrawn(box); });
+    *out = box.Box();
+    return !box.Empty();
+}
+
 void CDXFDocument::Write(CDXFWriter& w)
 {
     // Before the extents and the handle count, so that the file is as if the insertion was never made.
     DropUndefinedInserts();
-    CDXFBox ext = m_entities.GetExtents();
+    CDXFBox ext = ComputeExtents();
     m_header.SetExtents(ext.minX, ext.minY, ext.maxX, ext.maxY);
     m_tables.Viewports().SetViewCenter(Middle(ext.minX, ext.maxX), Middle(ext.minY, ext.maxY));
     double size = Span(ext.minX, ext.maxX);

@@ -7,6 +7,7 @@
 #include "document/CDXFHeaderSection.h"
 #include "document/CDXFObjectsSection.h"
 #include "document/CDXFTablesSection.h"
+#include "entities/CDXFDrawnBox.h"
 #include "entities/CDXFHeadPool.h"
 #include "writer/CDXFContext.h"
 #include "DXFString.h"
@@ -68,6 +69,9 @@ public:
     CString GetStyleHandle(const CString& name) const;
 
     void SetTextHeight(double height) { m_textHeight = height; }
+    /// The drawing's unit, written as $INSUNITS.
+    void SetUnits(long units) { m_header.SetUnits(units); }
+    long GetUnits() const { return m_header.GetUnits(); }
     double GetTextHeight() const { return m_textHeight; }
 
     /// Leaves out the insertions of blocks that no definition holds, so no record names a missing block.
@@ -86,6 +90,10 @@ public:
     /// Writes the whole file: HEADER, CLASSES, TABLES, BLOCKS, ENTITIES, OBJECTS and EOF.
     void Write(CDXFWriter& w);
 
+    /// The drawing's extents: the boxes of the ENTITIES section, or, where those enclose no area and
+    /// something is drawn, the box of what is drawn (CDXFDrawnBox).
+    CDXFBox ComputeExtents() const;
+
     /// Returns the handle seed the write pass gives to the header: 238 + entities + 2 x block members +
     /// layers, or the next free handle when that count is not above every handle the file will hold.
     long ComputeHandleSeed();
@@ -96,6 +104,9 @@ public:
     CDXFBlocksSection& Blocks() { return m_blocks; }
 
 private:
+    /// Gives the box of what the ENTITIES section draws; false when nothing is seen.
+    bool DrawnExtents(CDXFBox* box) const;
+
     CDXFContext& m_context;
     CDXFHeadPool m_heads;  // before the sections: their entities point into it
     CDXFHeaderSection m_header;

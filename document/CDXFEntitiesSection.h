@@ -9,6 +9,7 @@ class CDXFEntitiesSection : public CDXFSection
 public:
     /// The entities, which the section owns.
     CDXFEntityStore& Store() { return m_entities; }
+    const CDXFEntityStore& Store() const { return m_entities; }
     int GetEntityCount() const { return m_entities.GetCount(); }
     /// Destroys the entities for which drop returns true, keeping the order of the others; returns how many.
     template <class Drop>

@@ -9,11 +9,12 @@ constexpr When R2000 = When::R2000;
 constexpr When R14 = When::R14;
 
 // Slots of the values that come from the drawing.
-enum Slot { kMinX, kMinY, kMaxX, kMaxY, kHandleSeed, kSlotCount };
+enum Slot { kMinX, kMinY, kMaxX, kMaxY, kHandleSeed, kUnits, kSlotCount };
 
 // The header variables in file order, one per line: group 9 with the name, then its value groups.
 // Rows marked R2000 are written only in release 2000 files (197 variables there, 152 in release 14).
-// Everything but the extents and the handle seed is fixed, whatever the drawing's current settings.
+// Everything but the extents, the handle seed and the drawing's unit is fixed, whatever the drawing's
+// current settings.
 const Group kHeader[] = {
     Str(0, "SECTION"), Str(2, "HEADER"),
     Str(9, "$ACADVER"), Str(1, "AC1015", R2000), Str(1, "AC1014", R14),
@@ -204,7 +205,7 @@ const Group kHeader[] = {
     Str(9, "$ENDCAPS", R2000), Int(280, 0, R2000),
     Str(9, "$JOINSTYLE", R2000), Int(280, 0, R2000),
     Str(9, "$LWDISPLAY", R2000), Int(290, 0, R2000),
-    Str(9, "$INSUNITS", R2000), Int(70, 0, R2000),
+    Str(9, "$INSUNITS", R2000), IntSlot(70, kUnits, R2000),
     Str(9, "$HYPERLINKBASE", R2000), Str(1, "", R2000),
     Str(9, "$XEDIT", R2000), Int(290, 1, R2000),
     Str(9, "$CEPSNTYPE", R2000), Int(380, 0, R2000),
@@ -225,5 +226,6 @@ void CDXFHeaderSection::Write(CDXFWriter& w)
     slots[kMaxX] = m_maxX;
     slots[kMaxY] = m_maxY;
     slots[kHandleSeed] = static_cast<double>(m_handleSeed);
+    slots[kUnits] = static_cast<double>(m_units);
     WriteGroups(w, kHeader, slots);
 }

@@ -11,12 +11,15 @@ public:
 
     /// The member entities, which the block owns.
     CDXFEntityStore& Members() { return m_members; }
+    const CDXFEntityStore& Members() const { return m_members; }
     void SetBasePoint(double x, double y)
     {
         m_baseX = x;
         m_baseY = y;
     }
     const CString& GetName() const { return m_name; }
+    double GetBaseX() const { return m_baseX; }
+    double GetBaseY() const { return m_baseY; }
     int GetEntityCount() const { return m_members.GetCount(); }
     /// Destroys the members added after the first count.
     void Truncate(int count) noexcept { m_members.Truncate(count); }

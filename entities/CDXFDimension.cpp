@@ -1,5 +1,6 @@
 #include "entities/CDXFDimension.h"
 
+#include "entities/CDXFDrawnBox.h"
 #include "writer/CDXFGroupTable.h"
 
 namespace {
@@ -28,3 +29,6 @@ void CDXFDimension::Write(CDXFWriter& w)
     const CString strings[] = {m_blockName, m_text, m_styleName};
     WriteGroups(w, kDimensionBody, slots, strings);
 }
+
+// A dimension's block is drawn in place, its base point not looked at.
+void CDXFDimension::AddDrawn(CDXFDrawnBox& box) const { box.AddBlock(m_blockName, 0.0, 0.0); }

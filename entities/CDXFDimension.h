@@ -15,6 +15,8 @@ public:
     }
 
     // No box of its own: a dimension counts for the extents as the origin.
+    /// Draws its block where the block stands.
+    void AddDrawn(CDXFDrawnBox& box) const override;
     void Write(CDXFWriter& w) override;
 
 private:

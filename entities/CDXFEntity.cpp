@@ -1,5 +1,6 @@
 #include "entities/CDXFEntity.h"
 
+#include "entities/CDXFDrawnBox.h"
 #include "writer/CDXFWriter.h"
 #include "writer/DXFGroupCodes.h"
 
@@ -25,3 +26,5 @@ void CDXFEntity::WriteHead(CDXFWriter& w, const char* type, LineTypeGroup lineTy
     w.WriteCode(kSubclass);
     w.WriteString(subclass);
 }
+
+void CDXFEntity::AddDrawn(CDXFDrawnBox& box) const { box.Add(GetBox()); }

@@ -4,6 +4,7 @@
 #include "entities/CDXFEntityHead.h"
 #include "writer/CDXFItem.h"
 
+class CDXFDrawnBox;
 class CDXFWriter;
 
 /// An axis-aligned box, x and y only.
@@ -31,6 +32,8 @@ public:
 
     /// Returns the entity's extent; a kind that sets none is the point (0, 0).
     virtual CDXFBox GetBox() const { return CDXFBox(); }
+    /// Adds what the entity draws to a box; a kind whose box is what it draws adds its box.
+    virtual void AddDrawn(CDXFDrawnBox& box) const;
 
 protected:
     /// Which group 6 the head carries.

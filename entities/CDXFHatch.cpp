@@ -1,5 +1,6 @@
 #include "entities/CDXFHatch.h"
 
+#include "entities/CDXFDrawnBox.h"
 #include "entities/CDXFHatchPattern.h"
 #include "writer/CDXFGroupTable.h"
 #include "writer/CDXFWriter.h"
@@ -128,5 +129,30 @@ void CDXFHatch::WritePatternLines(CDXFWriter& w) const
             w.WriteCode(kDashLength);
             w.WriteReal(line.dashes[k] * s);
         }
+    }
+}
+
+void CDXFHatch::AddDrawn(CDXFDrawnBox& box) const
+{
+    if (m_kind == kEllipse) {
+        double cx = Coord(0), cy = Coord(1), ax = Coord(2), ay = Coord(3), ratio = Coord(4);
+        double ex = std::sqrt(ax * ax + ratio * ay * ratio * ay), ey = std::sqrt(ay * ay + ratio * ax * ratio * ax);
+        box.Add(cx - ex, cy - ey);
+        box.Add(cx + ex, cy + ey);
+        return;
+    }
+    int n = GetVertexCount();
+    const double* c = Coords();
+    for (int i = 0; i < n; ++i) {
+        if (m_kind != kCircle) {
+            box.Add(c[2 * i], c[2 * i + 1]);
+            continue;
+        }
+        // A half circle to the next vertex stays inside the circle over the two.
+        int j = (i + 1) % n;
+        double mx = (c[2 * i] + c[2 * j]) / 2, my = (c[2 * i + 1] + c[2 * j + 1]) / 2;
+        double r = std::hypot(c[2 * j] - c[2 * i], c[2 * j + 1] - c[2 * i + 1]) / 2;
+        box.Add(mx - r, my - r);
+        box.Add(mx + r, my + r);
     }
 }

@@ -23,6 +23,8 @@ public:
 
     /// Returns the number of whole x, y pairs of the coordinates.
     int GetVertexCount() const { return m_count / 2; }
+    /// Its boundary: the polygon, the circles over its half-circle arcs, or the ellipse.
+    void AddDrawn(CDXFDrawnBox& box) const override;
 
     void Write(CDXFWriter& w) override;
 

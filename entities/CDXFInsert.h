@@ -10,6 +10,8 @@ public:
 
     const CString& GetName() const { return m_name; }
     CDXFBox GetBox() const override { return {m_x, m_y, m_x, m_y}; }
+    /// Draws its block with the block's base point at the insertion point.
+    void AddDrawn(CDXFDrawnBox& box) const override;
     void Write(CDXFWriter& w) override;
 
 private:

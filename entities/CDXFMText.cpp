@@ -1,6 +1,9 @@
 #include "entities/CDXFMText.h"
 
+#include "entities/CDXFDrawnBox.h"
 #include "entities/DXFAngle.h"
+#include "tables/DXFTextDecode.h"
+#include "tables/DXFTextPlacement.h"
 #include "writer/CDXFWriter.h"
 #include "writer/DXFGroupCodes.h"
 
@@ -34,5 +37,25 @@ void CDXFMText::Write(CDXFWriter& w)
         w.WriteInt(1);
         w.WriteCode(kLineSpacingFactor);
         w.WriteReal(0.0);
+    }
+}
+
+void CDXFMText::AddDrawn(CDXFDrawnBox& box) const
+{
+    using namespace dxf::lettering;
+    if (!(m_height > 0))
+        return;
+    std::string_view bytes(m_text.GetString(), static_cast<std::size_t>(m_text.GetLength()));
+    std::vector<std::u32string> lines = DecodeMText(bytes, box.IsSymbolStyle(m_style));
+    MTextLines place(m_x, m_y, m_height, 1.0, m_rotation, lines.size(), 5);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        LaidText laid = LayOut(lines[i]);
+        TextInk ink = InkOf(laid);
+        if (ink.left > ink.right)
+            continue;
+        double corners[8];
+        InkCorners(place.Place(i, laid.width), ink, corners);
+        for (int k = 0; k < 4; ++k)
+            box.Add(corners[2 * k], corners[2 * k + 1]);
     }
 }

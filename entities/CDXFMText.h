@@ -10,6 +10,8 @@ public:
     CDXFMText(const CString& text, double x, double y, double height, double rotation, const CString& style);
 
     CDXFBox GetBox() const override { return {m_x, m_y, m_x, m_y}; }
+    /// The ink of its lines in the lettering font, centred on its insertion point.
+    void AddDrawn(CDXFDrawnBox& box) const override;
     void Write(CDXFWriter& w) override;
 
 private:

@@ -1,10 +1,11 @@
 #include "entities/CDXFText.h"
 
+#include "entities/CDXFDrawnBox.h"
 #include "entities/DXFAngle.h"
-#include "writer/CDXFMessages.h"
+#include "tables/DXFTextDecode.h"
+#include "tables/DXFTextPlacement.h"
 #include "writer/CDXFWriter.h"
 #include "writer/DXFGroupCodes.h"
-#include "DXFMessageBox.h"
 
 #include <cmath>
 
@@ -48,8 +49,7 @@ void CDXFText::Write(CDXFWriter& w)
     if (const CString* record = w.Context().StyleRecordName(m_style)) {
         w.WriteString(*record);
     } else {
-        if (w.Context().FirstTimeShown(13))
-            AfxMessageBox(dxf::kMessageNoStyle);
+        w.Context().Raise(DXFMessageId::NoStyle);
         w.WriteString("STANDARD");
     }
     w.WriteCode(kHorizontalJustification);
@@ -59,4 +59,23 @@ void CDXFText::Write(CDXFWriter& w)
     w.WriteString("AcDbText");
     w.WriteCode(kVerticalJustification);
     w.WriteInt(VerticalGroup(m_vertical));
+}
+
+void CDXFText::AddDrawn(CDXFDrawnBox& box) const
+{
+    using namespace dxf::lettering;
+    if (!(m_height > 0))
+        return;
+    std::string_view bytes(m_text.GetString(), static_cast<std::size_t>(m_text.GetLength()));
+    LaidText laid = LayOut(DecodeText(bytes, box.IsSymbolStyle(m_style)));
+    TextInk ink = InkOf(laid);
+    if (ink.left > ink.right)
+        return;
+    // As the record is read back: group 72 as given, group 73 as written, the style's width factor 1.
+    TextJustification t{m_x1,    m_y1, m_x2, m_y2, m_height, 1.0, dxf::Radians(m_rotation), m_horizontal,
+                        VerticalGroup(m_vertical)};
+    double corners[8];
+    InkCorners(PlaceText(t, laid.width, Descent()), ink, corners);
+    for (int k = 0; k < 4; ++k)
+        box.Add(corners[2 * k], corners[2 * k + 1]);
 }

@@ -14,6 +14,8 @@ public:
     double GetFirstX() const { return m_x1; }
     double GetFirstY() const { return m_y1; }
     CDXFBox GetBox() const override { return {m_x2, m_y2, m_x2, m_y2}; }
+    /// The ink of its letters in the lettering font, placed by its justification.
+    void AddDrawn(CDXFDrawnBox& box) const override;
     void Write(CDXFWriter& w) override;
 
 private:

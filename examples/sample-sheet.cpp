@@ -539,6 +539,7 @@ int main(int argc, char** argv)
         std::filesystem::create_directory("out");
     {
         CDXFDrawing d(path, "RAMKA", 3, version);  // release 2000 unless asked otherwise
+        d.SetUnits(5);  // centimetres of paper, which a release 2000 file names for its readers
         // Layers and their colours, which choose the plotter's pens.
         d.AddLayer("BETON", 7);
         d.AddLayer("MUR", 7);

@@ -56,6 +56,8 @@ int main(int argc, char** argv)
         std::filesystem::create_directory("out");
 
     CDXFDrawing drawing(path, "TABELE", 7, 1);
+    // The tables are drawn in centimetres, as the schedules are: readers print the drawing at its size.
+    drawing.SetUnits(5);
 
     // The title block: eighteen texts, in this order. Any of them may be empty.
     drawing.WprowadzDaneDoTabeliGlownej(

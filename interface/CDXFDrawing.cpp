@@ -10,8 +10,7 @@
 #include "tables/CDXFTableName.h"
 #include "tables/DXFLettering.h"
 #include "interface/CDXFDrawingMark.h"
-#include "writer/CDXFMessages.h"
-#include "DXFMessageBox.h"
+#include "writer/CDXFMessenger.h"
 
 #include <cmath>
 #include <new>
@@ -51,22 +50,36 @@ bool FiniteHatch(long number, double scale)
 CDXFDrawing::CDXFDrawing() = default;
 
 CDXFDrawing::CDXFDrawing(CString fileName, CString layerName, long layerColor, int version)
-    : CDXFDrawing(fileName, false, layerName, layerColor, version)
+    : CDXFDrawing(fileName, false, layerName, layerColor, version, nullptr)
 {
 }
 
 CDXFDrawing::CDXFDrawing(CDXFUtf8Path fileName, CString layerName, long layerColor, int version)
-    : CDXFDrawing(CString(fileName.path), true, layerName, layerColor, version)
+    : CDXFDrawing(CString(fileName.path), true, layerName, layerColor, version, nullptr)
+{
+}
+
+CDXFDrawing::CDXFDrawing(CString fileName, CString layerName, long layerColor, int version, DXFMessageSink sink)
+    : CDXFDrawing(fileName, false, layerName, layerColor, version, std::move(sink))
+{
+}
+
+CDXFDrawing::CDXFDrawing(CDXFUtf8Path fileName, CString layerName, long layerColor, int version, DXFMessageSink sink)
+    : CDXFDrawing(CString(fileName.path), true, layerName, layerColor, version, std::move(sink))
 {
 }
 
 CDXFDrawing::CDXFDrawing(const CString& fileName, bool utf8Name, const CString& layerName, long layerColor,
-                         int version)
+                         int version, DXFMessageSink sink)
+    : m_sink(std::move(sink))
 {
-    // A drawing that cannot be made whole is an empty one, and owns nothing.
+    // A drawing that cannot be made whole is an empty one, and owns nothing. Its messages arrive once it
+    // is complete (or empty).
     try {
+        m_messenger = std::make_unique<CDXFMessenger>(this, &m_sink);
+        m_messenger->Hold();
         m_mark = std::make_unique<CDXFDrawingMark>();
-        m_context = std::make_unique<CDXFContext>(version);
+        m_context = std::make_unique<CDXFContext>(version, m_messenger.get());
         m_context->ResetHandleCounter();
         m_writer = std::make_unique<CDXFWriter>(*m_context);
         m_writer->Open(fileName, utf8Name);
@@ -80,35 +93,56 @@ CDXFDrawing::CDXFDrawing(const CString& fileName, bool utf8Name, const CString& 
     } catch (const std::bad_alloc&) {
         Release();
         m_failedMessage = 15;
-        AfxMessageBox(dxf::kMessageOutOfMemory);
+        Raise(DXFMessageId::OutOfMemory);
     } catch (...) {
         Release();
+        if (m_messenger)
+            m_messenger->Drop();
         throw;
+    }
+    if (m_messenger) {
+        // A handler that throws here leaves no drawing: it goes, file and all, as one that could not be made.
+        try {
+            m_messenger->Deliver();
+        } catch (...) {
+            Release();
+            throw;
+        }
     }
 }
 
 CDXFDrawing::~CDXFDrawing()
 {
-    WriteFile(false);
+    if (m_messenger)
+        m_messenger->Hold();
+    WriteFile();
     Release();
+    if (m_messenger) {
+        try {
+            m_messenger->Deliver();
+        } catch (...) {
+            // No exception leaves a destructor; the file is whole already.
+        }
+    }
 }
 
 int CDXFDrawing::DXFClose()
 {
-    int message = 0;
-    try {
-        message = WriteFile(true);
-    } catch (...) {
-        Release();
-        throw;
-    }
+    if (RefusedInHandler())
+        return static_cast<int>(DXFMessageId::CallFromHandler);
+    if (m_messenger)
+        m_messenger->Hold();
+    const int message = WriteFile();
     Release();
+    if (m_messenger)
+        m_messenger->Deliver();
     return message;
 }
 
-int CDXFDrawing::WriteFile(bool rethrow)
+int CDXFDrawing::WriteFile() noexcept
 {
-    // A write pass that ends in an exception leaves the file empty.
+    // The messages of the write pass wait for its end, so a handler neither throws into it nor draws into
+    // what it walks. A write pass that ends in an exception leaves the file empty.
     try {
         if (m_writer && m_document && m_writer->IsOpen() && m_writeFlag)
             m_document->Write(*m_writer);
@@ -121,25 +155,47 @@ int CDXFDrawing::WriteFile(bool rethrow)
         if (m_writer)
             m_writer->Abandon();
         try {
-            if (m_context && m_context->FirstTimeShown(15))
-                AfxMessageBox(dxf::kMessageOutOfMemory);
+            Raise(DXFMessageId::OutOfMemory);
         } catch (...) {
-            if (rethrow)
-                throw;
         }
         return 15;
     } catch (...) {
         if (m_writer)
             m_writer->Abandon();
-        if (rethrow)
-            throw;
         return 6;
     }
 }
 
+void CDXFDrawing::Raise(DXFMessageId id)
+{
+    if (m_messenger)
+        m_messenger->Raise(id);
+    else
+        CDXFMessenger::Send(&m_sink, this, id);
+}
+
+bool CDXFDrawing::RefusedInHandler()
+{
+    if (!m_messenger || !m_messenger->Delivering())
+        return false;
+    m_messenger->Raise(DXFMessageId::CallFromHandler);
+    return true;
+}
+
+void CDXFDrawing::SetMessageSink(DXFMessageSink sink)
+{
+    if (RefusedInHandler())
+        return;
+    m_sink = std::move(sink);
+}
+
+int CDXFDrawing::GetLastMessage() const { return m_messenger ? m_messenger->Last() : 0; }
+
 void CDXFDrawing::AddLayer(CString name, long color)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready())
         return;
     CString layer = TableName(name);
@@ -152,6 +208,8 @@ try {
 void CDXFDrawing::SetCurrentLayer(CString name)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     // A name not set before takes memory to be held once. A name fit for the table, the usual, is
     // passed on as it is: a host may change the layer before every entity.
     if (!Ready())
@@ -172,6 +230,8 @@ CString CDXFDrawing::GetCurrentLayer()
 void CDXFDrawing::AddLineType(long number, double scale)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (Ready() && !m_document->HasLineType(number) && FinitePattern(number, scale))
         m_document->AddLineType(number, scale);
 } catch (...) {
@@ -180,7 +240,7 @@ try {
 
 void CDXFDrawing::SetCurrentLineType(long number)
 {
-    if (Ready() && m_document->HasLineType(number))
+    if (!RefusedInHandler() && Ready() && m_document->HasLineType(number))
         m_currentLineType = number;
 }
 
@@ -189,17 +249,24 @@ long CDXFDrawing::GetCurrentLineType() { return m_currentLineType; }
 void CDXFDrawing::AddStyle(CString name, long font)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (Ready())
         m_document->AddStyle(TableName(name), font);
 } catch (...) {
     Recover(this);
 }
 
-void CDXFDrawing::SetCurrentStyle(CString name) { m_currentStyle = TableName(name); }
+void CDXFDrawing::SetCurrentStyle(CString name)
+{
+    if (!RefusedInHandler())
+        m_currentStyle = TableName(name);
+}
+
 CString CDXFDrawing::GetCurrentStyle() { return m_currentStyle; }
 void CDXFDrawing::SetCurrentColor(long color)
 {
-    if (ValidColor(color))
+    if (!RefusedInHandler() && ValidColor(color))
         m_currentColor = color;
 }
 
@@ -208,6 +275,8 @@ long CDXFDrawing::GetCurrentColor() { return m_currentColor; }
 void CDXFDrawing::SetCurrentHatch(long number, double scale)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     // A scale that is no number, or that some length of the pattern would not survive, keeps the previous
     // pattern and scale, which always write finite lengths together.
     if (!FiniteHatch(number, scale))
@@ -221,7 +290,7 @@ try {
 long CDXFDrawing::GetCurrentHatch() { return m_currentHatch; }
 void CDXFDrawing::SetCurrentHatchColor(long color)
 {
-    if (ValidColor(color))
+    if (!RefusedInHandler() && ValidColor(color))
         m_hatchColor = color;
 }
 
@@ -230,10 +299,23 @@ long CDXFDrawing::GetCurrentHatchColor() { return m_hatchColor; }
 void CDXFDrawing::SetTextHeight(double height)
 {
     // A height that is no number keeps the previous one, which later texts go on using.
-    if (Ready() && std::isfinite(height))
+    if (!RefusedInHandler() && Ready() && std::isfinite(height))
         m_document->SetTextHeight(height);
 }
 
 double CDXFDrawing::GetTextHeight() { return Ready() ? m_document->GetTextHeight() : 0.0; }
 
-void CDXFDrawing::DXFWillBeDrawn(int flag) { m_writeFlag = flag; }
+void CDXFDrawing::SetUnits(long units)
+{
+    // The format's codes run from 0 (unitless) to 20 (parsecs).
+    if (!RefusedInHandler() && Ready() && units >= 0 && units <= 20)
+        m_document->SetUnits(units);
+}
+
+long CDXFDrawing::GetUnits() { return Ready() ? m_document->GetUnits() : 0; }
+
+void CDXFDrawing::DXFWillBeDrawn(int flag)
+{
+    if (!RefusedInHandler())
+        m_writeFlag = flag;
+}

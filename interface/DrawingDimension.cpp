@@ -80,6 +80,8 @@ void CDXFDrawing::DimensionLine(CString text, double x1, double y1, double x2, d
                                 double textHeight, double extension, double arrowSize, long textColor, int placement)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     // A text that is no number other than 0 draws nothing and takes no handle.
     if (!Ready() || LeadingNumber(text) == 0.0)
         return;

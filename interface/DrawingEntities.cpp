@@ -14,8 +14,6 @@
 #include "entities/CDXFSolid.h"
 #include "entities/CDXFText.h"
 #include "writer/CDXFContext.h"
-#include "writer/CDXFMessages.h"
-#include "DXFMessageBox.h"
 
 #include <cmath>
 #include <memory>
@@ -23,6 +21,8 @@
 void CDXFDrawing::Line(double x1, double y1, double x2, double y2)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready() || !Finite({x1, y1, x2, y2}))
         return;
     const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor, m_currentLineType);
@@ -38,6 +38,8 @@ try {
 void CDXFDrawing::Point(double x, double y)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready() || !Finite({x, y}))
         return;
     const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor);
@@ -51,6 +53,8 @@ try {
 void CDXFDrawing::Solid(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready() || !Finite({x1, y1, x2, y2, x3, y3, x4, y4}))
         return;
     const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor);
@@ -66,6 +70,8 @@ try {
 void CDXFDrawing::Circle(double x, double y, double r)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready() || !Finite({x, y, r, x - r, y - r, x + r, y + r}))
         return;
     const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor, m_currentLineType);
@@ -81,6 +87,8 @@ try {
 void CDXFDrawing::Arc(double x1, double y1, double x2, double y2, double start, double end)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready() || !Finite({x1, y1, x2, y2, start, end, x2 - x1, y1 - y2}))
         return;
     const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor, m_currentLineType);
@@ -108,6 +116,8 @@ try {
 void CDXFDrawing::Ellipse(double x1, double y1, double x2, double y2)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     // A box without width or height has no axis ratio: no reader takes the ellipse it would give.
     if (!Ready() || !Finite({x1, y1, x2, y2, x2 - x1, y1 - y2}) ||
         !dxf::Drawable(dxf::EllipseInBox(x1, y1, x2, y2, 0.0, 360.0)))
@@ -125,6 +135,8 @@ try {
 void CDXFDrawing::Polyline(CArray<double, double>& points, long flag)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     // Without one whole vertex there is nothing to draw.
     if (!Ready() || points.GetSize() < 2 || !Finite(points))
         return;
@@ -144,6 +156,8 @@ try {
 void CDXFDrawing::Polygon(CArray<double, double>& points)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready() || points.GetSize() < 2 || !Finite(points))
         return;
     Polyline(points, 1);
@@ -156,6 +170,8 @@ try {
 void CDXFDrawing::Rectangle(double x1, double y1, double x2, double y2)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready() || !Finite({x1, y1, x2, y2}))
         return;
     const double corners[] = {x1, y1, x2, y1, x2, y2, x1, y2};
@@ -174,6 +190,8 @@ try {
 void CDXFDrawing::Text(double x, double y, CString text, long horizontal, long vertical, double rotation)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (Ready())
         Text(x, y, m_document->GetTextHeight(), text, horizontal, vertical, rotation);
 } catch (...) {
@@ -184,6 +202,8 @@ void CDXFDrawing::Text(double x, double y, double height, CString text, long hor
                        double rotation)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready() || !Finite({x, y, height, rotation}))
         return;
     const CDXFEntityHead& head = Head(TargetLayer(), m_currentColor);
@@ -204,6 +224,8 @@ try {
 void CDXFDrawing::BeginBlock(CString name)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready())
         return;
     // Definitions do not nest: one still open is dropped unwritten, once the new one is made.
@@ -217,14 +239,15 @@ try {
 void CDXFDrawing::EndBlock()
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready() || !m_openBlock)
         return;
     // Readers take names equal by case for one block: a second definition under such a name is dropped.
     if (m_document->HasBlockMeeting(m_openBlock->GetName())) {
         m_openBlock.reset();
         m_memberLayer = CString();
-        if (m_context->FirstTimeShown(17))
-            AfxMessageBox(dxf::kMessageBlockDefinedAgain);
+        Raise(DXFMessageId::BlockDefinedAgain);
         return;
     }
     m_openBlock->SetHead(Head(m_memberLayer, 7));
@@ -240,6 +263,8 @@ try {
 void CDXFDrawing::InsertBlock(CString name, double x, double y)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready() || !Finite({x, y}))
         return;
     CString block = TableName(name);

@@ -7,6 +7,8 @@
 void CDXFDrawing::HatchPolyline(CArray<double, double>& points)
 try {
     Step step(this);
+    if (step.Refused())
+        return;
     if (!Ready() || m_currentHatch == 0)
         return;
     // Only whole x, y pairs are written, so a stray last value cannot spoil the hatch.

@@ -11,7 +11,6 @@
 #include "interface/Importer.h"
 #include "platform/DXFInputFile.h"
 #include "reader/Limits.h"
-#include "writer/CDXFMessages.h"
 #include "DXFCodePage.h"
 #include "DXFMessageBox.h"
 
@@ -21,21 +20,17 @@
 
 namespace {
 
-void ShowLeftOut(const CString& path, const std::string& leftOut, const std::vector<std::string>& tags)
+// The import's note on what a file held that the drawing cannot carry: the kinds counted, the tags
+// that named no field.
+std::string LeftOutNote(const std::string& leftOut, const std::vector<std::string>& tags)
 {
-    if (leftOut.empty() && tags.empty())
-        return;
-    std::string text = dxf::kMessageImportLeftOut;
-    text += path.GetString();
-    if (!leftOut.empty())
-        text += ": " + leftOut;
+    std::string text = leftOut;
     if (!tags.empty()) {
-        text += "; etykiety bez pola: ";
+        text += (text.empty() ? "" : "; ") + std::string("etykiety bez pola: ");
         for (std::size_t i = 0; i < tags.size(); ++i)
             text += (i ? ", " : "") + tags[i];
     }
-    text += ".";
-    AfxMessageBox(text.c_str());
+    return text;
 }
 
 }  // namespace
@@ -57,6 +52,8 @@ bool CDXFDrawing::InsertFile(CDXFUtf8Path path, CString blockName, double x, dou
     return Import(CString(path.path ? path.path : ""), true, blockName, x, y, scale, rotation, fields);
 }
 
+CString CDXFDrawing::GetImportNote() const { return m_importNote; }
+
 bool CDXFDrawing::Import(const CString& path, bool utf8Path, const CString& blockName, double x, double y,
                          double scale, double rotation, const dxf::CMapStringToString* fields)
 try {
@@ -65,12 +62,12 @@ try {
         return false;
     // A message is in code page 1250: a path in UTF-8 is shown in it, '?' for what it cannot spell.
     const CString shownPath = utf8Path ? DXFUtf8ToCp1250(path.GetString()) : path;
+    m_importNote = CString();
     auto fail = [&](const std::string& why) {
         RollBack();
-        std::string text = dxf::kMessageImportFailed;
-        text += shownPath;
-        text += ": " + why + ".";
-        AfxMessageBox(text.c_str());
+        std::string note = std::string(shownPath.GetString()) + ": " + why;
+        m_importNote = CString(note.c_str());
+        Raise(DXFMessageId::ImportFailed);
         return false;
     };
     if (!(scale >= dxfread::kMinScale && scale <= dxfread::kMaxScale))
@@ -114,7 +111,11 @@ try {
     if (rotation != 0)
         insert.Add(50, rotation);
     insert.SetPoint(x, y);
-    ShowLeftOut(shownPath, importer.LeftOut(), filled.Unmatched());
+    std::string note = LeftOutNote(importer.LeftOut(), filled.Unmatched());
+    if (!note.empty()) {
+        m_importNote = CString((std::string(shownPath.GetString()) + ": " + note).c_str());
+        Raise(DXFMessageId::ImportIncomplete);
+    }
     return true;
 } catch (...) {
     Recover(this);

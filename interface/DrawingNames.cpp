@@ -2,16 +2,14 @@
 #include "CDXFDrawing.h"
 
 #include "writer/CDXFContext.h"
-#include "writer/CDXFMessages.h"
 #include "tables/CDXFTableName.h"
-#include "DXFMessageBox.h"
 
 CString CDXFDrawing::TableName(const CString& name)
 {
     if (dxf::IsTableName(name))
         return name;
-    if (m_context && m_context->FirstTimeShown(11))
-        AfxMessageBox(dxf::kMessageNameChanged);
+    if (m_context)
+        Raise(DXFMessageId::NameChanged);
     return dxf::TableName(name);
 }
 
@@ -28,8 +26,8 @@ CString CDXFDrawing::CodePageText(const CString& text)
     for (; i < shown.GetLength(); ++i)
         if (dxf::UndefinedInCodePage(shown.GetAt(i)))
             shown.SetAt(i, '?');
-    if (m_context && m_context->FirstTimeShown(16))
-        AfxMessageBox(dxf::kMessageNotInCodePage);
+    if (m_context)
+        Raise(DXFMessageId::NotInCodePage);
     return shown;
 }
 
@@ -38,7 +36,7 @@ bool CDXFDrawing::ValidColor(long color)
     // 0 is by block and 256 by layer; a layer's own negative colour (off) is never set through here.
     if (color >= 0 && color <= 256)
         return true;
-    if (m_context && m_context->FirstTimeShown(14))
-        AfxMessageBox(dxf::kMessageBadColor);
+    if (m_context)
+        Raise(DXFMessageId::BadColor);
     return false;
 }

@@ -2,10 +2,8 @@
 
 #include "writer/CDXFContext.h"
 #include "document/CDXFDocument.h"
-#include "writer/CDXFMessages.h"
 #include "entities/CDXFBlock.h"
 #include "tables/CDXFLineTypeLibrary.h"
-#include "DXFMessageBox.h"
 
 #include <cmath>
 
@@ -40,8 +38,8 @@ bool CDXFDrawing::Finite(std::initializer_list<double> values)
 {
     for (double v : values) {
         if (!std::isfinite(v)) {
-            if (m_context && m_context->FirstTimeShown(8))
-                AfxMessageBox(dxf::kMessageNonFinite);
+            if (m_context)
+                Raise(DXFMessageId::NonFinite);
             return false;
         }
     }

@@ -7,15 +7,21 @@
 #include "entities/CDXFBlock.h"
 #include "interface/CDXFDrawingMark.h"
 #include "writer/CDXFContext.h"
-#include "writer/CDXFMessages.h"
+#include "writer/CDXFMessenger.h"
 #include "writer/CDXFWriter.h"
-#include "DXFMessageBox.h"
 
 #include <new>
 #include <stdexcept>
 
 CDXFDrawing::Step::Step(CDXFDrawing* drawing) noexcept : m_drawing(drawing)
 {
+    // A call from a handler of this drawing is refused; its message only joins the queue, which throws nothing.
+    if (m_drawing && m_drawing->m_messenger && m_drawing->m_messenger->Delivering()) {
+        m_drawing->m_messenger->Raise(DXFMessageId::CallFromHandler);
+        m_refused = true;
+        m_drawing = nullptr;
+        return;
+    }
     if (!m_drawing || m_drawing->m_steps++ > 0 || !m_drawing->m_mark || !m_drawing->m_document)
         return;
     CDXFDrawingMark& mark = *m_drawing->m_mark;
@@ -77,8 +83,10 @@ void CDXFDrawing::Recover(CDXFDrawing* drawing)
     } catch (const std::length_error&) {
     }
     // Only a failed allocation gets here; any other exception has gone on to the caller.
-    if (!drawing || !drawing->m_context || drawing->m_context->FirstTimeShown(15))
-        AfxMessageBox(dxf::kMessageOutOfMemory);
+    if (!drawing)
+        CDXFMessenger::Send(nullptr, nullptr, DXFMessageId::OutOfMemory);
+    else if (drawing->m_context)
+        drawing->Raise(DXFMessageId::OutOfMemory);
 }
 
 void CDXFDrawing::Attach(CDXFUtils* utils) noexcept

@@ -63,7 +63,9 @@ private:
 
 private:
     int m_fd = -1;
-    bool m_pipe = false;  // a FIFO or socket, which raises SIGPIPE when its reader has gone
+    bool m_pipe = false;     // a FIFO or socket, which raises SIGPIPE when its reader has gone
+    bool m_regular = false;  // a regular file, written at m_offset
+    long long m_offset = 0;
 #endif
 };
 

@@ -107,12 +107,13 @@ bool MayFollow(const struct stat& folder, const struct stat& link)
     return !Shared(folder) || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 
-// A regular file in a shared folder that another user made (a file planted for the drawing, which its
-// owner could read and change later), or that has a second name (a hard link to a file elsewhere), does
-// not receive the drawing; the kernel's protected_regular setting, off on many machines, is not relied on.
+// A regular file or FIFO in a shared folder that another user made (planted for the drawing: its owner
+// could read the file later, or reads the FIFO now), or that has a second name (a hard link to one
+// elsewhere), does not receive the drawing; the kernel's protected_regular and protected_fifos settings,
+// off on many machines, are not relied on.
 bool MayWrite(const struct stat& folder, const struct stat& file)
 {
-    if (!Shared(folder) || !S_ISREG(file.st_mode))
+    if (!Shared(folder) || !(S_ISREG(file.st_mode) || S_ISFIFO(file.st_mode)))
         return true;
     return file.st_nlink <= 1 && (file.st_uid == ::geteuid() || file.st_uid == folder.st_uid);
 }
@@ -182,6 +183,15 @@ int OpenForWriting(const char* path, int* err)
             *err = fd.Get() < 0 ? errno : EISDIR;
             return -1;
         }
+        if (last && Shared(here)) {
+            // Looked at before it is opened, so that a planted FIFO's reader does not even see a writer come;
+            // what is opened is looked at again below.
+            struct stat before;
+            if (::fstatat(folder.Get(), name.c_str(), &before, AT_SYMLINK_NOFOLLOW) == 0 && !MayWrite(here, before)) {
+                *err = EACCES;
+                return -1;
+            }
+        }
         Descriptor fd(OpenAt(folder.Get(), name.c_str(), last ? flags | O_NOFOLLOW : O_PATH | O_NOFOLLOW | O_CLOEXEC));
         bool lookedAt = false;
         if (fd.Get() < 0 && last && (errno == ELOOP || errno == EMLINK)) {
@@ -240,7 +250,8 @@ int OpenForWriting(const char* path, int* err)
                 *err = EACCES;
                 return -1;
             }
-            // A FIFO that has a reader, or a device, is written as a file: writes wait as they normally do.
+            // A FIFO that has a reader (the host's own, or one anywhere but a shared folder), or a device, is
+            // written as a file: writes wait for the reader as they wait in any pipe.
             int fl = ::fcntl(fd.Get(), F_GETFL);
             if (fl < 0 || ::fcntl(fd.Get(), F_SETFL, fl & ~O_NONBLOCK) != 0) {
                 *err = errno;
@@ -288,7 +299,10 @@ bool CStdioFile::Open(const char* path, CFileException* error, bool)
         return fail(err);
     }
     struct stat st;
-    m_pipe = ::fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+    const bool known = ::fstat(fd, &st) == 0;
+    m_pipe = known && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+    m_regular = known && S_ISREG(st.st_mode);
+    m_offset = 0;
     m_fd = fd;
     return true;
 }
@@ -345,7 +359,11 @@ int CStdioFile::Write(const char* bytes, unsigned long count)
     if (m_pipe)
         held.emplace();
     while (count > 0) {
-        ssize_t n = ::write(m_fd, bytes, count);
+        // A regular file is written at its own offsets from its start: a descriptor shared with another
+        // process (a fork) moves the shared offset, which would put this drawing after that one's.
+        ssize_t n = m_regular ? ::pwrite(m_fd, bytes, count, static_cast<off_t>(m_offset)) : ::write(m_fd, bytes, count);
+        if (n > 0 && m_regular)
+            m_offset += n;
         if (n < 0) {
             if (errno == EINTR)
                 continue;

@@ -1,7 +1,6 @@
 #include "DXFString.h"
 
 #include "DXFMessageBox.h"
-#include "platform/DXFOutOfMemory.h"
 
 #include <atomic>
 #include <cctype>
@@ -27,7 +26,7 @@ bool Holds(std::size_t length)
     if (length <= CString::MaxLength)
         return true;
     if (!g_tooLongShown.exchange(true))
-        AfxMessageBox(dxf::kMessageOutOfMemory);
+        DXFShowMessage(DXFMessageOf(DXFMessageId::OutOfMemory));
     return false;
 }
 }  // namespace

@@ -136,11 +136,11 @@ void Bounds::Text(const Record& r, const Affine& m)
         TextPlacement p = layout.Place(i, e.advance, LetteringDescent());
         if (!p.Drawable())
             return;
-        Affine placed = m.Translated(p.x, p.y).Rotated(p.angle).Translated(p.dx, p.dy).Scaled(p.sx, p.sy);
-        Point(placed, e.left, -e.descent);
-        Point(placed, e.right, -e.descent);
-        Point(placed, e.right, e.ascent);
-        Point(placed, e.left, e.ascent);
+        // The library's own rule, which its header extents take texts by.
+        double corners[8];
+        dxf::lettering::InkCorners(p, {e.left, e.right, e.ascent, e.descent}, corners);
+        for (int k = 0; k < 4; ++k)
+            Point(m, corners[2 * k], corners[2 * k + 1]);
     }
 }
 

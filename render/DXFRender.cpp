@@ -2,6 +2,7 @@
 
 #include "interface/CDXFDrawingStream.h"
 #include "Canvas.h"
+#include "DrawingUnits.h"
 #include "DXFMessageBox.h"
 #include "Renderer.h"
 #include "Temporaries.h"
@@ -11,9 +12,12 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -80,18 +84,30 @@ bool MakeTemporary(const std::string& target, std::string* temporary, std::strin
     std::size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    *temporary = folder + TemporaryName(name, 7) + ".XXXXXX";
-    int fd = ::mkstemp(temporary->data());
-    if (fd < 0) {
-        *why = std::strerror(errno);
-        return false;
+    // Made as mkstemp makes its names, but with the mode of an ordinary file, which the kernel narrows by
+    // the umask (and a folder's default ACL): reading the umask would mean changing it for a moment,
+    // under the host's other threads.
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()) << 32 ^
+                                        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::string stem = folder + TemporaryName(name, 7) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporary = stem;
+        for (int i = 0; i < 6; ++i)
+            *temporary += kLetters[random() % (sizeof kLetters - 1)];
+        int fd;
+        do {
+            fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
     }
-    // The picture is an ordinary file for whoever may read the drawing.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-    return true;
+    *why = std::strerror(errno);
+    return false;
 }
 
 bool Publish(const std::string& temporary, const std::string& target)
@@ -157,6 +173,8 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     dxfrender::Layout layout;
     dxfrender::Extent extent;
     std::string title;
+    DXFRenderOptions resolved = options;
+    bool unitAssumed = false;
     {
         dxfrender::Renderer measure;
         if (!produce(measure, &why) || !measure.Finish(&why)) {
@@ -171,7 +189,15 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
             Say(target, "what it draws spans more units than a number holds (a size of 1e308 or more); it fits no sheet");
             return false;
         }
-        if (!dxfrender::MakeLayout(options, extent, &layout, &why)) {
+        if (!options.mmPerUnit) {
+            // The unit the drawing names; one that names none is taken to be in millimetres.
+            double mm = dxfrender::MmOfUnits(measure.Units());
+            unitAssumed = !(mm > 0);
+            resolved.mmPerUnit = unitAssumed ? 1.0 : mm;
+        }
+        if (options.paperPerTrue)
+            resolved.unitsPerMm = 1.0 / (*options.paperPerTrue * *resolved.mmPerUnit);
+        if (!dxfrender::MakeLayout(resolved, extent, &layout, &why)) {
             Say(target, why);
             return false;
         }
@@ -193,7 +219,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     std::vector<std::string> notes;
     bool ok;
     {
-        dxfrender::Renderer renderer(options, format, temporary.path, layout, title);
+        dxfrender::Renderer renderer(resolved, format, temporary.path, layout, title);
         ok = produce(renderer, &why) && renderer.Finish(&why);
         notes = renderer.Notes();
     }
@@ -212,7 +238,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         *placed = DXFRenderPlacement{layout.paper,   layout.landscape, layout.widthMm,  layout.heightMm,
                                      layout.unitsPerMm, layout.left,  layout.bottom,    layout.ownSheet,
                                      extent.box.x0,   extent.box.y0,  extent.box.x1,    extent.box.y1,
-                                     extent.penMm};
+                                     extent.penMm,    *resolved.mmPerUnit, unitAssumed};
     return true;
 }
 

@@ -22,8 +22,12 @@ struct DXFRenderOptions
     /// Drawing units per millimetre of paper; 0 fits the drawing into the sheet; unset: the largest
     /// standard scale (1:1, 1:2, 1:5, 1:10, 1:20, 1:25, 1:50, ...) at which the drawing fits.
     std::optional<double> unitsPerMm;
-    /// Millimetres of one drawing unit (1 for mm, 10 for cm, 1000 for m): what the standard scales mean.
-    double mmPerUnit = 1.0;
+    /// Millimetres of one drawing unit (1 for mm, 10 for cm, 1000 for m): what the standard scales mean;
+    /// unset: the unit the drawing names ($INSUNITS), millimetres for a drawing that names none.
+    std::optional<double> mmPerUnit;
+    /// A scale as paper length per true length (1:50 is 0.02), which the drawing's unit turns into
+    /// drawing units per millimetre; when set it stands in for unitsPerMm.
+    std::optional<double> paperPerTrue;
     /// Blank paper on every side of the drawing, in millimetres; unset: on a sheet 20 at the binding
     /// (left) edge and 10 elsewhere, around the drawing's own size 5.
     std::optional<double> marginMm;
@@ -47,6 +51,10 @@ struct DXFRenderPlacement
     /// The box of what is drawn, in drawing units, lines along their middles (x0 > x1 when nothing is),
     /// and the widest pen, whose ink reaches half its width beyond it.
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0, penMm = 0;
+    /// Millimetres of one drawing unit, as given or as the drawing names it; unitAssumed when neither
+    /// said, and millimetres were taken.
+    double mmPerUnit = 1;
+    bool unitAssumed = false;
 };
 
 /// Renders the drawing as it stands into path; the format follows the extension (.pdf, .svg, .png).

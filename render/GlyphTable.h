@@ -1,38 +1,8 @@
-// The glyph metrics of the lettering font and its fallback, as data generated from the font files by
-// tools/glyph-metrics (GlyphTable.cpp), so that texts are measured without the fonts at run time.
+// The glyph metrics of the lettering font and its fallback, generated into the library.
 #pragma once
 
-#include <cstddef>
+#include "tables/DXFGlyphTable.h"
 
 namespace dxfrender {
-
-/// One glyph, in font units: its advance, and the box of its outline (empty for a blank).
-struct GlyphMetrics
-{
-    int advance;  // -1 where the font has no glyph for the character
-    int x0, y0, x1, y1;
-};
-
-struct FontMetrics
-{
-    const char* family;
-    const char* file;
-    int unitsPerEm;
-    int ascent, descent;  // above and below the baseline
-    int capHeight;        // of the capital H
-    GlyphMetrics missing;  // the box drawn for a character the font lacks
-};
-
-struct GlyphRow
-{
-    char32_t character;
-    GlyphMetrics glyph[2];  // in the lettering font and in the fallback font
-};
-
-/// The lettering font, then the fallback font.
-extern const FontMetrics kFontMetrics[2];
-/// Sorted by character.
-extern const GlyphRow kGlyphRows[];
-extern const std::size_t kGlyphRowCount;
-
+using namespace dxf::lettering;
 }  // namespace dxfrender

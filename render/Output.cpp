@@ -41,8 +41,12 @@ bool CheckOptions(const DXFRenderOptions& o, Format format, std::string* why)
         *why = "the scale " + Number(*o.unitsPerMm) + " is not a number of drawing units per millimetre above 0";
         return false;
     }
-    if (!std::isfinite(o.mmPerUnit) || !(o.mmPerUnit > 0)) {
-        *why = "the drawing unit " + Number(o.mmPerUnit) + " mm is not a length above 0";
+    if (o.paperPerTrue && (!std::isfinite(*o.paperPerTrue) || !(*o.paperPerTrue > 0))) {
+        *why = "the scale " + Number(*o.paperPerTrue) + " is not a length of paper per length drawn above 0";
+        return false;
+    }
+    if (o.mmPerUnit && (!std::isfinite(*o.mmPerUnit) || !(*o.mmPerUnit > 0))) {
+        *why = "the drawing unit " + Number(*o.mmPerUnit) + " mm is not a length above 0";
         return false;
     }
     if (o.unitsPerMm && *o.unitsPerMm == 0 && o.paper == DXFPaper::Drawing) {

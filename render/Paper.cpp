@@ -109,7 +109,7 @@ bool OwnSheet(const DXFRenderOptions& o, const Extent& e, Layout* layout)
         return false;
     double w = e.box.x1 - e.box.x0, h = e.box.y1 - e.box.y0;
     for (double n : StandardScales(true)) {
-        double s = n / o.mmPerUnit;
+        double s = n / o.mmPerUnit.value_or(1.0);
         if (o.unitsPerMm && std::fabs(*o.unitsPerMm - s) > 1e-9 * s)
             continue;
         for (const Candidate& c : Candidates(o, e.box)) {
@@ -156,7 +156,7 @@ bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std:
     *layout = Layout();
     Margins m = MarginsOf(o);
     if (o.paper == DXFPaper::Drawing) {
-        double s = o.unitsPerMm ? *o.unitsPerMm : 1.0 / o.mmPerUnit;
+        double s = o.unitsPerMm ? *o.unitsPerMm : 1.0 / o.mmPerUnit.value_or(1.0);
         double w = 0, h = 0;
         if (!e.box.Empty())
             InkSize(e, s, &w, &h);
@@ -179,14 +179,14 @@ bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std:
         scales.push_back(*o.unitsPerMm);
     else if (!fit)
         for (double n : StandardScales(false))
-            scales.push_back(n / o.mmPerUnit);
+            scales.push_back(n / o.mmPerUnit.value_or(1.0));
     if (fit) {
         // Filling the first sheet allowed, the pen's reach kept inside the margins.
         const Candidate& c = sheets.front();
         double pen = std::max(e.penMm, e.pixelMm);
         double freeW = c.width() - m.left - m.right - pen, freeH = c.height() - m.bottom - m.top - pen;
         double s = e.box.Empty() ? 1 : std::max((e.box.x1 - e.box.x0) / freeW, (e.box.y1 - e.box.y0) / freeH);
-        scales.push_back(s > 0 && std::isfinite(s) ? s : 1.0 / o.mmPerUnit);
+        scales.push_back(s > 0 && std::isfinite(s) ? s : 1.0 / o.mmPerUnit.value_or(1.0));
         sheets.resize(1);
     }
     for (double s : scales)
@@ -215,7 +215,7 @@ bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std:
             break;
         }
     *why = "the drawing is " + Number(std::round(w)) + " by " + Number(std::round(h)) + " mm at " +
-           DXFScaleText(s, o.mmPerUnit) + ", larger than " + largest->Name() + " inside its margins (" +
+           DXFScaleText(s, o.mmPerUnit.value_or(1.0)) + ", larger than " + largest->Name() + " inside its margins (" +
            Number(largest->width() - m.left - m.right) + " by " + Number(largest->height() - m.bottom - m.top) +
            " mm)" + (o.unitsPerMm ? "; choose a smaller scale or a larger sheet" : "");
     return false;

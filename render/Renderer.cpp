@@ -29,6 +29,8 @@ void Renderer::ReadHeader(const Record& r)
             double s = ParseReal(value.value, 1.0);
             m_tables.lineTypeScale = s > 0 ? s : 1.0;
         }
+        if (g.code == kVariable && g.value == "$INSUNITS" && value.code == kIntValue)
+            m_units = ParseInt(value.value, 0);
     }
 }
 

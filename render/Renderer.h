@@ -38,6 +38,8 @@ public:
     void LimitPrimitives(double most) { m_maxPrimitives = most; }
     /// The title block's drawing title, UTF-8, or empty.
     const std::string& Title() const { return m_titles.Title(); }
+    /// The drawing's unit, its $INSUNITS code: 0 (unitless) for a drawing that names none.
+    long Units() const { return m_units; }
 
 private:
     enum class Section { None, Header, Tables, Blocks, Entities, Other };
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<Painter> m_painter;
     double m_primitives = 0;
     double m_maxPrimitives = kMaxPrimitives;
+    long m_units = 0;
     bool m_blocksChanged = false;
     bool m_failed = false;
     std::string m_why;

@@ -1,20 +1,22 @@
-// Where the lines of a text go: a TEXT by its justification, an MTEXT by its attachment point. The
-// painter and the bounds place texts through it, so that what is measured is what is drawn.
+// Where the lines of a text go, read from its record: the library's placement rule (DXFTextPlacement.h)
+// over the record's groups. The painter and the bounds place texts through it, so that what is measured
+// is what is drawn.
 #pragma once
 
+#include "Limits.h"
 #include "Matrix.h"
 #include "Reading.h"
+#include "tables/DXFTextPlacement.h"
 
 #include <string>
 #include <vector>
 
 namespace dxfrender {
 
-/// One line of text placed in its entity's units: the origin and the rotation, then the offset of the
-/// baseline's start along the text, and the size of one capital height across (sx) and up (sy).
-struct TextPlacement
+/// One line of text placed in its entity's units (dxf::lettering::TextPlacement).
+struct TextPlacement : dxf::lettering::TextPlacement
 {
-    double x, y, angle, dx, dy, sx, sy;
+    TextPlacement(const dxf::lettering::TextPlacement& p) : dxf::lettering::TextPlacement(p) {}
     /// A height and width that can be drawn (Limits.h).
     bool Drawable() const { return dxfrender::Drawable(sx) && dxfrender::Drawable(sy); }
 };
@@ -31,10 +33,9 @@ public:
     TextPlacement Place(std::size_t i, double width, double descent) const;
 
 private:
-    const Record& m_r;
     bool m_multi = false;
-    double m_h = 0, m_widthFactor = 1, m_angle = 0, m_first = 0;
-    int m_column = 0;
+    dxf::lettering::TextJustification m_text{};
+    dxf::lettering::MTextLines m_mtext{0, 0, 0, 1, 0, 1, 1};
     std::vector<std::u32string> m_lines;
 };
 

@@ -12,12 +12,17 @@ RENDER_PKGS="pkg-config libcairo2-dev fonts-osifont fonts-dejavu-core"
 RENDER_TEST_PKGS="python3-fonttools chromium"
 # scripts/demo.sh: the library, the sample sheet, its picture and its PDF.
 DEMO_PKGS="$BUILD_PKGS $RENDER_PKGS"
+# The outside readers some tests read the files in (CTest label "readers"): under CI=true they must be
+# installed; elsewhere, when they cannot be, the install goes on and those tests are skipped, each saying why.
+READER_PKGS="librecad libreoffice-draw-nogui"
 # The whole test suite (scripts/test.sh): GoogleTest, the readers the files are checked in (ezdxf, its
-# drawing add-on, LibreCAD, poppler, rsvg), the programs of apps/ and their libraries, the install and
-# package checks, a locale with a decimal comma, pytest for the Python package.
-TEST_PKGS="$BUILD_PKGS $RENDER_PKGS $RENDER_TEST_PKGS libgtest-dev python3-ezdxf python3-matplotlib librecad poppler-utils \
+# drawing add-on, poppler, rsvg; LibreCAD and LibreOffice above), the programs of apps/ and their
+# libraries, the install and package checks (help2man for the programs' manual pages), a locale with a decimal comma, pytest for the
+# Python package, the tools that build its wheel offline and install it into a fresh virtual
+# environment, and mypy for its type hints.
+TEST_PKGS="$BUILD_PKGS $RENDER_PKGS $RENDER_TEST_PKGS libgtest-dev python3-ezdxf python3-matplotlib poppler-utils \
            librsvg2-bin libcli11-dev nlohmann-json3-dev zlib1g-dev libpugixml-dev dpkg-dev file locales \
-           python3-pytest"
+           python3-pytest python3-build python3-setuptools python3-wheel python3-venv mypy help2man"
 # scripts/bench.sh and bench/render_run.sh: GNU time for the peak memory, the writers' two peers, and
 # the renderer's: ezdxf's drawing add-on and LibreOffice's DXF to PDF conversion.
 BENCH_PKGS="$BUILD_PKGS $RENDER_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf python3-matplotlib \
@@ -46,6 +51,17 @@ all) PKGS="$TEST_PKGS $BENCH_PKGS $FUZZ_PKGS $DOCS_PKGS" ;;
 esac
 
 sh "$(dirname "$0")/apt-install.sh" $PKGS
+case "${1:-all}" in
+test | all)
+  if ! sh "$(dirname "$0")/apt-install.sh" $READER_PKGS; then
+    if [ "${CI:-}" = true ]; then
+      echo "install-deps.sh: the outside readers ($READER_PKGS) could not be installed, and under CI=true their tests must run" >&2
+      exit 1
+    fi
+    echo "install-deps.sh: the outside readers ($READER_PKGS) could not be installed here: the tests labelled readers that need them are skipped" >&2
+  fi
+  ;;
+esac
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 # A locale with a decimal comma, for the test that the file does not depend on the host's locale.

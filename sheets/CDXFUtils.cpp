@@ -2,7 +2,6 @@
 #include "CDXFUtils.h"
 
 #include "CDXFDrawing.h"
-#include "writer/CDXFMessages.h"
 #include "DXFMessageBox.h"
 
 #include <cmath>
@@ -38,6 +37,6 @@ void CDXFUtils::ReportNotFinite()
         m_drawing->Point(std::nan(""), 0);
     } else if (!m_nonFiniteShown) {
         m_nonFiniteShown = true;
-        AfxMessageBox(dxf::kMessageNonFinite);
+        DXFShowMessage(DXFMessageOf(DXFMessageId::NonFinite));
     }
 }

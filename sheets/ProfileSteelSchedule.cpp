@@ -139,6 +139,8 @@ void CDXFUtils::DodajWierszDoTabeliStaliProfilowej(int count, CString profile, d
                                                    CString material, CString remarks)
 try {
     CDXFDrawing::Step step(m_drawing);
+    if (step.Refused())
+        return;
     if (m_profiles.Add(CDXFProfileSteelRow(count, profile, length, unitWeight, material, remarks)) ==
         CDXFRowFate::NotFinite)
         ReportNotFinite();
@@ -164,6 +166,8 @@ CDXFProfilePlan CDXFUtils::PlanWykazuStaliProfilowej() const
 CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s)
 try {
     CDXFDrawing::Step step(m_drawing);
+    if (step.Refused())
+        return CDXFDoublePoint();
     if (!m_drawing)
         return CDXFDoublePoint();
     CDXFDrawing& drawing = *m_drawing;

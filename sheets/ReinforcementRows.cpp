@@ -90,6 +90,8 @@ void CDXFReinforcementRows::Reorder(const CString* names)
 void CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade)
 try {
     CDXFDrawing::Step step(m_drawing);
+    if (step.Refused())
+        return;
     if (m_bars.Add(diameter, length, count, grade) == CDXFRowFate::NotFinite)
         ReportNotFinite();
     // Rows of a fourth grade are reported when the schedule is drawn.

@@ -5,8 +5,6 @@
 #include "sheets/CDXFSheetPen.h"
 #include "tables/DXFLettering.h"
 #include "platform/DXFFormat.h"
-#include "DXFMessageBox.h"
-#include "writer/CDXFMessages.h"
 #include "CDXFDrawing.h"
 
 namespace {
@@ -291,6 +289,8 @@ CDXFReinforcementPlan CDXFUtils::PlanWykazuStaliZbrojeniowej(int a, int b) const
 CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b)
 try {
     CDXFDrawing::Step step(m_drawing);
+    if (step.Refused())
+        return CDXFDoublePoint();
     if (!m_drawing)
         return CDXFDoublePoint();
     CDXFDrawing& drawing = *m_drawing;
@@ -310,9 +310,9 @@ try {
 
     // A schedule must not pass for complete when it is not.
     if (plan.Overflow())
-        AfxMessageBox(dxf::kMessageTooManyDiameters);
+        drawing.Raise(DXFMessageId::TooManyDiameters);
     if (m_bars.DroppedRows() > 0)
-        AfxMessageBox(dxf::kMessageFourthGrade);
+        drawing.Raise(DXFMessageId::FourthGrade);
 
     // The grade names keep the drawing's order (smooth grades first), as a second drawing lists them; the
     // grades themselves are kept, so that a row added after this drawing finds its grade again.

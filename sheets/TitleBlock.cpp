@@ -77,6 +77,8 @@ const TitleValue kValues[] = {
 CDXFDoublePoint CDXFUtils::RysujTabeleGlowna(double x, double y, double s)
 try {
     CDXFDrawing::Step step(m_drawing);
+    if (step.Refused())
+        return CDXFDoublePoint();
     if (!m_drawing)
         return CDXFDoublePoint();
     CDXFDrawing& drawing = *m_drawing;

@@ -66,3 +66,11 @@ CString CDXFStyleTable::GetStyleHandle(const CString& name) const
             return r.GetHandle();
     return CString();
 }
+
+long CDXFStyleTable::GetStyleFont(const CString& name) const
+{
+    for (const CDXFStyle& r : m_records)
+        if (r.GetName() == name)
+            return r.GetFont();
+    return -1;
+}

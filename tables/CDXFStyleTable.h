@@ -39,6 +39,8 @@ public:
     CString AddStyle(CDXFContext& context, const CString& name, const CString& fontFile);
     /// Returns the handle of the first style of exactly that name, or an empty string.
     CString GetStyleHandle(const CString& name) const;
+    /// Returns the font number of the first style of exactly that name, or -1.
+    long GetStyleFont(const CString& name) const;
 
     void Write(CDXFWriter& w) override { WriteTable(w, "STYLE"); }
 };

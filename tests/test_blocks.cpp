@@ -110,7 +110,7 @@ TEST(Blocks, SameNameTwiceKeepsTheFirstDefinition)
     EXPECT_EQ(Value(blocks[0], " 10"), "  1.000000");
     Lines names = BlockRecordNames(file);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Twice"), 1);
-    EXPECT_EQ(messages.Messages(), std::vector<std::string>{dxf::kMessageBlockDefinedAgain});
+    EXPECT_EQ(messages.Messages(), std::vector<std::string>{DXFMessageText(DXFMessageId::BlockDefinedAgain)});
 }
 
 TEST(Blocks, DefinitionDroppedOrLeftOpenIsNotWritten)

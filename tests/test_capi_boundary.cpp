@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -30,21 +31,16 @@ void Record(int number, const char* utf8, void* user)
 
 TEST(CInterfaceBoundary, TheCallbackGetsEachMessagesNumberAndItsUtf8Text)
 {
-    std::vector<const char*> messages(dxf::kFileMessages, dxf::kFileMessages + 7);
-    for (const char* m : {dxf::kMessageNonFinite, dxf::kMessageTooManyDiameters, dxf::kMessageFourthGrade,
-                          dxf::kMessageNameChanged, dxf::kMessageNoBlock, dxf::kMessageNoStyle, dxf::kMessageBadColor,
-                          dxf::kMessageOutOfMemory})
-        messages.push_back(m);
     Seen seen;
     dxftest::MessageCapture restore;  // puts the test runner's handler back afterwards
     ASSERT_EQ(0, dxf_set_message_handler(Record, &seen));
-    for (const char* m : messages)
-        AfxMessageBox(m);
+    for (int n = 1; n <= kDXFLastMessageNumber; ++n)
+        DXFShowMessage(DXFMessageOf(DXFMessageIdOf(n)));
     AfxMessageBox("a host's own text");
-    ASSERT_EQ(messages.size() + 1, seen.numbers.size());
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        EXPECT_EQ(static_cast<int>(i) + 1, seen.numbers[i]);
-        EXPECT_EQ(DXFCp1250ToUtf8(messages[i]), seen.texts[i]);
+    ASSERT_EQ(static_cast<std::size_t>(kDXFLastMessageNumber) + 1, seen.numbers.size());
+    for (int n = 1; n <= kDXFLastMessageNumber; ++n) {
+        EXPECT_EQ(n, seen.numbers[n - 1]);
+        EXPECT_EQ(DXFCp1250ToUtf8(DXFMessageText(DXFMessageIdOf(n))), seen.texts[n - 1]);
     }
     EXPECT_EQ(0, seen.numbers.back());
     EXPECT_EQ(0, dxf_set_message_handler(nullptr, nullptr));
@@ -55,18 +51,87 @@ TEST(CInterfaceBoundary, NoExceptionOfAThrowingHandlerLeavesAFunction)
     dxftest::MessageCapture restore;
     DXFSetMessageBoxHandler([](const char*) { throw std::runtime_error("the host's handler"); });
 
-    // Thrown out of the constructor (message 3): no drawing, and nothing gets out.
-    EXPECT_EQ(nullptr, dxf_drawing_new((dxftest::TempPath("missing") + "/x.dxf").c_str(), "0", 7, 1));
+    // Thrown at message 3, after the drawing was made: it is the host's, and nothing gets out.
+    dxf_drawing* missing = dxf_drawing_new((dxftest::TempPath("missing") + "/x.dxf").c_str(), "0", 7, 1);
+    ASSERT_NE(nullptr, missing);
+    EXPECT_EQ(3, dxf_last_message(missing));
+    EXPECT_EQ(3, dxf_drawing_close(missing));
 
-    // Thrown at message 16: that call draws nothing; at message 12, while the file is written: the file
-    // is left empty and the close says so.
+    // Thrown at message 16, after the call: the text is drawn; at message 12, after the file was written
+    // whole and unlocked: the close says it was written, and the path opens again at once.
     const std::string path = dxftest::TempPath("throwing-handler.dxf");
     dxf_drawing* d = dxf_drawing_new(path.c_str(), "0", 7, 1);
     ASSERT_NE(nullptr, d);
     dxf_text(d, 0, 0, "\xE6\x97\xA5", 0, 4, 0);
     dxf_insert_block(d, "NEVER_DEFINED", 0, 0);
-    EXPECT_EQ(6, dxf_drawing_close(d));
-    EXPECT_EQ("", dxftest::ReadFile(path));
+    EXPECT_EQ(0, dxf_drawing_close(d));
+    const std::string file = dxftest::ReadFile(path);
+    EXPECT_EQ(1u, dxftest::EntityRecords(path, "TEXT").size());
+    EXPECT_EQ("EOF\r\n", file.substr(file.size() - 5));
+    d = dxf_drawing_new(path.c_str(), "0", 7, 1);
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ(0, dxf_last_message(d));
+    EXPECT_EQ(0, dxf_drawing_close(d));
+}
+
+TEST(CInterfaceBoundary, ADrawingsHandlerThrowingAtEveryMessageLeavesAWholeFileAndNoLock)
+{
+    // A C++ exception out of a C callback, as a host compiled as C++ would throw: each is dropped after
+    // the call has finished, and with it the rest of that call's messages.
+    std::vector<int> numbers;
+    const dxf_drawing_message_handler thrower = [](dxf_drawing*, int number, const char*, void* user) {
+        static_cast<std::vector<int>*>(user)->push_back(number);
+        throw std::runtime_error("the host's handler");
+    };
+    const std::string path = dxftest::TempPath("throwing-drawing-handler.dxf");
+    dxf_drawing* d = dxf_drawing_new_with_handler(path.c_str(), "\xE6\x97\xA5", 7, 1, thrower, &numbers);
+    ASSERT_NE(nullptr, d);
+    dxf_line(d, NAN, 0, 1, 1);
+    dxf_line(d, 0, 0, 1, 1);
+    dxf_insert_block(d, "NEVER_DEFINED", 0, 0);
+    dxf_set_current_style(d, "NEVER_ADDED");
+    dxf_text(d, 0, 0, "tekst", 0, 4, 0);
+    EXPECT_EQ(0, dxf_drawing_close(d));
+    // The layer name gives 11 (its "?" is no name's) and then 16, which the throw at 11 drops.
+    EXPECT_EQ((std::vector<int>{DXF_MSG_NAME_CHANGED, DXF_MSG_NON_FINITE, DXF_MSG_NO_BLOCK}), numbers);
+    const std::string file = dxftest::ReadFile(path);
+    EXPECT_EQ("EOF\r\n", file.substr(file.size() - 5));
+    EXPECT_EQ(1u, dxftest::EntityRecords(path, "LINE").size());
+    numbers.clear();
+    d = dxf_drawing_new_with_handler(path.c_str(), "0", 7, 1, thrower, &numbers);
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ(0, dxf_drawing_close(d));
+    EXPECT_TRUE(numbers.empty());  // no message 1: the lock went with the file
+}
+
+TEST(CInterfaceBoundary, AProcessHandlerClosingTheDrawingOfMessage8ClosesItAfterTheCall)
+{
+    // The host keeps its drawing in the user pointer and closes it from the process's handler: the
+    // call that showed the message has finished by then, so the close is an ordinary one.
+    struct Host
+    {
+        dxf_drawing* drawing;
+        int closed;
+    } host{nullptr, -1};
+    dxftest::MessageCapture restore;
+    ASSERT_EQ(0, dxf_set_message_handler(
+                     [](int number, const char*, void* user) {
+                         Host* h = static_cast<Host*>(user);
+                         if (number == DXF_MSG_NON_FINITE && h->drawing) {
+                             h->closed = dxf_drawing_close(h->drawing);
+                             h->drawing = nullptr;
+                         }
+                     },
+                     &host));
+    const std::string path = dxftest::TempPath("closed-by-process-handler.dxf");
+    host.drawing = dxf_drawing_new(path.c_str(), "0", 7, 1);
+    ASSERT_NE(nullptr, host.drawing);
+    dxf_line(host.drawing, 0, 0, 1, 1);
+    dxf_line(host.drawing, NAN, 0, 1, 1);
+    EXPECT_EQ(0, host.closed);
+    EXPECT_EQ(nullptr, host.drawing);
+    EXPECT_EQ(1u, dxftest::EntityRecords(path, "LINE").size());
+    EXPECT_EQ(0, dxf_set_message_handler(nullptr, nullptr));
 }
 
 }  // namespace

@@ -442,7 +442,7 @@ TEST(Dimension, NonFiniteNumbersDrawNothingAndAreReportedOnce)
                 d.DimensionLine("100", c.x1, 0, c.x2, 0, 0, c.offset, c.height, c.extension, c.arrow, 5, 0);
         });
         EXPECT_EQ(file, none) << c.name;
-        EXPECT_EQ(messages.Messages(), (Lines{dxf::kMessageNonFinite})) << c.name;
+        EXPECT_EQ(messages.Messages(), (Lines{DXFMessageText(DXFMessageId::NonFinite)})) << c.name;
     }
 }
 

@@ -44,6 +44,7 @@ TEST_P(DimensionReaders, EveryFitStateAndPlacementLoadsInEzdxfAndLibreCad)
     }
     dxftest::ReaderResult ezdxf = dxftest::EzdxfAudit(path);
     EXPECT_TRUE(ezdxf.ok) << ezdxf.output;
+    DXF_NEED_READER(dxftest::kLibreCad);
     dxftest::ReaderResult librecad = dxftest::LibreCadRender(path);
     EXPECT_TRUE(librecad.ok) << librecad.output;
 }

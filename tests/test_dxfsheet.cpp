@@ -434,6 +434,7 @@ TEST(DxfsheetInstall, SaysWhereTheProgramsAreAndHowToReachThem)
         const char* programs;
         std::vector<std::string> environment;
         std::string said;
+        std::string pythonDir = "";  // where the Python package went, relative to the prefix
     };
     const std::string sheet = "-- dxfsheet is /opt/dxf/bin/dxfsheet\n";
     const std::string render = "-- dxfrender is /opt/dxf/bin/dxfrender\n";
@@ -441,7 +442,11 @@ TEST(DxfsheetInstall, SaysWhereTheProgramsAreAndHowToReachThem)
     const std::string path = "export PATH=\"/opt/dxf/bin:$PATH\"\n";
     const std::string pcPath = "--   /opt/dxf/lib/pkgconfig is not where pkg-config looks; to find dxfdrawing: "
                                "export PKG_CONFIG_PATH=\"/opt/dxf/lib/pkgconfig:$PKG_CONFIG_PATH\"\n";
-    const std::vector<std::string> nowhere = {"PATH=/usr/bin:/bin", "PKG_CONFIG_PATH="};
+    const std::string pyDir = "/opt/dxf/lib/python3.11/site-packages";
+    const std::string py = "-- the Python package dxfdrawing is in " + pyDir + "\n";
+    const std::string pyPath = "--   " + pyDir + " is not where python3 imports from; to import dxfdrawing: export PYTHONPATH=\"" +
+                               pyDir + ":$PYTHONPATH\"\n";
+    const std::vector<std::string> nowhere = {"PATH=/usr/bin:/bin", "PKG_CONFIG_PATH=", "PYTHONPATH="};
     const Case cases[] = {
         {"a prefix nothing searches", "dxfsheet;dxfrender", nowhere,
          sheet + render + "--   /opt/dxf/bin is not on PATH; to run dxfsheet and dxfrender by their names: " + path + pc +
@@ -452,6 +457,10 @@ TEST(DxfsheetInstall, SaysWhereTheProgramsAreAndHowToReachThem)
         {"a prefix on both paths", "dxfsheet", {"PATH=/usr/bin:/opt/dxf/bin/", "PKG_CONFIG_PATH=/opt/dxf/lib/pkgconfig"},
          sheet + pc},
         {"a package being built", "dxfsheet", {"DESTDIR=/tmp/package"}, ""},
+        {"the Python package in a prefix python3 does not import from", "", nowhere, pc + pcPath + py + pyPath,
+         "lib/python3.11/site-packages"},
+        {"the Python package on PYTHONPATH", "", {"PATH=/usr/bin:/bin", "PKG_CONFIG_PATH=", "PYTHONPATH=" + pyDir},
+         pc + pcPath + py, "lib/python3.11/site-packages"},
     };
     const std::string folder = Folder("install-note");
     for (const Case& c : cases) {
@@ -460,7 +469,9 @@ TEST(DxfsheetInstall, SaysWhereTheProgramsAreAndHowToReachThem)
         options.environment = c.environment;
         RunResult run = RunProgram(DXFSHEET_CMAKE, {"-DCMAKE_INSTALL_PREFIX=/opt/dxf", "-DDXF_NOTE_BINDIR=bin",
                                                      std::string("-DDXF_NOTE_PROGRAMS=") + c.programs,
-                                                     "-DDXF_NOTE_PCDIR=lib/pkgconfig", "-P", DXFSHEET_INSTALL_NOTE},
+                                                     "-DDXF_NOTE_PCDIR=lib/pkgconfig",
+                                                     "-DDXF_NOTE_PYTHONDIR=" + c.pythonDir,
+                                                     "-P", DXFSHEET_INSTALL_NOTE},
                                    folder, options);
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.out, c.said);

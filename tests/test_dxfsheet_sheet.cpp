@@ -56,6 +56,7 @@ TEST(DxfsheetRealisticSheet, LoadsInBothReadersAndRendersAPreview)
                                                           "sheet_full.json"}));
     dxftest::ReaderResult audit = dxftest::EzdxfAudit(dxf);
     EXPECT_TRUE(audit.ok) << audit.output;
+    DXF_NEED_READER(dxftest::kLibreCad);
     dxftest::ReaderResult render = dxftest::LibreCadRender(dxf);
     EXPECT_TRUE(render.ok) << render.output;
 

@@ -300,12 +300,13 @@ inline std::vector<std::string> Entries(const std::string& folder)
     return names;
 }
 
-/// Writes a drawing through the library, as a host would, and returns the file's bytes.
+/// Writes a drawing through the library, as a host drawing in centimetres would, and returns the file's bytes.
 inline std::string LibraryDrawing(int version, const std::function<void(CDXFDrawing&)>& draw)
 {
     const std::string path = dxftest::TempPath("library.dxf");
     {
         CDXFDrawing drawing(path.c_str(), kLayer, 7, version);
+        drawing.SetUnits(5);
         draw(drawing);
     }
     std::string bytes = dxftest::ReadFile(path);

@@ -63,6 +63,7 @@ TEST_P(Readers, DrawingWithEveryKindLoadsAndRenders)
     }
     dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
     EXPECT_TRUE(audit.ok) << audit.output;
+    DXF_NEED_READER(dxftest::kLibreCad);
     dxftest::ReaderResult render = dxftest::LibreCadRender(path);
     EXPECT_TRUE(render.ok) << render.output;
 }

@@ -61,9 +61,9 @@ TEST(Exceptions, AThrowingHandlerUndoesTheCallThatShowedTheMessage)
         std::function<void(CDXFDrawing&)> call;
         const char* message;
     } cases[] = {
-        {"a number that is not finite", [](CDXFDrawing& d) { d.Line(0, 0, kNaN, 1); }, dxf::kMessageNonFinite},
+        {"a number that is not finite", [](CDXFDrawing& d) { d.Line(0, 0, kNaN, 1); }, DXFMessageText(DXFMessageId::NonFinite)},
         {"a text whose justified point overflows, after its entity was made",
-         [](CDXFDrawing& d) { d.Text(1e308, 0, 1e308, CString('W', 400), 2, 1, 0); }, dxf::kMessageNonFinite},
+         [](CDXFDrawing& d) { d.Text(1e308, 0, 1e308, CString('W', 400), 2, 1, 0); }, DXFMessageText(DXFMessageId::NonFinite)},
         {"a polygon whose hatch is refused half-way",
          [](CDXFDrawing& d) {
              CArray<double, double> points;
@@ -71,7 +71,7 @@ TEST(Exceptions, AThrowingHandlerUndoesTheCallThatShowedTheMessage)
                  points.Add(v);
              d.Polygon(points);
          },
-         dxf::kMessageNonFinite},
+         DXFMessageText(DXFMessageId::NonFinite)},
         {"a reinforcement schedule with a fourth grade, half drawn",
          [](CDXFDrawing& d) {
              const char* grades[] = {"B500SP", "St0S", "RB400", "A-IIIN"};
@@ -79,7 +79,7 @@ TEST(Exceptions, AThrowingHandlerUndoesTheCallThatShowedTheMessage)
                  d.DodajWierszDoTabeliStaliZbrojeniowej(8 + 2 * i, 250, 4, grades[i]);
              d.RysujWykazStaliZbrojeniowej(20, 0, "C25/30", 1, 1, 2);
          },
-         dxf::kMessageFourthGrade},
+         DXFMessageText(DXFMessageId::FourthGrade)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +118,7 @@ TEST(Exceptions, NoExceptionLeavesTheConstructorUnreleasedOrTheDestructorAtAll)
         CDXFDrawing d((dxftest::TempPath("missing") + "/drawing.dxf").c_str(), "RYSUNEK", 7, 1);
         ADD_FAILURE() << "the handler's exception passes out of the constructor";
     } catch (const HandlerThrew& e) {
-        EXPECT_EQ(dxf::kFileMessages[2], e.text);
+        EXPECT_EQ(DXFMessageText(DXFMessageId::BadPath), e.text);
     }
     // A message shown in the destructor (an insertion of a block never defined, and on POSIX systems a
     // write to a full device): the message is shown, its exception stays inside.
@@ -131,7 +131,7 @@ TEST(Exceptions, NoExceptionLeavesTheConstructorUnreleasedOrTheDestructorAtAll)
         CDXFDrawing d(dxftest::TempPath("no_block.dxf").c_str(), "RYSUNEK", 7, 1);
         d.InsertBlock("NIEMA", 1, 1);
     }
-    EXPECT_EQ(std::vector<std::string>{dxf::kMessageNoBlock}, shown);
+    EXPECT_EQ(std::vector<std::string>{DXFMessageText(DXFMessageId::NoBlock)}, shown);
 #if !defined(_WIN32)
     shown.clear();
     {
@@ -139,7 +139,7 @@ TEST(Exceptions, NoExceptionLeavesTheConstructorUnreleasedOrTheDestructorAtAll)
         Before(d);
         After(d);
     }
-    EXPECT_EQ(std::vector<std::string>{dxf::kFileMessages[6]}, shown);
+    EXPECT_EQ(std::vector<std::string>{DXFMessageText(DXFMessageId::DiskFull)}, shown);
 #endif
     DXFSetMessageBoxHandler(previous);
 }

@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
@@ -253,6 +255,43 @@ std::string FifoWhoseReaderQuits()
     return path;
 }
 
+// A FIFO planted by another user (nobody) in a shared folder, with that user's reader waiting on it; the
+// reader reports whether anything but the end marker the test writes afterwards came through.
+const char* const kEndMarker = "end of the test\n";
+std::string PlantedFifo()
+{
+    if (geteuid() != 0)
+        return "";
+    std::string path = SharedFolder() + "/planted.fifo";
+    std::remove(path.c_str());
+    EXPECT_EQ(0, mkfifo(path.c_str(), 0666));
+    EXPECT_EQ(0, chmod(path.c_str(), 0666));
+    EXPECT_EQ(0, lchown(path.c_str(), 65534, 65534));
+    int ready[2];
+    EXPECT_EQ(0, pipe(ready));
+    std::fflush(nullptr);
+    g_reader = fork();
+    if (g_reader == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(4);
+        int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        int keeper = open(path.c_str(), O_WRONLY | O_NONBLOCK);  // so that reading waits for a writer
+        fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+        if (reader < 0 || keeper < 0 || write(ready[1], "r", 1) != 1)
+            _exit(1);
+        std::string got;
+        char buffer[4096];
+        for (ssize_t n; got.find(kEndMarker) == std::string::npos && (n = read(reader, buffer, sizeof buffer)) > 0;)
+            got.append(buffer, static_cast<std::size_t>(n));
+        _exit(got == kEndMarker ? 0 : 2);
+    }
+    char c;
+    EXPECT_EQ(1, read(ready[0], &c, 1));
+    close(ready[0]);
+    close(ready[1]);
+    return path;
+}
+
 // The host's handling of SIGPIPE after a write into a closed pipe: none pending, none held back.
 void SigpipeAsBefore()
 {
@@ -408,6 +447,19 @@ TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
              std::remove(p.c_str());
          },
          ""},
+        {"FIFO planted by another user in a shared folder, its reader waiting", 5, PlantedFifo, NoWaiting,
+         [] { alarm(0); }, 0,
+         [](const std::string& p) {
+             int fd = open(p.c_str(), O_WRONLY);
+             ASSERT_GE(fd, 0);
+             EXPECT_EQ(static_cast<ssize_t>(std::strlen(kEndMarker)), write(fd, kEndMarker, std::strlen(kEndMarker)));
+             close(fd);
+             int status = 0;
+             EXPECT_EQ(g_reader, waitpid(g_reader, &status, 0));
+             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the planter's reader got nothing of the drawing";
+             std::remove(p.c_str());
+         },
+         ""},
         {"folder link planted by another user in a shared folder", 5,
          [] {
              std::string folder = dxftest::TempPath("system");
@@ -429,7 +481,7 @@ TEST(Faults, EachShowsItsMessageOnceAndLeavesTheDiskAsDescribed)
                                                 : c.laterPath + "/dxf-faults-" + std::to_string(getpid()) + ".dxf";
         ChildReport r = RunInChild(c, path, later);
         EXPECT_TRUE(r.exitedCleanly) << "the child crashed or stopped early";
-        EXPECT_EQ((Lines{dxf::kFileMessages[c.message - 1]}), r.messages);
+        EXPECT_EQ((Lines{DXFMessageText(DXFMessageIdOf(c.message))}), r.messages);
         EXPECT_FALSE(r.leaked);
         if (c.disk)
             c.disk(path);
@@ -469,8 +521,10 @@ TEST(Faults, LinksOfTheHostAndFifosWithAReaderAreWritten)
         EXPECT_EQ(Lines(), draw(link));
         EXPECT_TRUE(dxftest::ReadFile(target) == reference) << "another user's link in a private folder";
     }
-    {
-        std::string fifo = dxftest::TempPath("read.fifo");
+    // The host's own FIFOs, in a folder of its own and in a shared folder.
+    for (std::string fifo : {dxftest::TempPath("read.fifo"), SharedFolder() + "/own.fifo"}) {
+        SCOPED_TRACE(fifo);
+        std::remove(fifo.c_str());
         ASSERT_EQ(0, mkfifo(fifo.c_str(), 0666));
         int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
         ASSERT_GE(reader, 0);
@@ -547,7 +601,7 @@ TEST(Faults, AFolderSwappedWithALinkNeverTakesTheDrawingThroughIt)
             }
             if (messages.Messages().size() == before)
                 ++written;
-            else if (messages.Messages().back() == dxf::kFileMessages[4])
+            else if (messages.Messages().back() == DXFMessageText(DXFMessageId::AccessDenied))
                 ++refused;
         }
     }
@@ -587,6 +641,28 @@ TEST(Faults, AHandlerThatExitsLeavesNoHalfDrawing)
     ASSERT_EQ(pid, waitpid(pid, &status, 0));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the handler was called";
     EXPECT_EQ(0u, dxftest::ReadFile(path).size());
+}
+
+// A drawing open across a fork shares its descriptor, and so its offset, with the child: when both write
+// it, each writes the file from its start, and the file is one drawing rather than two one after the other.
+TEST(Faults, ADrawingWrittenOnBothSidesOfAForkIsOneDrawing)
+{
+    const std::string reference = ReferenceBytes(2000);
+    const std::string path = dxftest::TempPath("forked.dxf");
+    auto d = std::make_unique<CDXFDrawing>(path.c_str(), "RYSUNEK", 7, 1);
+    HostCalls(*d, 2000);
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        d.reset();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(pid, waitpid(pid, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(dxftest::ReadFile(path) == reference) << "the child wrote its copy";
+    d.reset();
+    EXPECT_TRUE(dxftest::ReadFile(path) == reference);
 }
 
 }  // namespace

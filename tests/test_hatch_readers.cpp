@@ -51,6 +51,7 @@ TEST_P(HatchReaders, EveryPatternOnEveryBoundaryLoadsAndRenders)
     }
     dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
     EXPECT_TRUE(audit.ok) << audit.output;
+    DXF_NEED_READER(dxftest::kLibreCad);
     dxftest::ReaderResult render = dxftest::LibreCadRender(path);
     EXPECT_TRUE(render.ok) << render.output;
 }

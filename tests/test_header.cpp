@@ -169,3 +169,36 @@ TEST(Header, CountsOnlyTheLayersTheDrawingAdds)
 }
 
 }  // namespace
+
+namespace {
+
+// The drawing's unit is the one variable a host sets; release 14 has no $INSUNITS, and a code the format
+// does not know keeps the one before.
+TEST(Header, TheDrawingsUnitIsInsunitsOfRelease2000Alone)
+{
+    struct Case
+    {
+        int version;
+        std::vector<long> set;
+        long got;
+        std::vector<std::string> written;
+    } cases[] = {
+        {1, {}, 0, {" 70", "     0"}},
+        {1, {5}, 5, {" 70", "     5"}},
+        {1, {6, -1, 21}, 6, {" 70", "     6"}},
+        {0, {5}, 5, {}},
+    };
+    for (const Case& c : cases) {
+        std::string path = dxftest::TempPath("header_units.dxf");
+        {
+            CDXFDrawing d(path.c_str(), "0", 7, c.version);
+            for (long u : c.set)
+                d.SetUnits(u);
+            EXPECT_EQ(d.GetUnits(), c.got);
+        }
+        std::vector<std::string> header = dxftest::Section(dxftest::FileLines(path), "HEADER");
+        EXPECT_EQ(Variable(header, "$INSUNITS"), c.written) << "version " << c.version;
+    }
+}
+
+}  // namespace

@@ -83,6 +83,7 @@ struct Imported
 {
     bool ok = false;
     std::vector<std::string> messages;
+    std::string note;                // what the import said beside its message
     std::vector<std::string> lines;  // of the drawing written
 };
 
@@ -100,6 +101,7 @@ Imported Import(const std::string& name, const std::string& bytes, const dxf::CM
             before(d);
         result.ok = fields ? d.InsertFile(source.c_str(), "T", 100, 50, 2, 30, *fields)
                            : d.InsertFile(source.c_str(), "T", 100, 50, 2, 30);
+        result.note = d.GetImportNote().GetString();
         d.DXFClose();
         result.messages = capture.Messages();
     }
@@ -188,8 +190,8 @@ TEST(Import, EachKindOfReleaseTwelveBecomesOneTheDrawingWrites)
     EXPECT_EQ(GroupValue(inserts[0], " 50"), "30");
     // What it cannot carry, counted and named in one message.
     ASSERT_EQ(im.messages.size(), 1u);
-    EXPECT_NE(im.messages[0].find("nr 19"), std::string::npos) << im.messages[0];
-    EXPECT_NE(im.messages[0].find("1 3DFACE (not flat), 2 IMAGE, 1 XLINE"), std::string::npos) << im.messages[0];
+    EXPECT_NE(im.messages[0].find("nr 20(Wektorys)"), std::string::npos) << im.messages[0];
+    EXPECT_NE(im.note.find("r12_kinds.in.dxf: 1 3DFACE (not flat), 2 IMAGE, 1 XLINE"), std::string::npos) << im.note;
 }
 
 TEST(Import, TheTitleBlockIsFilledByTagAndByPlaceholder)
@@ -217,7 +219,8 @@ TEST(Import, TheTitleBlockIsFilledByTagAndByPlaceholder)
     EXPECT_EQ(GroupValue(model[4], "  1"), "z dnia 2027-01-03 {{nieznane}}");
     EXPECT_EQ(GroupValue(model[5], "  1"), "Strop nad \xB3""azienk\xB9\\Pdalej");
     ASSERT_EQ(im.messages.size(), 1u);
-    EXPECT_NE(im.messages[0].find("etykiety bez pola: PIECZATKA, nieznane."), std::string::npos) << im.messages[0];
+    EXPECT_NE(im.messages[0].find("nr 20(Wektorys)"), std::string::npos) << im.messages[0];
+    EXPECT_NE(im.note.find("fields.in.dxf: etykiety bez pola: PIECZATKA, nieznane"), std::string::npos) << im.note;
 }
 
 TEST(Import, NamesTheDrawingHasKeepTheDrawingsDefinition)
@@ -402,31 +405,36 @@ TEST(Import, AFileThatCannotBeReadLeavesTheDrawingAsItWas)
         Imported im = Import(std::string("refused_") + c.name, c.bytes, nullptr, 1, [](CDXFDrawing& d) { d.Line(0, 0, 1, 1); });
         EXPECT_FALSE(im.ok) << c.name;
         ASSERT_EQ(im.messages.size(), 1u) << c.name;
-        EXPECT_EQ(im.messages[0].rfind("B\xB3""ad nr 18(Wektorys): Nie wczytano pliku DXF!", 0), 0u) << im.messages[0];
-        EXPECT_NE(im.messages[0].find(std::string("refused_") + c.name + ".in.dxf: "), std::string::npos) << im.messages[0];
-        EXPECT_NE(im.messages[0].find(c.why), std::string::npos) << c.name << ": " << im.messages[0];
+        EXPECT_EQ(im.messages[0], "B\xB3""ad nr 19(Wektorys): Nie wczytano pliku DXF! Rysunek pozostawiono bez niego.");
+        EXPECT_NE(im.note.find(std::string("refused_") + c.name + ".in.dxf: "), std::string::npos) << im.note;
+        EXPECT_NE(im.note.find(c.why), std::string::npos) << c.name << ": " << im.note;
         EXPECT_TRUE(dxftest::SameLines(im.lines, without)) << c.name;
     }
     // No file, and a block name the drawing has.
     dxftest::MessageCapture capture;
     CDXFDrawing d(dxftest::TempPath("refused_names.dxf").c_str(), "0", 7, 1);
+    std::vector<std::string> notes;
     EXPECT_FALSE(d.InsertFile(dxftest::TempPath("no-such-file.dxf").c_str(), "T", 0, 0, 1, 0));
+    notes.push_back(d.GetImportNote().GetString());
     d.BeginBlock("T");
     d.Line(0, 0, 1, 1);
     d.EndBlock();
     const std::string template_ = dxftest::TempPath("refused_names.in.dxf");
     Write(template_, Entities("0\nPOINT\n8\n0\n10\n0\n20\n0\n"));
     EXPECT_FALSE(d.InsertFile(template_.c_str(), "t", 0, 0, 1, 0));
+    notes.push_back(d.GetImportNote().GetString());
     EXPECT_FALSE(d.InsertFile(template_.c_str(), "U", 0, 0, 0, 0));
+    notes.push_back(d.GetImportNote().GetString());
     // A folder (and a device or a pipe) is not read: it has no end, or keeps the reader waiting.
     EXPECT_FALSE(d.InsertFile(DXF_TEST_OUT_DIR, "U", 0, 0, 1, 0));
-    ASSERT_EQ(capture.Messages().size(), 4u);
-    EXPECT_NE(capture.Messages()[0].find("it cannot be opened"), std::string::npos) << capture.Messages()[0];
-    EXPECT_NE(capture.Messages()[1].find("the drawing has a block named \"t\" already"), std::string::npos);
-    EXPECT_NE(capture.Messages()[2].find("not above 0"), std::string::npos);
-    EXPECT_NE(capture.Messages()[3].find("it is not a regular file"), std::string::npos) << capture.Messages()[3];
-    EXPECT_TRUE(d.InsertFile(template_.c_str(), "U", 0, 0, 1, 0))
-        << capture.Messages().back();
+    notes.push_back(d.GetImportNote().GetString());
+    EXPECT_EQ(capture.Messages().size(), 4u);
+    EXPECT_NE(notes[0].find("it cannot be opened"), std::string::npos) << notes[0];
+    EXPECT_NE(notes[1].find("the drawing has a block named \"t\" already"), std::string::npos) << notes[1];
+    EXPECT_NE(notes[2].find("not above 0"), std::string::npos) << notes[2];
+    EXPECT_NE(notes[3].find("it is not a regular file"), std::string::npos) << notes[3];
+    EXPECT_TRUE(d.InsertFile(template_.c_str(), "U", 0, 0, 1, 0)) << d.GetImportNote().GetString();
+    EXPECT_TRUE(d.GetImportNote().IsEmpty());
 }
 
 TEST(Import, AStyleOfAFileRefusedIsTheDrawingsToAddAgain)

@@ -59,7 +59,7 @@ bool Failed()
 }
 
 using Lines = std::vector<std::string>;
-const Lines kOutOfMemory{dxf::kMessageOutOfMemory};
+const Lines kOutOfMemory{DXFMessageText(DXFMessageId::OutOfMemory)};
 
 void Prepare(CDXFDrawing& d)
 {

@@ -226,6 +226,30 @@ TEST(Placement, ExtentsViewAndSeedCountOnlyWhatIsOutsideBlocks)
          },
          {"  0.000000", "  0.000000", "  0.000000"}, {"  7.000000", "  9.000000", "  0.000000"},
          {"  3.500000", "  4.500000"}, "  9.000000", "   242"},
+        // Boxes without area give way to what is drawn: a hatch by its boundary, an insert by its block.
+        {"a hatch alone counts by its boundary",
+         [](CDXFDrawing& d) {
+             CArray<double, double> a;
+             for (double v : {10, 10, 40, 10, 40, 25, 10, 25})
+                 a.Add(v);
+             d.SetCurrentHatch(98, 1.0);
+             d.HatchPolyline(a);
+         },
+         {" 10.000000", " 10.000000", "  0.000000"}, {" 40.000000", " 25.000000", "  0.000000"},
+         {" 25.000000", " 17.500000"}, " 30.000000", "   241"},
+        {"an insert alone counts by its block",
+         [](CDXFDrawing& d) {
+             d.BeginBlock("B");
+             d.Line(1, 1, 3, 2);
+             d.EndBlock();
+             d.InsertBlock("B", 7, 9);
+         },
+         {"  7.000000", "  9.000000", "  0.000000"}, {"  9.000000", " 10.000000", "  0.000000"},
+         {"  8.000000", "  9.500000"}, "  2.000000", "   243"},
+        {"a level line draws no more than its box",
+         [](CDXFDrawing& d) { d.Line(0, 5, 10, 5); },
+         {"  0.000000", "  5.000000", "  0.000000"}, {" 10.000000", "  5.000000", "  0.000000"},
+         {"  5.000000", "  5.000000"}, " 10.000000", "   241"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

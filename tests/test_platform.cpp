@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 
 #include "platform/DXFFormat.h"
-#include "platform/DXFOutOfMemory.h"
+#include "DXFMessage.h"
 
 #include <cfloat>
 #include <cstdio>
@@ -113,7 +113,7 @@ TEST(CString, FormatPastTheLimitIsEmptyAndToldOnce)
             s.Format(format, 1);
         EXPECT_TRUE(s.IsEmpty());
     }
-    EXPECT_EQ(messages.Messages(), std::vector<std::string>{dxf::kMessageOutOfMemory});
+    EXPECT_EQ(messages.Messages(), std::vector<std::string>{DXFMessageText(DXFMessageId::OutOfMemory)});
     CString after;
     after.Format("%d", 42);
     EXPECT_STREQ("42", after);

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,15 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+// Every umask call of this program, the renderer's too, is counted on its way to the kernel: changing the
+// mask for a moment, even to read it, hands the host's other threads' new files a cleared mask.
+static int g_umaskCalls = 0;
+extern "C" mode_t umask(mode_t mask)
+{
+    ++g_umaskCalls;
+    return static_cast<mode_t>(::syscall(SYS_umask, mask));
+}
 
 namespace {
 
@@ -243,6 +253,33 @@ TEST(RenderHostile, ADrawingsEndlessArcAndTheLongestPictureNames)
         EXPECT_EQ(HiddenFiles(folder), 0);
         std::remove(picture.c_str());
     }
+}
+
+// The picture is an ordinary file that the host's umask narrows, made without touching the umask.
+TEST(RenderHostile, APictureTakesTheUmaskWhichIsNeverChanged)
+{
+    const std::string folder = TempPath("render_umask");
+    ::mkdir(folder.c_str(), 0777);
+    CDXFDrawing d(TempPath("render_umask.dxf").c_str(), "0", 7, 1);
+    d.Line(0, 0, 10, 10);
+    const mode_t saved = ::umask(022);
+    for (mode_t mask : {00, 022, 027, 077}) {
+        for (const char* kind : {"svg", "png"}) {
+            SCOPED_TRACE(std::to_string(mask) + " " + kind);
+            const std::string picture = folder + "/picture." + kind;
+            std::remove(picture.c_str());
+            ::umask(mask);
+            g_umaskCalls = 0;
+            Messages messages;
+            EXPECT_TRUE(DXFRenderDrawing(d, picture.c_str())) << messages.All();
+            EXPECT_EQ(g_umaskCalls, 0);
+            struct stat st;
+            ASSERT_EQ(::stat(picture.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+        }
+    }
+    ::umask(saved);
+    EXPECT_EQ(HiddenFiles(folder), 0);
 }
 
 extern "C" void RemoveAndDie(int signal)

@@ -43,6 +43,7 @@ TEST(SheetReaders, BeamSheetPassesTheEzdxfAuditInBothReleases)
 TEST(SheetReaders, BeamSheetRendersInLibreCad)
 {
     std::string path = DrawBeamSheet("beam_sheet_render.dxf", 1);
+    DXF_NEED_READER(dxftest::kLibreCad);
     dxftest::ReaderResult result = dxftest::LibreCadRender(path);
     EXPECT_TRUE(result.ok) << result.output;
 }

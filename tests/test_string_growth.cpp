@@ -2,7 +2,7 @@
 // hold: such an append is refused, the string stays as it was, and the user is told once.
 #include "TestSupport.h"
 
-#include "platform/DXFOutOfMemory.h"
+#include "DXFMessage.h"
 
 #include <climits>
 #if !defined(_WIN32)
@@ -71,7 +71,7 @@ int AppendsPastTheLimit()
     CString copy = s;
     copy += copy;  // twice the limit, in a type where that overflows nothing
     expect(copy.GetLength() == full);
-    expect(messages.Messages() == std::vector<std::string>{dxf::kMessageOutOfMemory});
+    expect(messages.Messages() == std::vector<std::string>{DXFMessageText(DXFMessageId::OutOfMemory)});
     return failures;
 }
 

@@ -101,6 +101,7 @@ TEST(TablesSection, NewDrawingLoadsInReaders)
         { CDXFDrawing drawing(path.c_str(), "Walls", 3, version); }
         dxftest::ReaderResult ezdxf = dxftest::EzdxfAudit(path);
         EXPECT_TRUE(ezdxf.ok) << "version " << version << ": " << ezdxf.output;
+        DXF_NEED_READER(dxftest::kLibreCad);
         dxftest::ReaderResult librecad = dxftest::LibreCadRender(path);
         EXPECT_TRUE(librecad.ok) << "version " << version << ": " << librecad.output;
     }

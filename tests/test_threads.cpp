@@ -3,6 +3,9 @@
 // CI runs this program under ThreadSanitizer too.
 #include "TestSupport.h"
 
+#include "dxfdrawing_c.h"
+
+#include <chrono>
 #include <string>
 
 #include <atomic>
@@ -168,6 +171,53 @@ TEST(Threads, DrawingsWrittenAtOnceEqualTheSameDrawingsWrittenAlone)
             EXPECT_TRUE(together[k][round] == alone[k]) << kRecipes[k].name << ", round " << round;
     }
     EXPECT_EQ(static_cast<size_t>(rounds), shown.size()) << "one message per drawing that had a bad number";
+}
+
+// A host frees what its callback uses as soon as it has swapped the callback out: the swap must wait
+// for a call of the old one running on another thread.
+struct Sleeper
+{
+    std::atomic<bool> entered{false};
+    std::atomic<bool> left{false};
+};
+
+void SleepingHandler(int, const char*, void* user)
+{
+    Sleeper* s = static_cast<Sleeper*>(user);
+    s->entered = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // widens the window; no timing is checked
+    s->left = true;
+}
+
+TEST(Threads, SwappingTheHandlerWaitsForTheCallsOfTheOldOne)
+{
+    dxftest::MessageCapture restore;
+    auto sleeper = std::make_unique<Sleeper>();
+    ASSERT_EQ(0, dxf_set_message_handler(SleepingHandler, sleeper.get()));
+    std::thread drawing([] {
+        dxf_drawing* d = dxf_drawing_new(dxftest::TempPath("sleeping.dxf").c_str(), "0", 7, 1);
+        dxf_line(d, NAN, 0, 1, 1);
+        dxf_drawing_close(d);
+    });
+    while (!sleeper->entered)
+        std::this_thread::yield();
+    ASSERT_EQ(0, dxf_set_message_handler(nullptr, nullptr));
+    EXPECT_TRUE(sleeper->left);
+    sleeper.reset();  // what the old handler used, freed as a host would
+    drawing.join();
+
+    // A handler that swaps the handler from inside itself does not wait for itself.
+    static std::atomic<int> calls{0};
+    ASSERT_EQ(0, dxf_set_message_handler(
+                     [](int, const char*, void*) {
+                         ++calls;
+                         dxf_set_message_handler(nullptr, nullptr);
+                     },
+                     nullptr));
+    dxf_drawing* d = dxf_drawing_new(dxftest::TempPath("swapped.dxf").c_str(), "0", 7, 1);
+    dxf_set_current_color(d, 999);
+    EXPECT_EQ(0, dxf_drawing_close(d));
+    EXPECT_EQ(1, calls.load());
 }
 
 }  // namespace

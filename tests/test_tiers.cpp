@@ -25,7 +25,7 @@ const std::map<std::string, int> kTierOfFolder = {
 };
 const std::map<std::string, int> kTierOfPublicHeader = {
     {"DXFExport.h", 0},      {"DXFString.h", 0},     {"DXFArray.h", 0},    {"DXFMap.h", 0},
-    {"DXFMessageBox.h", 0},  {"DXFCodePage.h", 0},   {"CDXFDoublePoint.h", 6},
+    {"DXFMessageBox.h", 0},  {"DXFMessage.h", 0},  {"DXFCodePage.h", 0},   {"CDXFDoublePoint.h", 6},
     {"CDXFDrawing.h", 6},    {"CDXFUtils.h", 6},     {"dxfdrawing.h", 6},  {"dxfdrawing_c.h", 7},
     {"CDXFSchedulePlan.h", 6},
 };

@@ -45,6 +45,7 @@ TEST_P(WholeFile, NewDrawingIsTheExpectedFileAndLoadsInReaders)
     DXF_SKIP_WITHOUT_READERS();
     dxftest::ReaderResult audit = dxftest::EzdxfAudit(path);
     EXPECT_TRUE(audit.ok) << audit.output;
+    DXF_NEED_READER(dxftest::kLibreCad);
     dxftest::ReaderResult render = dxftest::LibreCadRender(path);
     EXPECT_TRUE(render.ok) << render.output;
 }

@@ -87,7 +87,7 @@ DWORD Finish(PROCESS_INFORMATION& process)
     return code;
 }
 
-std::vector<std::string> Message(int number) { return {dxf::kFileMessages[number - 1]}; }
+std::vector<std::string> Message(int number) { return {DXFMessageText(DXFMessageIdOf(number))}; }
 
 std::vector<std::string> OpenMessages(const std::string& path)
 {

@@ -209,12 +209,12 @@ TEST(WriterFile, OpenTruncatesAndReopenClosesTheFirstFile)
 TEST(WriterFile, MessagesAreTheSevenTextsByteForByte)
 {
     for (int i = 0; i < 7; ++i)
-        EXPECT_STREQ(kExpectedMessages[i], dxf::kFileMessages[i]) << "message " << i + 1;
+        EXPECT_STREQ(kExpectedMessages[i], DXFMessageText(DXFMessageIdOf(i + 1))) << "message " << i + 1;
     // The message number is the message's own, not the cause's; unknown causes give message 1.
     const int byCause[][2] = {{1, 1},  {2, 2},  {3, 3}, {4, 4}, {5, 5}, {10, 6}, {13, 7}, {0, 1},  {6, 1},
                               {7, 1},  {8, 1},  {9, 1}, {11, 1}, {12, 1}, {14, 1}, {-1, 1}, {99, 1}};
     for (const auto& c : byCause)
-        EXPECT_EQ(c[1], dxf::FileMessageNumberForCause(c[0])) << "cause " << c[0];
+        EXPECT_EQ(c[1], static_cast<int>(dxf::FileMessageForCause(c[0]))) << "cause " << c[0];
 }
 
 // The POSIX causes and the open and write failures that need POSIX conditions (resource limits,

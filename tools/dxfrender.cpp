@@ -7,10 +7,10 @@
 //   --paper auto|drawing|A4|A3|A2|A1|A0  the smallest sheet that holds the drawing (default), the
 //                                        drawing's own size, or that sheet
 //   --portrait, --landscape              a sheet's long side upright or across (default: as it fits)
-//   --scale 1:N|N:1|S|fit, --fit         a standard scale in the drawing's units, S drawing units per
+//   --scale 1:N|N:1|S|fit, --fit         a standard scale of the drawing's true size, S drawing units per
 //                                        paper millimetre, or the drawing fitted to the sheet (default:
 //                                        the largest standard scale that fits)
-//   --units mm|cm|m                      the drawing's unit, which the scales 1:N mean (default mm)
+//   --units mm|cm|m                      the drawing's unit (default: the one its header names, else mm)
 //   --margin MM                          blank paper on every side (default: 20 at the left edge and 10
 //                                        elsewhere on a sheet, 5 around the drawing's own size)
 //   --dpi N                              resolution of a PNG (default 150)
@@ -47,10 +47,10 @@ const char* const kHelp =
     "  --paper auto|drawing|A4|A3|A2|A1|A0  the smallest sheet that holds the drawing (default), the\n"
     "                                       drawing's own size, or that sheet\n"
     "  --portrait, --landscape             a sheet's long side upright or across (default: as it fits)\n"
-    "  --scale 1:N|N:1|S|fit, --fit        a standard scale in the drawing's units, S drawing units per\n"
+    "  --scale 1:N|N:1|S|fit, --fit        a standard scale of the drawing's true size, S drawing units per\n"
     "                                       paper millimetre, or fitted to the sheet (default: the largest\n"
     "                                       standard scale that fits)\n"
-    "  --units mm|cm|m                     the drawing's unit, which the scales 1:N mean (default mm)\n"
+    "  --units mm|cm|m                     the drawing's unit (default: the one its header names, else mm)\n"
     "  --margin MM                         blank paper on every side (default: 20 at the left edge and 10\n"
     "                                       elsewhere on a sheet, 5 around the drawing's own size)\n"
     "  --dpi N                             resolution of a PNG (default 150)\n"
@@ -159,9 +159,13 @@ int main(int argc, char** argv)
         options.unitsPerMm = 0;
     } else if (!scale.empty()) {
         double s = 0;
-        if (!DXFScaleOf(scale.c_str(), options.mmPerUnit, &s))
+        if (!DXFScaleOf(scale.c_str(), options.mmPerUnit.value_or(1.0), &s))
             return Usage(("--scale takes 1:N, N:1, a number above 0 or fit, not " + scale).c_str());
-        options.unitsPerMm = s;
+        // Without --units a standard scale waits for the unit each drawing names.
+        if (!options.mmPerUnit && scale.find(':') != std::string::npos)
+            options.paperPerTrue = 1.0 / s;
+        else
+            options.unitsPerMm = s;
     }
     if (files.size() < 2)
         return Usage("give a drawing and at least one picture");
@@ -176,8 +180,9 @@ int main(int argc, char** argv)
         std::string paper = DXFPaperName(p.paper);
         if (p.paper != DXFPaper::Drawing)
             paper += p.landscape ? " across" : " upright";
-        std::printf("%s: %s, %s%s\n", files[k].c_str(), paper.c_str(),
-                    DXFScaleText(p.unitsPerMm, options.mmPerUnit).c_str(), p.ownSheet ? ", the drawing's own sheet" : "");
+        std::printf("%s: %s, %s%s%s\n", files[k].c_str(), paper.c_str(), DXFScaleText(p.unitsPerMm, p.mmPerUnit).c_str(),
+                    p.ownSheet ? ", the drawing's own sheet" : "",
+                    p.unitAssumed ? ", its units taken for millimetres (the drawing names none)" : "");
         if (placement)
             std::printf("placement %.17g %.17g %.17g %.17g %.17g box %.17g %.17g %.17g %.17g pen %g own %d\n", p.widthMm,
                         p.heightMm, p.unitsPerMm, p.left, p.bottom, p.x0, p.y0, p.x1, p.y1, p.penMm, p.ownSheet ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "writer/CDXFContext.h"
 
+#include "writer/CDXFMessenger.h"
 #include "platform/DXFCaseFold.h"
 
 #include <charconv>
@@ -12,13 +13,19 @@ CString CDXFContext::NewHandle()
     return CString(digits, static_cast<int>(r.ptr - digits));
 }
 
-bool CDXFContext::FirstTimeShown(int messageNumber)
+void CDXFContext::Raise(DXFMessageId id)
 {
-    unsigned long bit = 1ul << (messageNumber & 63);
-    if (m_shownMessages & bit)
-        return false;
-    m_shownMessages |= bit;
-    return true;
+    if (m_messenger) {
+        m_messenger->Raise(id);
+        return;
+    }
+    if (DXFMessageRuleOf(id) == DXFMessageRule::OncePerDrawing) {
+        const unsigned long bit = 1ul << (static_cast<int>(id) & 31);
+        if (m_shownMessages & bit)
+            return;
+        m_shownMessages |= bit;
+    }
+    CDXFMessenger::Send(nullptr, nullptr, id);
 }
 
 void CDXFContext::AddStyleName(const CString& name, const Style& record)

@@ -2,16 +2,21 @@
 // already shown and the text styles the file defines.
 #pragma once
 
+#include "DXFMessage.h"
 #include "DXFString.h"
 
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
+class CDXFMessenger;
+
 class CDXFContext
 {
 public:
-    explicit CDXFContext(int version) : m_version(version) {}
+    /// The state of a drawing of the version, whose messages go through the messenger (without one, to
+    /// the process's handler under each message's rule).
+    explicit CDXFContext(int version, CDXFMessenger* messenger = nullptr) : m_version(version), m_messenger(messenger) {}
 
     /// Returns the version flag: 1 writes release 2000, any other value release 14.
     int GetVersion() const { return m_version; }
@@ -28,8 +33,8 @@ public:
     /// Returns the last handle number given out.
     long GetHandleCounter() const { return m_handleCounter; }
 
-    /// Returns true the first time it is asked for a message number, false afterwards.
-    bool FirstTimeShown(int messageNumber);
+    /// Raises one of the library's messages for this drawing.
+    void Raise(DXFMessageId id);
 
     /// A style record of the STYLE table: its name and handle.
     struct Style
@@ -55,7 +60,8 @@ private:
 
     int m_version;
     long m_handleCounter = 100;
-    unsigned long m_shownMessages = 0;
+    CDXFMessenger* m_messenger;
+    unsigned long m_shownMessages = 0;  // without a messenger
     std::unordered_map<std::string, CString> m_styleNames;  // every name added -> its record's name
     std::unordered_map<std::string, Style> m_styleRecords;  // the records, by the fold of their names
 };

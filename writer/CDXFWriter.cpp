@@ -1,7 +1,6 @@
 #include "writer/CDXFWriter.h"
 
 #include "writer/CDXFMessages.h"
-#include "DXFMessageBox.h"
 #include "platform/DXFChars.h"
 
 #include <atomic>
@@ -33,8 +32,9 @@ int CDXFWriter::Open(const CString& fileName, bool utf8Name)
     m_used = 0;
     CFileException error;
     if (!m_file.Open(fileName, &error, utf8Name)) {
-        m_fileMessage = dxf::FileMessageNumberForCause(error.m_cause);
-        AfxMessageBox(dxf::kFileMessages[m_fileMessage - 1]);
+        const DXFMessageId message = dxf::FileMessageForCause(error.m_cause);
+        m_fileMessage = static_cast<int>(message);
+        m_context.Raise(message);
         return m_open;
     }
     if (!m_buffer) {
@@ -91,8 +91,9 @@ void CDXFWriter::Fail(int osError)
     m_used = 0;
     m_file.TruncateToEmpty();
     int cause = CFileException::OsErrorToCause(osError);
-    m_fileMessage = cause == CFileException::diskFull ? 7 : 6;
-    AfxMessageBox(dxf::kFileMessages[m_fileMessage - 1]);
+    const DXFMessageId message = cause == CFileException::diskFull ? DXFMessageId::DiskFull : DXFMessageId::HardwareIO;
+    m_fileMessage = static_cast<int>(message);
+    m_context.Raise(message);
 }
 
 void CDXFWriter::Abandon() noexcept

@@ -79,7 +79,8 @@ constexpr int kLineAngle = 53, kLineBase = 43, kLineBaseY = 44, kLineOffset = 45
 constexpr int kDashCount = 79;
 constexpr int kPixelSize = 47, kSeedCount = 98;
 
-// The value of a real HEADER variable.
+// The value of a real HEADER variable, and of an integer one.
 constexpr int kRealValue = 40;
+constexpr int kIntValue = 70;
 
 }  // namespace dxf::group

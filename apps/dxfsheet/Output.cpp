@@ -126,6 +126,9 @@ private:
 
 void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
 {
+    // The schedules are drawn in centimetres; a release 2000 file says so, for readers to scale by.
+    constexpr long kCentimetres = 5;
+    drawing.SetUnits(kCentimetres);
     Layout layout;
     double x, y;
     if (sheet.rebar) {

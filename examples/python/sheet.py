@@ -42,16 +42,18 @@ TITLE = [
 ]
 
 
-def main():
+def main() -> None:
     if len(sys.argv) > 1:
         path = Path(sys.argv[1])
     else:
         path = Path("out/sheet.dxf")
         path.parent.mkdir(exist_ok=True)
 
-    with dxfdrawing.Drawing(path, layer="TABELE", colour=7, version=1) as d:
+    # The tables are drawn in centimetres (units 5), as the schedules are.
+    with dxfdrawing.Drawing(path, layer="TABELE", color=7, version="R2000", units=5) as d:
         d.wprowadz_dane_do_tabeli_glownej(*TITLE)
-        # Each table returns its size (multiplied by s once more; at s = 1 it is the size itself).
+        # Each table returns its size multiplied by s once more (s squared times its size at s = 1; at
+        # s = 1 the size itself).
         title_width, title_height = d.rysuj_tabele_glowna(0, 0, 1.0)
 
         # The reinforcement schedule with the masses for 6 identical columns (a=1, b=6).
@@ -63,7 +65,8 @@ def main():
         # cleared and filled for the next element.
         d.usun_wiersze_z_tabeli_stali_zbrojeniowej()
         d.usun_wiersze_z_tabeli_stali_profilowej()
-    # The file is written here; a file that could not be written raises dxfdrawing.DXFError.
+    # The file is written here; a file that could not be written raises dxfdrawing.DXFFileError (an
+    # OSError; a path that cannot be opened raises it at Drawing already).
     print(f"{path} (title block {title_width:.2f} x {title_height:.2f})")
 
 

@@ -7,6 +7,7 @@
 #include "CDXFSchedulePlan.h"
 #include "DXFArray.h"
 #include "DXFMap.h"
+#include "DXFMessage.h"
 #include "DXFString.h"
 
 #include <initializer_list>
@@ -20,7 +21,9 @@ class CDXFBlock;
 class CDXFEntityStore;
 struct CDXFEntityHead;
 class CDXFUtils;
+class CDXFMessenger;
 struct CDXFDrawingMark;
+struct dxf_drawing;
 
 /// A file name in UTF-8, for the constructor that opens any name: on Windows through its UTF-16 form,
 /// where a code page 1250 name reaches only the names that code page spells (the C interface's paths).
@@ -45,15 +48,28 @@ struct CDXFUtf8Path
 /// written in "STANDARD". Each of these is reported once per drawing.
 /// A drawing call given a number that is not finite, or whose geometry would overflow, draws nothing and
 /// reports it once per drawing, so that no file ever holds "nan" or "inf".
-/// Errors are never thrown: a file that cannot be opened or written is reported through AfxMessageBox
-/// (see DXFSetMessageBoxHandler), and a file whose writing failed is left empty.
+/// Errors are never thrown: a file that cannot be opened or written is reported as a message, and a file
+/// whose writing failed is left empty.
+///
+/// Messages (DXFMessage.h: one table gives each its number, texts and rule) go to the drawing's sink
+/// (SetMessageSink, or the constructors that take one), or, for a drawing without one, to the process's
+/// handler (DXFSetMessageBoxHandler), which gets the same texts in the same order. They arrive:
+///   - from a drawing call, during that call, in the order raised (8, 9, 10, 11, 14, 15, 16, 17);
+///   - from a constructor (1 to 7 for the file, 11, 15), when the drawing is complete, in the order raised;
+///   - from the write pass of DXFClose and of the destructor (12, 13, 6 or 7, 15), after the file has been
+///     written whole or left empty, closed and unlocked, and the drawing emptied, in the order raised.
+/// A handler may read the drawing it is told about (its getters), and call any other drawing. A call
+/// that would change that drawing, DXFClose included, is refused while its handler runs: it does nothing,
+/// and message 18 says so once per drawing, after the handler returns. A handler must not destroy the
+/// drawing.
 ///
 /// Memory and exceptions. A call that cannot get the memory it needs leaves the drawing as it was
 /// before the call (it draws nothing, adds nothing) and shows message 15 once per drawing; a
 /// constructor that cannot gives an empty drawing, as the default constructor does. An exception that
 /// the message handler throws passes out of the call that showed the message, after that call has
-/// been undone in the same way, so nothing leaks and the drawing stays usable. No exception ever
-/// leaves the destructor: when writing fails that way the file is left empty. A CDXFUtils built on a
+/// been undone in the same way, so nothing leaks and the drawing stays usable; the messages of that call
+/// not yet delivered are dropped. One thrown at a message of the write pass passes out of DXFClose after
+/// the file is whole and the drawing emptied; the destructor lets none out. A CDXFUtils built on a
 /// drawing does nothing once that drawing is destroyed. Strings passed by value are made by the
 /// caller, before the call: their memory is the caller's.
 class DXFDRAWING_API CDXFDrawing
@@ -72,6 +88,20 @@ public:
     /// \param layerColor the colour index of the first layer
     /// \param version 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014")
     CDXFDrawing(CDXFUtf8Path fileName, dxf::CString layerName, long layerColor, int version);
+    /// Creates the drawing as the constructors above do, its messages (the constructor's too) going to sink.
+    /// \param fileName the file to create, or to empty when it exists
+    /// \param layerName the first layer, also the current one
+    /// \param layerColor the colour index of the first layer
+    /// \param version 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014")
+    /// \param sink receives the drawing's messages; an empty one sends them to the process's handler
+    CDXFDrawing(dxf::CString fileName, dxf::CString layerName, long layerColor, int version, DXFMessageSink sink);
+    /// The same, the file named in UTF-8.
+    /// \param fileName the file to create, or to empty when it exists
+    /// \param layerName the first layer, also the current one
+    /// \param layerColor the colour index of the first layer
+    /// \param version 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014")
+    /// \param sink receives the drawing's messages; an empty one sends them to the process's handler
+    CDXFDrawing(CDXFUtf8Path fileName, dxf::CString layerName, long layerColor, int version, DXFMessageSink sink);
     /// Creates an empty object that accepts no drawing operation and writes nothing.
     CDXFDrawing();
     /// Writes the file (unless switched off by DXFWillBeDrawn) and closes it.
@@ -143,16 +173,34 @@ public:
     /// Returns the default text height.
     /// \return the height last set, 0.18 for a new drawing
     double GetTextHeight();
+    /// Names the unit of the drawing's lengths, which a reader scales the drawing by: the codes of
+    /// \c $INSUNITS, written in release 2000 files alone (release 14 has no such variable). A code
+    /// outside 0 to 20 keeps the previous one.
+    /// \param units 0 unitless (a new drawing's), 1 inches, 2 feet, 4 millimetres, 5 centimetres,
+    ///   6 metres, 14 decimetres, and the other codes of the format up to 20
+    void SetUnits(long units);
+    /// Returns the unit of the drawing's lengths.
+    /// \return the code last set, at first 0 (unitless)
+    long GetUnits();
+    /// Sends the drawing's later messages to a sink of its own instead of the process's handler (see the
+    /// class's comment for when they arrive and what the sink may call); refused while a handler of this
+    /// drawing runs.
+    /// \param sink the sink, or an empty one for the process's handler
+    void SetMessageSink(DXFMessageSink sink);
+    /// Returns the number of the drawing's last message (shown, or waiting for its safe point).
+    /// \return the number, 0 for none
+    int GetLastMessage() const;
     /// Switches writing at destruction off or on.
     /// \param flag 0 writes nothing when the drawing is destroyed, any other value writes the file
     void DXFWillBeDrawn(int flag);
     /// Writes the file now (unless switched off by DXFWillBeDrawn) and closes it, as the destructor would;
     /// the drawing is then empty, as one made by the default constructor, and its destruction writes
-    /// nothing more. An exception that the message handler throws while the file is written passes out
-    /// after the file has been left empty and the drawing emptied.
+    /// nothing more. The messages of the write pass arrive after that; an exception that the message
+    /// handler throws at one passes out then (the file stays as it was written).
     /// \return 0 when nothing stopped the file (it was written, writing was switched off, or the drawing
     ///   was empty from the start), else the number of the message that said why it was not written:
-    ///   1 to 7 for the file, 15 when there was no memory for the drawing or its writing
+    ///   1 to 7 for the file, 15 when there was no memory for the drawing or its writing, 18 when a
+    ///   handler of this drawing called it (nothing was done)
     int DXFClose();
 
     // --- Drawing operations ------------------------------------------------------------------------
@@ -249,7 +297,8 @@ public:
     /// styles the drawing lacks are added from the file; one the drawing has keeps the drawing's
     /// definition. Paper space and layouts are not read. A file that cannot be read (none, not DXF,
     /// cut short, a block inserting itself, beyond the reader's limits) leaves the drawing as it was and
-    /// shows message 18; the kinds the drawing cannot carry are counted in message 19 (docs/import.md).
+    /// raises message 19; a file read without some of its kinds raises message 20; GetImportNote says what
+    /// and where (docs/import.md).
     /// \param path the file, in code page 1250
     /// \param blockName the name of the block definition of its model space
     /// \param x the insertion point's x
@@ -260,8 +309,8 @@ public:
     bool InsertFile(dxf::CString path, dxf::CString blockName, double x, double y, double scale, double rotation);
     /// The same, filling the template's title block: an ATTDEF or ATTRIB whose tag is a field's name
     /// (drawing_title, drawing_number, scale, date, ... or its Polish name, in any case) and a TEXT or
-    /// MTEXT holding "{{name}}" take that field's value; a tag that matches no field is named in
-    /// message 19.
+    /// MTEXT holding "{{name}}" take that field's value; a tag that matches no field is named in the
+    /// import's note (message 20).
     /// \param path the file, in code page 1250
     /// \param blockName the name of the block definition of its model space
     /// \param x the insertion point's x
@@ -283,6 +332,11 @@ public:
     /// \return true when the file was read into the drawing
     bool InsertFile(CDXFUtf8Path path, dxf::CString blockName, double x, double y, double scale, double rotation,
                     const dxf::CMapStringToString* fields = nullptr);
+    /// What the last InsertFile said beside its message: the file and why it was not read (message 19), or
+    /// the kinds it could not carry, counted, and the tags that named no field (message 20); empty when
+    /// it had nothing to say.
+    /// \return the note, in code page 1250: "office.dxf: 2 IMAGE, 1 XLINE; etykiety bez pola: PIECZATKA"
+    dxf::CString GetImportNote() const;
     /// Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).
     /// \param points the x, y pairs of the boundary's vertices (an odd last element is left out)
     void HatchPolyline(dxf::CArray<double, double>& points);
@@ -369,10 +423,11 @@ protected:
 private:
     // Both constructors with a file: its name in code page 1250 or in UTF-8.
     CDXFDrawing(const dxf::CString& fileName, bool utf8Name, const dxf::CString& layerName, long layerColor,
-                int version);
+                int version, DXFMessageSink sink);
 
     friend class CDXFDrawingInternals;
     friend class CDXFUtils;
+    friend struct dxf_drawing;
 
     /// Every call that changes the drawing runs as one step, from a Step made first in its body to the
     /// handler of its function try block, which calls Recover. Steps nest: the outermost one undoes.
@@ -384,18 +439,24 @@ private:
         ~Step();
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
+        /// Returns true for a call a handler of the drawing made: it is to do nothing (message 18 is raised).
+        bool Refused() const { return m_refused; }
 
     private:
         CDXFDrawing* m_drawing;
+        bool m_refused = false;
     };
     /// Called in the handler of a step's exception: inside an enclosing step it rethrows; else it undoes
     /// the step, then reports a failed allocation (message 15, once) or rethrows any other exception.
     static void Recover(CDXFDrawing* drawing);
     /// Gives the drawing back the state of its mark.
     void RollBack();
-    /// Writes and closes the file, letting no exception out but the handler's when rethrow is set; returns
-    /// what DXFClose returns.
-    int WriteFile(bool rethrow);
+    /// Writes and closes the file; returns what DXFClose returns. No exception gets out.
+    int WriteFile() noexcept;
+    /// Raises a message of this drawing (through the messenger, or straight to the sink without one).
+    void Raise(DXFMessageId id);
+    /// Returns true, raising message 18, when a handler of this drawing is running: a changing call is refused.
+    bool RefusedInHandler();
     /// Lets go of everything the drawing owns, leaving an empty drawing.
     void Release() noexcept;
     /// Links or unlinks a CDXFUtils that is to be told when this drawing goes.
@@ -457,4 +518,8 @@ private:
     CDXFUtils* m_attached = nullptr;  // every CDXFUtils built on this drawing, linked through them
     int m_steps = 0;                  // steps running
     std::unique_ptr<CDXFDrawingMark> m_mark;
+    dxf::CString m_importNote;  // what the last import said beside its message
+    // The messages outlive Release, so that those of the write pass arrive at an emptied drawing.
+    DXFMessageSink m_sink;
+    std::unique_ptr<CDXFMessenger> m_messenger;
 };

@@ -4,6 +4,7 @@
 #include "DXFArray.h"
 #include "DXFCodePage.h"
 #include "DXFMap.h"
+#include "DXFMessage.h"
 #include "DXFMessageBox.h"
 #include "DXFString.h"
 #include "CDXFDoublePoint.h"

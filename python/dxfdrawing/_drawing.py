@@ -5,85 +5,97 @@ import json
 import numbers
 import os
 import weakref
+from typing import Any, Dict, Iterable, List, Optional, Sequence, Tuple, Union
 
 from . import _library, _messages
-from ._messages import DXFError, Held
+from ._arguments import alias, explain_reals, integer, reals, text as _text_bytes, version as _version_flag
+from ._arguments import path as _path
+from ._messages import DXFError, DXFFileError
+
+#: A text: str, or bytes given as they are (UTF-8).
+Text = Union[str, bytes]
+#: A file's path.
+Path = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
+#: Points: (x, y) pairs, or flat x, y numbers as in C++.
+Points = Union[Iterable[Tuple[float, float]], Iterable[float]]
 
 _lib = _library.load()
 
 
-def _checked(result, func, args):
-    # After every call with a drawing: an exception a warning raised in the callback, then a closed
-    # drawing (whose null handle the library ignored).
+def _checked(result: Any, func: Any, args: Tuple[Any, ...]) -> Any:
+    # After every call with a drawing: the messages it raised, as warnings, then a closed drawing (whose
+    # null handle the library ignored).
     if _messages.waiting:
-        _messages.raise_waiting()
+        _messages.issue_waiting()
     if args[0] is None:
         raise ValueError("the drawing is closed")
     return result
 
 
-for _name, _result, _after in _library.FUNCTIONS:
-    if _after is not None and _name != "dxf_drawing_close":
-        getattr(_lib, _name).errcheck = _checked
+for _function, _result, _after in _library.FUNCTIONS:
+    if _after is not None and _function != "dxf_drawing_close":
+        getattr(_lib, _function).errcheck = _checked
 
-# The handler stays referenced here for as long as the library may call it.
-_handler = _library.MESSAGE_HANDLER(_messages.on_message)
-_lib.dxf_set_message_handler(_handler, None)
-_open = weakref.WeakSet()
+# Every drawing's handler; it stays referenced here for as long as the library may call it.
+_handler = _library.DRAWING_MESSAGE_HANDLER(_messages.on_drawing_message)
+_open: "weakref.WeakSet[Drawing]" = weakref.WeakSet()
+
+
+def _forget_in_child() -> None:
+    # A forked child shares the parent's open files: its copies of the drawings open at the fork are
+    # the parent's to write, so the child drops them without a call into the library (which would
+    # write them a second time into the same file).
+    for drawing in list(_open):
+        drawing._handle = None
+    _open.clear()
+
+
+if hasattr(os, "register_at_fork"):
+    os.register_at_fork(after_in_child=_forget_in_child)
 
 
 @atexit.register
-def _release():
+def _release() -> None:
     # Drawings still open are written as the C++ destructors would, their messages still warnings;
-    # then the library gets its default handler back before the interpreter goes.
+    # their handler is this package's and goes with them.
     for drawing in list(_open):
         try:
             drawing.close()
         except DXFError as e:
-            _messages.warn(e.number, e.text)
-    _lib.dxf_set_message_handler(_library.MESSAGE_HANDLER(), None)
+            _messages.warn(e.number, e.text, drawing)
 
 
-def _utf8(text):
-    if isinstance(text, str):
-        # A lone surrogate goes on as invalid UTF-8, which the library writes as '?' with message 16.
-        return text.encode("utf-8", "surrogatepass")
-    if isinstance(text, bytes):
-        return text
-    raise TypeError(f"a text must be str, not {type(text).__name__}")
-
-
-def _path(path):
-    path = os.fspath(path)
-    if os.name == "nt":
-        # The library opens a UTF-8 path through its UTF-16 form.
-        return _utf8(os.fsdecode(path))
-    return os.fsencode(path)  # elsewhere the bytes of the name, as the file system has them
-
-
-def _coordinates(points):
+def _coordinates(points: Points, name: str = "points") -> Tuple[Any, int]:
     """A ctypes array of x, y pairs and the number of points, from (x, y) pairs or flat numbers."""
-    points = list(points)
-    if points and not isinstance(points[0], numbers.Real):
+    given: List[Any] = list(points)
+    flat: List[Any]
+    if given and not isinstance(given[0], numbers.Real):
         flat = []
-        for p in points:
-            x, y = p
+        for p in given:
+            try:
+                x, y = p
+            except (TypeError, ValueError):
+                raise TypeError(f"{name} must be (x, y) pairs or flat numbers, not {type(p).__name__}") from None
             flat += (x, y)
     else:
-        flat = points
+        flat = given
         if len(flat) % 2:
-            raise ValueError("flat coordinates come in x, y pairs: an odd count was given")
-    return (ctypes.c_double * len(flat))(*flat), len(flat) // 2
+            raise ValueError(f"{name}: flat coordinates come in x, y pairs: an odd count was given")
+    try:
+        return (ctypes.c_double * len(flat))(*flat), len(flat) // 2
+    except TypeError:
+        bad = next(v for v in flat if not isinstance(v, numbers.Real))
+        raise TypeError(f"{name} must hold real numbers, not {type(bad).__name__}") from None
 
 
-def _name(getter, handle, *args):
+def _name(getter: Any, handle: Any, *args: Any) -> str:
     length = getter(handle, *args, None, 0)
     buffer = ctypes.create_string_buffer(length + 1)
     getter(handle, *args, buffer, length + 1)
     return buffer.value.decode("utf-8", "replace")
 
 
-def _size(draw, handle, *args):
+def _size(draw: Any, handle: Any, *args: Any) -> Tuple[float, float]:
     width, height = ctypes.c_double(), ctypes.c_double()
     draw(handle, *args, ctypes.byref(width), ctypes.byref(height))
     return width.value, height.value
@@ -97,294 +109,390 @@ _text, _text_sized = _lib.dxf_text, _lib.dxf_text_sized
 class Drawing:
     """One drawing and its file, created at once and written by close() (or at the end of a with
     block, or when the interpreter ends). Coordinates are drawing units, angles degrees
-    counter-clockwise, colours colour indexes (7 white or black, 256 by layer), texts str.
+    counter-clockwise, colors color indexes (7 white or black, 256 by layer), texts str.
 
-    path: the file (str, bytes or a path-like object); layer and colour: the first layer and its
-    colour; version: 1 for release 2000 ("AC1015"), any other value for release 14 ("AC1014").
+    path: the file (str, bytes or a path-like object), opened at once: one that cannot be opened
+    raises DXFFileError here; layer and color: the first layer and its color (colour= is the same);
+    version: "R2000" (or 1) for release 2000 ("AC1015"), "R14" (or 0) for release 14 ("AC1014");
+    units: the unit of the drawing's lengths, as set_units takes it (0, unitless, by default).
     """
 
-    def __init__(self, path, layer="0", colour=7, version=1):
+    def __init__(self, path: Path, layer: Text = "0", color: Optional[int] = None,
+                 version: Union[str, int] = "R2000", *, colour: Optional[int] = None,
+                 units: int = 0) -> None:
         self.path = path
-        self._handle = None
-        with Held() as held:
-            handle = _lib.dxf_drawing_new(_path(path), _utf8(layer), colour, version)
+        self._handle: Optional[ctypes.c_void_p] = None
+        arguments = (_path(path), _text_bytes(layer, "layer"),
+                     integer(alias(color, colour, "color", 7), "color"), _version_flag(version))
+        unit_code = integer(units, "units")
+        self._key = _messages.new_key()
+        handle = _lib.dxf_drawing_new_with_handler(*arguments, _handler, ctypes.c_void_p(self._key))
+        held = _messages.take(self._key)
         if not handle:
             raise MemoryError("dxfdrawing: no memory for a drawing")
+        file_message = next(((n, t) for n, t in held if 1 <= n <= 7), None)
+        if file_message is not None:
+            # Not opened: the drawing goes at once, writing nothing, and the error is the caller's now.
+            _lib.dxf_will_be_drawn(handle, 0)
+            _lib.dxf_drawing_close(handle)
+            _messages.take(self._key)
+            raise DXFFileError(file_message[0], file_message[1], path)
         self._handle = ctypes.c_void_p(handle)
+        _messages.bind(self._key, self)
         _open.add(self)
-        # A file that could not be opened is reported by close(); the rest at once.
-        self._file_messages = [m for m in held if 1 <= m[0] <= 7]
-        for number, text in held:
-            if not 1 <= number <= 7:
-                _messages.warn(number, text)
+        for number, message in held:
+            _messages.warn(number, message, self)
+        if unit_code:
+            self.set_units(unit_code)
 
     # --- The file ---------------------------------------------------------------------------------
-    def close(self):
+    def close(self) -> None:
         """Writes the file (unless will_be_drawn(False)) and frees the drawing; a second call does
-        nothing. Raises DXFError when the file was not written."""
+        nothing. Raises DXFFileError (a DXFError) when the file was not written."""
         handle, self._handle = self._handle, None
         if handle is None:
             return
         _open.discard(self)
-        with Held() as held:
-            number = _lib.dxf_drawing_close(handle)
-        said = self._file_messages + held
+        number = _lib.dxf_drawing_close(handle)
+        held = _messages.take(self._key)
         for n, text in held:
             if n != number:
-                _messages.warn(n, text)
+                _messages.warn(n, text, self)
         if number:
-            text = next((t for n, t in reversed(said) if n == number), "")
-            raise DXFError(number, text)
+            text = next((t for n, t in reversed(held) if n == number), "")
+            if 1 <= number <= 7:
+                raise DXFFileError(number, text, self.path, self)
+            raise DXFError(number, text, self)
 
     @property
-    def closed(self):
-        """True once close() ran."""
+    def closed(self) -> bool:
+        """True once close() ran (and in a child process for a drawing opened before os.fork(): the
+        parent writes it)."""
         return self._handle is None
 
-    def __enter__(self):
+    def __enter__(self) -> "Drawing":
         return self
 
-    def __exit__(self, kind, value, traceback):
+    def __exit__(self, kind: Any, value: Any, traceback: Any) -> None:
         if kind is None:
             self.close()
-            return False
-        # The body's exception goes on; a failed write beside it becomes a warning.
+            return
+        # The body did not end (an exception, KeyboardInterrupt too): no part of the drawing is
+        # written, the file is left empty, and the exception goes on.
         try:
+            if self._handle is not None:
+                _lib.dxf_will_be_drawn(self._handle, 0)
             self.close()
         except DXFError as e:
-            _messages.warn(e.number, e.text)
-        return False
+            _messages.warn(e.number, e.text, self)
 
-    def __del__(self):
+    def __del__(self) -> None:
         if getattr(self, "_handle", None) is not None:
             try:
                 self.close()
             except DXFError as e:
-                _messages.warn(e.number, e.text)
+                _messages.warn(e.number, e.text, self)
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         state = "closed" if self.closed else "open"
         return f"<dxfdrawing.Drawing {os.fspath(self.path)!r} {state}>"
 
-    def will_be_drawn(self, flag=True):
+    def will_be_drawn(self, flag: Union[bool, int] = True) -> None:
         """Switches writing at close off (False) or on (True)."""
         _lib.dxf_will_be_drawn(self._handle, 1 if flag else 0)
 
     # --- Layers, line types, styles ---------------------------------------------------------------
-    def add_layer(self, name, colour):
-        """Adds a layer unless one of that name exists (a negative colour switches it off)."""
-        _lib.dxf_add_layer(self._handle, _utf8(name), colour)
+    def add_layer(self, name: Text, color: Optional[int] = None, *, colour: Optional[int] = None) -> None:
+        """Adds a layer unless one of that name exists (a negative color switches it off)."""
+        color = integer(alias(color, colour, "color"), "color")
+        _lib.dxf_add_layer(self._handle, _text_bytes(name, "name"), color)
 
-    def set_current_layer(self, name):
+    def set_current_layer(self, name: Text) -> None:
         """Sets the layer of later entities."""
-        _lib.dxf_set_current_layer(self._handle, _utf8(name))
+        _lib.dxf_set_current_layer(self._handle, _text_bytes(name, "name"))
 
-    def get_current_layer(self):
+    def get_current_layer(self) -> str:
         """Returns the current layer's name."""
         return _name(_lib.dxf_get_current_layer, self._handle)
 
-    def add_line_type(self, number, scale):
+    @reals
+    def add_line_type(self, number: int, scale: float) -> None:
         """Adds a line type of the built-in library (0 to 31) with a scale."""
-        _lib.dxf_add_line_type(self._handle, number, scale)
+        _lib.dxf_add_line_type(self._handle, integer(number, "number"), scale)
 
-    def set_current_line_type(self, number):
+    def set_current_line_type(self, number: int) -> None:
         """Sets the line type of later entities (one added before; 0, 1 and 2 always are)."""
-        _lib.dxf_set_current_line_type(self._handle, number)
+        _lib.dxf_set_current_line_type(self._handle, integer(number, "number"))
 
-    def get_current_line_type(self):
+    def get_current_line_type(self) -> int:
         """Returns the current line type number."""
-        return _lib.dxf_get_current_line_type(self._handle)
+        return int(_lib.dxf_get_current_line_type(self._handle))
 
-    def add_style(self, name, font):
+    def add_style(self, name: Text, font: int) -> None:
         """Adds a text style with a font number of the built-in list (6 to 22)."""
-        _lib.dxf_add_style(self._handle, _utf8(name), font)
+        _lib.dxf_add_style(self._handle, _text_bytes(name, "name"), integer(font, "font"))
 
-    def set_current_style(self, name):
+    def set_current_style(self, name: Text) -> None:
         """Sets the text style of later texts."""
-        _lib.dxf_set_current_style(self._handle, _utf8(name))
+        _lib.dxf_set_current_style(self._handle, _text_bytes(name, "name"))
 
-    def get_current_style(self):
+    def get_current_style(self) -> str:
         """Returns the current text style's name."""
         return _name(_lib.dxf_get_current_style, self._handle)
 
-    # --- Colours, hatching, text height -----------------------------------------------------------
-    def set_current_color(self, colour):
-        """Sets the colour index of later entities (0 to 256; others keep the current one)."""
-        _lib.dxf_set_current_color(self._handle, colour)
+    # --- Colors, hatching, text height ------------------------------------------------------------
+    def set_current_color(self, color: Optional[int] = None, *, colour: Optional[int] = None) -> None:
+        """Sets the color index of later entities (0 to 256; others keep the current one)."""
+        _lib.dxf_set_current_color(self._handle, integer(alias(color, colour, "color"), "color"))
 
-    def get_current_color(self):
-        """Returns the current colour index."""
-        return _lib.dxf_get_current_color(self._handle)
+    def get_current_color(self) -> int:
+        """Returns the current color index."""
+        return int(_lib.dxf_get_current_color(self._handle))
 
-    def set_current_hatch(self, number, scale=1.0):
+    @reals
+    def set_current_hatch(self, number: int, scale: float = 1.0) -> None:
         """Sets the hatch pattern (1 to 98, 0 for none) and its scale for later closed shapes."""
-        _lib.dxf_set_current_hatch(self._handle, number, scale)
+        _lib.dxf_set_current_hatch(self._handle, integer(number, "number"), scale)
 
-    def get_current_hatch(self):
+    def get_current_hatch(self) -> int:
         """Returns the current hatch pattern number (0 for none)."""
-        return _lib.dxf_get_current_hatch(self._handle)
+        return int(_lib.dxf_get_current_hatch(self._handle))
 
-    def set_current_hatch_color(self, colour):
-        """Sets the colour of later hatches."""
-        _lib.dxf_set_current_hatch_color(self._handle, colour)
+    def set_current_hatch_color(self, color: Optional[int] = None, *, colour: Optional[int] = None) -> None:
+        """Sets the color of later hatches."""
+        _lib.dxf_set_current_hatch_color(self._handle, integer(alias(color, colour, "color"), "color"))
 
-    def get_current_hatch_color(self):
-        """Returns the hatch colour."""
-        return _lib.dxf_get_current_hatch_color(self._handle)
+    def get_current_hatch_color(self) -> int:
+        """Returns the hatch color."""
+        return int(_lib.dxf_get_current_hatch_color(self._handle))
 
-    def set_text_height(self, height):
+    @reals
+    def set_text_height(self, height: float) -> None:
         """Sets the height of later texts drawn without one."""
         _lib.dxf_set_text_height(self._handle, height)
 
-    def get_text_height(self):
+    def get_text_height(self) -> float:
         """Returns the height of texts drawn without one."""
-        return _lib.dxf_get_text_height(self._handle)
+        return float(_lib.dxf_get_text_height(self._handle))
+
+    def set_units(self, units: int) -> None:
+        """Names the unit of the drawing's lengths, the codes of $INSUNITS (written in release 2000
+        files alone): 0 unitless, 1 inches, 4 millimetres, 5 centimetres, 6 metres, ... up to 20; a
+        code outside them keeps the previous one."""
+        _lib.dxf_set_units(self._handle, integer(units, "units"))
+
+    def get_units(self) -> int:
+        """Returns the unit of the drawing's lengths, 0 (unitless) unless set."""
+        return int(_lib.dxf_get_units(self._handle))
 
     # --- Entities ---------------------------------------------------------------------------------
-    def line(self, x1, y1, x2, y2):
+    # The calls of every entity check their numbers only when ctypes refused them: no wrapper on the way.
+    def line(self, x1: float, y1: float, x2: float, y2: float) -> None:
         """Draws a line from (x1, y1) to (x2, y2)."""
-        _line(self._handle, x1, y1, x2, y2)
+        try:
+            _line(self._handle, x1, y1, x2, y2)
+        except ctypes.ArgumentError:
+            explain_reals((("x1", x1), ("y1", y1), ("x2", x2), ("y2", y2)))
+            raise
 
-    def point(self, x, y):
+    def point(self, x: float, y: float) -> None:
         """Draws a point."""
-        _point(self._handle, x, y)
+        try:
+            _point(self._handle, x, y)
+        except ctypes.ArgumentError:
+            explain_reals((("x", x), ("y", y)))
+            raise
 
-    def solid(self, x1, y1, x2, y2, x3, y3, x4, y4):
+    @reals
+    def solid(self, x1: float, y1: float, x2: float, y2: float, x3: float, y3: float, x4: float,
+              y4: float) -> None:
         """Draws a filled area with four corners, in the order given."""
         _lib.dxf_solid(self._handle, x1, y1, x2, y2, x3, y3, x4, y4)
 
-    def circle(self, x, y, r):
+    def circle(self, x: float, y: float, r: float) -> None:
         """Draws a circle, hatched when a hatch pattern is set."""
-        _circle(self._handle, x, y, r)
+        try:
+            _circle(self._handle, x, y, r)
+        except ctypes.ArgumentError:
+            explain_reals((("x", x), ("y", y), ("r", r)))
+            raise
 
-    def arc(self, x1, y1, x2, y2, start, end):
+    def arc(self, x1: float, y1: float, x2: float, y2: float, start: float, end: float) -> None:
         """Draws an arc inside the box from the top-left (x1, y1) to the bottom-right (x2, y2),
         counter-clockwise from start to end (degrees)."""
-        _arc(self._handle, x1, y1, x2, y2, start, end)
+        try:
+            _arc(self._handle, x1, y1, x2, y2, start, end)
+        except ctypes.ArgumentError:
+            explain_reals((("x1", x1), ("y1", y1), ("x2", x2), ("y2", y2), ("start", start), ("end", end)))
+            raise
 
-    def ellipse(self, x1, y1, x2, y2):
+    @reals
+    def ellipse(self, x1: float, y1: float, x2: float, y2: float) -> None:
         """Draws an ellipse inside the box from the top-left (x1, y1) to the bottom-right (x2, y2)."""
         _lib.dxf_ellipse(self._handle, x1, y1, x2, y2)
 
-    def polyline(self, points, closed=False):
+    def polyline(self, points: Points, closed: Union[bool, int] = False) -> None:
         """Draws a polyline through points: (x, y) pairs, or flat x, y numbers as in C++."""
         xy, count = _coordinates(points)
         _lib.dxf_polyline(self._handle, xy, count, 1 if closed else 0)
 
-    def polygon(self, points):
+    def polygon(self, points: Points) -> None:
         """Draws a closed polyline, hatched when a hatch pattern is set."""
         xy, count = _coordinates(points)
         _lib.dxf_polygon(self._handle, xy, count)
 
-    def rectangle(self, x1, y1, x2, y2):
+    @reals
+    def rectangle(self, x1: float, y1: float, x2: float, y2: float) -> None:
         """Draws a closed rectangle from one corner to the opposite one, hatched when a pattern is set."""
         _lib.dxf_rectangle(self._handle, x1, y1, x2, y2)
 
-    def text(self, x, y, text, horizontal=0, vertical=4, rotation=0, height=None):
+    def text(self, x: float, y: float, text: Text, horizontal: int = 0, vertical: int = 4, rotation: float = 0,
+             height: Optional[float] = None) -> None:
         """Draws a text justified to (x, y): horizontal 0 left, 1 centre, 2 right; vertical 1 middle,
         3 top, 4 baseline; rotation in degrees; height None for the current text height."""
-        if height is None:
-            _text(self._handle, x, y, _utf8(text), horizontal, vertical, rotation)
-        else:
-            _text_sized(self._handle, x, y, height, _utf8(text), horizontal, vertical, rotation)
+        utf8, h, v = _text_bytes(text, "text"), integer(horizontal, "horizontal"), integer(vertical, "vertical")
+        try:
+            if height is None:
+                _text(self._handle, x, y, utf8, h, v, rotation)
+            else:
+                _text_sized(self._handle, x, y, height, utf8, h, v, rotation)
+        except ctypes.ArgumentError:
+            explain_reals((("x", x), ("y", y), ("height", 0.0 if height is None else height), ("rotation", rotation)))
+            raise
 
     # --- Blocks, hatches, dimension lines ---------------------------------------------------------
-    def begin_block(self, name):
+    def begin_block(self, name: Text) -> None:
         """Opens a block definition: later drawing calls go into it until end_block()."""
-        _lib.dxf_begin_block(self._handle, _utf8(name))
+        _lib.dxf_begin_block(self._handle, _text_bytes(name, "name"))
 
-    def end_block(self):
+    def end_block(self) -> None:
         """Closes the open block definition."""
         _lib.dxf_end_block(self._handle)
 
-    def insert_block(self, name, x, y):
+    @reals
+    def insert_block(self, name: Text, x: float, y: float) -> None:
         """Inserts a block at (x, y)."""
-        _lib.dxf_insert_block(self._handle, _utf8(name), x, y)
+        _lib.dxf_insert_block(self._handle, _text_bytes(name, "name"), x, y)
 
-    def insert_file(self, path, block, x=0.0, y=0.0, scale=1.0, rotation=0.0, fields=None):
+    @reals
+    def insert_file(self, path: Path, block: Text, x: float = 0.0, y: float = 0.0, scale: float = 1.0,
+                    rotation: float = 0.0, fields: Optional[Dict[Text, Text]] = None) -> bool:
         """Reads a DXF file into the drawing: its model space becomes the block `block`, inserted at (x, y)
         with a scale and a rotation in degrees. `fields` (a dict of a title block's field names to values)
         fills the template's attributes by tag and its "{{name}}" placeholders. Returns True when the file
-        was read; otherwise message 18 said why."""
+        was read; otherwise message 19 said why (import_note() gives what and where)."""
         if fields is None:
             array, count = None, 0
         else:
             texts = []
             for name, value in fields.items():
-                texts += [_utf8(name), _utf8(value)]
+                texts += [_text_bytes(name, "field name"), _text_bytes(value, "field value")]
             array, count = (ctypes.c_char_p * len(texts))(*texts), len(texts) // 2
-        return _lib.dxf_insert_file(self._handle, _path(path), _utf8(block), x, y, scale, rotation, array, count) == 1
+        read: int = _lib.dxf_insert_file(self._handle, _path(path), _text_bytes(block, "block"), x, y, scale,
+                                         rotation, array, count)
+        return read == 1
 
-    def hatch_polyline(self, points):
+    def import_note(self) -> str:
+        """What the last insert_file said beside its message: why the file was not read, or the kinds it
+        could not carry and the tags that named no field; "" when it had nothing to say."""
+        return _name(_lib.dxf_get_import_note, self._handle)
+
+    def hatch_polyline(self, points: Points) -> None:
         """Hatches the area inside the boundary points with the current hatch pattern."""
         xy, count = _coordinates(points)
         _lib.dxf_hatch_polyline(self._handle, xy, count)
 
-    def dimension_line(self, text, x1, y1, x2, y2, side, offset, text_height, extension, arrow_size,
-                       text_colour, placement=0):
+    @reals
+    def dimension_line(self, text: Text, x1: float, y1: float, x2: float, y2: float, side: int, offset: float,
+                       text_height: float, extension: float, arrow_size: float, text_color: Optional[int] = None,
+                       placement: int = 0, *, text_colour: Optional[int] = None) -> None:
         """Draws a linear dimension from P1 to P2 with its measurement text (see CDXFDrawing::DimensionLine)."""
-        _lib.dxf_dimension_line(self._handle, _utf8(text), x1, y1, x2, y2, side, offset, text_height, extension,
-                                arrow_size, text_colour, placement)
+        color = integer(alias(text_color, text_colour, "text_color"), "text_color")
+        _lib.dxf_dimension_line(self._handle, _text_bytes(text, "text"), x1, y1, x2, y2, integer(side, "side"),
+                                offset, text_height, extension, arrow_size, color, integer(placement, "placement"))
 
     # --- Sheet tables -----------------------------------------------------------------------------
-    def wprowadz_dane_do_tabeli_glownej(self, *texts):
+    # The sizes the tables return are those of the C interface: the drawn table's width and height
+    # multiplied by s once more (s squared times the size at scale 1), in drawing units; at s = 1 the
+    # size itself.
+    def wprowadz_dane_do_tabeli_glownej(self, *texts: Text) -> None:
         """Replaces the eighteen texts of the title block (any may be empty)."""
         if len(texts) != 18:
             raise TypeError(f"the title block takes 18 texts, {len(texts)} were given")
-        _lib.dxf_wprowadz_dane_do_tabeli_glownej(self._handle, *map(_utf8, texts))
+        _lib.dxf_wprowadz_dane_do_tabeli_glownej(self._handle,
+                                                  *(_text_bytes(t, f"texts[{i}]") for i, t in enumerate(texts)))
 
-    def rysuj_tabele_glowna(self, x, y, s=1.0):
-        """Draws the title block at its top-left corner (x, y), scaled by s; returns (width, height)."""
+    @reals
+    def rysuj_tabele_glowna(self, x: float, y: float, s: float = 1.0) -> Tuple[float, float]:
+        """Draws the title block at its top-left corner (x, y), scaled by s; returns (width, height): the
+        drawn block's size multiplied by s once more (at s = 1, its size)."""
         return _size(_lib.dxf_rysuj_tabele_glowna, self._handle, x, y, s)
 
-    def dodaj_wiersz_do_tabeli_stali_profilowej(self, count, profile, length, unit_weight, material, remarks=""):
+    @reals
+    def dodaj_wiersz_do_tabeli_stali_profilowej(self, count: int, profile: Text, length: float, unit_weight: float,
+                                                material: Text, remarks: Text = "") -> None:
         """Adds a row to the steel-profile schedule: pieces, profile, length of one (mm), kg/m, material."""
-        _lib.dxf_dodaj_wiersz_do_tabeli_stali_profilowej(self._handle, count, _utf8(profile), length, unit_weight,
-                                                         _utf8(material), _utf8(remarks))
+        _lib.dxf_dodaj_wiersz_do_tabeli_stali_profilowej(self._handle, integer(count, "count"),
+                                                         _text_bytes(profile, "profile"), length, unit_weight,
+                                                         _text_bytes(material, "material"),
+                                                         _text_bytes(remarks, "remarks"))
 
-    def usun_wiersze_z_tabeli_stali_profilowej(self):
+    def usun_wiersze_z_tabeli_stali_profilowej(self) -> None:
         """Removes every row of the steel-profile schedule."""
         _lib.dxf_usun_wiersze_z_tabeli_stali_profilowej(self._handle)
 
-    def rysuj_wykaz_stali_profilowej(self, x, y, structure_class, s=1.0, rows=()):
+    @reals
+    def rysuj_wykaz_stali_profilowej(self, x: float, y: float, structure_class: Text, s: float = 1.0,
+                                     rows: Iterable[Sequence[Any]] = ()) -> Tuple[float, float]:
         """Adds rows (count, profile, length, unit_weight, material, remarks) to the steel-profile
-        schedule, then draws it at its top-left corner (x, y), scaled by s; returns (width, height)."""
+        schedule, then draws it at its top-left corner (x, y), scaled by s; returns (width, height): the
+        drawn schedule's size multiplied by s once more (at s = 1, its size)."""
         for row in rows:
             self.dodaj_wiersz_do_tabeli_stali_profilowej(*row)
-        return _size(_lib.dxf_rysuj_wykaz_stali_profilowej, self._handle, x, y, _utf8(structure_class), s)
+        return _size(_lib.dxf_rysuj_wykaz_stali_profilowej, self._handle, x, y,
+                     _text_bytes(structure_class, "structure_class"), s)
 
-    def wprowadz_numer_wykazu_stali_profilowej(self, number):
+    def wprowadz_numer_wykazu_stali_profilowej(self, number: Text) -> None:
         """Sets the number the steel-profile schedule's title ends with; an empty one leaves the title as it is."""
-        _lib.dxf_wprowadz_numer_wykazu_stali_profilowej(self._handle, _utf8(number))
+        _lib.dxf_wprowadz_numer_wykazu_stali_profilowej(self._handle, _text_bytes(number, "number"))
 
-    def plan_wykazu_stali_profilowej(self):
+    def plan_wykazu_stali_profilowej(self) -> Dict[str, Any]:
         """Returns what the steel-profile schedule would print now, as a dict: "rows" (a list of dicts of
         "metres" and "weight"), "total", "allowance", "with_allowance" (kg), "materials" and "title"."""
-        return json.loads(_name(_lib.dxf_plan_wykazu_stali_profilowej, self._handle))
+        plan: Dict[str, Any] = json.loads(_name(_lib.dxf_plan_wykazu_stali_profilowej, self._handle))
+        return plan
 
-    def dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self, diameter, length, count, grade):
+    @reals
+    def dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self, diameter: float, length: float, count: int,
+                                                  grade: Text) -> None:
         """Adds a bar row to the reinforcement schedule: diameter (mm), length of one bar (cm), bars, grade."""
-        _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self._handle, diameter, length, count, _utf8(grade))
+        _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self._handle, diameter, length, integer(count, "count"),
+                                                           _text_bytes(grade, "grade"))
 
-    def usun_wiersze_z_tabeli_stali_zbrojeniowej(self):
+    def usun_wiersze_z_tabeli_stali_zbrojeniowej(self) -> None:
         """Removes every bar row of the reinforcement schedule."""
         _lib.dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(self._handle)
 
-    def rysuj_wykaz_stali_zbrojeniowej(self, x, y, concrete, s=1.0, a=0, b=1, rows=()):
+    @reals
+    def rysuj_wykaz_stali_zbrojeniowej(self, x: float, y: float, concrete: Text, s: float = 1.0, a: Union[bool, int] = False,
+                                       b: int = 1, rows: Iterable[Sequence[Any]] = ()) -> Tuple[float, float]:
         """Adds rows (diameter, length, count, grade) to the reinforcement schedule, then draws it at its
         top-left corner (x, y), scaled by s, with the masses for b identical elements when a is true;
-        returns (width, height)."""
+        returns (width, height): the drawn schedule's size multiplied by s once more (at s = 1, its
+        size)."""
         for row in rows:
             self.dodaj_wiersz_do_tabeli_stali_zbrojeniowej(*row)
-        return _size(_lib.dxf_rysuj_wykaz_stali_zbrojeniowej, self._handle, x, y, _utf8(concrete), s,
-                     1 if a else 0, b)
+        return _size(_lib.dxf_rysuj_wykaz_stali_zbrojeniowej, self._handle, x, y, _text_bytes(concrete, "concrete"),
+                     s, 1 if a else 0, integer(b, "b"))
 
-    def plan_wykazu_stali_zbrojeniowej(self, a=0, b=1):
+    def plan_wykazu_stali_zbrojeniowej(self, a: Union[bool, int] = False, b: int = 1) -> Dict[str, Any]:
         """Returns what the reinforcement schedule would print if it were drawn now (with the masses for b
         identical elements when a is true), as a dict of the members dxf_plan_wykazu_stali_zbrojeniowej
         describes: "grades" (each with its "columns"), "rows", "notes", the masses, "split", "steel_list"..."""
-        return json.loads(_name(_lib.dxf_plan_wykazu_stali_zbrojeniowej, self._handle, 1 if a else 0, b))
+        plan: Dict[str, Any] = json.loads(_name(_lib.dxf_plan_wykazu_stali_zbrojeniowej, self._handle, 1 if a else 0,
+                                                integer(b, "b")))
+        return plan
 
-    def wiersze_stali_zbrojeniowej(self):
+    def wiersze_stali_zbrojeniowej(self) -> int:
         """Returns how many bar rows the reinforcement schedule holds."""
-        return _lib.dxf_wiersze_stali_zbrojeniowej(self._handle)
+        return int(_lib.dxf_wiersze_stali_zbrojeniowej(self._handle))

@@ -3,6 +3,7 @@ import ctypes
 import os
 import sys
 from pathlib import Path
+from typing import Any, List, Tuple
 
 # The interface this package is written for; a library of another ABI version is refused.
 ABI_VERSION = 1
@@ -16,13 +17,18 @@ _SIZE = ctypes.c_size_t
 _DP = ctypes.POINTER(ctypes.c_double)
 
 MESSAGE_HANDLER = ctypes.CFUNCTYPE(None, ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p)
+DRAWING_MESSAGE_HANDLER = ctypes.CFUNCTYPE(None, ctypes.c_void_p, ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p)
 
 # Every function of dxfdrawing_c.h: name, result type, argument types after the drawing (None: the
 # function takes no drawing).
 FUNCTIONS = (
     ("dxf_abi_version", _I, None),
     ("dxf_set_message_handler", _I, None),
+    ("dxf_message_text", _SIZE, None),
+    ("dxf_last_message", _I, ()),
+    ("dxf_set_drawing_message_handler", None, (DRAWING_MESSAGE_HANDLER, _P)),
     ("dxf_drawing_new", _P, None),
+    ("dxf_drawing_new_with_handler", _P, None),
     ("dxf_drawing_close", _I, ()),
     ("dxf_will_be_drawn", None, (_I,)),
     ("dxf_add_layer", None, (_S, _I)),
@@ -42,6 +48,8 @@ FUNCTIONS = (
     ("dxf_get_current_hatch_color", _I, ()),
     ("dxf_set_text_height", None, (_D,)),
     ("dxf_get_text_height", _D, ()),
+    ("dxf_set_units", None, (_I,)),
+    ("dxf_get_units", _I, ()),
     ("dxf_line", None, (_D, _D, _D, _D)),
     ("dxf_point", None, (_D, _D)),
     ("dxf_solid", None, (_D,) * 8),
@@ -57,6 +65,7 @@ FUNCTIONS = (
     ("dxf_end_block", None, ()),
     ("dxf_insert_block", None, (_S, _D, _D)),
     ("dxf_insert_file", _I, (_S, _S, _D, _D, _D, _D, ctypes.POINTER(ctypes.c_char_p), _SIZE)),
+    ("dxf_get_import_note", _SIZE, (ctypes.c_char_p, _SIZE)),
     ("dxf_hatch_polyline", None, (_DP, _SIZE)),
     ("dxf_dimension_line", None, (_S, _D, _D, _D, _D, _I, _D, _D, _D, _D, _I, _I)),
     ("dxf_rysuj_tabele_glowna", None, (_D, _D, _D, _DP, _DP)),
@@ -72,15 +81,17 @@ FUNCTIONS = (
     ("dxf_plan_wykazu_stali_zbrojeniowej", _SIZE, (_I, _I, ctypes.c_char_p, _SIZE)),
     ("dxf_wiersze_stali_zbrojeniowej", _I, ()),
 )
-# The three without a drawing first.
+# Those without a drawing first.
 _OWN_ARGUMENTS = {
     "dxf_abi_version": (),
     "dxf_set_message_handler": (MESSAGE_HANDLER, _P),
+    "dxf_message_text": (_I, _I, ctypes.c_char_p, _SIZE),
     "dxf_drawing_new": (_S, _S, _I, _I),
+    "dxf_drawing_new_with_handler": (_S, _S, _I, _I, DRAWING_MESSAGE_HANDLER, _P),
 }
 
 
-def library_names():
+def library_names() -> Tuple[str, ...]:
     """The file names the library has on this system, the most specific first."""
     if sys.platform == "win32" or sys.platform == "cygwin":
         return ("dxfdrawing.dll",)
@@ -89,31 +100,31 @@ def library_names():
     return (f"libdxfdrawing.so.{SOVERSION}", "libdxfdrawing.so")
 
 
-def _install_dirs(here):
+def _install_dirs(here: Path) -> List[Path]:
     # Written by `cmake --install`: the library's folder relative to this package's.
     try:
-        from . import _install
+        from . import _install  # type: ignore[attr-defined]
     except ImportError:
         return []
     return [(here / d).resolve() for d in _install.LIBRARY_DIRS]
 
 
-def candidates():
+def candidates() -> List[str]:
     """Where the library is looked for, in order: DXFDRAWING_LIBRARY, beside the package, the install
     prefix; last the bare name, for the system's loader (LD_LIBRARY_PATH, the loader's cache)."""
     explicit = os.environ.get("DXFDRAWING_LIBRARY")
     if explicit:
         return [explicit]
     here = Path(__file__).resolve().parent
-    found = []
+    found: List[str] = []
     for folder in [here] + _install_dirs(here):
         found += [str(folder / name) for name in library_names() if (folder / name).is_file()]
     return found + list(library_names()[:1])
 
 
-def load():
+def load() -> Any:
     """Loads the library and declares every function; raises ImportError naming where it looked."""
-    tried = []
+    tried: List[str] = []
     for path in candidates():
         try:
             lib = ctypes.CDLL(path)

@@ -7,6 +7,7 @@
 #include <dxfdrawing_c.h>
 
 #include <math.h>
+#include <setjmp.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -119,11 +120,15 @@ static void check_null_drawing(void)
     CHECK(buffer[0] == '\0');
     CHECK(dxf_get_current_color(NULL) == 0);
     CHECK(dxf_get_text_height(NULL) == 0.0);
+    dxf_set_units(NULL, 5);
+    CHECK(dxf_get_units(NULL) == 0);
     dxf_rysuj_tabele_glowna(NULL, 0, 0, 1, &w, &h);
     CHECK(w == 0 && h == 0);
     CHECK(dxf_plan_wykazu_stali_zbrojeniowej(NULL, 0, 1, buffer, sizeof buffer) == 0 && buffer[0] == '\0');
     CHECK(dxf_wiersze_stali_zbrojeniowej(NULL) == 0);
     CHECK(dxf_drawing_close(NULL) == 0);
+    CHECK(dxf_last_message(NULL) == 0);
+    dxf_set_drawing_message_handler(NULL, NULL, NULL);
 }
 
 /* A path that cannot be written: the drawing is still made, and close gives the message's number. */
@@ -140,6 +145,135 @@ static void check_unwritable(const char* folder, struct log* log)
     dxf_line(d, 0, 0, 1, 1);
     CHECK(dxf_drawing_close(d) == 3);
     CHECK(log->count == 1);
+}
+
+/* A drawing's own handler, which does what its state asks at each message. */
+struct host {
+    dxf_drawing* drawing;
+    int count;
+    int numbers[64];
+    int drawn_in_handler; /* lines a handler drew on 12 and 13 */
+    int close_result;     /* what a handler's close of its own drawing gave, -1 before */
+    int jump;             /* 1: leave every handler by longjmp */
+    jmp_buf out;
+};
+
+static void on_drawing_message(dxf_drawing* drawing, int number, const char* utf8, void* user)
+{
+    struct host* host = (struct host*)user;
+    int i;
+    (void)utf8;
+    if (host->count < 64)
+        host->numbers[host->count] = number;
+    ++host->count;
+    if (host->jump)
+        longjmp(host->out, number);
+    if (number == DXF_MSG_NON_FINITE && host->close_result == -1)
+        host->close_result = dxf_drawing_close(drawing); /* its own drawing, after the call */
+    if ((number == DXF_MSG_NO_BLOCK || number == DXF_MSG_NO_STYLE) && drawing == host->drawing) {
+        /* Read while it is closed: the last raised of the close (13), or the refusal (18). */
+        CHECK(dxf_last_message(drawing) == DXF_MSG_NO_STYLE || dxf_last_message(drawing) == DXF_MSG_CALL_FROM_HANDLER);
+        for (i = 0; i < 2000; ++i)
+            dxf_line(drawing, i, 0, i, 1); /* refused: the drawing is being closed */
+        host->drawn_in_handler += 2000;
+    }
+}
+
+/* Counts the LINE records of a file. */
+static int count_lines(const char* path)
+{
+    char* bytes = NULL;
+    long size = read_file(fopen(path, "rb"), &bytes), i;
+    int n = 0;
+    for (i = 0; i + 8 <= size; ++i)
+        if (memcmp(bytes + i, "\r\nLINE\r\n", 8) == 0)
+            ++n;
+    free(bytes);
+    return size > 0 ? n : -1;
+}
+
+/* Whether a file ends in EOF, as one written whole does. */
+static int whole(const char* path)
+{
+    char* bytes = NULL;
+    long size = read_file(fopen(path, "rb"), &bytes);
+    int ok = size > 5 && memcmp(bytes + size - 5, "EOF\r\n", 5) == 0;
+    free(bytes);
+    return ok;
+}
+
+static void check_messages(const char* folder)
+{
+    char path[1024], text[512];
+    static struct host host; /* kept in memory across the longjmps */
+    dxf_drawing* d;
+    volatile int jumps = 0;
+    const size_t polish = strlen("B\xC5\x82" "ad nr 8(Wektorys): Nieprawid\xC5\x82" "owa liczba! Obiekt nie zosta\xC5\x82 narysowany.") + 1;
+
+    /* Texts: the size with its zero; cut between characters only; nothing for an unknown number. */
+    CHECK(dxf_message_text(DXF_MSG_NON_FINITE, DXF_LANG_POLISH, NULL, 0) == polish);
+    CHECK(dxf_message_text(DXF_MSG_NON_FINITE, DXF_LANG_POLISH, text, sizeof text) == polish && strlen(text) + 1 == polish);
+    CHECK(dxf_message_text(DXF_MSG_NON_FINITE, DXF_LANG_POLISH, text, 3) == polish && strcmp(text, "B") == 0);
+    CHECK(dxf_message_text(DXF_MSG_NON_FINITE, DXF_LANG_ENGLISH, text, sizeof text) > 0 &&
+          strcmp(text, "Error 8 (Wektorys): Invalid number! The object was not drawn.") == 0);
+    CHECK(dxf_message_text(0, DXF_LANG_POLISH, text, sizeof text) == 0 && text[0] == '\0');
+    CHECK(dxf_message_text(DXF_MSG_LAST + 1, DXF_LANG_ENGLISH, text, sizeof text) == 0 && text[0] == '\0');
+
+    /* A handler that closes its own drawing at message 8: the call is over, the close is done. */
+    memset(&host, 0, sizeof host);
+    host.close_result = -1;
+    snprintf(path, sizeof path, "%s/closed-by-its-handler.dxf", folder);
+    d = dxf_drawing_new_with_handler(path, "0", 7, 1, on_drawing_message, &host);
+    CHECK(d != NULL && dxf_last_message(d) == 0);
+    dxf_line(d, 0, 0, 5, 5);
+    dxf_line(d, NAN, 0, 1, 1);
+    CHECK(host.count == 1 && host.numbers[0] == DXF_MSG_NON_FINITE && host.close_result == 0);
+    CHECK(whole(path) && count_lines(path) == 1);
+
+    /* A handler that draws 2,000 lines at 12 and at 13 during close: refused, so no LINE takes a handle
+       past $HANDSEED; message 18 says so once. */
+    memset(&host, 0, sizeof host);
+    host.close_result = 0;
+    snprintf(path, sizeof path, "%s/drawn-during-close.dxf", folder);
+    d = dxf_drawing_new(path, "0", 7, 1);
+    dxf_set_drawing_message_handler(d, on_drawing_message, &host);
+    host.drawing = d;
+    dxf_insert_block(d, "NEVER_DEFINED", 0, 0);
+    dxf_set_current_style(d, "NEVER_ADDED");
+    dxf_text(d, 0, 0, "tekst", 0, 4, 0);
+    CHECK(dxf_drawing_close(d) == 0);
+    CHECK(host.count == 3 && host.numbers[0] == DXF_MSG_NO_BLOCK && host.numbers[1] == DXF_MSG_NO_STYLE &&
+          host.numbers[2] == DXF_MSG_CALL_FROM_HANDLER);
+    CHECK(host.drawn_in_handler == 4000 && whole(path) && count_lines(path) == 0);
+
+#if !defined(__EMSCRIPTEN__)
+    /* A handler that leaves every message by longjmp, as a foreign language's exception would: each call
+       has finished first, so the drawing goes on, and its close leaves the file whole and unlocked.
+       (WebAssembly's longjmp travels as an exception, which the library drops, as it drops a handler's.) */
+    memset(&host, 0, sizeof host);
+    host.jump = 1;
+    snprintf(path, sizeof path, "%s/left-by-longjmp.dxf", folder);
+    d = dxf_drawing_new_with_handler(path, "0", 7, 1, on_drawing_message, &host);
+    if (setjmp(host.out) == 0)
+        dxf_line(d, NAN, 0, 1, 1);
+    else
+        ++jumps;
+    dxf_line(d, 0, 0, 1, 1);
+    dxf_set_current_style(d, "NEVER_ADDED");
+    dxf_text(d, 0, 0, "tekst", 0, 4, 0);
+    if (setjmp(host.out) == 0)
+        dxf_drawing_close(d);
+    else
+        ++jumps;
+    CHECK(jumps == 2 && host.count == 2 && whole(path) && count_lines(path) == 1);
+    host.jump = 0;
+    host.count = 0;
+    d = dxf_drawing_new_with_handler(path, "0", 7, 1, on_drawing_message, &host); /* not held: no message 1 */
+    CHECK(d != NULL && host.count == 0);
+    CHECK(dxf_drawing_close(d) == 0 && whole(path));
+#else
+    (void)jumps;
+#endif
 }
 
 static void draw(dxf_drawing* d, struct log* log)
@@ -165,6 +299,9 @@ static void draw(dxf_drawing* d, struct log* log)
     CHECK(dxf_get_current_hatch(d) == 31);
     dxf_set_text_height(d, 2.5);
     CHECK(dxf_get_text_height(d) == 2.5);
+    dxf_set_units(d, 5);
+    dxf_set_units(d, 21); /* no such unit: centimetres stay */
+    CHECK(dxf_get_units(d) == 5);
 
     dxf_line(d, 0, 0, 100, 0);
     dxf_point(d, 5, 5);
@@ -200,8 +337,11 @@ static void draw(dxf_drawing* d, struct log* log)
     {
         const char* const fields[] = {"drawing_title", "Strop nad \xC5\x82" "azienk\xC4\x85"};
         CHECK(dxf_insert_file(d, template_path, "SZABLON", 500, 0, 2.0, 90.0, fields, 1) == 1);
+        char note[256];
+        CHECK(dxf_get_import_note(d, note, sizeof note) == 0);
         CHECK(dxf_insert_file(d, template_path, "SZABLON", 500, 0, 2.0, 90.0, NULL, 0) == 0);
-        CHECK(log->count == 2 && log->numbers[1] == 18);
+        CHECK(log->count == 2 && log->numbers[1] == 19);
+        CHECK(dxf_get_import_note(d, note, sizeof note) > 0 && strstr(note, "a block named \"SZABLON\" already") != NULL);
         log->count = 1;
     }
     dxf_set_current_hatch(d, 98, 1.0);
@@ -294,6 +434,7 @@ int main(int argc, char** argv)
     CHECK(dxf_set_message_handler(on_message, &log) == 0);
     check_null_drawing();
     check_unwritable(argv[1], &log);
+    check_messages(argv[1]);
 
     snprintf(template_path, sizeof template_path, "%s/szablon.dxf", argv[1]);
     {

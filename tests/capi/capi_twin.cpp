@@ -51,6 +51,8 @@ int main(int argc, char** argv)
     d.SetCurrentHatchColor(5);
     d.SetCurrentHatch(31, 2.0);
     d.SetTextHeight(2.5);
+    d.SetUnits(5);
+    d.SetUnits(21);
 
     d.Line(0, 0, 100, 0);
     d.Point(5, 5);

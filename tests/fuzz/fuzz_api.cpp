@@ -55,16 +55,17 @@ struct Shown
 {
     int owner;
     std::string text;
+    int number;
 };
 std::vector<Shown>* g_shown = nullptr;
 int g_owner = -1;
 
-int MessageNumber(const std::string& text)
+// The number of a message the library raised, which is always one of its table.
+int MessageNumber(const Shown& shown)
 {
-    static const char kPrefix[] = "B\xB3""ad nr ";
-    if (text.compare(0, sizeof kPrefix - 1, kPrefix) != 0)
-        Finding("message of an unknown form: " + text);
-    return std::atoi(text.c_str() + sizeof kPrefix - 1);
+    if (shown.number == 0 || shown.text != DXFMessageText(DXFMessageIdOf(shown.number)))
+        Finding("a message that is not the table's: " + shown.text);
+    return shown.number;
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -257,7 +258,7 @@ private:
         std::size_t shown = 0;
         int number = 0;
         for (std::size_t k = before; k < g_shown->size(); ++k) {
-            int n = MessageNumber((*g_shown)[k].text);
+            int n = MessageNumber((*g_shown)[k]);
             if (n != 11) {
                 ++shown;
                 number = n;
@@ -634,7 +635,7 @@ void CheckMessages(const Outcome& o)
 {
     std::map<std::pair<int, int>, int> count;  // (drawing, message number) -> times shown
     for (const Shown& s : o.shown) {
-        int n = MessageNumber(s.text);
+        int n = MessageNumber(s);
         // Messages 1 to 8, 16 and 17 come once per drawing; the schedule messages once per schedule drawn.
         if (((n >= 1 && n <= 8) || n == 16 || n == 17) && ++count[{s.owner, n}] > 1)
             Finding("message " + std::to_string(n) + " shown twice for drawing " + std::to_string(s.owner));
@@ -645,14 +646,14 @@ Outcome Execute(const std::uint8_t* data, std::size_t size, int pass)
 {
     Outcome out;
     g_shown = &out.shown;
-    DXFSetMessageBoxHandler([](const char* text) { g_shown->push_back({g_owner, text}); });
+    DXFSetMessageSink([](const DXFMessage& m) { g_shown->push_back({g_owner, m.text, m.number}); });
     {
         Reader in(data, size);
         Run run(pass, out);
         in.Trace(pass == 0 && std::getenv("DXF_FUZZ_TRACE"));
         run.Execute(in);
     }
-    DXFSetMessageBoxHandler(nullptr);
+    DXFSetMessageSink(nullptr);
     g_shown = nullptr;
     return out;
 }

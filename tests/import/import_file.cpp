@@ -1,5 +1,6 @@
 // Imports DXF files into a new drawing and writes it: import_file OUT.dxf VERSION IN.dxf [NAME=VALUE ...]
-// (VERSION 1 for release 2000, 0 for release 14). Each message shown goes to standard output, UTF-8.
+// (VERSION 1 for release 2000, 0 for release 14). Each message shown, and the import's note, go to
+// standard output, UTF-8.
 #include "CDXFDrawing.h"
 #include "DXFCodePage.h"
 #include "DXFMessageBox.h"
@@ -25,5 +26,7 @@ int main(int argc, char** argv)
     }
     bool ok = argc > 4 ? drawing.InsertFile(argv[3], "TEMPLATE", 0, 0, 1, 0, fields)
                        : drawing.InsertFile(argv[3], "TEMPLATE", 0, 0, 1, 0);
+    if (!drawing.GetImportNote().IsEmpty())
+        std::printf("%s\n", DXFCp1250ToUtf8(drawing.GetImportNote().GetString()).c_str());
     return ok && drawing.DXFClose() == 0 ? 0 : 1;
 }

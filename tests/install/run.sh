@@ -158,6 +158,12 @@ deb)
         echo "note: dpkg-shlibdeps or file missing, Depends and shlibs not generated" >&2
     fi
 
+    # Each package carries its copyright file.
+    for deb in "$dir/build"/*.deb; do
+        name=$(dpkg-deb -f "$deb" Package)
+        dpkg-deb -c "$deb" | awk '{print $6}' | grep -qx "./usr/share/doc/$name/copyright" || fail "$name has no copyright file"
+    done
+
     # Together the packages hold everything `cmake --install` puts down, and nothing else.
     DESTDIR=$dir/stage cmake --install "$dir/build" >/dev/null
     (cd "$dir/stage" && find . ! -type d | sed 's|^\.||' | sort) >"$dir/installed.list"
@@ -200,6 +206,17 @@ deb)
     need "$sheet"
     depends=$(dpkg-deb -f "$tools" Depends)
     echo "$depends" | grep -q "libdxfdrawing (= $DXF_VERSION" || fail "dxfsheet does not depend on libdxfdrawing at its version"
+    # The manual pages, made from the programs' --help, say what the programs do.
+    if command -v help2man >/dev/null; then
+        for program in dxfsheet dxfrender; do
+            page=$dir/root/usr/share/man/man1/$program.1.gz
+            [ -f "$page" ] || fail "the dxfsheet package has no manual page for $program"
+            gzip -dc "$page" | grep -q "^\.TH $(echo "$program" | tr a-z A-Z) \"1\"" || fail "$program.1 is no manual page"
+            gzip -dc "$page" | grep -qF -- '\-\-help' || fail "$program.1 lacks the options of $program --help"
+        done
+    else
+        echo "note: help2man missing, no manual pages to check" >&2
+    fi
     ! dpkg-deb -f "$tools" Recommends | grep -q python || fail "dxfsheet recommends Python, which it does not use"
     if readelf -d "$sheet" | grep -q 'NEEDED.*libcairo'; then
         for font in fonts-osifont fonts-dejavu-core; do

@@ -1,6 +1,9 @@
 """The package's own behaviour: errors, warnings, getters, the handler at the interpreter's end and how
 the library is found."""
+import errno
 import os
+import pathlib
+import re
 import subprocess
 import sys
 import textwrap
@@ -12,32 +15,40 @@ import dxfdrawing
 from conftest import SOURCE
 
 
-def test_a_file_that_cannot_be_written_raises_at_the_end_of_the_with_block(tmp_path):
-    path = tmp_path / "no such folder" / "plan.dxf"
-    with pytest.raises(dxfdrawing.DXFError) as caught:
-        with dxfdrawing.Drawing(path) as d:
-            d.line(0, 0, 1, 1)  # the drawing is usable; only its file is missing
-    assert caught.value.number == 3
-    assert caught.value.text  # the message's own text
-    assert str(caught.value) == f"message 3: {caught.value.text}"
-    assert d.closed
+@pytest.mark.parametrize("where, number, code", [
+    ("no such folder/plan.dxf", 3, errno.ENOENT),
+    ("", 5, errno.EACCES),  # a folder is no file
+])
+def test_a_path_that_cannot_be_opened_raises_an_os_error_at_the_drawing(tmp_path, where, number, code):
+    path = tmp_path / where if where else tmp_path
+    with pytest.raises(dxfdrawing.DXFFileError) as caught:
+        dxfdrawing.Drawing(path)
+    e = caught.value
+    assert isinstance(e, OSError) and isinstance(e, dxfdrawing.DXFError)
+    assert (e.number, e.errno, e.filename) == (number, code, path)
+    assert e.text and e.strerror == e.text  # the message's own text
+    assert str(e) == f"message {number}: {e.text}"
 
 
-def test_close_raises_once_and_then_does_nothing(tmp_path):
-    d = dxfdrawing.Drawing(tmp_path)  # a folder is no file
-    with pytest.raises(dxfdrawing.DXFError) as caught:
+def test_a_failed_write_raises_at_close_once_and_then_nothing(tmp_path):
+    d = dxfdrawing.Drawing("/dev/full")
+    d.line(0, 0, 1, 1)
+    with pytest.raises(dxfdrawing.DXFFileError) as caught:
         d.close()
-    assert caught.value.number in (1, 5)
+    assert (caught.value.number, caught.value.errno, caught.value.filename) == (7, errno.ENOSPC, "/dev/full")
+    assert d.closed
     d.close()
 
 
-def test_an_exception_in_the_with_block_goes_on_and_the_file_is_written(tmp_path):
+@pytest.mark.parametrize("raised", [KeyError("host"), KeyboardInterrupt()], ids=["KeyError", "KeyboardInterrupt"])
+def test_a_with_block_ended_by_an_exception_writes_nothing_and_the_exception_goes_on(tmp_path, raised):
     path = tmp_path / "partial.dxf"
-    with pytest.raises(KeyError):
+    with pytest.raises(type(raised)):
         with dxfdrawing.Drawing(path) as d:
             d.line(0, 0, 1, 1)
-            raise KeyError("host")
-    assert b"LINE" in path.read_bytes()
+            raise raised
+    assert d.closed
+    assert path.read_bytes() == b""  # as will_be_drawn(False) leaves it
 
 
 def test_a_closed_drawing_refuses_calls(tmp_path):
@@ -62,9 +73,22 @@ def test_getters_give_back_what_was_set(tmp_path):
         d.set_current_hatch(19, 2.0)
         d.set_current_hatch_color(8)
         d.set_text_height(2.5)
+        d.set_units(6)
         got = (d.get_current_line_type(), d.get_current_color(), d.get_current_hatch(),
-               d.get_current_hatch_color(), d.get_text_height())
-        assert got == (6, 3, 19, 8, 2.5)
+               d.get_current_hatch_color(), d.get_text_height(), d.get_units())
+        assert got == (6, 3, 19, 8, 2.5, 6)
+
+
+def test_the_unit_is_written_as_insunits_in_release_2000_alone(tmp_path):
+    for version, units, want in ((1, 0, b"     0"), (1, 5, b"     5"), (0, 5, None)):
+        path = tmp_path / f"u{version}{units}.dxf"
+        with dxfdrawing.Drawing(path, version=version, units=units) as d:
+            assert d.get_units() == units
+        data = path.read_bytes()
+        if want is None:
+            assert b"$INSUNITS" not in data
+        else:
+            assert b"$INSUNITS\r\n 70\r\n" + want + b"\r\n" in data
 
 
 def test_a_character_outside_code_page_1250_is_a_warning_and_a_question_mark(tmp_path):
@@ -86,6 +110,51 @@ def test_a_warning_turned_into_an_error_raises_from_the_call(tmp_path):
         d.line(0, 0, 1, 1)  # nothing left waiting for the next call
 
 
+def test_messages_carry_their_number_identifier_text_and_drawing(tmp_path):
+    with pytest.raises(dxfdrawing.DXFFileError) as error:
+        dxfdrawing.Drawing(tmp_path / "missing" / "x.dxf")
+    e = error.value
+    assert (e.number, e.identifier) == (dxfdrawing.messages.BAD_PATH, "BAD_PATH")
+    assert e.text == dxfdrawing.messages.MESSAGES[3][2] and e.drawing is None  # it was never made
+    d = dxfdrawing.Drawing(tmp_path / "w.dxf")
+    with pytest.warns(dxfdrawing.DXFWarning) as caught:
+        d.line(float("nan"), 0, 1, 1)
+        d.set_current_color(999)
+        d.insert_block("NEVER_DEFINED", 0, 0)
+        d.close()  # 12 arrives after the file is written
+    got = [(w.message.number, w.message.identifier, w.message.drawing is d) for w in caught]
+    assert got == [(8, "NON_FINITE", True), (14, "BAD_COLOR", True), (12, "NO_BLOCK", True)]
+    assert [w.message.text for w in caught] == [dxfdrawing.messages.MESSAGES[n][2] for n, _, _ in got]
+
+
+def test_the_constants_are_the_c_headers(tmp_path):
+    header = (pathlib.Path(__file__).parents[2] / "include" / "dxfdrawing" / "dxfdrawing_c.h").read_text()
+    constants = dict(re.findall(r"#define DXF_MSG_(\w+) (\d+)", header))
+    constants.pop("LAST")
+    assert {k: int(v) for k, v in constants.items()} == {
+        name: getattr(dxfdrawing.messages, name) for name, _, _, _ in dxfdrawing.messages.MESSAGES.values()}
+
+
+def test_a_showwarning_hook_that_closes_the_drawing_runs_after_the_call(tmp_path):
+    # The warning of message 8 is issued once the library's call has returned: closing the drawing from
+    # it is an ordinary close, and the file is whole.
+    path = tmp_path / "closed-by-hook.dxf"
+    d = dxfdrawing.Drawing(path)
+    d.line(0, 0, 1, 1)
+    seen = []
+
+    def hook(message, category, filename, lineno, file=None, line=None):
+        seen.append(message.number)
+        message.drawing.close()
+
+    with warnings.catch_warnings():
+        warnings.simplefilter("always")
+        warnings.showwarning = hook
+        d.line(float("nan"), 0, 1, 1)
+    assert seen == [8] and d.closed
+    assert path.read_bytes().endswith(b"EOF\r\n")
+
+
 def test_points_as_pairs_or_flat_numbers_are_the_same(tmp_path):
     files = []
     for points in ([(0, 0), (10, 0), (10, 5)], [0, 0, 10, 0, 10, 5]):
@@ -99,12 +168,87 @@ def test_points_as_pairs_or_flat_numbers_are_the_same(tmp_path):
             d.polygon([0, 0, 1])
 
 
-def test_wrong_kinds_of_argument_raise_type_errors(tmp_path):
-    with dxfdrawing.Drawing(tmp_path / "t.dxf") as d:
-        with pytest.raises(TypeError):
-            d.text(0, 0, 250)
-        with pytest.raises(TypeError):
-            d.wprowadz_dane_do_tabeli_glownej("only one")
+def test_wrong_arguments_raise_pythons_errors_naming_the_parameter(tmp_path):
+    path = tmp_path / "t.dxf"
+    with dxfdrawing.Drawing(path) as d:
+        cases = [
+            (lambda: d.line(0, "1", 1, 1), TypeError, "y1"),
+            (lambda: d.circle(0, 0, None), TypeError, "r"),
+            (lambda: d.line(2 ** 2000, 0, 1, 1), OverflowError, "x1"),
+            (lambda: d.text(0, 0, 250), TypeError, "text"),
+            (lambda: d.text(0, 0, "x", height="5"), TypeError, "height"),
+            (lambda: d.text(0, 0, "x", horizontal=1.0), TypeError, "horizontal"),
+            (lambda: d.set_current_color(2 ** 40), OverflowError, "color"),
+            (lambda: d.set_current_color(-2 ** 31 - 1), OverflowError, "color"),
+            (lambda: d.add_layer("A", "1"), TypeError, "color"),
+            (lambda: d.dodaj_wiersz_do_tabeli_stali_zbrojeniowej(12, 300, 2 ** 32 + 8, "B500SP"), OverflowError,
+             "count"),
+            (lambda: d.rysuj_wykaz_stali_zbrojeniowej(0, 0, "C30/37", b=2 ** 31), OverflowError, "b"),
+            (lambda: d.polyline([(0, 0), ("1", 1)]), TypeError, "points"),
+            (lambda: d.polygon([0, 0, 1, object()]), TypeError, "points"),
+            (lambda: d.text(0, 0, "before\0after"), ValueError, "text"),
+            (lambda: d.add_layer(b"A\0B", 1), ValueError, "name"),
+            (lambda: d.wprowadz_dane_do_tabeli_glownej("only one"), TypeError, "18"),
+        ]
+        for call, kind, name in cases:
+            with pytest.raises(kind, match=name):
+                call()
+        d.line(0, 0, 1, 1)
+        with pytest.warns(dxfdrawing.DXFWarning):
+            d.set_current_color(2 ** 31 - 1)  # in the C range, outside the colour indexes: message 14
+        from fractions import Fraction
+        d.circle(Fraction(1, 2), 0, 1)  # any real number
+    data = path.read_bytes()
+    assert data.count(b"\nLINE\r") == 1 and b"before" not in data
+    for bad in (123, None):
+        with pytest.raises(TypeError, match="path"):
+            dxfdrawing.Drawing(bad)
+    with pytest.raises(TypeError, match="layer"):
+        dxfdrawing.Drawing(tmp_path / "l.dxf", layer=5)
+
+
+def test_a_path_with_a_nul_is_refused_as_open_refuses_it(tmp_path):
+    for path in (str(tmp_path / "x.dxf") + "\0.bak", os.fsencode(tmp_path / "x.dxf") + b"\0.bak"):
+        with pytest.raises(ValueError) as ours:
+            dxfdrawing.Drawing(path)
+        with pytest.raises(ValueError) as pythons:
+            open(path, "w")
+        assert str(ours.value) == str(pythons.value)
+    assert list(tmp_path.iterdir()) == []
+
+
+@pytest.mark.parametrize("version, release", [("R2000", b"AC1015"), (1, b"AC1015"), ("R14", b"AC1014"), (0, b"AC1014")])
+def test_the_version_is_named_by_its_release(tmp_path, version, release):
+    path = tmp_path / "v.dxf"
+    with dxfdrawing.Drawing(path, version=version):
+        pass
+    assert b"$ACADVER\r\n  1\r\n" + release in path.read_bytes()
+
+
+@pytest.mark.parametrize("version", [2000, 14, 2, -1, "2000", "r14", "AC1015", None, 1.0])
+def test_any_other_version_is_a_value_error(tmp_path, version):
+    with pytest.raises(ValueError, match="version"):
+        dxfdrawing.Drawing(tmp_path / "v.dxf", version=version)
+    assert not (tmp_path / "v.dxf").exists()
+
+
+def test_colour_is_the_same_as_color(tmp_path):
+    files = []
+    for spelling in ("color", "colour"):
+        path = tmp_path / f"{spelling}.dxf"
+        with dxfdrawing.Drawing(path, **{spelling: 3}) as d:
+            d.add_layer("OSIE", **{spelling: 1})
+            d.set_current_color(**{spelling: 5})
+            d.set_current_hatch_color(**{spelling: 2})
+            d.dimension_line("10", 0, 0, 10, 0, 0, 5, 2.5, 1.5, 2.5, **{f"text_{spelling}": 4})
+            assert (d.get_current_color(), d.get_current_hatch_color()) == (5, 2)
+        files.append(path.read_bytes())
+    assert files[0] == files[1]
+    with dxfdrawing.Drawing(tmp_path / "both.dxf") as d:
+        with pytest.raises(TypeError, match="twice"):
+            d.set_current_color(1, colour=2)
+        with pytest.raises(TypeError, match="color"):
+            d.add_layer("A")
 
 
 def test_the_schedules_return_their_sizes(tmp_path):
@@ -183,7 +327,6 @@ def test_a_script_that_never_closes_its_drawing_exits_and_writes_the_file(tmp_pa
         import dxfdrawing
         kept = dxfdrawing.Drawing("kept.dxf")
         kept.text(0, 0, "€½")
-        dxfdrawing.Drawing("missing/x.dxf")
     """, tmp_path)
     assert run.returncode == 0, run.stderr
     assert b"ENTITIES" in (tmp_path / "kept.dxf").read_bytes()
@@ -198,6 +341,34 @@ def test_the_library_is_found_through_the_environment_variable_or_not_at_all(tmp
     assert run.stdout.split() == [os.environ["DXFDRAWING_LIBRARY"], "1"]
 
 
+def test_a_drawing_open_across_a_fork_is_written_once_by_the_parent(tmp_path):
+    # The child goes on to the interpreter's end, where open drawings would be written: it has forgotten
+    # its copy, which the parent writes.
+    run = run_script("""
+        import os, sys, dxfdrawing
+        d = dxfdrawing.Drawing("forked.dxf")
+        d.line(0, 0, 10, 10)
+        pid = os.fork()
+        if pid == 0:
+            try:
+                d.line(1, 1, 2, 2)
+            except ValueError:
+                sys.exit(0 if d.closed else 3)
+            sys.exit(4)
+        _, status = os.waitpid(pid, 0)
+        d.line(5, 5, 6, 6)
+        d.close()
+        with dxfdrawing.Drawing("alone.dxf") as e:
+            e.line(0, 0, 10, 10)
+            e.line(5, 5, 6, 6)
+        print(os.waitstatus_to_exitcode(status))
+    """, tmp_path)
+    assert run.returncode == 0 and run.stdout.split() == ["0"], run.stderr
+    forked = (tmp_path / "forked.dxf").read_bytes()
+    assert forked == (tmp_path / "alone.dxf").read_bytes()
+    assert forked.count(b"EOF") == 1
+
+
 def test_insert_file_fills_the_template_and_warns_of_what_it_cannot_read(tmp_path):
     template = tmp_path / "szablon.dxf"
     template.write_bytes(b"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nRAMKA\n 10\n0\n 20\n0\n 11\n100\n 21\n0\n"
@@ -207,10 +378,11 @@ def test_insert_file_fills_the_template_and_warns_of_what_it_cannot_read(tmp_pat
     with dxfdrawing.Drawing(path) as d:
         with pytest.warns(dxfdrawing.DXFWarning) as caught:
             assert d.insert_file(template, "ARKUSZ", 10, 20, 2.0, 0, {"scale": "1:50"})
-        assert [w.message.number for w in caught] == [19]
-        assert "1 IMAGE" in caught[0].message.text
+        assert [w.message.number for w in caught] == [20]
+        assert d.import_note().endswith("szablon.dxf: 1 IMAGE")
         with pytest.warns(dxfdrawing.DXFWarning) as caught:
             assert not d.insert_file(tmp_path / "none.dxf", "INNY")
-        assert caught[0].message.number == 18
+        assert caught[0].message.number == 19
+        assert "cannot be opened" in d.import_note()
     written = path.read_bytes()
     assert b"\nARKUSZ\r\n" in written and b"\n1:50\r\n" in written and b"\nRAMKA\r\n" in written

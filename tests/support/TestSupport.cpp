@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <filesystem>
+#include <cstdlib>
 #include <sstream>
 #include <system_error>
 #if defined(_WIN32)
@@ -175,6 +176,35 @@ bool ReadersAvailable()
 #endif
 }
 
+bool ReaderPresent(const OutsideReader& reader)
+{
+#if defined(_WIN32)
+    (void)reader;
+    return false;  // the readers run on Linux
+#else
+    const std::string probe = std::string("command -v '") + reader.program + "' >/dev/null 2>&1";
+    if (std::system(probe.c_str()) == 0)
+        return true;
+    const char* ci = std::getenv("CI");
+    if (ci && std::string(ci) == "true") {
+        ADD_FAILURE() << reader.name << " (" << reader.program << ") is missing, and under CI=true every outside "
+                      << "reader must run: sh scripts/install-deps.sh test installs the Debian package "
+                      << reader.package;
+        return false;
+    }
+    std::fprintf(stderr,
+                 "skipped: %s (%s) is not installed and could not be installed here (sh scripts/install-deps.sh "
+                 "test installs the Debian package %s); the test reads its file in it\n",
+                 reader.name, reader.program, reader.package);
+    const char* code = std::getenv("DXF_READER_SKIP_CODE");
+    if (code && *code && !::testing::Test::HasFailure()) {
+        std::fflush(nullptr);
+        std::exit(std::atoi(code));
+    }
+    return false;
+#endif
+}
+
 namespace {
 ReaderResult RunCommand(const std::string& command)
 {
@@ -232,6 +262,30 @@ ReaderResult LibreCadRender(const std::string& path)
                                 path + "'");
     std::error_code error;
     r.ok = std::filesystem::file_size(pdf, error) > 0 && !error;
+    return r;
+}
+
+ReaderResult LibreOfficePdf(const std::vector<std::string>& paths, const std::string& folder)
+{
+    // A profile of its own: one in use by another office, or a first start's questions, stop the conversion.
+    std::string command = "timeout 300 soffice --headless '-env:UserInstallation=file://" + folder +
+                          "/office-profile' --convert-to pdf --outdir '" + folder + "'";
+    std::vector<std::string> pdfs;
+    for (const std::string& path : paths) {
+        command += " '" + path + "'";
+        std::string stem = std::filesystem::path(path).stem().string();
+        pdfs.push_back(folder + "/" + stem + ".pdf");
+        std::remove(pdfs.back().c_str());
+    }
+    ReaderResult r = RunCommand(command);
+    r.ok = true;
+    for (const std::string& pdf : pdfs) {
+        std::error_code error;
+        if (!(std::filesystem::file_size(pdf, error) > 0) || error) {
+            r.ok = false;
+            r.output += "no PDF: " + pdf + "\n";
+        }
+    }
     return r;
 }
 

@@ -81,6 +81,31 @@ bool ReadersAvailable();
             GTEST_SKIP() << "the independent readers run on Linux";  \
     } while (0)
 
+/// A reader outside the project that some tests read the files in: its name and the program it runs,
+/// and the Debian package scripts/install-deps.sh installs it from.
+struct OutsideReader
+{
+    const char* name;
+    const char* program;
+    const char* package;
+};
+inline constexpr OutsideReader kLibreCad{"LibreCAD", "librecad", "librecad"};
+inline constexpr OutsideReader kLibreOffice{"LibreOffice", "soffice", "libreoffice-draw-nogui"};
+inline constexpr OutsideReader kGdal{"GDAL", "ogrinfo", "gdal-bin"};
+
+/// True when the reader's program is on PATH. When it is not: under CI=true the test fails (there every
+/// reader must run); elsewhere one line on standard error says which reader is missing and why, and the
+/// test is skipped: under CTest (which sets DXF_READER_SKIP_CODE for the programs labelled "readers")
+/// the process ends with that code, which CTest reports as skipped, unless a check has failed already.
+bool ReaderPresent(const OutsideReader& reader);
+
+/// Skips the rest of the test where the outside reader is missing (see ReaderPresent).
+#define DXF_NEED_READER(reader)                                                   \
+    do {                                                                          \
+        if (!::dxftest::ReaderPresent(reader))                                    \
+            GTEST_SKIP() << (reader).name << " is missing";                       \
+    } while (0)
+
 /// Loads a DXF in ezdxf and runs its audit; ok when it loads and the audit finds no error.
 ReaderResult EzdxfAudit(const std::string& path);
 
@@ -94,8 +119,12 @@ ReaderResult EzdxfInserts(const std::string& path);
 /// Runs tools/ezdxf-hatch-extents: per HATCH one line, the box of its boundary paths as ezdxf reads them.
 ReaderResult EzdxfHatchExtents(const std::string& path);
 
-/// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced.
+/// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced. Call DXF_NEED_READER(kLibreCad) first.
 ReaderResult LibreCadRender(const std::string& path);
+
+/// Converts DXF files to PDF in LibreOffice headless, in a fresh profile of the folder, the PDFs beside
+/// them; ok when every file gave a PDF.
+ReaderResult LibreOfficePdf(const std::vector<std::string>& paths, const std::string& folder);
 
 /// Returns the lines of a file in tests/data: one line of a written file per text line, without CR LF.
 std::vector<std::string> DataLines(const std::string& name);

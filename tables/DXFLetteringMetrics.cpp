@@ -1,8 +1,8 @@
-#include "Lettering.h"
+#include "tables/DXFLetteringMetrics.h"
 
 #include <algorithm>
 
-namespace dxfrender {
+namespace dxf::lettering {
 
 namespace {
 // The table's row of a character, or nullptr when neither font was measured for it.
@@ -86,4 +86,4 @@ LaidText LayOut(const std::u32string& text)
     return out;
 }
 
-}  // namespace dxfrender
+}  // namespace dxf::lettering

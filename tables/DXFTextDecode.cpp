@@ -1,22 +1,43 @@
-#include "TextDecode.h"
+#include "tables/DXFTextDecode.h"
 
 #include "DXFCodePage.h"
-#include "reader/CodePages.h"
 #include "tables/DXFLettering.h"
 
+#include <array>
 #include <cctype>
 
-namespace dxfrender {
+namespace dxf::lettering {
 
 namespace {
 
 constexpr char32_t kDiameter = U'\u00D8';  // both %%c and the smooth-bar sign print as a slashed O
 
+char32_t DecodeUtf8One(const std::string& s)
+{
+    char32_t c = U'?';
+    DXFDecodeUtf8(s.data(), s.size(), &c);
+    return c;
+}
+
+// Code page 1250 byte to character, built once from the library's own conversion.
+const std::array<char32_t, 256>& CodePage()
+{
+    static const std::array<char32_t, 256> table = [] {
+        std::array<char32_t, 256> t{};
+        for (int b = 1; b < 256; ++b) {
+            char one[2] = {static_cast<char>(b), 0};
+            t[static_cast<std::size_t>(b)] = DecodeUtf8One(DXFCp1250ToUtf8(one));
+        }
+        return t;
+    }();
+    return table;
+}
+
 char32_t Char(unsigned char b, bool symbolFont)
 {
     if (symbolFont && b == static_cast<unsigned char>(dxf::kSmoothBarSign))
         return kDiameter;
-    return dxfread::Cp1250Char(b);
+    return CodePage()[b];
 }
 
 // Appends the characters of s[i..] up to the end, taking the %% codes; returns nothing.
@@ -106,4 +127,4 @@ std::string ToUtf8(const std::u32string& text)
     return out;
 }
 
-}  // namespace dxfrender
+}  // namespace dxf::lettering
