@@ -86,7 +86,7 @@ public:
     {
         Comma();
         m_text += '"';
-        for (const char c : DXFCp1250ToUtf8(cp1250.GetString())) {
+        for (const char c : DXFDxfTextToUtf8(cp1250.GetString())) {
             const unsigned char u = static_cast<unsigned char>(c);
             if (c == '"' || c == '\\') {
                 m_text += '\\';
@@ -119,7 +119,8 @@ private:
 
 // The names of the plan's enumerations, in their order.
 const char* const kPositionNames[] = {"centre", "left", "right"};  // by CDXFReinforcementPlan::Position
-const char* const kFaultNames[] = {"no_unit_mass", "too_many_diameters", "grade_case_only"};  // by CDXFBarFault
+const char* const kFaultNames[] = {"no_unit_mass", "too_many_diameters", "grade_case_only",
+                                   "duplicate_mark"};  // by CDXFBarFault
 
 std::string ProfileJson(const CDXFProfilePlan& plan)
 {
@@ -149,12 +150,14 @@ std::string ReinforcementJson(const CDXFReinforcementPlan& plan)
                 .Key("mass").Number(plan.Mass(g, j))
                 .Close('}');
         json.Close(']').Key("mass").Number(plan.GradeMass(g)).Key("elements_mass").Number(plan.ElementsMass(g));
+        json.Key("width").Integer(plan.ColumnsOf(g));
         json.Close('}');
     }
     json.Close(']');
     json.Key("per_element").Boolean(plan.PerElement()).Key("elements").Integer(plan.Elements());
     json.Key("smooth_mass").Number(plan.SteelMass(true)).Key("ribbed_mass").Number(plan.SteelMass(false));
-    json.Key("split").Boolean(plan.Split()).Key("steel_list").Text(plan.SteelList());
+    json.Key("total_mass").Number(plan.TotalMass());
+    json.Key("split").Boolean(plan.Split()).Key("steel_list").Text(plan.SteelList()).Key("title").Text(plan.Title());
     json.Key("rows").Open('[');
     for (int i = 1; i <= plan.Rows(); ++i)
         json.Open('{')
@@ -162,6 +165,7 @@ std::string ReinforcementJson(const CDXFReinforcementPlan& plan)
             .Key("column").Integer(plan.ColumnOf(i))
             .Key("metres").Number(plan.RowMetres(i))
             .Key("mass").Number(plan.RowMass(i))
+            .Key("mark").Text(plan.MarkText(i))
             .Close('}');
     json.Close(']').Key("notes").Open('[');
     for (const CDXFBarNote& note : plan.Notes())
@@ -183,12 +187,12 @@ void Clear(char* buffer, size_t size)
 
 }  // namespace
 
-void dxf_wprowadz_numer_wykazu_stali_profilowej(dxf_drawing* drawing, const char* number)
+void DXF_CALL dxf_wprowadz_numer_wykazu_stali_profilowej(dxf_drawing* drawing, const char* number)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.WprowadzNumerWykazuStaliProfilowej(Cp1250(d, number)); });
 }
 
-size_t dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, char* buffer, size_t size)
+size_t DXF_CALL dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, char* buffer, size_t size)
 {
     Clear(buffer, size);
     return Guard(drawing, size_t{0}, [&](dxf_drawing& d) {
@@ -196,7 +200,7 @@ size_t dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, char* buffer, size
     });
 }
 
-size_t dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, char* buffer, size_t size)
+size_t DXF_CALL dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, char* buffer, size_t size)
 {
     Clear(buffer, size);
     return Guard(drawing, size_t{0}, [&](dxf_drawing& d) {
@@ -204,7 +208,7 @@ size_t dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, ch
     });
 }
 
-int dxf_wiersze_stali_zbrojeniowej(dxf_drawing* drawing)
+int DXF_CALL dxf_wiersze_stali_zbrojeniowej(dxf_drawing* drawing)
 {
     return Guard(drawing, 0, [](dxf_drawing& d) {
         return static_cast<int>(d.drawing.WierszeStaliZbrojeniowej().Rows().size());

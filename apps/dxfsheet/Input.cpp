@@ -113,14 +113,15 @@ std::string Describe(const Location& where)
 
 void Fail(const Location& where, const std::string& message)
 {
-    throw InputError(Describe(where) + ": " + message);
+    throw InputError(Describe(where) + ": " + message, where);
 }
 
 void Warnings::Add(const Location& where, const std::string& message)
 {
     if (m_strict)
-        throw InputError(Describe(where) + ": " + message + " (an error with --strict)");
+        throw InputError(Describe(where) + ": " + message + " (an error with --strict)", where);
     m_texts.push_back(Describe(where) + ": " + message);
+    m_places.push_back(where);
 }
 
 std::string Quoted(const std::string& text)
@@ -378,7 +379,26 @@ bool HasExponent(const std::string& body, double& value)
 
 }  // namespace
 
-double ParseNumber(const std::string& text, bool decimalComma, const NumberRule& rule, const Locator& where)
+DecimalMark DecimalMarkShown(const std::string& text)
+{
+    const size_t last = text.find_last_of(".,");
+    if (last == std::string::npos || last == 0 || text[last - 1] < '0' || text[last - 1] > '9')
+        return DecimalMark::None;
+    size_t digits = 0;
+    while (last + 1 + digits < text.size() && text[last + 1 + digits] >= '0' && text[last + 1 + digits] <= '9')
+        ++digits;
+    if (digits == 0)
+        return DecimalMark::None;
+    const char mark = text[last], other = mark == '.' ? ',' : '.';
+    const bool afterOther = text.find(other) < last;
+    const bool once = text.find(mark) == last;
+    if (afterOther || (once && digits != 3))
+        return mark == '.' ? DecimalMark::Point : DecimalMark::Comma;
+    return DecimalMark::None;
+}
+
+double ParseNumber(const std::string& text, bool decimalComma, const NumberRule& rule, const Locator& where,
+                   const std::function<DecimalMark()>& fileMark)
 {
     const std::string trimmed = Trimmed(text);
     const auto expected = [&] { return std::string("expected ") + rule.expected; };
@@ -425,25 +445,32 @@ double ParseNumber(const std::string& text, bool decimalComma, const NumberRule&
         const char thousands = mark == ',' ? '.' : ',';
         const std::string before = marks.substr(0, last);
         const bool fileThousands = mark == (decimalComma ? '.' : ',');
-        if (before.empty() && fileThousands && GroupsOfThree(groups, groups.size()) && groups[0][0] != '0') {
-            // "1.250" in a list with decimal commas, "1,250" in one with decimal points: both readings fit.
-            const std::string thousand = groups[0] + groups[1];
-            Fail(where.Get(), expected() + ", got " + Quoted(text) + ", which reads as " + thousand + " (the \"" +
-                                  std::string(1, mark) + "\" a thousands separator) or as " + groups[0] + "." +
-                                  groups[1] + " (" + (mark == ',' ? "a decimal comma" : "a decimal point") +
-                                  "); write " + thousand + " or " + groups[0] + (decimalComma ? "," : ".") + groups[1] +
-                                  ", whichever is meant");
+        const bool bothReadings = before.empty() && GroupsOfThree(groups, groups.size()) && groups[0][0] != '0';
+        // The file's other numbers settle it: the mark they do not use for decimals parts thousands here.
+        const DecimalMark settled = bothReadings && fileMark ? fileMark() : DecimalMark::None;
+        const bool thousandsBySettled = settled == (mark == ',' ? DecimalMark::Point : DecimalMark::Comma);
+        if (!thousandsBySettled) {
+            if (bothReadings && fileThousands && settled == DecimalMark::None) {
+                // "1.250" in a list with decimal commas, "1,250" in one with decimal points: both readings fit.
+                const std::string thousand = groups[0] + groups[1];
+                Fail(where.Get(), expected() + ", got " + Quoted(text) + ", which reads as " + thousand + " (the \"" +
+                                      std::string(1, mark) + "\" a thousands separator) or as " + groups[0] + "." +
+                                      groups[1] + " (" + (mark == ',' ? "a decimal comma" : "a decimal point") +
+                                      "); write " + thousand + " or " + groups[0] + (decimalComma ? "," : ".") +
+                                      groups[1] + ", whichever is meant");
+            }
+            const bool beforeOneKind = before.empty() || before.find_first_not_of(before[0]) == std::string::npos;
+            // A list with decimal commas parts thousands with points: its decimal point takes blanks only.
+            if (!beforeOneKind ||
+                (!before.empty() && before[0] != ' ' && (before[0] != thousands || (mark == '.' && decimalComma))))
+                refuse("");
+            if (mark == ',' && !decimalComma)
+                Fail(where.Get(), "a decimal comma in a file separated by commas is ambiguous, got " + Quoted(text) +
+                                      "; write a decimal point, or separate the columns with ;");
+            if (rule.whole)
+                refuse("");
+            whole = last + 1;
         }
-        const bool beforeOneKind = before.empty() || before.find_first_not_of(before[0]) == std::string::npos;
-        // A list with decimal commas parts thousands with points: its decimal point takes blanks only.
-        if (!beforeOneKind || (!before.empty() && before[0] != ' ' && (before[0] != thousands || (mark == '.' && decimalComma))))
-            refuse("");
-        if (mark == ',' && !decimalComma)
-            Fail(where.Get(), "a decimal comma in a file separated by commas is ambiguous, got " + Quoted(text) +
-                                  "; write a decimal point, or separate the columns with ;");
-        if (rule.whole)
-            refuse("");
-        whole = last + 1;
     } else if (!marks.empty() && (!oneKind || (marks[0] != ' ' && marks[0] != (decimalComma ? '.' : ',')))) {
         // Thousands alone: blanks, or the file's own separator, repeated.
         refuse(marks.find_first_of(".,") != marks.find_last_of(".,") ? "; write it without a thousands separator" : "");

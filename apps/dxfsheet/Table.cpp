@@ -20,7 +20,8 @@ bool HasValue(const TableCell& cell)
 void InputTable::ReadCsv(std::string text)
 {
     m_csv = std::make_unique<CsvReader>(path, std::move(text));
-    decimalComma = m_csv->Separator() == ';';
+    // Only where commas part no fields may a number have a decimal comma.
+    decimalComma = m_csv->Separator() != ',';
     commaSeparated = m_csv->Separator() == ',';
 }
 
@@ -78,6 +79,15 @@ void InputTable::ChooseSheet(const std::function<bool(const std::vector<TableRow
                      "; name the sheet of the list with --sheet");
 }
 
+namespace {
+
+// Cells of a sheet's rows given out, each row as long as its last value (or the header, when shorter):
+// a value far right makes every row that long, and each cell of it is copied and looked at; 100,000
+// bars of 500 columns would have as many.
+constexpr long long kMostCellsGiven = 50000000;
+
+}  // namespace
+
 void InputTable::Expand(const SheetRow& from, int repetition, size_t width, TableRow& row) const
 {
     row.line = from.line + repetition;
@@ -87,6 +97,11 @@ void InputTable::Expand(const SheetRow& from, int repetition, size_t width, Tabl
             last = std::max(last, run.column + run.count - 1);
     row.lastValue = last;
     const size_t size = std::min(static_cast<size_t>(last), width);
+    m_cellsGiven += static_cast<long long>(size);
+    if (m_cellsGiven > kMostCellsGiven)
+        throw InputError(path + ": sheet " + Quoted(m_sheet->name) + " holds rows of more than " +
+                         std::to_string(kMostCellsGiven) + " cells in all, each counted up to its last value, far "
+                         "more than any schedule");
     row.cells.assign(size, TableCell{});
     for (const CellRun& run : from.runs) {
         const size_t begin = static_cast<size_t>(run.column - 1);
@@ -109,7 +124,33 @@ std::vector<TableRow> InputTable::Head(size_t count) const
     return head;
 }
 
+InputTable InputTable::FromStart() const
+{
+    InputTable again;
+    again.path = path;
+    again.sheet = sheet;
+    again.decimalComma = decimalComma;
+    again.commaSeparated = commaSeparated;
+    again.fromCp1250 = fromCp1250;
+    if (m_csv) {
+        again.m_csv = std::make_unique<CsvReader>(*m_csv);
+        again.m_csv->Rewind();
+    }
+    again.m_sheet = m_sheet;
+    again.m_width = m_width;
+    return again;
+}
+
 bool InputTable::Next(TableRow& row)
+{
+    if (!NextRow(row))
+        return false;
+    if (watcher)
+        watcher(*this, row);
+    return true;
+}
+
+bool InputTable::NextRow(TableRow& row)
 {
     if (!m_csv) {
         if (!m_sheet || m_next >= m_sheet->rows.size())
@@ -142,7 +183,22 @@ bool InputTable::Next(TableRow& row)
     return true;
 }
 
+namespace {
+
+InputTable TableOfText(const std::string& path, std::string bytes, const TableOptions& options);
+
+}  // namespace
+
 InputTable TableOfBytes(const std::string& path, std::string bytes, const TableOptions& options)
+{
+    InputTable table = TableOfText(path, std::move(bytes), options);
+    table.watcher = options.watcher;
+    return table;
+}
+
+namespace {
+
+InputTable TableOfText(const std::string& path, std::string bytes, const TableOptions& options)
 {
     if (IsZipArchive(bytes))
         return ReadSpreadsheet(path, bytes, options.sheet);
@@ -160,6 +216,8 @@ InputTable TableOfBytes(const std::string& path, std::string bytes, const TableO
     table.note = how.note;
     return table;
 }
+
+}  // namespace
 
 InputTable ReadTable(const std::string& path, const TableOptions& options)
 {

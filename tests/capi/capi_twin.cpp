@@ -69,8 +69,9 @@ int main(int argc, char** argv)
     d.SetCurrentLineType(0);
     d.Text(150, 560, "Przekr\xF3j A-A", 1, 4, 0);
     d.Text(150, 600, 5.0, "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1", 0, 1, 15);
-    d.Text(0, 700, "?? ok", 0, 4, 0);
-    d.Text(0, 720, "\x80 \xB5 ? ?", 0, 4, 0);
+    d.Text(0, 700, "\\U+65E5\\U+672C ok", 0, 4, 0);
+    d.Text(0, 720, "\x80 \xB5 \\U+2603 ?", 0, 4, 0);
+    d.Text(0, 740, "?", 0, 4, 0);
 
     d.BeginBlock("\xA3""AWA");
     d.Line(0, 0, 30, 0);
@@ -109,11 +110,15 @@ int main(int argc, char** argv)
     d.DodajWierszDoTabeliStaliProfilowej(4, "L 50x5", 1200, 3.77, "S235JR", "st\xEA\xBF""enia");
     d.WprowadzNumerWykazuStaliProfilowej("3/\xA3");
     d.RysujWykazStaliProfilowej(1000, -100, "EXC2", 1.0);
-    d.DodajWierszDoTabeliStaliZbrojeniowej(32, 100, 1, "B500SP");
+    d.DodajWierszDoTabeliStaliZbrojeniowej(32, 100, 1, "B500SP", "12a");
     d.UsunWierszeZTabeliStaliZbrojeniowej();
     d.DodajWierszDoTabeliStaliZbrojeniowej(12, 350, 8, "B500SP");
     d.DodajWierszDoTabeliStaliZbrojeniowej(8, 120.5, 20, "St0S");
     d.DodajWierszDoTabeliStaliZbrojeniowej(20, 600, 4, "B500SP");
+    CDXFReinforcementOptions wide;
+    wide.wideGroups = true;
+    wide.element = "B-1";
+    d.WprowadzOpcjeWykazuStaliZbrojeniowej(wide);
     d.RysujWykazStaliZbrojeniowej(1000, -300, "C30/37", 1.0, 1, 2);
 
     const CDXFProfilePlan profiles = d.PlanWykazuStaliProfilowej();

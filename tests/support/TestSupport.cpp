@@ -234,6 +234,11 @@ ReaderResult EzdxfAudit(const std::string& path)
     return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-audit' '" + path + "'");
 }
 
+ReaderResult EzdxfTexts(const std::string& path)
+{
+    return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-texts' '" + path + "'");
+}
+
 ReaderResult EzdxfEllipsePoints(const std::string& path, int count)
 {
     return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-ellipse-points' '" + path + "' " +
@@ -248,6 +253,12 @@ ReaderResult EzdxfHatchExtents(const std::string& path)
 ReaderResult EzdxfInserts(const std::string& path)
 {
     return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-inserts' '" + path + "'");
+}
+
+ReaderResult EzdxfScheduleTotals(const std::string& list, const std::string& path, const std::string& options)
+{
+    return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-schedule-totals' '" + list + "' '" + path +
+                      "' " + options);
 }
 
 ReaderResult LibreCadRender(const std::string& path)
