@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #if defined(DXFSHEET_PREVIEWS)
@@ -38,6 +39,9 @@ bool Read(const PictureOptions& options, DXFRenderOptions* render, std::string* 
     }
     if (!options.scale.empty())
         render->unitsPerMm = unitsPerMm;
+    render->landscape = options.landscape;
+    for (const std::array<double, 4>& page : options.pages)
+        render->sheets.push_back({page[0], page[1], page[2], page[3]});
     return true;
 }
 }  // namespace
@@ -49,7 +53,7 @@ bool CheckPictureOptions(const PictureOptions& options, std::string* why)
 }
 
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
-                   std::string* why)
+                   std::string* why, double* unitsPerMm)
 {
     // The smallest A sheet at the largest standard scale that holds the tables, unless asked otherwise.
     DXFRenderOptions render;
@@ -59,7 +63,13 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
     std::string said;
     DXFMessageBoxHandler previous =
         DXFSetMessageBoxHandler([&said](const char* text) { said += (said.empty() ? "" : "; ") + DXFCp1250ToUtf8(text); });
-    bool ok = DXFRenderFile(dxfPath.c_str(), picturePath.c_str(), render);
+    // A picture of several sheets is a PDF; a PNG or SVG beside it shows the first.
+    if (picturePath.size() < 4 || picturePath.compare(picturePath.size() - 4, 4, ".pdf") != 0)
+        render.sheets.resize(std::min<std::size_t>(render.sheets.size(), 1));
+    DXFRenderPlacement placed;
+    bool ok = DXFRenderFile(dxfPath.c_str(), picturePath.c_str(), render, &placed);
+    if (ok && unitsPerMm)
+        *unitsPerMm = placed.unitsPerMm;
     DXFSetMessageBoxHandler(previous);
     if (!ok) {
         // The renderer says "Cannot render PATH: why"; the caller names the path itself.
@@ -73,7 +83,7 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
 // picture options mean nothing there.
 bool CheckPictureOptions(const PictureOptions&, std::string*) { return true; }
 
-bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, std::string* why)
+bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, std::string* why, double*)
 {
     *why = "this build of dxfsheet has no renderer (it was built without cairo)";
     return false;

@@ -1,7 +1,10 @@
 // The --png, --pdf and --svg previews: the renderer draws the written DXF beside it, on white.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace dxfsheet {
 
@@ -14,6 +17,9 @@ struct PictureOptions
 {
     std::string paper = "auto";
     std::string scale;
+    std::optional<bool> landscape;  // unset: the way the drawing fits best
+    /// Empty: one page of the drawing; else a PDF of a page for each part of the drawing (x0, y0, x1, y1).
+    std::vector<std::array<double, 4>> pages;
 };
 
 /// Checks the picture options; false with *why naming the option and what it takes.
@@ -21,7 +27,8 @@ bool CheckPictureOptions(const PictureOptions& options, std::string* why);
 
 /// Renders a DXF into a picture whose format follows the picture's extension. The picture appears only
 /// when the renderer succeeds; otherwise *why says what went wrong and false is returned.
+/// unitsPerMm, when given, receives the picture's drawing units per paper millimetre.
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
-                   std::string* why);
+                   std::string* why, double* unitsPerMm = nullptr);
 
 }  // namespace dxfsheet

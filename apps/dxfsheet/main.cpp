@@ -4,6 +4,7 @@
 #include "Options.h"
 #include "Output.h"
 #include "Paths.h"
+#include "Continuation.h"
 #include "Preview.h"
 
 #include <CLI/CLI.hpp>
@@ -244,19 +245,28 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
     for (const std::string& warning : warnings.Texts())
         std::cerr << "dxfsheet: warning: " << warning << "\n";
     std::vector<std::string> made, failed;
+    size_t pictureWarnings = 0;
     for (size_t i = 1; i < outputs.size(); ++i) {
         std::string why;
-        if (RenderPreview(output, outputs[i], pictureOptions, &why))
+        double unitsPerMm = 0;
+        if (RenderPreview(output, outputs[i], pictureOptions, &why, &unitsPerMm)) {
             made.push_back(outputs[i]);
-        else
+            const std::string small = SmallTextWarning(sheet, unitsPerMm);
+            if (!small.empty()) {
+                std::cerr << "dxfsheet: warning: " << outputs[i] << ": " << small << "\n";
+                ++pictureWarnings;
+            }
+        } else {
             failed.push_back(outputs[i] + ": " + why);
+        }
     }
     std::string written = output;
     for (const std::string& picture : made)
         written += (&picture == &made.back() ? " and " : ", ") + picture;
     std::cout << "dxfsheet: wrote " << written << ": " << Contents(sheet) << " read from " << sheet.sources.front()
               << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
-              << Notes(sheet.notes) << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
+              << Notes(sheet.notes) << "; "
+              << Counted(warnings.Texts().size() + pictureWarnings, "warning", "warnings") << "\n";
     for (const std::string& failure : failed)
         std::cerr << "dxfsheet: " << output << " was written, but not its preview " << failure << "\n";
     return failed.empty() ? 0 : kExitPreview;
@@ -475,16 +485,20 @@ int Run(int argc, char** argv)
             request.structureClass = structureClass;
             request.number = number;
             Warnings warnings(common.strict);
-            const Sheet drawing = BuildSheet(request, warnings);
-            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), common.pictures, warnings);
+            Sheet drawing = BuildSheet(request, warnings);
+            PictureOptions pictures = common.pictures;
+            ContinueSchedule(drawing, pictures);
+            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), pictures, warnings);
         }
         CommandRequest request;
         request.kind = "sheet";
         request.input = sheetInput;
         request.encoding = sheetEncoding;
         Warnings warnings(sheetStrict);
-        const Sheet drawing = BuildSheet(request, warnings);
-        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), sheetPictures, warnings);
+        Sheet drawing = BuildSheet(request, warnings);
+        PictureOptions pictures = sheetPictures;
+        ContinueSchedule(drawing, pictures);
+        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), pictures, warnings);
     } catch (const UsageError& e) {
         std::cerr << "dxfsheet: " << e.what() << kHint;
         return kExitUsage;
