@@ -44,7 +44,7 @@ CodePage CodePageOf(std::string_view name)
     for (char c : name)
         if (c != ' ' && c != '\r')
             k += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (k == "ANSI_1252" || k == "ISO8859-1" || k == "DOS850")
+    if (k == "ANSI_1252" || k == "ISO8859-1")
         return CodePage::Cp1252;
     if (k == "UTF-8" || k == "UTF8")
         return CodePage::Utf8;
