@@ -178,7 +178,7 @@ void CheckOutputs(const std::vector<std::string>& inputs, const std::vector<std:
         for (const std::string& input : inputs) {
             std::error_code error;
             if (std::filesystem::equivalent(PathOf(input), PathOf(output), error))
-                throw InputError("the output " + output + " is the input file " + input + "; give another name with -o");
+                throw InputError(MakeMessage(MessageId::OutputIsInput, Severity::Error, Location(), {output, input}));
         }
 }
 
@@ -226,7 +226,7 @@ std::vector<const char*> Pictures(bool png, bool pdf, bool svg)
 }
 
 int Write(const Sheet& sheet, const std::string& requested, const std::vector<const char*>& pictures,
-          const PictureOptions& pictureOptions, const Warnings& warnings)
+          const PictureOptions& pictureOptions, const Warnings& warnings, Language language)
 {
     const std::string output = DxfName(requested);
     std::vector<std::string> outputs = {output};
@@ -234,8 +234,9 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
         outputs.push_back(PreviewPath(output, extension));
     CheckOutputs(sheet.sources, outputs);
     WriteSheet(sheet, output);
-    for (const std::string& warning : warnings.Texts())
-        std::cerr << "dxfsheet: warning: " << warning << "\n";
+    for (const Message& warning : warnings.Messages())
+        std::cerr << (language == Language::Polish ? "dxfsheet: ostrze\xC5\xBC\x65nie: " : "dxfsheet: warning: ")
+                  << warning.Text(language) << "\n";
     std::vector<std::string> made, failed;
     for (size_t i = 1; i < outputs.size(); ++i) {
         std::string why;
@@ -355,6 +356,31 @@ void CheckNames(int argc, char** argv)
 
 }  // namespace
 
+// Takes "--lang pl|en" (or "--lang=pl") out of the arguments, wherever it stands; the locale's language
+// without it.
+Language TakeLanguage(int& argc, char** argv)
+{
+    Language language = LanguageOfLocale();
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        std::string value;
+        if (arg == "--lang" && i + 1 < argc)
+            value = argv[++i];
+        else if (arg.rfind("--lang=", 0) == 0)
+            value = arg.substr(7);
+        else {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        if (!LanguageOf(value, language))
+            throw UsageError("option --lang: expected pl or en, got " + Quoted(value));
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return language;
+}
+
 int Run(int argc, char** argv)
 {
     CLI::App app{kDescription, "dxfsheet"};
@@ -408,7 +434,9 @@ int Run(int argc, char** argv)
     sheet->footer(kSheetFooter);
 
     const char* const kHint = "\nRun dxfsheet --help for the commands and their options.\n";
+    Language language = Language::English;
     try {
+        language = TakeLanguage(argc, argv);
         CheckNames(argc, argv);
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -427,7 +455,7 @@ int Run(int argc, char** argv)
         std::cerr << "dxfsheet: " << e.what() << kHint;
         return kExitUsage;
     } catch (const UsageError& e) {
-        std::cerr << "dxfsheet: " << e.what() << kHint;
+        std::cerr << "dxfsheet: " << e.Said().Text(language) << kHint;
         return kExitUsage;
     }
 
@@ -459,7 +487,8 @@ int Run(int argc, char** argv)
             request.number = number;
             Warnings warnings(common.strict);
             const Sheet drawing = BuildSheet(request, warnings);
-            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), common.pictures, warnings);
+            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), common.pictures, warnings,
+                         language);
         }
         CommandRequest request;
         request.kind = "sheet";
@@ -467,10 +496,13 @@ int Run(int argc, char** argv)
         request.encoding = sheetEncoding;
         Warnings warnings(sheetStrict);
         const Sheet drawing = BuildSheet(request, warnings);
-        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), sheetPictures, warnings);
+        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), sheetPictures, warnings, language);
     } catch (const UsageError& e) {
-        std::cerr << "dxfsheet: " << e.what() << kHint;
+        std::cerr << "dxfsheet: " << e.Said().Text(language) << kHint;
         return kExitUsage;
+    } catch (const InputError& e) {
+        std::cerr << "dxfsheet: " << e.Said().Text(language) << "\n";
+        return kExitInput;
     } catch (const std::exception& e) {
         // InputError and OutputError carry the whole message; anything else is said as it is.
         std::cerr << "dxfsheet: " << e.what() << "\n";
