@@ -1,0 +1,57 @@
+// dxfsheet speaks the language of the user's locale, or the one --lang names.
+#include "test_dxfsheet_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace dxfsheettest;
+
+namespace {
+
+struct LanguageCase
+{
+    const char* what;
+    std::vector<std::string> environment;
+    std::vector<std::string> options;
+    int code;
+    std::string message;  // the first line on standard error
+};
+
+const std::string kTooLarge = "diameter,length,count,grade\n12,2000000000,2,B500SP\n";
+const std::string kPolish =
+    "dxfsheet: bars.csv, wiersz 2, kolumna 2 (length): warto\xC5\x9B\xC4\x87 2000000000 jest za du\xC5\xBC\x61; "
+    "najwy\xC5\xBC\x65j 1000000000";
+const std::string kEnglish = "dxfsheet: bars.csv, line 2, column 2 (length): the value 2000000000 is too large; at most 1000000000";
+
+}  // namespace
+
+TEST(DxfsheetLanguage, TheLocaleOrLangChoosesTheLanguage)
+{
+    DXFSHEET_OR_SKIP();
+    const LanguageCase cases[] = {
+        {"Polish locale", {"LANG=pl_PL.UTF-8"}, {}, 1, kPolish},
+        {"LC_MESSAGES before LANG", {"LANG=en_GB.UTF-8", "LC_MESSAGES=pl_PL.UTF-8"}, {}, 1, kPolish},
+        {"LC_ALL before the rest", {"LANG=pl_PL.UTF-8", "LC_ALL=en_US.UTF-8"}, {}, 1, kEnglish},
+        {"another locale", {"LANG=de_DE.UTF-8"}, {}, 1, kEnglish},
+        {"--lang en under a Polish locale", {"LANG=pl_PL.UTF-8"}, {"--lang", "en"}, 1, kEnglish},
+        {"--lang=pl under the C locale", {}, {"--lang=pl"}, 1, kPolish},
+        {"an option in Polish", {}, {"--lang", "pl", "--encoding", "latin2"}, 2,
+         "dxfsheet: opcja --encoding: oczekiwano utf-8 albo cp1250; podano \"latin2\""},
+        {"an unknown language", {}, {"--lang", "de"}, 2, "dxfsheet: option --lang: expected pl or en, got \"de\""},
+    };
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = Folder("language");
+        WriteFile(folder + "/bars.csv", kTooLarge);
+        std::vector<std::string> args = {"rebar", "bars.csv", "-o", "out.dxf"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        RunOptions options;
+        options.environment = c.environment;
+        const RunResult run = RunDxfsheet(args, folder, options);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+        EXPECT_EQ(run.out, "");
+    }
+}
