@@ -40,6 +40,7 @@ enum class MessageId
     PaperExpected,
     PictureScaleExpected,
     NoRenderer,
+    RendererSaid,
     LibraryRefused,
     PreviewFailed,
 };
@@ -111,6 +112,7 @@ struct Message
     std::vector<Argument> arguments;
     Location place;
     bool strict = false;  // a warning made an error by --strict
+    int library = 0;      // the number of the library's or the renderer's message behind it, 0 for none
 
     /// The identifier as data: "expected_got", "not_in_code_page".
     const char* Identifier() const;

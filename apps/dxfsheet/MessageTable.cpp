@@ -60,6 +60,8 @@ const std::vector<MessageEntry> kCatalogue = {
      "{1}: oczekiwano skali, np. 1:1, 1:5 albo 2:1; podano \xE2\x80\x9E{2}\xE2\x80\x9D"},
     {MessageId::NoRenderer, "no_renderer", "this build of dxfsheet has no renderer (it was built without cairo)",
      "ta kompilacja dxfsheet nie ma renderera (zbudowano j\xC4\x85 bez cairo)"},
+    // The renderer says its causes in English alone.
+    {MessageId::RendererSaid, "renderer_said", "{1}", "{1}"},
     {MessageId::LibraryRefused, "library_refused", "cannot write {1}: {2}", "nie mo\xC5\xBCna zapisa\xC4\x87 {1}: {3}"},
     {MessageId::PreviewFailed, "preview_failed", "{1} was written, but not its preview {2}: {3}",
      "zapisano {1}, ale nie jego podgl\xC4\x85\x64 {2}: {4}"},

@@ -237,13 +237,15 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
     for (const Message& warning : warnings.Messages())
         std::cerr << (language == Language::Polish ? "dxfsheet: ostrze\xC5\xBC\x65nie: " : "dxfsheet: warning: ")
                   << warning.Text(language) << "\n";
-    std::vector<std::string> made, failed;
+    std::vector<std::string> made;
+    std::vector<Message> failed;
     for (size_t i = 1; i < outputs.size(); ++i) {
-        std::string why;
+        Message why;
         if (RenderPreview(output, outputs[i], pictureOptions, &why))
             made.push_back(outputs[i]);
         else
-            failed.push_back(outputs[i] + ": " + why);
+            failed.push_back(MakeMessage(MessageId::PreviewFailed, Severity::Error, Location(),
+                                         {output, outputs[i], why.Body(Language::English), why.Body(Language::Polish)}));
     }
     std::string written = output;
     for (const std::string& picture : made)
@@ -251,8 +253,8 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
     std::cout << "dxfsheet: wrote " << written << ": " << Contents(sheet) << " read from " << sheet.sources.front()
               << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
               << Notes(sheet.notes) << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
-    for (const std::string& failure : failed)
-        std::cerr << "dxfsheet: " << output << " was written, but not its preview " << failure << "\n";
+    for (const Message& failure : failed)
+        std::cerr << "dxfsheet: " << failure.Text(language) << "\n";
     return failed.empty() ? 0 : kExitPreview;
 }
 
@@ -463,9 +465,9 @@ int Run(int argc, char** argv)
         const PictureOptions& pictures = rebar->parsed()      ? rebarOptions.pictures
                                          : profiles->parsed() ? profileOptions.pictures
                                                               : sheetPictures;
-        std::string why;
+        Message why;
         if (!CheckPictureOptions(pictures, &why)) {
-            std::cerr << "dxfsheet: " << why << kHint;
+            std::cerr << "dxfsheet: " << why.Text(language) << kHint;
             return kExitUsage;
         }
     }
@@ -501,6 +503,9 @@ int Run(int argc, char** argv)
         std::cerr << "dxfsheet: " << e.Said().Text(language) << kHint;
         return kExitUsage;
     } catch (const InputError& e) {
+        std::cerr << "dxfsheet: " << e.Said().Text(language) << "\n";
+        return kExitInput;
+    } catch (const OutputError& e) {
         std::cerr << "dxfsheet: " << e.Said().Text(language) << "\n";
         return kExitInput;
     } catch (const std::exception& e) {

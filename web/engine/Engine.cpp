@@ -140,7 +140,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         WriteSheet(sheet, output);
         result->dxf = ReadBack(output);
-        std::string why;
+        Message why;
         const std::string svg = PreviewPath(output, ".svg");
         if (RenderPreview(output, svg, PictureOptions(), &why))
             result->svg = ReadBack(svg);
