@@ -78,7 +78,8 @@ function pastedBytes(textValue) {
   return new TextEncoder().encode(textValue.replace(/\r\n?/g, "\n"));
 }
 
-/// Turns a list into its schedule: {dxf: Uint8Array, svg: string, warnings: string[], errors: string[]}.
+/// Turns a list into its schedule: {dxf: Uint8Array, svg: string, warnings, errors}, the messages as the
+/// engine gives them (messages.js) or, from the workbook reader, as texts.
 async function schedule({ name, bytes, kind, options }) {
   const m = await engine();
   name = name || "wykaz.csv";
@@ -133,6 +134,7 @@ function applyLanguage() {
   for (const [key, pl, en] of TitleFields) $("label-" + key).textContent = language === "pl" ? pl : en;
   for (const el of document.querySelectorAll("[data-text]")) el.textContent = text(el.dataset.text);
   if (!current) $("status").textContent = text("waiting");
+  else if (shown) showMessages();
 }
 
 function options() {
@@ -146,13 +148,6 @@ function options() {
   for (const [key] of TitleFields) if ($("title-" + key).value.trim()) title[key] = $("title-" + key).value.trim();
   if (Object.keys(title).length) o.title = title;
   return o;
-}
-
-// "…, sheet Pręty, cell B7 (…)" or "…, line 7, column 2 (…)": the sheet and row a message is about.
-function placeOf(message) {
-  const sheet = /, sheet (.+?), (?:cell|row) /.exec(message);
-  const cell = /, cell [A-Z]+([0-9]+)/.exec(message) || /, row ([0-9]+)/.exec(message) || /, line ([0-9]+)/.exec(message);
-  return { sheet: sheet ? sheet[1] : null, row: cell ? Number(cell[1]) : 0 };
 }
 
 // The rows of the list around one, as the engineer's own file holds them.
@@ -218,10 +213,36 @@ function setPageSize(svg) {
   style.textContent = "@page { size: " + size + "; margin: 10mm 10mm 10mm 20mm; }";
 }
 
+// The last result's messages, in the page's language, each marking its row by its place; and the
+// status line under them. Shown again when the language changes.
+let shown = null;
+function showMessages() {
+  const list = $("messages");
+  list.textContent = "";
+  if (!shown) return;
+  for (const [kind, messages] of [["error", shown.errors], ["warning", shown.warnings]]) {
+    for (const message of messages.map((m) => DxfMessages.of(m, kind))) {
+      const li = document.createElement("li");
+      li.className = kind;
+      const b = document.createElement("button");
+      b.type = "button";
+      b.textContent = DxfMessages.textOf(message, language);
+      b.addEventListener("click", () => showRows(DxfMessages.placeOf(message)));
+      li.appendChild(b);
+      list.appendChild(li);
+    }
+  }
+  const n = shown.warnings.length;
+  $("status").textContent = shown.dxf.length
+    ? text("done", stem(current.name) + ".dxf") + (n ? " " + DxfMessages.counted(n, "warning", language) + "." : "")
+    : text("failed");
+}
+
 async function run() {
   if (!current) return;
   while (urls.length) URL.revokeObjectURL(urls.pop());
   for (const id of ["download-dxf", "download-svg", "print"]) $(id).hidden = true;
+  shown = null;
   $("status").textContent = text("working");
   $("messages").textContent = "";
   $("preview").textContent = "";
@@ -233,19 +254,8 @@ async function run() {
     result = { dxf: new Uint8Array(0), svg: "", warnings: [], errors: [String(e && e.message || e)] };
   }
   current.workbook = lastWorkbook;
-  const list = $("messages");
-  for (const [kind, messages] of [["error", result.errors], ["warning", result.warnings]]) {
-    for (const message of messages) {
-      const li = document.createElement("li");
-      li.className = kind;
-      const b = document.createElement("button");
-      b.type = "button";
-      b.textContent = message;
-      b.addEventListener("click", () => showRows(placeOf(message)));
-      li.appendChild(b);
-      list.appendChild(li);
-    }
-  }
+  shown = result;
+  showMessages();
   if (result.dxf.length) {
     download("download-dxf", result.dxf, "application/dxf", stem(current.name) + ".dxf");
     if (result.svg) {
@@ -257,10 +267,6 @@ async function run() {
       setPageSize(result.svg);
       $("print").hidden = false;
     }
-    $("status").textContent = text("done", stem(current.name) + ".dxf") +
-      (result.warnings.length ? " " + result.warnings.length + " " + text("warnings") + "." : "");
-  } else {
-    $("status").textContent = text("failed");
   }
   document.body.dataset.state = result.dxf.length ? "done" : "failed";
 }

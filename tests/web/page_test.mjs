@@ -21,7 +21,9 @@ function check(ok, what) {
 // The native program's file, warnings and errors for a case.
 function native(c, input) {
   const out = join(outDir, "native-" + c.id + ".dxf");
-  const r = spawnSync(dxfsheet, [c.kind, input, "-o", out, ...(c.args || [])], { encoding: "utf-8" });
+  // Its English texts, which are the page's "en" texts.
+  const env = { ...process.env, LC_ALL: "", LC_MESSAGES: "", LANG: "C" };
+  const r = spawnSync(dxfsheet, [c.kind, input, "-o", out, ...(c.args || [])], { encoding: "utf-8", env });
   const warnings = [], errors = [];
   for (const line of r.stderr.split("\n")) {
     if (line.startsWith("dxfsheet: warning: ")) warnings.push(line.substring("dxfsheet: warning: ".length));
@@ -66,7 +68,10 @@ try {
       return {dxf: btoa(s), svg: r.svg, warnings: r.warnings, errors: r.errors};
     })()`);
     const dxf = Buffer.from(got.dxf, "base64");
-    const plain = (list) => list.map((m) => m.split(input).join(name));
+    const plain = (list) => list.map((m) => (typeof m === "string" ? m : m.en).split(input).join(name));
+    const values = [...got.warnings, ...got.errors];
+    check(values.every((m) => typeof m === "object" && m.identifier && m.severity && typeof m.pl === "string" && "place" in m),
+          c.id + ": every message is a value {identifier, severity, pl, en, place}");
     writeFileSync(join(outDir, "page-" + c.id + ".dxf"), dxf);
     if (got.svg) writeFileSync(join(outDir, "page-" + c.id + ".svg"), got.svg);
     check(Buffer.compare(dxf, want.dxf) === 0, c.id + ": the DXF is byte for byte native dxfsheet's (" + dxf.length + " bytes)");
@@ -130,13 +135,19 @@ try {
   await page.evaluate("document.body.dataset.state = ''");
   await page.send("DOM.setFileInputFiles", { nodeId, files: [resolve(casesDir, warned.input)] });
   await page.waitFor("document.body.dataset.state === 'done'", 30000);
+  // Polish first: the messages' Polish texts and a count in Polish.
+  const polish = await page.evaluate(`({status: document.getElementById('status').textContent,
+    messages: [...document.querySelectorAll('#messages li button')].map((b) => b.textContent)})`);
+  check(/ (1 ostrzeżenie|[0-9]*([2-4]) ostrzeżenia|[0-9]+ ostrzeżeń)\.$/.test(polish.status) && !/warning/.test(polish.status),
+        "the status line counts the warnings in Polish (" + polish.status + ")");
+  check(polish.messages.some((m) => /komórka [A-Z]+[0-9]+/.test(m)), "the messages say their place in Polish (" + polish.messages[0] + ")");
   const marked = await page.evaluate(`(() => {
-    const b = [...document.querySelectorAll('#messages li button')].find((x) => /cell [A-Z]+[0-9]+/.test(x.textContent));
+    const b = [...document.querySelectorAll('#messages li button')].find((x) => /komórka [A-Z]+[0-9]+/.test(x.textContent));
     b.focus(); b.click();
     const row = document.querySelector('#rows tr.marked');
     return {focused: document.activeElement === b, row: row ? row.firstChild.textContent : null, message: b.textContent};
   })()`);
-  const wantRow = /cell [A-Z]+([0-9]+)/.exec(marked.message)[1];
+  const wantRow = /komórka [A-Z]+([0-9]+)/.exec(marked.message)[1];
   check(marked.focused && marked.row === wantRow, "a warning, chosen by keyboard focus and click, marks its row " + wantRow + " (" + marked.row + ")");
   const shot2 = await page.send("Page.captureScreenshot", { format: "png" });
   writeFileSync(join(outDir, "page-warnings.png"), Buffer.from(shot2.data, "base64"));
@@ -145,6 +156,11 @@ try {
   const english = await page.evaluate(`(() => { const s = document.getElementById('language'); s.value = 'en';
     s.dispatchEvent(new Event('change')); return document.querySelector('[data-text=usePaste]').textContent; })()`);
   check(english === "Use the pasted cells", "the language switch gives English (" + english + ")");
+  const switched = await page.evaluate(`({status: document.getElementById('status').textContent,
+    messages: [...document.querySelectorAll('#messages li button')].map((b) => b.textContent)})`);
+  check(/^Done: .* [0-9]+ warnings?\.$/.test(switched.status), "the switch puts the status line in English (" + switched.status + ")");
+  check(switched.messages.length === polish.messages.length && switched.messages.some((m) => /cell [A-Z]+[0-9]+/.test(m)),
+        "the switch puts the messages in English (" + switched.messages[0] + ")");
 
   // Pasted cells: tab-separated text, as a spreadsheet program copies it.
   const paste = readFileSync(resolve(casesDir, first.input), "utf-8").replace(/;/g, "\t");
@@ -159,7 +175,7 @@ try {
     const r = await window.dxfsheet.schedule({name: "broken.xlsx", bytes});
     return {errors: r.errors, dxf: r.dxf.length};
   })()`);
-  check(broken.errors.length === 1 && broken.dxf === 0, "a damaged workbook gives its error: " + broken.errors[0]);
+  check(broken.errors.length === 1 && broken.dxf === 0, "a damaged workbook gives its error: " + JSON.stringify(broken.errors[0]));
 
   // The library's C interface, called from the page: the same file as the C host writes natively.
   const drawn = await page.evaluate(`(async () => {

@@ -26,7 +26,7 @@ struct Result
 {
     std::string dxf;
     std::string svg;
-    std::string messages;  // {"warnings": [...], "errors": [...]}
+    std::string messages;  // {"warnings": [message...], "errors": [message...]}, as AppendMessage writes them
 };
 
 void AppendJsonString(std::string& out, const std::string& text)
@@ -48,19 +48,99 @@ void AppendJsonString(std::string& out, const std::string& text)
     out += '"';
 }
 
-std::string MessagesJson(const std::vector<std::string>& warnings, const std::vector<std::string>& errors)
+// The page's words for its own controls, as the command line has "--concrete".
+std::string PageControl(const std::string& key, ControlForm form, Language language)
+{
+    struct Field
+    {
+        const char* key;
+        const char* polish;
+        const char* english;
+    };
+    static const Field kFields[] = {
+        {"concrete", "Beton", "Concrete"},
+        {"elements", "Liczba element\xC3\xB3w", "Identical elements"},
+        {"class", "Klasa wykonania", "Execution class"},
+        {"number", "Numer wykazu profili", "Profile schedule number"},
+        {"sheet", "Arkusz (nazwa)", "Sheet (name)"},
+        {"strict", "Ostrze\xC5\xBC\x65nia jako b\xC5\x82\xC4\x99\x64y", "Warnings as errors"},
+        {"encoding", "Kodowanie", "Encoding"},
+    };
+    std::string name = key;
+    for (const Field& f : kFields)
+        if (key == f.key)
+            name = language == Language::Polish ? f.polish : f.english;
+    if (form == ControlForm::Name)
+        return "\xE2\x80\x9E" + name + "\xE2\x80\x9D";
+    return language == Language::Polish ? "pole " + name : "the " + name + " field";
+}
+
+const Surface kPage{PageControl};
+
+void AppendMember(std::string& out, const char* key, const std::string& text)
+{
+    out += '"';
+    out += key;
+    out += "\":";
+    AppendJsonString(out, text);
+}
+
+void AppendNumber(std::string& out, const char* key, long value)
+{
+    out += '"';
+    out += key;
+    out += "\":" + std::to_string(value);
+}
+
+// {identifier, severity, number, pl, en, place: {file, sheet, row, column, cell, control, what} or null}
+void AppendMessage(std::string& out, const Message& m)
+{
+    out += '{';
+    AppendMember(out, "identifier", m.Identifier());
+    out += ',';
+    AppendMember(out, "severity", m.severity == Severity::Warning ? "warning" : "error");
+    out += ',';
+    AppendNumber(out, "number", m.library);
+    out += ',';
+    AppendMember(out, "pl", m.Text(Language::Polish, kPage));
+    out += ',';
+    AppendMember(out, "en", m.Text(Language::English, kPage));
+    out += ",\"place\":";
+    const Location& p = m.place;
+    if (p.file.empty() && p.control.empty()) {
+        out += "null}";
+        return;
+    }
+    out += '{';
+    AppendMember(out, "file", p.file);
+    out += ',';
+    AppendMember(out, "sheet", p.sheet);
+    out += ',';
+    AppendNumber(out, "row", p.line);
+    out += ',';
+    AppendNumber(out, "column", p.column);
+    out += ',';
+    AppendMember(out, "cell", p.Cell());
+    out += ',';
+    AppendMember(out, "control", p.control);
+    out += ',';
+    AppendMember(out, "what", Printable(p.what));
+    out += "}}";
+}
+
+std::string MessagesJson(const std::vector<Message>& warnings, const std::vector<Message>& errors)
 {
     std::string out = "{\"warnings\":[";
     for (size_t i = 0; i < warnings.size(); ++i) {
         if (i)
             out += ',';
-        AppendJsonString(out, warnings[i]);
+        AppendMessage(out, warnings[i]);
     }
     out += "],\"errors\":[";
     for (size_t i = 0; i < errors.size(); ++i) {
         if (i)
             out += ',';
-        AppendJsonString(out, errors[i]);
+        AppendMessage(out, errors[i]);
     }
     out += "]}";
     return out;
@@ -112,7 +192,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
     // The module starts with a umask of 0777, which would make every file it writes unwritable.
     ::umask(022);
     auto* result = new Result;
-    std::vector<std::string> warnings, errors;
+    std::vector<Message> warnings, errors;
     try {
         const JsonDocument request = ParseJson("request", requestText ? requestText : "{}");
         std::string name = "wykaz.csv";
@@ -136,7 +216,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         CommandRequest command = RequestOf(request, input);
         Warnings found(command.strict);
         const Sheet sheet = BuildSheet(command, found);
-        warnings = found.Texts();
+        warnings = found.Messages();
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         WriteSheet(sheet, output);
         result->dxf = ReadBack(output);
@@ -144,8 +224,14 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         const std::string svg = PreviewPath(output, ".svg");
         if (RenderPreview(output, svg, PictureOptions(), &why))
             result->svg = ReadBack(svg);
+    } catch (const InputError& e) {
+        errors.push_back(e.Said());
+    } catch (const UsageError& e) {
+        errors.push_back(e.Said());
+    } catch (const OutputError& e) {
+        errors.push_back(e.Said());
     } catch (const std::exception& e) {
-        errors.push_back(e.what());
+        errors.push_back(MakeMessage(MessageId::Text, Severity::Error, Location(), {e.what()}));
     }
     SetWorkbookCells(nullptr);
     result->messages = MessagesJson(warnings, errors);
@@ -171,7 +257,9 @@ EMSCRIPTEN_KEEPALIVE int dxfweb_dxf_length(const Result* r) { return r ? static_
 EMSCRIPTEN_KEEPALIVE const char* dxfweb_svg(const Result* r) { return r ? r->svg.c_str() : ""; }
 EMSCRIPTEN_KEEPALIVE const char* dxfweb_messages(const Result* r)
 {
-    return r ? r->messages.c_str() : "{\"warnings\":[],\"errors\":[\"out of memory\"]}";
+    return r ? r->messages.c_str()
+             : "{\"warnings\":[],\"errors\":[{\"identifier\":\"out_of_memory\",\"severity\":\"error\",\"number\":0,"
+               "\"pl\":\"brak pami\xC4\x99\x63i\",\"en\":\"out of memory\",\"place\":null}]}";
 }
 EMSCRIPTEN_KEEPALIVE void dxfweb_free(Result* r) { delete r; }
 
