@@ -27,6 +27,42 @@ const std::string kEnglish = "dxfsheet: bars.csv, line 2, column 2 (length): the
 
 }  // namespace
 
+// Messages of the other readers in Polish: a JSON sheet, a CSV file asked for a sheet, a read failure
+// said at the member that names the file.
+TEST(DxfsheetLanguage, TheReadersSpeakPolish)
+{
+    DXFSHEET_OR_SKIP();
+    struct PolishCase
+    {
+        const char* what;
+        std::vector<std::string> args;
+        const char* input;
+        std::string content;
+        std::string message;
+    };
+    const PolishCase cases[] = {
+        {"nothing to draw", {"sheet", "sheet.json"}, "sheet.json", "{}",
+         "dxfsheet: sheet.json, wiersz 1, kolumna 1: nic do narysowania; podaj \xE2\x80\x9Erebar\xE2\x80\x9D, "
+         "\xE2\x80\x9Eprofiles\xE2\x80\x9D albo \xE2\x80\x9Etitle_block\xE2\x80\x9D"},
+        {"a key twice", {"sheet", "sheet.json"}, "sheet.json", "{\"version\": \"R14\", \"version\": \"R14\"}",
+         "dxfsheet: sheet.json, wiersz 1, kolumna 20: klucz \"version\" podano dwa razy"},
+        {"a sheet of a CSV file", {"rebar", "bars.csv", "--sheet", "Pr\xC4\x99ty"}, "bars.csv", "diameter,length,count,grade\n",
+         "dxfsheet: bars.csv: wskazano arkusz \"Pr\xC4\x99ty\", ale to plik tekstowy (CSV), kt\xC3\xB3ry nie ma arkuszy"},
+        {"a missing CSV file", {"sheet", "sheet.json"}, "sheet.json", "{\"rebar\": {\"csv\": \"brak.csv\"}}",
+         "dxfsheet: sheet.json, wiersz 1, kolumna 19 (rebar.csv): nie mo\xC5\xBCna odczyta\xC4\x87 brak.csv: No such file or directory"},
+    };
+    for (const PolishCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = Folder("polish");
+        WriteFile(folder + "/" + c.input, c.content);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-o", "out.dxf", "--lang", "pl"});
+        const RunResult run = RunDxfsheet(args, folder);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+    }
+}
+
 TEST(DxfsheetLanguage, TheLocaleOrLangChoosesTheLanguage)
 {
     DXFSHEET_OR_SKIP();
