@@ -39,8 +39,13 @@ TEST(DxfsheetLanguage, TheReadersSpeakPolish)
         const char* input;
         std::string content;
         std::string message;
+        int code = 1;
     };
     const PolishCase cases[] = {
+        {"a warning naming the option", {"rebar", "bars.csv"}, "bars.csv", "diameter,length [cm],count,grade\n12,100,2,B500SP\n",
+         "dxfsheet: ostrze\xC5\xBC\x65nie: bars.csv: nie podano klasy betonu (ustawia j\xC4\x85 --concrete C30/37); wiersz "
+         "\xE2\x80\x9E\x42\x45TON KONSTRUKCYJNY\xE2\x80\x9D pod wykazem zostaje bez zmian",
+         0},
         {"nothing to draw", {"sheet", "sheet.json"}, "sheet.json", "{}",
          "dxfsheet: sheet.json, wiersz 1, kolumna 1: nic do narysowania; podaj \xE2\x80\x9Erebar\xE2\x80\x9D, "
          "\xE2\x80\x9Eprofiles\xE2\x80\x9D albo \xE2\x80\x9Etitle_block\xE2\x80\x9D"},
@@ -58,7 +63,7 @@ TEST(DxfsheetLanguage, TheReadersSpeakPolish)
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"-o", "out.dxf", "--lang", "pl"});
         const RunResult run = RunDxfsheet(args, folder);
-        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.code, c.code);
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
     }
 }

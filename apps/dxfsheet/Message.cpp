@@ -18,6 +18,8 @@ std::string CommandLineControl(const std::string& key, ControlForm form, Languag
     const std::string option = key == "output" ? "-o" : "--" + key;
     if (form == ControlForm::Name)
         return option;
+    if (form == ControlForm::Example && key == "concrete")
+        return option + " C30/37";
     return (language == Language::Polish ? "opcja " : "option ") + option;
 }
 

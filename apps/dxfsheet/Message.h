@@ -40,6 +40,7 @@ enum class MessageId
     PaperExpected,
     PictureScaleExpected,
     NoRenderer,
+    NoConcrete,
     EveryHidden,
     NoHeaderSheet,
     OldXls,
@@ -74,11 +75,12 @@ enum class MessageId
 
 /// A surface's words for its own controls: "--concrete" on the command line, "pole Beton" on the page.
 /// Control names the control of a key ("concrete", "elements", "at") as the subject of a sentence.
-enum class ControlForm { Subject, Name };
+enum class ControlForm { Subject, Name, Example };
 struct Surface
 {
     /// Subject: "option --concrete", "opcja --concrete", "the Concrete field", "pole Beton"; Name:
-    /// "--concrete", "Beton".
+    /// "--concrete", "Beton"; Example: the control with a value as the surface shows one,
+    /// "--concrete C30/37", or as Subject where the surface has none.
     std::string (*control)(const std::string& key, ControlForm form, Language language);
 };
 

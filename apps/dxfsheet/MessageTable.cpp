@@ -114,6 +114,10 @@ const std::vector<MessageEntry> kCatalogue = {
      "oczekiwano \xC5\x9B\x63ie\xC5\xBCki pliku CSV; podano pusty tekst"},
     {MessageId::UnknownText, "unknown_text", "unknown text; expected {1}",
      "nieznany tekst; oczekiwano: {1}"},
+    {MessageId::NoConcrete, "no_concrete",
+     "no concrete class given ({1} gives one); the line \"BETON KONSTRUKCYJNY\" under the schedule is left as it stands",
+     "nie podano klasy betonu (ustawia j\xC4\x85 {1}); wiersz \xE2\x80\x9E\x42\x45TON KONSTRUKCYJNY\xE2\x80\x9D pod "
+     "wykazem zostaje bez zmian"},
     // The renderer says its causes in English alone.
     {MessageId::RendererSaid, "renderer_said", "{1}", "{1}"},
     {MessageId::LibraryRefused, "library_refused", "cannot write {1}: {2}", "nie mo\xC5\xBCna zapisa\xC4\x87 {1}: {3}"},

@@ -66,7 +66,7 @@ Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
     schedule.concrete = OptionText(request.concrete, "--concrete");
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet));
     BarsFromTable(list, warnings, schedule);
-    CheckConcrete(schedule, Location{request.input}, "--concrete C30/37", warnings);
+    CheckConcrete(schedule, Location{request.input}, Argument::Control("concrete", ControlForm::Example), warnings);
     if (!list.note.empty())
         drawing.notes.push_back(list.note);
     drawing.rebar = std::move(schedule);

@@ -68,7 +68,9 @@ try {
       return {dxf: btoa(s), svg: r.svg, warnings: r.warnings, errors: r.errors};
     })()`);
     const dxf = Buffer.from(got.dxf, "base64");
-    const plain = (list) => list.map((m) => (typeof m === "string" ? m : m.en).split(input).join(name));
+    // The page names its own field where the command line names its option.
+    const plain = (list) => list.map((m) => (typeof m === "string" ? m : m.en).split(input).join(name)
+      .split("(the Concrete field gives one)").join("(--concrete C30/37 gives one)"));
     const values = [...got.warnings, ...got.errors];
     check(values.every((m) => typeof m === "object" && m.identifier && m.severity && typeof m.pl === "string" && "place" in m),
           c.id + ": every message is a value {identifier, severity, pl, en, place}");
