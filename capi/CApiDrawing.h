@@ -40,6 +40,7 @@ struct dxf_drawing
     dxf_drawing* closingPrevious = nullptr;  // the list of drawings whose close is delivering
     dxf_drawing* closingNext = nullptr;
     CDXFDrawing drawing;
+    CDXFReinforcementOptions rebarOptions;  // the flags and the element set, each kept when the other is set
 };
 
 namespace dxfc {

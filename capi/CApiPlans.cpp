@@ -119,7 +119,8 @@ private:
 
 // The names of the plan's enumerations, in their order.
 const char* const kPositionNames[] = {"centre", "left", "right"};  // by CDXFReinforcementPlan::Position
-const char* const kFaultNames[] = {"no_unit_mass", "too_many_diameters", "grade_case_only"};  // by CDXFBarFault
+const char* const kFaultNames[] = {"no_unit_mass", "too_many_diameters", "grade_case_only",
+                                   "duplicate_mark"};  // by CDXFBarFault
 
 std::string ProfileJson(const CDXFProfilePlan& plan)
 {
@@ -149,12 +150,14 @@ std::string ReinforcementJson(const CDXFReinforcementPlan& plan)
                 .Key("mass").Number(plan.Mass(g, j))
                 .Close('}');
         json.Close(']').Key("mass").Number(plan.GradeMass(g)).Key("elements_mass").Number(plan.ElementsMass(g));
+        json.Key("width").Integer(plan.ColumnsOf(g));
         json.Close('}');
     }
     json.Close(']');
     json.Key("per_element").Boolean(plan.PerElement()).Key("elements").Integer(plan.Elements());
     json.Key("smooth_mass").Number(plan.SteelMass(true)).Key("ribbed_mass").Number(plan.SteelMass(false));
-    json.Key("split").Boolean(plan.Split()).Key("steel_list").Text(plan.SteelList());
+    json.Key("total_mass").Number(plan.TotalMass());
+    json.Key("split").Boolean(plan.Split()).Key("steel_list").Text(plan.SteelList()).Key("title").Text(plan.Title());
     json.Key("rows").Open('[');
     for (int i = 1; i <= plan.Rows(); ++i)
         json.Open('{')
@@ -162,6 +165,7 @@ std::string ReinforcementJson(const CDXFReinforcementPlan& plan)
             .Key("column").Integer(plan.ColumnOf(i))
             .Key("metres").Number(plan.RowMetres(i))
             .Key("mass").Number(plan.RowMass(i))
+            .Key("mark").Text(plan.MarkText(i))
             .Close('}');
     json.Close(']').Key("notes").Open('[');
     for (const CDXFBarNote& note : plan.Notes())

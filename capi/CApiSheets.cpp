@@ -69,6 +69,14 @@ void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double 
     });
 }
 
+void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(dxf_drawing* drawing, double diameter, double length,
+                                                              int count, const char* grade, const char* mark)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        d.drawing.DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, Cp1250(d, grade), Cp1250(d, mark));
+    });
+}
+
 void dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing)
 {
     Guard(drawing, [](dxf_drawing& d) { d.drawing.UsunWierszeZTabeliStaliZbrojeniowej(); });
@@ -80,5 +88,24 @@ void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y
     GiveSize(CDXFDoublePoint(), width, height);
     Guard(drawing, [&](dxf_drawing& d) {
         GiveSize(d.drawing.RysujWykazStaliZbrojeniowej(x, y, Cp1250(d, concrete), s, a, b), width, height);
+    });
+}
+
+void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        CDXFReinforcementOptions& options = d.rebarOptions;
+        options.wideGroups = (flags & DXF_REBAR_WIDE_GROUPS) != 0;
+        options.grandTotal = (flags & DXF_REBAR_GRAND_TOTAL) != 0;
+        options.twoDecimalUnitMasses = (flags & DXF_REBAR_TWO_DECIMAL_UNIT_MASSES) != 0;
+        d.drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+    });
+}
+
+void dxf_wprowadz_element_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, const char* element)
+{
+    Guard(drawing, [&](dxf_drawing& d) {
+        d.rebarOptions.element = Cp1250(d, element);
+        d.drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(d.rebarOptions);
     });
 }

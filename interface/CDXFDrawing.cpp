@@ -192,34 +192,28 @@ void CDXFDrawing::SetMessageSink(DXFMessageSink sink)
 int CDXFDrawing::GetLastMessage() const { return m_messenger ? m_messenger->Last() : 0; }
 
 void CDXFDrawing::AddLayer(CString name, long color)
-try {
-    Step step(this);
-    if (step.Refused())
-        return;
-    if (!Ready())
-        return;
-    CString layer = TableName(name);
-    if (!m_document->HasLayer(layer))
-        m_document->AddLayer(layer, color);
-} catch (...) {
-    Recover(this);
+{
+    Transaction(this, [&] {
+        if (!Ready())
+            return;
+        CString layer = TableName(name);
+        if (!m_document->HasLayer(layer))
+            m_document->AddLayer(layer, color);
+    });
 }
 
 void CDXFDrawing::SetCurrentLayer(CString name)
-try {
-    Step step(this);
-    if (step.Refused())
-        return;
-    // A name not set before takes memory to be held once. A name fit for the table, the usual, is
-    // passed on as it is: a host may change the layer before every entity.
-    if (!Ready())
-        return;
-    if (dxf::IsTableName(name))
-        m_document->SetCurrentLayer(name);
-    else
-        m_document->SetCurrentLayer(TableName(name));
-} catch (...) {
-    Recover(this);
+{
+    Transaction(this, [&] {
+        // A name not set before takes memory to be held once. A name fit for the table, the usual, is
+        // passed on as it is: a host may change the layer before every entity.
+        if (!Ready())
+            return;
+        if (dxf::IsTableName(name))
+            m_document->SetCurrentLayer(name);
+        else
+            m_document->SetCurrentLayer(TableName(name));
+    });
 }
 
 CString CDXFDrawing::GetCurrentLayer()
@@ -228,14 +222,11 @@ CString CDXFDrawing::GetCurrentLayer()
 }
 
 void CDXFDrawing::AddLineType(long number, double scale)
-try {
-    Step step(this);
-    if (step.Refused())
-        return;
-    if (Ready() && !m_document->HasLineType(number) && FinitePattern(number, scale))
-        m_document->AddLineType(number, scale);
-} catch (...) {
-    Recover(this);
+{
+    Transaction(this, [&] {
+        if (Ready() && !m_document->HasLineType(number) && FinitePattern(number, scale))
+            m_document->AddLineType(number, scale);
+    });
 }
 
 void CDXFDrawing::SetCurrentLineType(long number)
@@ -247,14 +238,11 @@ void CDXFDrawing::SetCurrentLineType(long number)
 long CDXFDrawing::GetCurrentLineType() { return m_currentLineType; }
 
 void CDXFDrawing::AddStyle(CString name, long font)
-try {
-    Step step(this);
-    if (step.Refused())
-        return;
-    if (Ready())
-        m_document->AddStyle(TableName(name), font);
-} catch (...) {
-    Recover(this);
+{
+    Transaction(this, [&] {
+        if (Ready())
+            m_document->AddStyle(TableName(name), font);
+    });
 }
 
 void CDXFDrawing::SetCurrentStyle(CString name)
@@ -273,18 +261,15 @@ void CDXFDrawing::SetCurrentColor(long color)
 long CDXFDrawing::GetCurrentColor() { return m_currentColor; }
 
 void CDXFDrawing::SetCurrentHatch(long number, double scale)
-try {
-    Step step(this);
-    if (step.Refused())
-        return;
-    // A scale that is no number, or that some length of the pattern would not survive, keeps the previous
-    // pattern and scale, which always write finite lengths together.
-    if (!FiniteHatch(number, scale))
-        return;
-    m_currentHatch = number;
-    m_hatchScale = scale;
-} catch (...) {
-    Recover(this);
+{
+    Transaction(this, [&] {
+        // A scale that is no number, or that some length of the pattern would not survive, keeps the previous
+        // pattern and scale, which always write finite lengths together.
+        if (!FiniteHatch(number, scale))
+            return;
+        m_currentHatch = number;
+        m_hatchScale = scale;
+    });
 }
 
 long CDXFDrawing::GetCurrentHatch() { return m_currentHatch; }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "document/CDXFDocument.h"
-#include "DXFString.h"
+#include "CDXFDrawing.h"
 
 class CDXFBlock;
 
@@ -11,10 +11,5 @@ struct CDXFDrawingMark
     CDXFDocument::Mark document{};
     CDXFBlock* openBlock = nullptr;
     int openBlockMembers = 0;
-    double minX = 0, minY = 0;
-    double dimCenterX = 0, dimCenterY = 0, dimAngle = 0;
-    // The attributes a call may change on its way (the sheet tables set the colour and the style).
-    long currentColor = 7, hatchColor = 7, currentLineType = 0, currentHatch = 0;
-    double hatchScale = 1.0;
-    CString currentStyle;
+    CDXFDrawingState state;
 };

@@ -5,20 +5,17 @@
 #include "entities/DXFEllipseAxes.h"
 
 void CDXFDrawing::HatchPolyline(CArray<double, double>& points)
-try {
-    Step step(this);
-    if (step.Refused())
-        return;
-    if (!Ready() || m_currentHatch == 0)
-        return;
-    // Only whole x, y pairs are written, so a stray last value cannot spoil the hatch.
-    int used = points.GetSize() / 2 * 2;
-    for (int i = 0; i < used; ++i)
-        if (!Finite({points[i]}))
+{
+    Transaction(this, [&] {
+        if (!Ready() || m_currentHatch == 0)
             return;
-    PlaceHatch(points.GetData(), used, CDXFHatch::kPolygon);
-} catch (...) {
-    Recover(this);
+        // Only whole x, y pairs are written, so a stray last value cannot spoil the hatch.
+        int used = points.GetSize() / 2 * 2;
+        for (int i = 0; i < used; ++i)
+            if (!Finite({points[i]}))
+                return;
+        PlaceHatch(points.GetData(), used, CDXFHatch::kPolygon);
+    });
 }
 
 // The shapes have checked their values before they ask for their hatch.

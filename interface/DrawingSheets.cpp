@@ -59,6 +59,13 @@ void CDXFDrawing::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double l
         m_utils->DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, grade);
 }
 
+void CDXFDrawing::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade,
+                                                       CString mark)
+{
+    if (m_utils)
+        m_utils->DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, grade, mark);
+}
+
 void CDXFDrawing::UsunWierszeZTabeliStaliZbrojeniowej()
 {
     if (m_utils)
@@ -68,6 +75,12 @@ void CDXFDrawing::UsunWierszeZTabeliStaliZbrojeniowej()
 CDXFDoublePoint CDXFDrawing::RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b)
 {
     return m_utils ? m_utils->RysujWykazStaliZbrojeniowej(x, y, concrete, s, a, b) : CDXFDoublePoint();
+}
+
+void CDXFDrawing::WprowadzOpcjeWykazuStaliZbrojeniowej(const CDXFReinforcementOptions& options)
+{
+    if (m_utils)
+        m_utils->WprowadzOpcjeWykazuStaliZbrojeniowej(options);
 }
 
 CDXFReinforcementPlan CDXFDrawing::PlanWykazuStaliZbrojeniowej(int a, int b) const

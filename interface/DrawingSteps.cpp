@@ -28,19 +28,8 @@ CDXFDrawing::Step::Step(CDXFDrawing* drawing) noexcept : m_drawing(drawing)
     mark.document = m_drawing->m_document->GetMark();
     mark.openBlock = m_drawing->m_openBlock.get();
     mark.openBlockMembers = mark.openBlock ? mark.openBlock->GetEntityCount() : 0;
-    mark.minX = m_drawing->m_minX;
-    mark.minY = m_drawing->m_minY;
-    mark.dimCenterX = m_drawing->m_dimCenterX;
-    mark.dimCenterY = m_drawing->m_dimCenterY;
-    mark.dimAngle = m_drawing->m_dimAngle;
-    mark.currentColor = m_drawing->m_currentColor;
-    mark.hatchColor = m_drawing->m_hatchColor;
-    mark.currentLineType = m_drawing->m_currentLineType;
-    mark.currentHatch = m_drawing->m_currentHatch;
-    mark.hatchScale = m_drawing->m_hatchScale;
-    // Most calls find the style they left: then the mark shares it already.
-    if (mark.currentStyle.GetString() != m_drawing->m_currentStyle.GetString())
-        mark.currentStyle = m_drawing->m_currentStyle;
+    // Most calls find the style they left: then the mark shares it already, and the copy is cheap.
+    mark.state = static_cast<const CDXFDrawingState&>(*m_drawing);
 }
 
 CDXFDrawing::Step::~Step()
@@ -57,17 +46,7 @@ void CDXFDrawing::RollBack()
     if (m_openBlock && m_openBlock.get() == mark.openBlock)
         m_openBlock->Truncate(mark.openBlockMembers);
     m_document->RollBack(mark.document);
-    m_minX = mark.minX;
-    m_minY = mark.minY;
-    m_dimCenterX = mark.dimCenterX;
-    m_dimCenterY = mark.dimCenterY;
-    m_dimAngle = mark.dimAngle;
-    m_currentColor = mark.currentColor;
-    m_hatchColor = mark.hatchColor;
-    m_currentLineType = mark.currentLineType;
-    m_currentHatch = mark.currentHatch;
-    m_hatchScale = mark.hatchScale;
-    m_currentStyle = mark.currentStyle;
+    static_cast<CDXFDrawingState&>(*this) = mark.state;
 }
 
 void CDXFDrawing::Recover(CDXFDrawing* drawing)

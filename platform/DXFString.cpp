@@ -144,6 +144,9 @@ CString::~CString() { Release(m_data); }
 
 CString& CString::operator=(const CString& other) noexcept
 {
+    // A copy of the text already held, as a call's mark mostly takes, touches no count.
+    if (other.m_data == m_data)
+        return *this;
     if (other.m_data)
         AtomicAdd(&other.m_data->refs, 1);
     Release(m_data);

@@ -5,28 +5,24 @@
 #include "DrawingUnits.h"
 #include "DXFMessageBox.h"
 #include "Renderer.h"
-#include "Temporaries.h"
+#include "platform/DXFPublishFile.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <new>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -35,88 +31,10 @@ namespace {
 
 using dxfrender::Format;
 
-// The longest name a folder holds on the systems the renderer runs on.
-constexpr std::size_t kMaxName = 255;
-
-// The temporary's name beside the target: ".name" and what follows (tail) within the longest name.
-std::string TemporaryName(const std::string& name, std::size_t tail)
-{
-    return "." + name.substr(0, kMaxName - 1 - std::min(tail, kMaxName - 1));
-}
-
 void Say(const DXFRenderSink& sink, const std::string& target, const std::string& why)
 {
     dxfrender::Show(sink, DXFRenderMessageId::CannotRender, target, why);
 }
-
-#if defined(_WIN32)
-// A name of this process's own in the target's folder; the picture replaces the target when it is whole.
-bool MakeTemporary(const std::string& target, std::string* temporary, std::string* why)
-{
-    std::size_t slash = target.find_last_of("/\\");
-    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    for (unsigned n = 0; n < 1000; ++n) {
-        std::string tail = "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(n);
-        *temporary = folder + TemporaryName(name, tail.size()) + tail;
-        HANDLE h = CreateFileA(temporary->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h != INVALID_HANDLE_VALUE) {
-            CloseHandle(h);
-            return true;
-        }
-        if (GetLastError() != ERROR_FILE_EXISTS)
-            break;
-    }
-    *why = GetLastError() == ERROR_PATH_NOT_FOUND ? std::strerror(ENOENT) : std::strerror(EACCES);
-    return false;
-}
-
-bool Publish(const std::string& temporary, const std::string& target)
-{
-    return MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
-}
-
-void Remove(const std::string& path) { DeleteFileA(path.c_str()); }
-#else
-// A temporary file in the target's folder, so that the rename that publishes the picture is atomic.
-bool MakeTemporary(const std::string& target, std::string* temporary, std::string* why)
-{
-    std::size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    // Made as mkstemp makes its names, but with the mode of an ordinary file, which the kernel narrows by
-    // the umask (and a folder's default ACL): reading the umask would mean changing it for a moment,
-    // under the host's other threads.
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 random(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()) << 32 ^
-                                        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    const std::string stem = folder + TemporaryName(name, 7) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *temporary = stem;
-        for (int i = 0; i < 6; ++i)
-            *temporary += kLetters[random() % (sizeof kLetters - 1)];
-        int fd;
-        do {
-            fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        } while (fd < 0 && errno == EINTR);
-        if (fd >= 0) {
-            ::close(fd);
-            return true;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    *why = std::strerror(errno);
-    return false;
-}
-
-bool Publish(const std::string& temporary, const std::string& target)
-{
-    return std::rename(temporary.c_str(), target.c_str()) == 0;
-}
-
-void Remove(const std::string& path) { ::unlink(path.c_str()); }
-#endif
 
 // The file name without its folder and extension, the title of a drawing without one of its own.
 std::string Stem(const std::string& path)
@@ -126,30 +44,6 @@ std::string Stem(const std::string& path)
     std::size_t dot = name.rfind('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
-
-// The temporary picture, removed on every way out (an exception too) but the one that publishes it.
-// A host that ends on a signal may remove it too (DXFRenderRemoveTemporaries).
-struct Temporary
-{
-    std::string path;
-    int slot = -1;
-    Temporary() = default;
-    Temporary(const Temporary&) = delete;
-    Temporary& operator=(const Temporary&) = delete;
-    void Hold() { slot = dxfrender::Remember(path); }
-    /// The picture has its name: nothing is left to remove.
-    void Published()
-    {
-        dxfrender::Forget(slot);
-        path.clear();
-    }
-    ~Temporary()
-    {
-        if (!path.empty())
-            Remove(path);
-        dxfrender::Forget(slot);
-    }
-};
 
 using Producer = std::function<bool(dxfrender::Renderer&, std::string*)>;
 
@@ -203,35 +97,28 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         }
         title = measure.Title().empty() ? Stem(name.empty() ? target : name) : measure.Title();
     }
-    Temporary temporary;
-    bool made;
-    {
-        dxfrender::SignalsHeld held;
-        made = MakeTemporary(target, &temporary.path, &why);
-        if (made)
-            temporary.Hold();
-    }
-    if (!made) {
-        temporary.path.clear();
-        Say(options.sink, target, why);
+    // Removed on every way out (an exception too) but the one that publishes it; a host that ends on a
+    // signal may remove it too (DXFRenderRemoveTemporaries).
+    dxf::PublishFile temporary(target, false);
+    if (temporary.Path().empty()) {
+        Say(options.sink, target, temporary.Why());
         return false;
     }
     std::vector<std::pair<int, long>> notes;
     bool ok;
     {
-        dxfrender::Renderer renderer(resolved, format, temporary.path, layout, title);
+        dxfrender::Renderer renderer(resolved, format, temporary.Path(), layout, title);
         ok = produce(renderer, &why) && renderer.Finish(&why);
         notes = renderer.Notes();
     }
-    if (ok && !Publish(temporary.path, target)) {
-        why = std::strerror(errno ? errno : EACCES);
+    if (ok && !temporary.Publish()) {
+        why = temporary.Why();
         ok = false;
     }
     if (!ok) {
         Say(options.sink, target, why);
         return false;
     }
-    temporary.Published();
     for (const std::pair<int, long>& note : notes)
         dxfrender::Show(options.sink, static_cast<DXFRenderMessageId>(static_cast<int>(DXFRenderMessageId::LightFill) + note.first),
                         target, std::string(), note.second);
@@ -351,4 +238,4 @@ bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions
     });
 }
 
-void DXFRenderRemoveTemporaries() { dxfrender::RemoveRemembered(); }
+void DXFRenderRemoveTemporaries() { dxf::RemoveUnpublished(); }

@@ -85,6 +85,9 @@ std::string DXFScaleText(double unitsPerMm, double mmPerUnit);
 /// The name of a paper: "A3", "drawing" for the drawing's own size, "auto" for the smallest sheet.
 const char* DXFPaperName(DXFPaper paper);
 
+/// The short and the long side of a sheet of the A series (A4 to A0) in millimetres; false for any other paper.
+bool DXFPaperSize(DXFPaper paper, double* shortMm, double* longMm);
+
 /// The paper a name gives (its letters in either case), as DXFPaperName writes them; false for none.
 bool DXFPaperOf(const char* name, DXFPaper* paper);
 

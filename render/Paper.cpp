@@ -243,6 +243,17 @@ const char* DXFPaperName(DXFPaper paper)
     return paper == DXFPaper::Auto ? "auto" : "drawing";
 }
 
+bool DXFPaperSize(DXFPaper paper, double* shortMm, double* longMm)
+{
+    for (const dxfrender::Sheet& s : dxfrender::kSheets)
+        if (s.paper == paper) {
+            *shortMm = s.shortMm;
+            *longMm = s.longMm;
+            return true;
+        }
+    return false;
+}
+
 bool DXFPaperOf(const char* name, DXFPaper* paper)
 {
     static const DXFPaper kPapers[] = {DXFPaper::Auto, DXFPaper::Drawing, DXFPaper::A4, DXFPaper::A3,

@@ -1,14 +1,18 @@
 #!/bin/sh
 # Builds the web page build/web/dxfsheet.html (the library and dxfsheet in WebAssembly, one file that
 # works opened from file://), runs the library's tests under node, checks that every example writes the
-# native build's bytes, and tests the page in headless Chromium against native dxfsheet.
+# native build's bytes, and tests the page in headless Chromium and headless Firefox ESR against native
+# dxfsheet (its files, its messages, and the renderer's PDF for the prints).
 # DXF_NATIVE_BUILD names a native build folder that already holds the examples and dxfsheet (the test
 # command passes its own); without it one is made in build/web-native.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh demo
-sh scripts/apt-install.sh emscripten nodejs chromium googletest libcli11-dev nlohmann-json3-dev zlib1g-dev \
-  libpugixml-dev python3
+sh scripts/apt-install.sh emscripten nodejs chromium firefox-esr poppler-utils googletest libcli11-dev \
+  nlohmann-json3-dev zlib1g-dev libpugixml-dev python3
+# The engine reads workbooks as dxfsheet does, with zlib and pugixml compiled in from Debian's sources.
+sh scripts/zlib-source.sh
+sh scripts/pugixml-source.sh
 # emscripten's own tools are node programs that find their modules here.
 export NODE_PATH=/usr/share/nodejs
 JOBS=$(nproc)
@@ -43,6 +47,9 @@ echo "WebAssembly build: tests passed, every example's file byte for byte the na
 # The page in a real browser; its C interface against a native C host's file.
 cc -std=c99 -DDXFDRAWING_STATIC -Iinclude/dxfdrawing tests/web/c_drawing.c "$NATIVE/libdxfdrawing.a" -lstdc++ -lm \
   -o build/web/c_drawing
-DXF_C_DRAWING=build/web/c_drawing node --experimental-websocket tests/web/page_test.mjs build/web/dxfsheet.html "$NATIVE/apps/dxfsheet/dxfsheet" \
-  build/web/page-test tests/web/cases.json
+# The same checks in both browsers: Chromium through its DevTools protocol, Firefox through WebDriver BiDi.
+for browser in "" --firefox; do
+  DXF_C_DRAWING=build/web/c_drawing node --experimental-websocket tests/web/page_test.mjs $browser build/web/dxfsheet.html \
+    "$NATIVE/apps/dxfsheet/dxfsheet" build/web/page-test tests/web/cases.json
+done
 echo "The page: build/web/dxfsheet.html"

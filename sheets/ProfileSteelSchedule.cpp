@@ -137,15 +137,12 @@ const ColumnRule kColumnRules[] = {
 
 void CDXFUtils::DodajWierszDoTabeliStaliProfilowej(int count, CString profile, double length, double unitWeight,
                                                    CString material, CString remarks)
-try {
-    CDXFDrawing::Step step(m_drawing);
-    if (step.Refused())
-        return;
-    if (m_profiles.Add(CDXFProfileSteelRow(count, profile, length, unitWeight, material, remarks)) ==
-        CDXFRowFate::NotFinite)
-        ReportNotFinite();
-} catch (...) {
-    CDXFDrawing::Recover(m_drawing);
+{
+    CDXFDrawing::Transaction(m_drawing, [&] {
+        if (m_profiles.Add(CDXFProfileSteelRow(count, profile, length, unitWeight, material, remarks)) ==
+            CDXFRowFate::NotFinite)
+            ReportNotFinite();
+    });
 }
 
 void CDXFUtils::UsunWierszeZTabeliStaliProfilowej()
@@ -164,77 +161,73 @@ CDXFProfilePlan CDXFUtils::PlanWykazuStaliProfilowej() const
 }
 
 CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s)
-try {
-    CDXFDrawing::Step step(m_drawing);
-    if (step.Refused())
-        return CDXFDoublePoint();
-    if (!m_drawing)
-        return CDXFDoublePoint();
-    CDXFDrawing& drawing = *m_drawing;
-    CDXFSheetPen pen(drawing, x, y, s);
+{
+    return CDXFDrawing::Transaction(m_drawing, [&] {
+        if (!m_drawing)
+            return CDXFDoublePoint();
+        CDXFDrawing& drawing = *m_drawing;
+        CDXFSheetPen pen(drawing, x, y, s);
 
-    const CDXFProfilePlan plan(m_profiles, m_profileNumber);
-    const int n = plan.Rows();
-    const int bodyRows = n + kEmptyRows;
-    const double B = kBodyTop - kRowHeight * bodyRows;  // bottom of the body
-    const double F = B - kFrameUnderBody;               // bottom of the frame
+        const CDXFProfilePlan plan(m_profiles, m_profileNumber);
+        const int n = plan.Rows();
+        const int bodyRows = n + kEmptyRows;
+        const double B = kBodyTop - kRowHeight * bodyRows;  // bottom of the body
+        const double F = B - kFrameUnderBody;               // bottom of the frame
 
-    drawing.SetCurrentColor(kSheetByLayer);
-    long c1 = drawing.GetCurrentColor();
-    drawing.SetCurrentColor(kSheetHeavyColor);
-    pen.Rectangle(0, F, kWidth, 0);
+        drawing.SetCurrentColor(kSheetByLayer);
+        long c1 = drawing.GetCurrentColor();
+        drawing.SetCurrentColor(kSheetHeavyColor);
+        pen.Rectangle(0, F, kWidth, 0);
 
-    drawing.SetCurrentColor(c1);
-    pen.Line(1, kHeadingSplit, kWidth, kHeadingSplit);
+        drawing.SetCurrentColor(c1);
+        pen.Line(1, kHeadingSplit, kWidth, kHeadingSplit);
 
-    long c2 = drawing.GetCurrentColor();
-    drawing.SetCurrentColor(kSheetHeavyColor);
-    for (const RowRule& rule : kHeavyRowRules)
-        pen.Line(rule.dx1, rule.Y(B), rule.dx2, rule.Y(B));
+        long c2 = drawing.GetCurrentColor();
+        drawing.SetCurrentColor(kSheetHeavyColor);
+        for (const RowRule& rule : kHeavyRowRules)
+            pen.Line(rule.dx1, rule.Y(B), rule.dx2, rule.Y(B));
 
-    drawing.SetCurrentColor(c2);
-    for (int k = 1; k < bodyRows; ++k)
-        pen.Line(0, kBodyTop - kRowHeight * k, kWidth, kBodyTop - kRowHeight * k);
-    for (const RowRule& rule : kTotalsRules)
-        pen.Line(rule.dx1, rule.Y(B), rule.dx2, rule.Y(B));
+        drawing.SetCurrentColor(c2);
+        for (int k = 1; k < bodyRows; ++k)
+            pen.Line(0, kBodyTop - kRowHeight * k, kWidth, kBodyTop - kRowHeight * k);
+        for (const RowRule& rule : kTotalsRules)
+            pen.Line(rule.dx1, rule.Y(B), rule.dx2, rule.Y(B));
 
-    for (const ColumnRule& rule : kColumnRules)
-        pen.Line(rule.dx, rule.fromHeading ? kTitleBottom : B - kSignatureUnderBody, rule.dx, B - rule.bottomUnderB);
+        for (const ColumnRule& rule : kColumnRules)
+            pen.Line(rule.dx, rule.fromHeading ? kTitleBottom : B - kSignatureUnderBody, rule.dx, B - rule.bottomUnderB);
 
-    for (int i = 1; i <= n; ++i) {
-        const CDXFProfileSteelRow& row = plan.Row(i);
-        const double dy = kFirstRowTextY - kRowHeight * i;
-        pen.Text(kPositionX, dy, kRowTextHeight, DXFFormatC("%d", i), 1, 1);
-        pen.Text(kCountX, dy, kRowTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
-        pen.Text(kProfileX, dy, kRowTextHeight, row.m_profile, 1, 1);
-        pen.Text(kLengthX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(row.m_length), 1, 1);
-        pen.Text(kMetresX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(plan.RowMetres(i)), 1, 1);
-        pen.Text(kUnitWeightX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(row.m_unitWeight), 1, 1);
-        pen.Text(kTotalX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(plan.RowWeight(i)), 1, 1);
-        pen.Text(kMaterialX, dy, kRowTextHeight, row.m_material, 1, 1);
-        pen.Text(kRemarksX, dy, kRowTextHeight, row.m_remarks, 1, 1);
-    }
+        for (int i = 1; i <= n; ++i) {
+            const CDXFProfileSteelRow& row = plan.Row(i);
+            const double dy = kFirstRowTextY - kRowHeight * i;
+            pen.Text(kPositionX, dy, kRowTextHeight, DXFFormatC("%d", i), 1, 1);
+            pen.Text(kCountX, dy, kRowTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
+            pen.Text(kProfileX, dy, kRowTextHeight, row.m_profile, 1, 1);
+            pen.Text(kLengthX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(row.m_length), 1, 1);
+            pen.Text(kMetresX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(plan.RowMetres(i)), 1, 1);
+            pen.Text(kUnitWeightX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(row.m_unitWeight), 1, 1);
+            pen.Text(kTotalX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(plan.RowWeight(i)), 1, 1);
+            pen.Text(kMaterialX, dy, kRowTextHeight, row.m_material, 1, 1);
+            pen.Text(kRemarksX, dy, kRowTextHeight, row.m_remarks, 1, 1);
+        }
 
-    for (const DXFSheetLabel& label : kHeadings)
-        pen.Text(label);
-    for (const TotalsRow& label : kSignatureLabels)
-        pen.Text(kSignatureLabelX, B - label.underBody, kHeadingHeight, label.label, 0, 4);
-    pen.Text(kTitle.dx, kTitle.dy, kTitle.height, plan.Title(), kTitle.horizontal, kTitle.vertical);
+        for (const DXFSheetLabel& label : kHeadings)
+            pen.Text(label);
+        for (const TotalsRow& label : kSignatureLabels)
+            pen.Text(kSignatureLabelX, B - label.underBody, kHeadingHeight, label.label, 0, 4);
+        pen.Text(kTitle.dx, kTitle.dy, kTitle.height, plan.Title(), kTitle.horizontal, kTitle.vertical);
 
-    // Allowance and grand total come from the unrounded sum, so the printed three may differ in the last digit.
-    pen.Text(kTotalsValueX, B - kTotalsRows[0].underBody, kRowTextHeight, CDXFProfilePlan::NumberText(plan.Total()), 1, 1);
-    for (const TotalsRow& row : kTotalsRows)
-        pen.Text(kTotalsLabelX, B - row.underBody, kRowTextHeight, row.label, 1, 1);
-    pen.Text(kTotalsValueX, B - kTotalsRows[1].underBody, kRowTextHeight, CDXFProfilePlan::NumberText(plan.Allowance()),
-             1, 1);
-    pen.Text(kTotalsValueX, B - kTotalsRows[2].underBody, kRowTextHeight,
-             CDXFProfilePlan::NumberText(plan.WithAllowance()), 1, 1);
+        // Allowance and grand total come from the unrounded sum, so the printed three may differ in the last digit.
+        pen.Text(kTotalsValueX, B - kTotalsRows[0].underBody, kRowTextHeight, CDXFProfilePlan::NumberText(plan.Total()), 1, 1);
+        for (const TotalsRow& row : kTotalsRows)
+            pen.Text(kTotalsLabelX, B - row.underBody, kRowTextHeight, row.label, 1, 1);
+        pen.Text(kTotalsValueX, B - kTotalsRows[1].underBody, kRowTextHeight, CDXFProfilePlan::NumberText(plan.Allowance()),
+                 1, 1);
+        pen.Text(kTotalsValueX, B - kTotalsRows[2].underBody, kRowTextHeight,
+                 CDXFProfilePlan::NumberText(plan.WithAllowance()), 1, 1);
 
-    pen.Text(0, F - kClassUnderFrame, kRowTextHeight, "KLASA KONSTRUKCJI STALOWEJ " + structureClass, 0, 1);
-    pen.Text(0, F - kMaterialsUnderFrame, kRowTextHeight, "STAL PROFILOWA " + plan.MaterialList(), 0, 1);
+        pen.Text(0, F - kClassUnderFrame, kRowTextHeight, "KLASA KONSTRUKCJI STALOWEJ " + structureClass, 0, 1);
+        pen.Text(0, F - kMaterialsUnderFrame, kRowTextHeight, "STAL PROFILOWA " + plan.MaterialList(), 0, 1);
 
-    return CDXFDoublePoint(kWidth * s * s, (-F + kSizeUnderFrame) * s * s);
-} catch (...) {
-    CDXFDrawing::Recover(m_drawing);
-    return CDXFDoublePoint();
+        return CDXFDoublePoint(kWidth * s * s, (-F + kSizeUnderFrame) * s * s);
+    });
 }

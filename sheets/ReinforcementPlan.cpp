@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -67,8 +70,9 @@ void SmoothGradesFirst(CString* names, int grades)
 
 }  // namespace
 
-CDXFReinforcementPlan::CDXFReinforcementPlan(const CDXFReinforcementRows& bookkeeping, int a, int b)
-    : m_rows(&bookkeeping.Rows())
+CDXFReinforcementPlan::CDXFReinforcementPlan(const CDXFReinforcementRows& bookkeeping, int a, int b,
+                                             const CDXFReinforcementOptions& options)
+    : m_rows(&bookkeeping.Rows()), m_options(options)
 {
     const std::vector<CDXFReinforcingSteelRow>& rows = *m_rows;
     const int n = static_cast<int>(rows.size());
@@ -95,7 +99,7 @@ CDXFReinforcementPlan::CDXFReinforcementPlan(const CDXFReinforcementRows& bookke
 
     // Each group's distinct diameters (its grade matched ignoring case), ascending; of equal ones (0 and -0)
     // the first entered stands for all. The first row that brings one more than the group has columns
-    // for is noted.
+    // for is noted, unless wide groups give it one.
     for (int g = 1; g <= G; ++g) {
         std::vector<double>& diameters = m_diameters[g - 1];
         std::set<double> seen;
@@ -103,15 +107,17 @@ CDXFReinforcementPlan::CDXFReinforcementPlan(const CDXFReinforcementRows& bookke
             const CDXFReinforcingSteelRow& row = rows[static_cast<size_t>(i)];
             if (row.m_grade.CompareNoCase(m_names[g - 1]) == 0 && seen.insert(row.m_diameter).second) {
                 diameters.push_back(row.m_diameter);
-                if (static_cast<int>(diameters.size()) == k + 1)
+                if (static_cast<int>(diameters.size()) == k + 1 && !options.wideGroups)
                     m_notes.push_back({CDXFBarFault::TooManyDiameters, i + 1, g});
             }
         }
         DXFSheetSort(diameters.data(), static_cast<int>(diameters.size()));
         m_smooth[g - 1] = Smooth(m_names[g - 1]);
+        m_width[g - 1] = options.wideGroups ? std::max(k, static_cast<int>(diameters.size())) : k;
     }
 
-    // The group (grade matched exactly) and column of each row; only the first k diameters have one.
+    // The group (grade matched exactly) and column of each row; only the diameters the group has columns for
+    // have one.
     m_groupOf.reserve(static_cast<size_t>(n));
     m_columnOf.reserve(static_cast<size_t>(n));
     int firstOf[CDXFReinforcementRows::kMaxGrades] = {};  // the first row of each grade, spelt exactly
@@ -120,9 +126,10 @@ CDXFReinforcementPlan::CDXFReinforcementPlan(const CDXFReinforcementRows& bookke
         const CDXFReinforcingSteelRow& row = rows[static_cast<size_t>(i)];
         int g = G == 1 || row.m_grade == m_names[0] ? 1 : G == 2 || row.m_grade == m_names[1] ? 2 : 3;
         int rank = RankOf(m_diameters[g - 1], row.m_diameter);
-        m_overflow = m_overflow || rank > k;
+        const int width = m_width[g - 1];
+        m_overflow = m_overflow || rank > width;
         m_groupOf.push_back(static_cast<unsigned char>(g));
-        m_columnOf.push_back(static_cast<unsigned char>(rank <= k ? rank : 0));
+        m_columnOf.push_back(rank <= width ? rank : 0);
         for (int h = 0; h < G; ++h)
             if (firstOf[h] == 0 && row.m_grade == m_names[h])
                 firstOf[h] = i + 1;
@@ -137,16 +144,32 @@ CDXFReinforcementPlan::CDXFReinforcementPlan(const CDXFReinforcementRows& bookke
                 m_notes.push_back({CDXFBarFault::GradeCaseOnly, hLater ? firstOf[h] : firstOf[e],
                                    hLater ? firstOf[e] : firstOf[h]});
             }
+    // The rows' own marks stand in the NR column when every row has one and no two are alike; the first row
+    // that breaks this is noted, with the row whose mark it repeats.
+    if (n > 0 && !rows[0].m_mark.IsEmpty()) {
+        std::map<std::string, int> firstOfMark;
+        m_ownMarks = true;
+        for (int i = 0; i < n && m_ownMarks; ++i) {
+            const CString& mark = rows[static_cast<size_t>(i)].m_mark;
+            const auto taken = firstOfMark.emplace(std::string(mark.GetString()), i + 1);
+            if (mark.IsEmpty() || !taken.second) {
+                m_ownMarks = false;
+                m_notes.push_back({CDXFBarFault::DuplicateMark, i + 1, mark.IsEmpty() ? 0 : taken.first->second});
+            }
+        }
+    }
     std::stable_sort(m_notes.begin(), m_notes.end(),
                      [](const CDXFBarNote& x, const CDXFBarNote& y) { return x.row < y.row; });
 
     for (int g = 1; g <= G; ++g) {
         std::vector<double>& diameters = m_diameters[g - 1];
-        if (static_cast<int>(diameters.size()) > k)
-            diameters.resize(static_cast<size_t>(k));
+        if (static_cast<int>(diameters.size()) > m_width[g - 1])
+            diameters.resize(static_cast<size_t>(m_width[g - 1]));
         m_order[g - 1] = DrawingOrderOf(diameters);
+        m_metres[g - 1].assign(diameters.size(), 0.0);
+        m_unitMass[g - 1].resize(diameters.size());
         for (size_t j = 0; j < diameters.size(); ++j)
-            m_unitMass[g - 1][j] = UnitMass(diameters[j]);
+            m_unitMass[g - 1][j] = UnitMassFor(diameters[j]);
     }
 
     // Metres per column (with three grades a row of none of them is left out), then the mass per grade,
@@ -156,11 +179,13 @@ CDXFReinforcementPlan::CDXFReinforcementPlan(const CDXFReinforcementRows& bookke
         int g = GroupOf(i), j = ColumnOf(i);
         if (j == 0 || (G == 3 && g == 3 && !(row.m_grade == m_names[2])))
             continue;
-        m_metres[g - 1][j - 1] += RowMetres(i);
+        m_metres[g - 1][static_cast<size_t>(j - 1)] += RowMetres(i);
     }
+    // With the two-decimal masses a grade's mass is what its printed column masses add up to.
     for (int g = 1; g <= G; ++g)
         for (int j : m_order[g - 1])
-            m_gradeMass[g - 1] += Mass(g, j);
+            m_gradeMass[g - 1] +=
+                options.twoDecimalUnitMasses ? std::atof(MassText(Mass(g, j)).GetString()) : Mass(g, j);
 
     // Mixed steels split the diameter column: smooth on the left, ribbed on the right.
     bool anySmooth = false, anyRibbed = false;
@@ -172,9 +197,38 @@ CDXFReinforcementPlan::CDXFReinforcementPlan(const CDXFReinforcementRows& bookke
         m_position[g - 1] = !(anySmooth && anyRibbed) ? kCentre : m_smooth[g - 1] ? kLeft : kRight;
 }
 
+int CDXFReinforcementPlan::AllColumns() const
+{
+    int columns = 0;
+    for (int g = 1; g <= m_grades; ++g)
+        columns += m_width[g - 1];
+    return columns;
+}
+
+CString CDXFReinforcementPlan::Title() const
+{
+    CString title = "WYKAZ STALI ZBROJENIOWEJ";
+    if (!m_options.element.IsEmpty())
+        title += " \x96 " + m_options.element;
+    return title;
+}
+
+CString CDXFReinforcementPlan::MarkText(int i) const
+{
+    return m_ownMarks ? Row(i).m_mark : DXFFormatC("%d", i);
+}
+
 bool CDXFReinforcementPlan::Split() const
 {
     return m_position[0] != kCentre;
+}
+
+double CDXFReinforcementPlan::TotalMass() const
+{
+    double mass = 0;
+    for (int g = 1; g <= m_grades; ++g)
+        mass += m_perElement ? ElementsMass(g) : GradeMass(g);
+    return mass;
 }
 
 double CDXFReinforcementPlan::SteelMass(bool smooth) const
@@ -199,6 +253,11 @@ CString CDXFReinforcementPlan::MetresText(double metres)
 CString CDXFReinforcementPlan::MassText(double mass)
 {
     return DXFFormatC("%.2f", mass);
+}
+
+CString CDXFReinforcementPlan::UnitMassTextOf(int g, int j) const
+{
+    return m_options.twoDecimalUnitMasses ? DXFFormatC("%.2f", UnitMassOf(g, j)) : UnitMassText(UnitMassOf(g, j));
 }
 
 CString CDXFReinforcementPlan::UnitMassText(double unitMass)

@@ -47,6 +47,12 @@ bool CDXFReinforcementRows::TakeGrade(const CString& grade)
 
 CDXFRowFate CDXFReinforcementRows::Add(double diameter, double length, int count, const CString& grade)
 {
+    return Add(diameter, length, count, grade, CString());
+}
+
+CDXFRowFate CDXFReinforcementRows::Add(double diameter, double length, int count, const CString& grade,
+                                       const CString& mark)
+{
     // The row's metres as the schedule computes them; they enter the column, mass and grade totals, whose
     // sum of magnitudes bounds every total printed.
     const double metres = count * length / 100;
@@ -67,7 +73,7 @@ CDXFRowFate CDXFReinforcementRows::Add(double diameter, double length, int count
         ++m_droppedRows;
         return CDXFRowFate::FourthGrade;
     }
-    m_rows.emplace_back(diameter, length, count, grade);
+    m_rows.emplace_back(diameter, length, count, grade, mark);
     m_metreSum = sum;
     return CDXFRowFate::Added;
 }
@@ -88,15 +94,21 @@ void CDXFReinforcementRows::Reorder(const CString* names)
 }
 
 void CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade)
-try {
-    CDXFDrawing::Step step(m_drawing);
-    if (step.Refused())
-        return;
-    if (m_bars.Add(diameter, length, count, grade) == CDXFRowFate::NotFinite)
-        ReportNotFinite();
-    // Rows of a fourth grade are reported when the schedule is drawn.
-} catch (...) {
-    CDXFDrawing::Recover(m_drawing);
+{
+    CDXFDrawing::Transaction(m_drawing, [&] {
+        if (m_bars.Add(diameter, length, count, grade) == CDXFRowFate::NotFinite)
+            ReportNotFinite();
+        // Rows of a fourth grade are reported when the schedule is drawn.
+    });
+}
+
+void CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, CString grade,
+                                                     CString mark)
+{
+    CDXFDrawing::Transaction(m_drawing, [&] {
+        if (m_bars.Add(diameter, length, count, grade, mark) == CDXFRowFate::NotFinite)
+            ReportNotFinite();
+    });
 }
 
 void CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej()

@@ -107,27 +107,56 @@ struct DownRule
 const DownRule kLeftRules[] = {{0, true, true}, {0.7, false, false}};
 const DownRule kBarColumnRules[] = {{2.1, false, false}, {3.08, false, false}, {kGroupsLeft, true, false}};
 
-// The geometry of one drawing of the schedule, in table units.
+// The geometry of one drawing of the schedule, in table units. A group's left edge is counted in whole
+// columns before it is scaled, so that groups of the standard width stand exactly where they always have.
 struct Layout
 {
     explicit Layout(const CDXFReinforcementPlan& plan)
-        : grades(plan.Grades()), columns(plan.Columns()), rows(plan.Rows()), perElement(plan.PerElement() ? 1 : 0)
+        : grades(plan.Grades()), columns(plan.Columns()), rows(plan.Rows()), perElement(plan.PerElement() ? 1 : 0),
+          grandTotal(plan.Options().grandTotal)
     {
+        for (int g = 1; g <= grades; ++g) {
+            width[g - 1] = plan.ColumnsOf(g);
+            before[g] = before[g - 1] + width[g - 1];
+        }
     }
 
     int grades;   // G
-    int columns;  // k: diameter columns per grade
+    int columns;  // k: diameter columns per grade in the standard layout
     int rows;     // n
     int perElement;
+    bool grandTotal;
+    int width[CDXFReinforcementRows::kMaxGrades] = {};       // the columns of each group
+    int before[CDXFReinforcementRows::kMaxGrades + 1] = {};  // the columns left of each group
 
-    double GroupLeft(int g) const { return kGroupsLeft + (g - 1) * columns * kColumn; }
+    double GroupLeft(int g) const { return kGroupsLeft + before[g - 1] * kColumn; }
     double ColumnCentre(int g, int j) const { return GroupLeft(g) + (j - 0.5) * kColumn; }
-    double GroupCentre(int g) const { return GroupLeft(g) + columns * kColumn / 2; }
-    double Right() const { return kGroupsLeft + grades * columns * kColumn; }
+    double GroupCentre(int g) const { return GroupLeft(g) + width[g - 1] * kColumn / 2; }
+    double Right() const { return kGroupsLeft + before[grades] * kColumn; }
+    // The rules between a group's columns: three in the standard layout (the last on the group's right
+    // edge when it has three columns), one more for each further column.
+    int ColumnRules(int g) const { return width[g - 1] - columns + 3; }
     double Rule(int j) const { return kHeading - kRow * j; }
     double BarsBottom() const { return Rule(rows + kEmptyRows); }
     double Bottom() const { return Rule(rows + 9 + perElement); }
+    // The bottom of the whole table: one row lower when the mass of all grades stands under the frame.
+    double Foot() const { return grandTotal ? Bottom() - kRow : Bottom(); }
 };
+
+// The row of the mass of all grades under the frame: its own frame, its label and its value, centred
+// under the grade groups.
+void DrawGrandTotal(CDXFDrawing& drawing, CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layout& layout)
+{
+    const double W = layout.Right(), Z = layout.Bottom(), foot = layout.Foot();
+    drawing.SetCurrentColor(kSheetByLayer);
+    pen.HeavyLine(0, foot, W, foot);
+    pen.HeavyLine(0, Z, 0, foot);
+    pen.Line(kGroupsLeft, Z, kGroupsLeft, foot);
+    pen.HeavyLine(W, Z, W, foot);
+    pen.Text(kSummaryLabelX, Z - kRow / 2, kTextHeight, "MASA CA\xA3""KOWITA [kg]", 1, 1);
+    pen.Text((kGroupsLeft + W) / 2 + kTotalsShift, Z - kRow / 2, kTextHeight,
+             CDXFReinforcementPlan::MassText(plan.TotalMass()), 1, 1);
+}
 
 void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
 {
@@ -166,9 +195,10 @@ void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
         pen.Line(layout.GroupLeft(2), kGradeBand, layout.GroupLeft(2), Z);
     for (const DownRule& r : kBarColumnRules)
         down(r);
-    // Three rules in every group, also where the third falls on the next group's rule or the edge.
+    // Three rules in every group of the standard width, also where the third falls on the next group's rule
+    // or the edge.
     auto columnRules = [&](int g) {
-        for (int j = 1; j <= 3; ++j) {
+        for (int j = 1; j <= layout.ColumnRules(g); ++j) {
             double dx = layout.GroupLeft(g) + j * kColumn;
             pen.Line(dx, kDiameterBand, dx, layout.Rule(n + 8));
         }
@@ -189,7 +219,7 @@ void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
 void DrawLettering(CDXFDrawing& drawing, CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layout& layout)
 {
     const double W = layout.Right(), B = layout.BarsBottom();
-    pen.Text(0, kTitleY, drawing.GetTextHeight(), "WYKAZ STALI ZBROJENIOWEJ", 0, 1);
+    pen.Text(0, kTitleY, drawing.GetTextHeight(), plan.Title(), 0, 1);
     for (const DXFSheetLabel& label : kHeadings)
         pen.Text(label);
     pen.Text((kGroupsLeft + W) / 2 + kGroupsLabelShift, kGroupsLabelY, kTextHeight,
@@ -247,7 +277,7 @@ void DrawBarRows(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Lay
         const CDXFReinforcingSteelRow& row = plan.Row(i);
         const double dy = kRowTextY - kRow * i;
         const int g = plan.GroupOf(i);
-        pen.Text(kNumberX, dy, kTextHeight, DXFFormatC("%d", i), 1, 1);
+        pen.Text(kNumberX, dy, kTextHeight, plan.MarkText(i), 1, 1);
         pen.Text(kDiameterX[plan.PositionOf(g)], dy, kTextHeight, DXFFormatC("%.f", row.m_diameter), 1, 1);
         pen.Text(kLengthX, dy, kTextHeight, CDXFReinforcementPlan::LengthText(row.m_length), 1, 1);
         pen.Text(kCountX, dy, kTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
@@ -266,7 +296,7 @@ void DrawTotals(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layo
             const double dx = layout.ColumnCentre(g, j) + kTotalsShift;
             pen.Text(dx, B - kSummaryLabels[0].underB, kTextHeight, CDXFReinforcementPlan::MetresText(plan.Metres(g, j)), 1, 1);
             pen.Text(dx, B - kSummaryLabels[1].underB, kTextHeight,
-                     CDXFReinforcementPlan::UnitMassText(plan.UnitMassOf(g, j)), 1, 1);
+                     plan.UnitMassTextOf(g, j), 1, 1);
             pen.Text(dx, B - kSummaryLabels[2].underB, kTextHeight, CDXFReinforcementPlan::MassText(plan.Mass(g, j)), 1, 1);
         }
     }
@@ -281,47 +311,50 @@ void DrawTotals(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layo
 
 }  // namespace
 
+double CDXFReinforcementPlan::Width() const
+{
+    return Layout(*this).Right();
+}
+
 CDXFReinforcementPlan CDXFUtils::PlanWykazuStaliZbrojeniowej(int a, int b) const
 {
-    return CDXFReinforcementPlan(m_bars, a, b);
+    return CDXFReinforcementPlan(m_bars, a, b, m_barOptions);
 }
 
 CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CString concrete, double s, int a, int b)
-try {
-    CDXFDrawing::Step step(m_drawing);
-    if (step.Refused())
-        return CDXFDoublePoint();
-    if (!m_drawing)
-        return CDXFDoublePoint();
-    CDXFDrawing& drawing = *m_drawing;
-    CDXFSheetPen pen(drawing, x, y, s);
-    const CDXFReinforcementPlan plan(m_bars, a, b);
-    const Layout layout(plan);
+{
+    return CDXFDrawing::Transaction(m_drawing, [&] {
+        if (!m_drawing)
+            return CDXFDoublePoint();
+        CDXFDrawing& drawing = *m_drawing;
+        CDXFSheetPen pen(drawing, x, y, s);
+        const CDXFReinforcementPlan plan(m_bars, a, b, m_barOptions);
+        const Layout layout(plan);
 
-    DrawRulings(drawing, pen, layout);
-    DrawLettering(drawing, pen, plan, layout);
-    DrawBarSigns(drawing, pen, plan, layout);
-    DrawBarRows(pen, plan, layout);
-    DrawTotals(pen, plan, layout);
+        DrawRulings(drawing, pen, layout);
+        DrawLettering(drawing, pen, plan, layout);
+        DrawBarSigns(drawing, pen, plan, layout);
+        DrawBarRows(pen, plan, layout);
+        DrawTotals(pen, plan, layout);
+        if (layout.grandTotal)
+            DrawGrandTotal(drawing, pen, plan, layout);
 
-    const double Z = layout.Bottom();
-    pen.Text(0, Z - kConcreteUnderZ, drawing.GetTextHeight(), "BETON KONSTRUKCYJNY " + concrete, 0, 1);
-    pen.Text(0, Z - kSteelUnderZ, drawing.GetTextHeight(), "STAL ZBROJENIOWA " + plan.SteelList(), 0, 1);
+        const double Z = layout.Foot();
+        pen.Text(0, Z - kConcreteUnderZ, drawing.GetTextHeight(), "BETON KONSTRUKCYJNY " + concrete, 0, 1);
+        pen.Text(0, Z - kSteelUnderZ, drawing.GetTextHeight(), "STAL ZBROJENIOWA " + plan.SteelList(), 0, 1);
 
-    // A schedule must not pass for complete when it is not.
-    if (plan.Overflow())
-        drawing.Raise(DXFMessageId::TooManyDiameters);
-    if (m_bars.DroppedRows() > 0)
-        drawing.Raise(DXFMessageId::FourthGrade);
+        // A schedule must not pass for complete when it is not.
+        if (plan.Overflow())
+            drawing.Raise(DXFMessageId::TooManyDiameters);
+        if (m_bars.DroppedRows() > 0)
+            drawing.Raise(DXFMessageId::FourthGrade);
 
-    // The grade names keep the drawing's order (smooth grades first), as a second drawing lists them; the
-    // grades themselves are kept, so that a row added after this drawing finds its grade again.
-    CString names[CDXFReinforcementRows::kMaxGrades];
-    for (int g = 1; g <= plan.Grades(); ++g)
-        names[g - 1] = plan.Grade(g);
-    m_bars.Reorder(names);
-    return CDXFDoublePoint(layout.Right() * s * s, (-Z + kSizeUnderZ) * s * s);
-} catch (...) {
-    CDXFDrawing::Recover(m_drawing);
-    return CDXFDoublePoint();
+        // The grade names keep the drawing's order (smooth grades first), as a second drawing lists them; the
+        // grades themselves are kept, so that a row added after this drawing finds its grade again.
+        CString names[CDXFReinforcementRows::kMaxGrades];
+        for (int g = 1; g <= plan.Grades(); ++g)
+            names[g - 1] = plan.Grade(g);
+        m_bars.Reorder(names);
+        return CDXFDoublePoint(layout.Right() * s * s, (-Z + kSizeUnderZ) * s * s);
+    });
 }

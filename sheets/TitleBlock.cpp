@@ -75,40 +75,36 @@ const TitleValue kValues[] = {
 }  // namespace
 
 CDXFDoublePoint CDXFUtils::RysujTabeleGlowna(double x, double y, double s)
-try {
-    CDXFDrawing::Step step(m_drawing);
-    if (step.Refused())
-        return CDXFDoublePoint();
-    if (!m_drawing)
-        return CDXFDoublePoint();
-    CDXFDrawing& drawing = *m_drawing;
-    CDXFSheetPen pen(drawing, x, y, s);
+{
+    return CDXFDrawing::Transaction(m_drawing, [&] {
+        if (!m_drawing)
+            return CDXFDoublePoint();
+        CDXFDrawing& drawing = *m_drawing;
+        CDXFSheetPen pen(drawing, x, y, s);
 
-    drawing.SetCurrentColor(kSheetByLayer);
-    long textColor = drawing.GetCurrentColor();
+        drawing.SetCurrentColor(kSheetByLayer);
+        long textColor = drawing.GetCurrentColor();
 
-    drawing.SetCurrentColor(kSheetHeavyColor);
-    pen.Rectangle(0, -kHeight, kWidth, 0);
-    for (const DXFSheetRule& rule : kColumnRules)
-        pen.Line(rule);
+        drawing.SetCurrentColor(kSheetHeavyColor);
+        pen.Rectangle(0, -kHeight, kWidth, 0);
+        for (const DXFSheetRule& rule : kColumnRules)
+            pen.Line(rule);
 
-    drawing.SetCurrentColor(kSheetByLayer);
-    for (const DXFSheetRule& rule : kThinRules)
-        pen.Line(rule);
+        drawing.SetCurrentColor(kSheetByLayer);
+        for (const DXFSheetRule& rule : kThinRules)
+            pen.Line(rule);
 
-    drawing.SetCurrentColor(kSheetHeavyColor);
-    for (const DXFSheetRule& rule : kHeavyRules)
-        pen.Line(rule);
+        drawing.SetCurrentColor(kSheetHeavyColor);
+        for (const DXFSheetRule& rule : kHeavyRules)
+            pen.Line(rule);
 
-    drawing.SetCurrentColor(textColor);
-    for (const DXFSheetLabel& label : kLabels)
-        pen.Text(label);
-    for (const TitleValue& value : kValues)
-        pen.Text(value.dx, value.dy, value.height, m_titleTexts[value.text - 1], value.horizontal, value.vertical);
+        drawing.SetCurrentColor(textColor);
+        for (const DXFSheetLabel& label : kLabels)
+            pen.Text(label);
+        for (const TitleValue& value : kValues)
+            pen.Text(value.dx, value.dy, value.height, m_titleTexts[value.text - 1], value.horizontal, value.vertical);
 
-    // Callers take the size multiplied by the scale once more.
-    return CDXFDoublePoint(kWidth * s * s, kHeight * s * s);
-} catch (...) {
-    CDXFDrawing::Recover(m_drawing);
-    return CDXFDoublePoint();
+        // Callers take the size multiplied by the scale once more.
+        return CDXFDoublePoint(kWidth * s * s, kHeight * s * s);
+    });
 }

@@ -51,6 +51,12 @@ double CDXFReinforcementPlan::UnitMass(double diameter)
     return entry ? entry->mass : 0;
 }
 
+double CDXFReinforcementPlan::TwoDecimalUnitMass(double diameter)
+{
+    const UnitMassEntry* entry = Find(diameter);
+    return !entry ? 0 : entry->table2Rounded > 0 ? entry->table2Rounded : entry->table2;
+}
+
 std::vector<double> CDXFReinforcementPlan::TableUnitMasses(double diameter)
 {
     const UnitMassEntry* entry = Find(diameter);

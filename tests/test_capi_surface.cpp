@@ -55,7 +55,9 @@ std::vector<Function> HeaderFunctions()
 std::set<std::string> PublicOperations(const std::string& header, const std::string& cls)
 {
     const std::string text = dxftest::ReadFile(kRoot + "/include/dxfdrawing/" + header);
-    const std::string::size_type begin = text.find("class DXFDRAWING_API " + cls + "\n");
+    std::string::size_type begin = text.find("class DXFDRAWING_API " + cls + "\n");
+    if (begin == std::string::npos)
+        begin = text.find("class DXFDRAWING_API " + cls + " : ");  // one with a base
     EXPECT_NE(std::string::npos, begin) << cls;
     std::set<std::string> names;
     bool isPublic = false;
@@ -98,7 +100,7 @@ TEST(CInterface, EveryPublicOperationHasAFunction)
     }
     std::set<std::string> operations = PublicOperations("CDXFDrawing.h", "CDXFDrawing");
     const std::set<std::string> tables = PublicOperations("CDXFUtils.h", "CDXFUtils");
-    EXPECT_EQ(12u + 1u, tables.size()) << "the twelve table operations (nine that draw or enter, three that give "
+    EXPECT_EQ(13u + 1u, tables.size()) << "the thirteen table operations (ten that draw or enter, three that give "
                                            "a schedule's plan or rows) and the constructor";
     for (const std::string& op : tables) {
         // The drawing forwards each table operation to its own tables: the C function names the tables'.

@@ -159,6 +159,16 @@ TEST(DxfsheetRebar, TheEngineersFilesGiveTheSameSchedule)
          "4,12,180,12,B500SP,19.18,21.60\n"},
         {"UTF-16, little end first", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "", Utf16(utf8Csv, false)},
         {"UTF-16, big end first", "rebar", "wykaz.csv", {}, 1, DefaultRebar, "", Utf16(utf8Csv, true)},
+        // Cells copied from a spreadsheet program: tabs between them, decimal commas, empty cells kept as
+        // tabs, a quoted cell with a tab and a line end in it, CR LF after every row.
+        {"cells copied from Excel", "rebar", "wklejone.txt", {}, 1, DefaultRebar, "",
+         "Nr\t\xC5\x9Arednica [mm]\tD\xC5\x82ugo\xC5\x9B\xC4\x87 [cm]\tIlo\xC5\x9B\xC4\x87 [szt]\tStal\tUwagi\r\n"
+         "1\t12\t350\t8\tB500SP\t\"dolne,\tpod\xC5\x82u\xC5\xBCne\r\nwiersz 2\"\r\n2\t8\t120,5\t20\tSt0S\t\r\n"
+         "3\t16\t600\t4\tB500SP\t\r\n4\t12\t180\t12\tB500SP\t\"\"\r\n"},
+        {"cells copied from a sheet without line end after the last row", "rebar", "wklejone.txt", {}, 1,
+         DefaultRebar, "",
+         "\xC5\x9Arednica\tD\xC5\x82ugo\xC5\x9B\xC4\x87 (cm)\tIlo\xC5\x9B\xC4\x87\tStal\n12\t350\t8\tB500SP\n8\t120.5\t20\tSt0S\n"
+         "16\t600\t4\tB500SP\n12\t180\t12\tB500SP"},
     };
     for (const Case& c : cases)
         ExpectSameAsLibrary(c);

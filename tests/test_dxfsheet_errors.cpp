@@ -151,6 +151,27 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
         {"thousands or decimals in a file of decimal commas", "rebar", "diameter;length;count;grade\n12;1.250;2;B500SP\n", {},
          "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"1.250\", which reads as "
          "1250 (the \".\" a thousands separator) or as 1.250 (a decimal point); write 1250 or 1,250, whichever is meant"},
+        {"thousands or decimals, where the file shows both marks", "rebar",
+         "fi,l [cm],n,stal,masa [kg]\n12,\"1,250\",2,B500SP,22.20\n16,250,2,B500SP,\"7,89\"\n", {},
+         "bars.csv, line 2, column 2 (l [cm]): expected a bar length in cm greater than 0, got \"1,250\", which reads "
+         "as 1250 (the \",\" a thousands separator) or as 1.250 (a decimal comma); write 1250 or 1.250, whichever is "
+         "meant"},
+        {"an element's name outside code page 1250", "rebar", "fi,l [cm],n,stal,element\n12,100,2,B500SP,B\xD0\xB6\n", {},
+         "bars.csv, line 2, column 5 (element): the character \"\xD0\xB6\" (U+0436) cannot be written in code page 1250"},
+        {"a mark outside code page 1250", "rebar", "Nr,fi,l [cm],n,stal\n1\xD0\xB6,12,100,2,B500SP\n", {},
+         "bars.csv, line 2, column 1 (Nr): the character \"\xD0\xB6\" (U+0436) cannot be written in code page 1250"},
+        {"a fourth grade in an element", "rebar",
+         "fi,l [cm],n,stal,element\n12,100,2,A,B-1\n12,100,2,B,B-1\n12,100,2,C,B-2\n12,100,2,C,B-1\n12,100,2,D,B-1\n", {},
+         "bars.csv, line 6, column 4 (stal): a fourth steel grade, \"D\"; a schedule holds three of the element B-1: A, B "
+         "and C"},
+        {"a length in another unit", "rebar", Bars("12,120 mm,2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"120 mm\", which is in "
+         "mm, while the column is in cm"},
+        {"a count in another unit", "rebar", "fi;l [cm];n;stal\n12;120;2 kg;B500SP\n", {},
+         "bars.csv, line 2, column 3 (n): expected a whole number of bars, 1 or more, got \"2 kg\", which is in kg, "
+         "while the column is in szt"},
+        {"a word after a number that is no unit", "rebar", Bars("12,120 abc,2,B500SP\n"), {},
+         "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"120 abc\""},
         {"a blank out of the groups of three", "rebar", Bars("12,12 50,2,B500SP\n"), {},
          "bars.csv, line 2, column 2 (length): expected a bar length in cm greater than 0, got \"12 50\"; write it without "
          "a thousands separator"},
@@ -168,6 +189,10 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          "bars.csv, line 2, column 4: the quote that opens this field is never closed"},
         {"text after the closing quote", "rebar", Bars("12,100,2,\"B500\"SP\n"), {},
          "bars.csv, line 2, column 4: text after the closing quote; expected ',' or the end of the line"},
+        {"text after the closing quote in pasted cells", "rebar", "diameter\tlength\tcount\tgrade\n12\t100\t2\t\"B500\"SP\n", {},
+         "bars.csv, line 2, column 4: text after the closing quote; expected a tab or the end of the line"},
+        {"an empty pasted cell before a quoted one", "rebar", "diameter\tlength\tcount\tgrade\n12\t\t\"2\"\tB500SP\n", {},
+         "bars.csv, line 2, column 2 (length): no value; expected a bar length in cm greater than 0"},
         {"quote inside a field", "rebar", Bars("12,100,2,B5\"00\n"), {},
          "bars.csv, line 2, column 4: a quote inside a field that does not begin with one; quote the whole field "
          "and double the quote inside"},
@@ -178,14 +203,6 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
         {"grades differing in letter case", "rebar", Bars("12,100,2,B500SP\n12,100,2,b500sp\n"), {},
          "bars.csv, line 3, column 4 (grade): the grade \"b500sp\" differs from \"B500SP\" (line 2) only in letter "
          "case; write both alike"},
-        {"fifth diameter of a grade", "rebar",
-         Bars("8,1,1,A\n10,1,1,A\n8,1,1,A\n12,1,1,A\n14,1,1,A\n16,1,1,A\n"), {},
-         "bars.csv, line 7, column 1 (diameter): a fifth diameter (16 mm) for the grade A; the schedule has 4 "
-         "diameter columns per grade"},
-        {"fourth diameter when three grades", "rebar",
-         Bars("8,1,1,A\n10,1,1,A\n12,1,1,A\n14,1,1,A\n16,1,1,B\n8,1,1,C\n"), {},
-         "bars.csv, line 5, column 1 (diameter): a fourth diameter (14 mm) for the grade A; the schedule has 3 "
-         "diameter columns per grade when it holds three grades"},
         {"more bars than a list may have", "rebar", Bars(Repeated("12,100,2,B500SP\n", 100001)), {},
          "bars.csv, line 100002: more than 100000 bars; split the list into schedules of at most that many rows"},
     };
@@ -594,7 +611,7 @@ TEST(DxfsheetErrors, ABadCommandLineExitsWithTwoAndSaysWhatWasMeant)
                      "profiles and sheet"},
         {{"rebar", "bars.csv", "-o", "out.dxf", "-x"},
          "unknown option -x for rebar; its options are -o, --output, --png, --pdf, --svg, --paper, --picture-scale, --strict, --encoding, --sheet, --at, "
-         "--scale, --r14, --concrete, --elements and --help"},
+         "--scale, --r14, --concrete, --elements, --total, --table-unit-masses and --help"},
     };
     const std::string folder = Folder("usage");
     for (const Case& c : cases) {

@@ -102,12 +102,14 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
         {"a wrong unit mass", "rebar", Bar("53,28", "60", "0,98"),
          {At(8) + " (Masa jednostkowa [kg/m]): the unit mass 0,98 kg/m differs from 0.888 kg/m, which the schedule "
                   "takes for bar 1 (12 mm, 1500 cm, count 4)"}},
-        {"positions out of order", "rebar", Bar("53,28") + "3;8;800;10;St0S;;;\n4;8;100;1;St0S;;;\n",
-         {"bars.csv, line 3, column 1 (Nr): the position \"3\" is number 2 in the schedule, which numbers its rows "
-          "1, 2, 3 ... in the order they come"}},
-        {"a position that is no number", "rebar", "Poz.,fi,l [cm],n,stal\n1a,12,100,2,B500SP\n",
-         {"bars.csv, line 2, column 1 (Poz.): the position \"1a\" is number 1 in the schedule, which numbers its rows "
-          "1, 2, 3 ... in the order they come"}},
+        {"the engineer's own marks, out of order and with letters", "rebar",
+         Bar("53,28") + "3;8;800;10;St0S;;;\n4a;8;100;1;St0S;;;\n", {}},
+        {"marks numbered per element, alike", "rebar", Bar("53,28") + "2;8;800;10;St0S;;;\n1;8;100;1;St0S;;;\n",
+         {"bars.csv, line 4, column 1 (Nr): the mark \"1\" is also that of line 2; the schedule numbers its rows 1, 2, "
+          "3 ... in the order they come"}},
+        {"a row without the mark the others have", "rebar", "Poz.,fi,l [cm],n,stal\n1a,12,100,2,B500SP\n,12,120,2,B500SP\n",
+         {"bars.csv, line 3, column 1 (Poz.): no mark, while the rows before have one; the schedule numbers its rows 1, "
+          "2, 3 ... in the order they come"}},
         {"a length without a unit", "rebar", "fi,d\xC5\x82.,szt.,stal\n12,100,2,B500SP\n",
          {"bars.csv, line 1, column 2 (d\xC5\x82.): no unit given; the lengths are read as cm"}},
         {"a column the schedule has not", "rebar", "fi,l [cm],n,stal,Kolor,\n12,100,2,B500SP,dolne,\n",
@@ -120,6 +122,32 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
          {"bars.csv, line 1: not read: what stands above the header (line 3)"}},
         {"a total under the bars", "rebar", "fi;l [cm];n;stal;masa\n12;100;2;B500SP;1,78\n;;;Razem;1,78\n",
          {"bars.csv, line 3: not read: a row without diameter, length and count (a total, or a note?)"}},
+        // 12 mm, 2 m: 1.78 kg; 16 mm, 10 m: 15.78 kg; 17.56 kg and 12 m together.
+        {"a totals row that agrees", "rebar",
+         "fi;l [cm];n;stal;masa [kg];dl. calk. [m]\n12;100;2;B500SP;1,78;2\n16;250;4;B500SP;15,78;10\nRazem;;;;17,56;12\n",
+         {"bars.csv, line 4: not read: a row of totals (\"Razem\")"}},
+        {"a totals row that does not", "rebar",
+         "fi;l [cm];n;stal;masa [kg];dl. calk. [m]\n12;100;2;B500SP;1,78;2\n16;250;4;B500SP;15,78;10\nRazem;;;;17,80;12,5\n",
+         {"bars.csv, line 4: not read: a row of totals (\"Razem\")",
+          "bars.csv, line 4, column 5 (masa [kg]): the total mass 17,80 kg differs from 17.56 kg, which the schedule "
+          "computes for the 2 bars above it",
+          "bars.csv, line 4, column 6 (dl. calk. [m]): the total length 12,5 m differs from 12.00 m, which the schedule "
+          "computes for the 2 bars above it"}},
+        {"a subtotal per element, each of the bars since the one before", "rebar",
+         "fi;l [cm];n;stal;masa [kg]\n12;100;2;B500SP;1,78\n;;;Suma:;1,78\n16;250;4;B500SP;15,78\n;;;Suma:;15,87\n",
+         {"bars.csv, line 3: not read: a row without diameter, length and count (a total, or a note?)",
+          "bars.csv, line 5: not read: a row without diameter, length and count (a total, or a note?)",
+          "bars.csv, line 5, column 5 (masa [kg]): the total mass 15,87 kg differs from 15.78 kg, which the schedule "
+          "computes for the 1 bar above it"}},
+        {"an element's count of identical elements given twice", "rebar",
+         "fi;l [cm];n;stal;element;liczba element\xC3\xB3w\n12;100;2;B500SP;B-1;2\n12;120;2;B500SP;B-1;3\n",
+         {"bars.csv, line 3, column 6 (liczba element\xC3\xB3w): the element \"B-1\" has 2 identical elements (line 2); "
+          "this row's 3 is left out"}},
+        {"rows without an element", "rebar", "fi;l [cm];n;stal;belka\n12;100;2;B500SP;B-1\n12;120;2;B500SP;\n",
+         {"bars.csv, line 3, column 5 (belka): no element named; the rows without one are the element \"bars\", named "
+          "after the sheet"}},
+        {"marks alike in two elements, each its own", "rebar",
+         "Nr;fi;l [cm];n;stal;element\n1;12;100;2;B500SP;B-1\n2;12;120;2;B500SP;B-1\n1;16;100;2;B500SP;B-2\n", {}},
         {"known grades", "rebar", "fi,l [cm],n,stal\n12,100,2,RB500W\n8,100,2,A-IIIN\n10,100,2,st3sx\n", {}},
         {"more known grades", "rebar", "fi,l [cm],n,stal\n12,100,2,BSt500S\n8,100,2,34GS\n10,100,2,18G2-b\n", {}},
         {"grades that look smooth", "rebar", "fi,l [cm],n,stal\n12,100,2,St0S-b\n8,100,2,S235JR\n10,100,2,St3SX-b\n",
@@ -148,6 +176,24 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
         {"a length the schedule cannot print", "rebar", "fi;l [cm];n;stal\n12;120,5;2;B500SP\n12;121;2;B500SP\n",
          {"bars.csv, line 2, column 2 (l [cm]): the length 120,5 cm is not a whole centimetre; the schedule prints it as "
           "120, while the totals take 120.5"}},
+        {"grades that differ in blanks or punctuation", "rebar",
+         "fi,l [cm],n,stal\n12,100,2,B500SP\n12,100,2,B500 SP\n10,100,2,B500-SP\n8,100,2,B500 SP\n",
+         {"bars.csv, line 3, column 4 (stal): the grade \"B500 SP\" differs from \"B500SP\" (line 2) only in blanks or "
+          "punctuation, so the schedule gives it a group of its own; write both alike",
+          "bars.csv, line 4, column 4 (stal): the grade \"B500-SP\" differs from \"B500SP\" (line 2) only in blanks or "
+          "punctuation, so the schedule gives it a group of its own; write both alike"}},
+        // 12 mm, 25 m: 22.20 kg; 16 mm, 5 m: 7.89 kg. A mass that disagreed would show a misread length.
+        {"units in the cells, as a list saved as displayed", "rebar",
+         "fi;l [cm];n;stal;masa [kg]\n12 mm;1 250 cm;2 szt.;B500SP;22,20 kg\n16mm;250cm;2szt;B500SP;\"7,89 kg\"\n", {}},
+        {"a checked mass in another unit", "rebar", "fi;l [cm];n;stal;masa [kg]\n12;1250;2;B500SP;0,888 kg/m\n",
+         {"bars.csv, line 2, column 5 (masa [kg]): the mass \"0,888 kg/m\" is in kg/m, while the column is in kg, so it "
+          "is not checked"}},
+        {"a thousands comma, by the file's decimal points", "rebar",
+         "fi,l [cm],n,stal,masa [kg]\n12,\"1,250\",2,B500SP,22.20\n16,250,2,B500SP,7.89\n", {}},
+        {"a thousands point, by the file's decimal commas", "rebar",
+         "fi;l [cm];n;stal;masa [kg]\n12;1.250;2;B500SP;22,20\n16;250;2;B500SP;7,89\n", {}},
+        {"a thousands comma in a file of ; and decimal points", "rebar",
+         "fi;l [cm];n;stal;masa [kg]\n12;1,250;2;B500SP;22.20\n16;250;2;B500SP;7.89\n", {}},
         {"no concrete class", "rebar", "fi,l [cm],n,stal\n12,100,2,B500SP\n",
          {"bars.csv: no concrete class given (--concrete C30/37 gives one); the line \"BETON KONSTRUKCYJNY\" under the "
           "schedule is left as it stands"},
@@ -253,17 +299,18 @@ TEST(DxfsheetWarnings, HintsComeFromTheLibrarysPlan)
     ExpectWarnings({"neither smooth nor ribbed", "rebar", "fi,l [cm],n,stal\n12,100,2,XYZ\n",
                     {"bars.csv, line 2, column 4 (stal): the grade \"XYZ\" is neither a smooth grade (" + list +
                      ") nor a known ribbed one; it is drawn as ribbed steel"}});
-    // A grade fills its columns with one diameter each; one more is refused with the plan's count.
+    // A grade fills its columns with one diameter each; one more widens its group, and the line that says
+    // what was written says so once.
     const int columns = CDXFReinforcementPlan::ColumnsPerGrade(1);
     const std::vector<double>& diameters = CDXFReinforcementPlan::Diameters();
-    std::string bars = "fi,l [cm],n,stal\n";
+    std::string bars;
     for (int j = 0; j <= columns; ++j)
         bars += Millimetres(diameters[static_cast<size_t>(j)]) + ",100,2,B500SP\n";
     const std::string folder = Folder("columns");
-    WriteFile(folder + "/bars.csv", bars);
+    WriteFile(folder + "/bars.csv", "fi,l [cm],n,stal\n" + bars + bars);
     RunResult run = RunDxfsheet({"rebar", "bars.csv", "-o", "out.dxf", "--concrete", "C25/30"}, folder);
-    EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("; the schedule has " + std::to_string(columns) + " diameter columns per grade\n"),
-              std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "dxfsheet: wrote out.dxf: " + std::to_string(2 * (columns + 1)) + " bars read from bars.csv "
+                       "(B500SP: " + std::to_string(columns + 1) + " diameter columns, wider than the standard " +
+                       std::to_string(columns) + "); no warnings\n");
 }

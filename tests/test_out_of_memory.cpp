@@ -138,6 +138,15 @@ const Call kCalls[] = {
      [](CDXFDrawing& d) { d.RysujWykazStaliZbrojeniowej(0, -40, "C25/30", 1, 1, 2); }},
 };
 
+// What a host reads back of a drawing's settings; a call that failed on its way leaves them all as they were.
+std::vector<std::string> Settings(CDXFDrawing& d)
+{
+    return {std::string(d.GetCurrentLayer()), std::string(d.GetCurrentStyle()),
+            std::to_string(d.GetCurrentColor()), std::to_string(d.GetCurrentHatchColor()),
+            std::to_string(d.GetCurrentLineType()), std::to_string(d.GetCurrentHatch()),
+            std::to_string(d.GetTextHeight())};
+}
+
 // A call that failed left nothing: made once more, it gives the drawing of no failure at all.
 TEST(OutOfMemory, ACallThatCannotAllocateDrawsNothingAndTellsOnce)
 {
@@ -163,10 +172,12 @@ TEST(OutOfMemory, ACallThatCannotAllocateDrawsNothingAndTellsOnce)
                     CDXFDrawing d(path.c_str(), "RYSUNEK", 7, 1);
                     Prepare(d);
                     c.before(d);
+                    const Lines settings = Settings(d);
                     FailAllocation(k);
                     c.call(d);
                     failed = Failed();
                     if (failed) {
+                        EXPECT_EQ(settings, Settings(d)) << "allocation " << k;
                         // The drawing goes on as it was; a call that cannot allocate again tells no more.
                         // A new layer always takes memory (a line may find room in the store already);
                         // its name is the host's, made before.

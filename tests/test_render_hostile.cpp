@@ -2,6 +2,7 @@
 // and a note or with a message, and leaves no temporary file behind.
 #include "DXFRender.h"
 #include "TestSupport.h"
+#include "platform/DXFPublishFile.h"
 
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -282,6 +283,46 @@ TEST(RenderHostile, APictureTakesTheUmaskWhichIsNeverChanged)
     EXPECT_EQ(HiddenFiles(folder), 0);
 }
 
+// dxfsheet's way: a new file takes the umask, a replaced one keeps its mode but a set-ID or sticky bit;
+// neither changes the umask on the way.
+TEST(RenderHostile, APublishedFileKeepsTheModeItReplacesAndNeverChangesTheUmask)
+{
+    const std::string folder = TempPath("publish_mode");
+    ::mkdir(folder.c_str(), 0777);
+    const mode_t saved = ::umask(022);
+    struct Case
+    {
+        mode_t mask;
+        int before;  // the mode of the file replaced, -1 for none
+        mode_t after;
+    };
+    for (const Case& c : {Case{022, -1, 0644}, Case{077, -1, 0600}, Case{00, -1, 0666}, Case{077, 0640, 0640},
+                          Case{022, 07750, 0750}, Case{00, 0604, 0604}}) {
+        SCOPED_TRACE(std::to_string(c.mask) + " " + std::to_string(c.before));
+        const std::string target = folder + "/sheet.dxf";
+        std::remove(target.c_str());
+        if (c.before >= 0) {
+            std::FILE* old = std::fopen(target.c_str(), "wb");
+            ASSERT_NE(old, nullptr);
+            std::fclose(old);
+            ASSERT_EQ(::chmod(target.c_str(), static_cast<mode_t>(c.before)), 0);
+        }
+        ::umask(c.mask);
+        g_umaskCalls = 0;
+        {
+            dxf::PublishFile file(target, true);
+            ASSERT_FALSE(file.Path().empty()) << file.Why();
+            EXPECT_TRUE(file.Publish()) << file.Why();
+        }
+        EXPECT_EQ(g_umaskCalls, 0);
+        struct stat st;
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+    }
+    ::umask(saved);
+    EXPECT_EQ(HiddenFiles(folder), 0);
+}
+
 extern "C" void RemoveAndDie(int signal)
 {
     DXFRenderRemoveTemporaries();
@@ -320,6 +361,102 @@ TEST(RenderHostile, AHostEndedBySignalRemovesTheTemporary)
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
         EXPECT_EQ(HiddenFiles(folder), 0);
         std::remove((folder + "/million.svg").c_str());
+    }
+}
+
+// Runs dxfrender with args (each quoted); its exit code and what it printed, both streams together.
+int RunDxfrender(const std::string& args, std::string* out)
+{
+    std::FILE* pipe = ::popen((std::string("'") + DXF_RENDER_TOOL + "' " + args + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return -1;
+    out->clear();
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out->append(buffer, got);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every option --help lists is one the command line takes, with a value of the kinds it names.
+TEST(RenderHostile, EveryOptionTheHelpListsIsTaken)
+{
+    const std::string folder = TempPath("render_command");
+    ::mkdir(folder.c_str(), 0777);
+    const std::string dxf = folder + "/plan.dxf", picture = folder + "/plan.svg";
+    {
+        CDXFDrawing d(dxf.c_str(), "0", 7, 1);
+        d.Line(0, 0, 100, 50);
+    }
+    std::string help;
+    ASSERT_EQ(RunDxfrender("--help", &help), 0) << help;
+    ASSERT_EQ(help.rfind("usage: dxfrender ", 0), 0u) << help;
+    int options = 0;
+    std::size_t at = 0;
+    while ((at = help.find("\n  -", at)) != std::string::npos) {
+        // "  --scale 1:N|N:1|S|fit   what it does": the names before the value, the value's first choice.
+        const std::string line = help.substr(at + 3, help.find('\n', at + 1) - at - 3);
+        ++at;
+        const std::string shown = line.substr(0, line.find("  "));
+        // Names joined by ", " take no value; one name may be followed by its value's choices.
+        std::vector<std::string> names;
+        std::string value;
+        if (shown.find(", ") != std::string::npos) {
+            for (std::size_t from = 0, comma; from != std::string::npos;
+                 from = comma == std::string::npos ? comma : comma + 2) {
+                comma = shown.find(", ", from);
+                names.push_back(shown.substr(from, comma == std::string::npos ? comma : comma - from));
+            }
+        } else {
+            names.push_back(shown.substr(0, shown.find(' ')));
+            if (shown.find(' ') != std::string::npos)
+                value = shown.substr(shown.find(' ') + 1);
+        }
+        value = value.substr(0, value.find('|'));
+        // A number for a placeholder: 5 mm of margin, 50 for N (1:50, 50 dpi).
+        if (value == "MM")
+            value = "5";
+        for (std::size_t n; (n = value.find('N')) != std::string::npos;)
+            value.replace(n, 1, "50");
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name + " " + value);
+            std::string said;
+            const bool ownsHelp = name == "-h" || name == "--help";
+            const int code = RunDxfrender(name + (value.empty() ? "" : " '" + value + "'") +
+                                              (ownsHelp ? "" : " '" + dxf + "' '" + picture + "'"),
+                                          &said);
+            EXPECT_EQ(code, 0) << said;
+            EXPECT_EQ(said.find("usage:"), ownsHelp ? 0u : std::string::npos) << said;
+            ++options;
+        }
+    }
+    EXPECT_GE(options, 12) << help;
+}
+
+// A command line it cannot take ends with 2, a line that says why and the usage.
+TEST(RenderHostile, ABadCommandLineSaysWhy)
+{
+    const struct
+    {
+        const char* args;
+        const char* why;
+    } kCases[] = {
+        {"--bogus a.dxf a.svg", "unknown option --bogus"},
+        {"a.dxf a.svg --paper", "--paper takes auto|drawing|A4|A3|A2|A1|A0"},
+        {"--paper B5 a.dxf a.svg", "unknown paper B5"},
+        {"--units km a.dxf a.svg", "--units takes mm, cm or m, not km"},
+        {"--dpi many a.dxf a.svg", "--dpi takes a number"},
+        {"--margin 5mm a.dxf a.svg", "--margin takes a number"},
+        {"--scale 1:0 a.dxf a.svg", "--scale takes 1:N, N:1, a number above 0 or fit, not 1:0"},
+        {"a.dxf", "give a drawing and at least one picture"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.args);
+        std::string said;
+        EXPECT_EQ(RunDxfrender(c.args, &said), 2);
+        EXPECT_EQ(said.substr(0, said.find('\n')), std::string("dxfrender: ") + c.why);
+        EXPECT_NE(said.find("\nusage: dxfrender "), std::string::npos) << said;
     }
 }
 

@@ -18,7 +18,7 @@ CDXFReinforcementRows Rows(const std::vector<CDXFReinforcingSteelRow>& rows)
 {
     CDXFReinforcementRows taken;
     for (const CDXFReinforcingSteelRow& row : rows)
-        taken.Add(row.m_diameter, row.m_length, row.m_count, row.m_grade);
+        taken.Add(row.m_diameter, row.m_length, row.m_count, row.m_grade, row.m_mark);
     return taken;
 }
 
@@ -94,6 +94,11 @@ TEST(ReinforcementPlan, NamesTheRowsItCannotShowWhole)
          {{F::GradeCaseOnly, 2, 1}}},
         {"a diameter without a unit mass", {{9, 1, 1, "A"}, {9, 2, 1, "A"}, {11, 1, 1, "A"}},
          {{F::NoUnitMass, 1, 0}, {F::NoUnitMass, 3, 0}}},
+        {"marks of their own", {{12, 1, 1, "A", "3"}, {8, 1, 1, "A", "12a"}, {8, 2, 1, "A", "12"}}, {}},
+        {"a mark twice", {{12, 1, 1, "A", "1"}, {8, 1, 1, "A", "2"}, {8, 2, 1, "A", "1"}, {8, 3, 1, "A", "2"}},
+         {{F::DuplicateMark, 3, 1}}},
+        {"a row without a mark", {{12, 1, 1, "A", "1"}, {8, 1, 1, "A", ""}}, {{F::DuplicateMark, 2, 0}}},
+        {"no marks at all", {{12, 1, 1, "A"}, {8, 1, 1, "A"}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,6 +111,45 @@ TEST(ReinforcementPlan, NamesTheRowsItCannotShowWhole)
             EXPECT_EQ(plan.Notes()[i].other, c.notes[i].other) << i;
         }
     }
+}
+
+// The NR column prints the rows' own marks when they are all there and unlike, else it numbers the rows.
+TEST(ReinforcementPlan, PrintsTheRowsOwnMarksWhenEachIsItsOwn)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<const char*> marks;
+        std::vector<std::string> printed;
+    } cases[] = {
+        {"marks, in the list's order", {"3", "12a", "12"}, {"3", "12a", "12"}},
+        {"a mark twice", {"1", "2", "1"}, {"1", "2", "3"}},
+        {"a mark missing", {"1", "", "2"}, {"1", "2", "3"}},
+        {"no marks", {"", "", ""}, {"1", "2", "3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDXFReinforcementRows rows;
+        for (const char* mark : c.marks)
+            rows.Add(12, 100, 1, "B500SP", mark);
+        const CDXFReinforcementPlan plan(rows);
+        std::vector<std::string> printed;
+        for (int i = 1; i <= plan.Rows(); ++i)
+            printed.push_back(Text(plan.MarkText(i)));
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_EQ(plan.OwnMarks(), printed == std::vector<std::string>(c.marks.begin(), c.marks.end()));
+    }
+    // The drawing prints them in its NR column.
+    const std::string path = dxftest::TempPath("marks.dxf");
+    {
+        CDXFDrawing d(path.c_str(), "RYS", 7, 1);
+        d.DodajWierszDoTabeliStaliZbrojeniowej(12, 1500, 4, "34GS", "7");
+        d.DodajWierszDoTabeliStaliZbrojeniowej(8, 800, 10, "St0S", "7a");
+        d.RysujWykazStaliZbrojeniowej(0, 0, "C20/25", 1, 0, 1);
+    }
+    const std::vector<std::string> entities = sheettest::Entities(path);
+    EXPECT_EQ(1u, Containing(entities, sheettest::T(0.35, -1.75, 0.15, "7", 1, 1)).size());
+    EXPECT_EQ(1u, Containing(entities, sheettest::T(0.35, -2.45, 0.15, "7a", 1, 1)).size());
 }
 
 TEST(ReinforcementRows, TakeThreeGradesAndSayWhatBecameOfEachRow)
@@ -164,4 +208,30 @@ TEST(ProfilePlan, GivesTheTotalsAndTheTitleTheSchedulePrints)
         d.RysujWykazStaliProfilowej(0, 0, "II", 1);
     }
     EXPECT_EQ(Containing(sheettest::Entities(path), "[WYKAZ STALI PROFILOWEJ NR 3]").size(), 1u);
+}
+
+// The summary of several elements' schedules: per grade and diameter over all of them, each for all its
+// identical elements, smooth grades first.
+TEST(ReinforcementSummary, AddsTheElementsPerGradeAndDiameter)
+{
+    CDXFReinforcementRows first, second;
+    first.Add(12, 100, 2, "B500SP");
+    first.Add(8, 100, 1, "St0S");
+    second.Add(12, 50, 2, "B500SP");
+    second.Add(16, 100, 1, "B500SP");
+    CDXFReinforcementSummary summary;
+    summary.Add(CDXFReinforcementPlan(first));
+    summary.Add(CDXFReinforcementPlan(second, 1, 3));  // three identical elements
+    const std::vector<CDXFReinforcementSummary::Line> lines = summary.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Text(lines[0].grade), "St0S");
+    EXPECT_EQ(lines[0].metres, 1);
+    EXPECT_EQ(Text(lines[1].grade), "B500SP");
+    EXPECT_EQ(lines[1].diameter, 12);
+    EXPECT_DOUBLE_EQ(lines[1].metres, 2 + 3 * 1.0);
+    EXPECT_DOUBLE_EQ(lines[1].mass, 5 * 0.888);
+    EXPECT_EQ(lines[2].diameter, 16);
+    EXPECT_DOUBLE_EQ(lines[2].mass, 3 * 1.578);
+    EXPECT_DOUBLE_EQ(summary.GradeMass("B500SP"), 5 * 0.888 + 3 * 1.578);
+    EXPECT_DOUBLE_EQ(summary.Total(), 0.395 + 5 * 0.888 + 3 * 1.578);
 }

@@ -386,3 +386,171 @@ TEST(ReinforcementSchedule, ThreeGradesHaveRoomForThreeDiametersEach)
 }
 
 }  // namespace
+
+namespace {
+
+// A ribbed grade of five diameters beside a smooth one of two: with wide groups the ribbed group has five
+// columns, and the table is as wide as a schedule of three grades.
+TEST(ReinforcementSchedule, WideGroupHasAColumnForEachDiameter)
+{
+    Drawn r = Draw([](CDXFDrawing& d, const DrawFn& draw) {
+        CDXFReinforcementOptions wide;
+        wide.wideGroups = true;
+        d.WprowadzOpcjeWykazuStaliZbrojeniowej(wide);
+        d.DodajWierszDoTabeliStaliZbrojeniowej(8, 100, 2, "St0S");
+        d.DodajWierszDoTabeliStaliZbrojeniowej(10, 200, 1, "St0S");
+        d.DodajWierszDoTabeliStaliZbrojeniowej(25, 300, 1, "B500SP");
+        for (double diameter : {10, 12, 16, 20})
+            d.DodajWierszDoTabeliStaliZbrojeniowej(diameter, 100, diameter == 10 ? 4 : 1, "B500SP");
+        draw(0, 0, 1, 0, 0);
+    });
+    const double W = 14.77, B = -9.8, Z = -12.6, D = -2.8 * kThird;
+    const double signY = -3.5 * kThird + 0.05;
+    const std::vector<std::string> expected = {
+        L(3, 0, 0, W, 0), L(256, 0.7, -0.7, 2.1, -0.7), L(256, 4.06, -1.4 * kThird, W, -1.4 * kThird),
+        L(256, 4.06, D, W, D), L(3, 0, -1.4, W, -1.4),
+        L(256, 0, -2.1, W, -2.1), L(256, 0, -2.8, W, -2.8), L(256, 0, -3.5, W, -3.5), L(256, 0, -4.2, W, -4.2),
+        L(256, 0, -4.9, W, -4.9), L(256, 0, -5.6, W, -5.6), L(256, 0, -6.3, W, -6.3), L(256, 0, -7, W, -7),
+        L(256, 0, -7.7, W, -7.7), L(256, 0, -8.4, W, -8.4), L(256, 0, -9.1, W, -9.1), L(3, 0, B, W, B),
+        L(256, 0, -10.5, W, -10.5), L(256, 0, -11.2, W, -11.2), L(3, 0, -11.9, W, -11.9), L(3, 0, Z, W, Z),
+        L(3, 0, 0, 0, Z), L(256, 0.7, 0, 0.7, B), L(256, 8.82, -1.4 * kThird, 8.82, Z),
+        L(256, 2.1, 0, 2.1, B), L(256, 3.08, 0, 3.08, B), L(256, 4.06, 0, 4.06, Z),
+        // Three rules in the smooth group of four columns, four in the ribbed group of five.
+        L(256, 5.25, D, 5.25, -11.9), L(256, 6.44, D, 6.44, -11.9), L(256, 7.63, D, 7.63, -11.9),
+        L(256, 10.01, D, 10.01, -11.9), L(256, 11.2, D, 11.2, -11.9), L(256, 12.39, D, 12.39, -11.9),
+        L(256, 13.58, D, 13.58, -11.9), L(3, W, 0, W, Z),
+        T(0, 0.5, 0.18, "WYKAZ STALI ZBROJENIOWEJ", 0, 1),
+        T(0.35, -0.7, 0.15, "NR", 1, 1), T(1.45, -0.7 * kThird, 0.12, "\x8C""rednica", 1, 1),
+        T(1.45, -1.4 * kThird, 0.12, "[mm]", 1, 3), T(2.64, -0.7, 0.12, "D\xB3ugo\x9C\xE6", 1, 4),
+        T(2.64, -1.05, 0.12, "[cm]", 1, 4), T(3.62, -0.7, 0.12, "Ilo\x9C\xE6", 1, 4),
+        T(3.62, -1.05, 0.12, "[szt.]", 1, 4), T(9.465, -0.7 * kThird, 0.15, "D\xA3UGO\x8C\xC6 CA\xA3KOWITA [m]", 1, 1),
+        T(2.08, -10.15, 0.15, "D\xA3UGO\x8C\xC6 OG\xD3\xA3""EM [m]", 1, 1),
+        T(2.08, -10.85, 0.15, "MASA JEDNOSTKOWA [kg/m]", 1, 1), T(2.08, -11.55, 0.15, "MASA OG\xD3\xA3""EM [kg]", 1, 1),
+        T(2.08, -12.25, 0.15, "MASA RAZEM [kg]", 1, 1),
+        T(6.44, -0.7, 0.15, "St0S", 1, 1), T(11.795, -0.7, 0.15, "B500SP", 1, 1),
+        T(5.845, -3.5 * kThird, 0.15, "10", 0, 1), T(4.655, -3.5 * kThird, 0.15, "8", 0, 1),
+        T(10.605, -3.5 * kThird, 0.15, "12", 0, 1), T(9.415, -3.5 * kThird, 0.15, "10", 0, 1),
+        T(14.175, -3.5 * kThird, 0.15, "25", 0, 1), T(12.985, -3.5 * kThird, 0.15, "20", 0, 1),
+        T(11.795, -3.5 * kThird, 0.15, "16", 0, 1),
+        T(1.1, -1, 0.195, "{", 1, 1, "Symbol"), T(1.8, -1, 0.15, "#", 1, 1), L(256, 1.4, -0.7, 1.4, B),
+        T(4.655, signY, 0.195, "{", 2, 1, "Symbol"), T(5.845, signY, 0.195, "{", 2, 1, "Symbol"),
+        T(9.415, signY, 0.15, "#", 2, 1), T(10.605, signY, 0.15, "#", 2, 1), T(11.795, signY, 0.15, "#", 2, 1),
+        T(12.985, signY, 0.15, "#", 2, 1), T(14.175, signY, 0.15, "#", 2, 1),
+        T(0.35, -1.75, 0.15, "1", 1, 1), T(1.05, -1.75, 0.15, "8", 1, 1), T(2.67, -1.75, 0.15, "100", 1, 1),
+        T(3.57, -1.75, 0.15, "2", 1, 1), T(4.775, -1.75, 0.15, "2.00", 1, 1),
+        T(0.35, -2.45, 0.15, "2", 1, 1), T(1.05, -2.45, 0.15, "10", 1, 1), T(2.67, -2.45, 0.15, "200", 1, 1),
+        T(3.57, -2.45, 0.15, "1", 1, 1), T(5.965, -2.45, 0.15, "2.00", 1, 1),
+        T(0.35, -3.15, 0.15, "3", 1, 1), T(1.75, -3.15, 0.15, "25", 1, 1), T(2.67, -3.15, 0.15, "300", 1, 1),
+        T(3.57, -3.15, 0.15, "1", 1, 1), T(14.295, -3.15, 0.15, "3.00", 1, 1),
+        T(0.35, -3.85, 0.15, "4", 1, 1), T(1.75, -3.85, 0.15, "10", 1, 1), T(2.67, -3.85, 0.15, "100", 1, 1),
+        T(3.57, -3.85, 0.15, "4", 1, 1), T(9.535, -3.85, 0.15, "4.00", 1, 1),
+        T(0.35, -4.55, 0.15, "5", 1, 1), T(1.75, -4.55, 0.15, "12", 1, 1), T(2.67, -4.55, 0.15, "100", 1, 1),
+        T(3.57, -4.55, 0.15, "1", 1, 1), T(10.725, -4.55, 0.15, "1.00", 1, 1),
+        T(0.35, -5.25, 0.15, "6", 1, 1), T(1.75, -5.25, 0.15, "16", 1, 1), T(2.67, -5.25, 0.15, "100", 1, 1),
+        T(3.57, -5.25, 0.15, "1", 1, 1), T(11.915, -5.25, 0.15, "1.00", 1, 1),
+        T(0.35, -5.95, 0.15, "7", 1, 1), T(1.75, -5.95, 0.15, "20", 1, 1), T(2.67, -5.95, 0.15, "100", 1, 1),
+        T(3.57, -5.95, 0.15, "1", 1, 1), T(13.105, -5.95, 0.15, "1.00", 1, 1),
+        T(5.925, -10.15, 0.15, "2.00", 1, 1), T(5.925, -10.85, 0.15, "0.617", 1, 1), T(5.925, -11.55, 0.15, "1.23", 1, 1),
+        T(4.735, -10.15, 0.15, "2.00", 1, 1), T(4.735, -10.85, 0.15, "0.395", 1, 1), T(4.735, -11.55, 0.15, "0.79", 1, 1),
+        T(10.685, -10.15, 0.15, "1.00", 1, 1), T(10.685, -10.85, 0.15, "0.888", 1, 1), T(10.685, -11.55, 0.15, "0.89", 1, 1),
+        T(9.495, -10.15, 0.15, "4.00", 1, 1), T(9.495, -10.85, 0.15, "0.617", 1, 1), T(9.495, -11.55, 0.15, "2.47", 1, 1),
+        T(14.255, -10.15, 0.15, "3.00", 1, 1), T(14.255, -10.85, 0.15, "3.853", 1, 1),
+        T(14.255, -11.55, 0.15, "11.56", 1, 1),
+        T(13.065, -10.15, 0.15, "1.00", 1, 1), T(13.065, -10.85, 0.15, "2.466", 1, 1), T(13.065, -11.55, 0.15, "2.47", 1, 1),
+        T(11.875, -10.15, 0.15, "1.00", 1, 1), T(11.875, -10.85, 0.15, "1.578", 1, 1), T(11.875, -11.55, 0.15, "1.58", 1, 1),
+        T(6.52, -12.25, 0.15, "2.02", 1, 1), T(11.875, -12.25, 0.15, "18.96", 1, 1),
+        T(0, -13.1, 0.18, "BETON KONSTRUKCYJNY C20/25", 0, 1), T(0, -13.6, 0.18, "STAL ZBROJENIOWA St0S, B500SP", 0, 1),
+    };
+    EXPECT_TRUE(sheettest::Same(r.entities, expected));
+    ASSERT_EQ(1u, r.sizes.size());
+    EXPECT_DOUBLE_EQ(W, r.sizes[0].x);
+    EXPECT_DOUBLE_EQ(14.6, r.sizes[0].y);
+    EXPECT_TRUE(r.messages.empty());
+}
+
+// Wide groups change nothing where every grade fits its columns (three each with three grades).
+TEST(ReinforcementSchedule, WideGroupsLeaveAScheduleThatFitsAsItIs)
+{
+    auto draw = [](bool wideGroups) {
+        return Draw([&](CDXFDrawing& d, const DrawFn& drawFn) {
+                   CDXFReinforcementOptions options;
+                   options.wideGroups = wideGroups;
+                   d.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+                   for (double diameter : {8, 10, 16})
+                       d.DodajWierszDoTabeliStaliZbrojeniowej(diameter, 100, 1, "A-III");
+                   TwoGrades(d);
+                   drawFn(0, 0, 1, 1, 3);
+               })
+            .entities;
+    };
+    EXPECT_EQ(draw(false), draw(true));
+}
+
+}  // namespace
+
+namespace {
+
+// The mass of every grade together stands in a row of its own under the frame; the lines under the table
+// move down by that row, and nothing else changes.
+TEST(ReinforcementSchedule, GrandTotalIsARowUnderTheFrame)
+{
+    auto draw = [](bool grandTotal, int a, int b) {
+        return Draw([&](CDXFDrawing& d, const DrawFn& drawFn) {
+            CDXFReinforcementOptions options;
+            options.grandTotal = grandTotal;
+            d.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+            TwoGrades(d);
+            drawFn(0, 0, 1, a, b);
+        });
+    };
+    const double W = 13.58;
+    const struct
+    {
+        int a, b;
+        double Z;
+        const char* total;
+    } cases[] = {{0, 1, -9.1, "84.88"}, {1, 3, -9.8, "254.64"}};
+    for (const auto& c : cases) {
+        Drawn plain = draw(false, c.a, c.b), total = draw(true, c.a, c.b);
+        std::vector<std::string> expected(plain.entities.begin(), plain.entities.end() - 2);
+        const double foot = c.Z - 0.7;
+        for (const std::string& e : {L(3, 0, foot, W, foot), L(3, 0, c.Z, 0, foot), L(256, 4.06, c.Z, 4.06, foot),
+                                     L(3, W, c.Z, W, foot), T(2.08, c.Z - 0.35, 0.15, "MASA CA\xA3KOWITA [kg]", 1, 1),
+                                     T(8.9, c.Z - 0.35, 0.15, c.total, 1, 1),
+                                     T(0, foot - 0.5, 0.18, "BETON KONSTRUKCYJNY C20/25", 0, 1),
+                                     T(0, foot - 1.0, 0.18, "STAL ZBROJENIOWA 34GS, St0S", 0, 1)})
+            expected.push_back(e);
+        EXPECT_TRUE(sheettest::Same(total.entities, expected)) << c.total;
+        EXPECT_DOUBLE_EQ(total.sizes[0].y, plain.sizes[0].y + 0.7);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The printed tables' two-decimal unit masses: printed with two decimals, and the grade's mass is the sum
+// of its printed column masses.
+TEST(ReinforcementSchedule, TwoDecimalUnitMassesAddUpAsPrinted)
+{
+    Drawn r = Draw([](CDXFDrawing& d, const DrawFn& draw) {
+        CDXFReinforcementOptions options;
+        options.twoDecimalUnitMasses = true;
+        d.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+        // 8 mm: 3.06 m at 0.40 = 1.224; 16 mm: 3.06 m at 1.58 = 4.8348; 20 mm: 3.06 m at 2.47 = 7.5582.
+        for (double diameter : {8, 16, 20})
+            d.DodajWierszDoTabeliStaliZbrojeniowej(diameter, 102, 3, "B500SP");
+        draw(0, 0, 1, 0, 0);
+    });
+    const double B = -1.4 - 0.7 * 8;
+    EXPECT_EQ(1u, Containing(r.entities, T(4.735, B - 1.05, 0.15, "0.40", 1, 1)).size());
+    EXPECT_EQ(1u, Containing(r.entities, T(5.925, B - 1.05, 0.15, "1.58", 1, 1)).size());
+    EXPECT_EQ(1u, Containing(r.entities, T(7.115, B - 1.05, 0.15, "2.47", 1, 1)).size());
+    EXPECT_EQ(1u, Containing(r.entities, T(4.735, B - 1.75, 0.15, "1.22", 1, 1)).size());
+    EXPECT_EQ(1u, Containing(r.entities, T(5.925, B - 1.75, 0.15, "4.83", 1, 1)).size());
+    EXPECT_EQ(1u, Containing(r.entities, T(7.115, B - 1.75, 0.15, "7.56", 1, 1)).size());
+    // 1.22 + 4.83 + 7.56, where the unrounded masses give 13.62.
+    EXPECT_EQ(1u, Containing(r.entities, T(6.52, B - 2.45, 0.15, "13.61", 1, 1)).size());
+}
+
+}  // namespace

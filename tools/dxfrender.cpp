@@ -4,28 +4,15 @@
 //
 //   dxfrender [options] DRAWING.dxf PICTURE.{pdf,svg,png}...
 //
-//   --paper auto|drawing|A4|A3|A2|A1|A0  the smallest sheet that holds the drawing (default), the
-//                                        drawing's own size, or that sheet
-//   --portrait, --landscape              a sheet's long side upright or across (default: as it fits)
-//   --scale 1:N|N:1|S|fit, --fit         a standard scale of the drawing's true size, S drawing units per
-//                                        paper millimetre, or the drawing fitted to the sheet (default:
-//                                        the largest standard scale that fits)
-//   --units mm|cm|m                      the drawing's unit (default: the one its header names, else mm)
-//   --margin MM                          blank paper on every side (default: 20 at the left edge and 10
-//                                        elsewhere on a sheet, 5 around the drawing's own size)
-//   --dpi N                              resolution of a PNG (default 150)
-//   --colour                             the screen colours instead of black
-//   --outlines                           an SVG's letters as outlines (cairo's SVG) instead of as text
-//   --placement                          also print, as numbers for scripts, the paper's size, the units
-//                                        per mm, its lower left corner and the box of what is drawn in
-//                                        drawing units, and the widest pen
+// The options are one table below, which gives the parser, the usage line and --help alike.
 //
 // Exit codes: 0 every picture written; 1 a picture could not be made (the drawing does not fit what
 // was asked for, a file cannot be read or written); 2 bad command line.
 #include "DXFMessageBox.h"
 #include "DXFRender.h"
+#include "platform/DXFPublishFile.h"
 
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,57 +22,13 @@
 
 namespace {
 
-const char* const kUsage =
-    "usage: dxfrender [--paper auto|drawing|A4|A3|A2|A1|A0] [--portrait|--landscape]\n"
-    "                 [--scale 1:N|N:1|S|fit] [--fit] [--units mm|cm|m] [--margin MM] [--dpi N]\n"
-    "                 [--colour] [--outlines] [--placement] DRAWING.dxf PICTURE.pdf|.svg|.png...\n";
-
-const char* const kHelp =
-    "Renders a DXF drawing into PDF, SVG or PNG pictures as a plotter prints it (black, the pen width by\n"
-    "colour index); the kind of each picture is its name's extension.\n"
-    "\n"
-    "  --paper auto|drawing|A4|A3|A2|A1|A0  the smallest sheet that holds the drawing (default), the\n"
-    "                                       drawing's own size, or that sheet\n"
-    "  --portrait, --landscape             a sheet's long side upright or across (default: as it fits)\n"
-    "  --scale 1:N|N:1|S|fit, --fit        a standard scale of the drawing's true size, S drawing units per\n"
-    "                                       paper millimetre, or fitted to the sheet (default: the largest\n"
-    "                                       standard scale that fits)\n"
-    "  --units mm|cm|m                     the drawing's unit (default: the one its header names, else mm)\n"
-    "  --margin MM                         blank paper on every side (default: 20 at the left edge and 10\n"
-    "                                       elsewhere on a sheet, 5 around the drawing's own size)\n"
-    "  --dpi N                             resolution of a PNG (default 150)\n"
-    "  --colour                            the screen colours instead of black\n"
-    "  --outlines                          an SVG's letters as outlines instead of as text (needs cairo)\n"
-    "  --placement                         also print the paper, the scale and the box drawn, as numbers\n"
-    "  -h, --help                          this text\n"
-    "\n"
-    "Exit codes: 0 every picture written; 1 a picture could not be made; 2 bad command line.\n"
-    "Example: dxfrender --paper A3 --scale 1:50 plan.dxf plan.pdf plan.png\n";
-
-// Ended by a signal, the program leaves no temporary picture, and ends by that signal as the shell expects.
-extern "C" void RemoveAndDie(int signal)
+// What the command line chose.
+struct Choices
 {
-    DXFRenderRemoveTemporaries();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void RemoveTemporariesOnSignals()
-{
-    for (int s : {SIGINT, SIGTERM, SIGABRT
-#if !defined(_WIN32)
-                  , SIGHUP, SIGQUIT
-#endif
-         })
-        if (std::signal(s, RemoveAndDie) == SIG_IGN)
-            std::signal(s, SIG_IGN);  // what the caller chose to ignore stays ignored
-}
-
-int Usage(const char* why)
-{
-    std::fprintf(stderr, "dxfrender: %s\n%s", why, kUsage);
-    return 2;
-}
+    DXFRenderOptions options;
+    std::string scale;  // read once the unit is known, which may come later on the line
+    bool placement = false;
+};
 
 bool Number(const char* text, double* value)
 {
@@ -94,75 +37,197 @@ bool Number(const char* text, double* value)
     return end != text && *end == '\0';
 }
 
+// One option: the names it is shown by (then one it is also taken by), the value it takes, what it does
+// (a line of the help each "\n"), and how it is taken: "" or why the value is not one. No way of taking
+// it: --help.
+struct Option
+{
+    const char* names[2];
+    const char* alias;
+    const char* value;
+    const char* help;
+    bool inUsage;
+    std::string (*take)(Choices& c, const std::string& name, const char* value);
+};
+
+const Option kOptions[] = {
+    {{"--paper"}, nullptr, "auto|drawing|A4|A3|A2|A1|A0",
+     "the smallest sheet that holds the drawing (default), the\ndrawing's own size, or that sheet", true,
+     [](Choices& c, const std::string&, const char* v) {
+         return DXFPaperOf(v, &c.options.paper) ? std::string() : "unknown paper " + std::string(v);
+     }},
+    {{"--portrait", "--landscape"}, nullptr, nullptr, "a sheet's long side upright or across (default: as it fits)",
+     true,
+     [](Choices& c, const std::string& name, const char*) {
+         c.options.landscape = name == "--landscape";
+         return std::string();
+     }},
+    {{"--scale"}, nullptr, "1:N|N:1|S|fit",
+     "a standard scale of the drawing's true size, S drawing units per\npaper millimetre, or fitted to the "
+     "sheet (default: the largest\nstandard scale that fits)",
+     true,
+     [](Choices& c, const std::string&, const char* v) {
+         c.scale = v;
+         return std::string();
+     }},
+    {{"--fit"}, nullptr, nullptr, "the drawing fitted to the sheet, as --scale fit", true,
+     [](Choices& c, const std::string&, const char*) {
+         c.scale = "fit";
+         return std::string();
+     }},
+    {{"--units"}, nullptr, "mm|cm|m", "the drawing's unit (default: the one its header names, else mm)", true,
+     [](Choices& c, const std::string&, const char* v) {
+         static const struct
+         {
+             const char* name;
+             double mm;
+         } kUnits[] = {{"mm", 1}, {"cm", 10}, {"m", 1000}};
+         for (const auto& unit : kUnits)
+             if (std::strcmp(v, unit.name) == 0) {
+                 c.options.mmPerUnit = unit.mm;
+                 return std::string();
+             }
+         return "--units takes mm, cm or m, not " + std::string(v);
+     }},
+    {{"--margin"}, nullptr, "MM",
+     "blank paper on every side (default: 20 at the left edge and 10\nelsewhere on a sheet, 5 around the "
+     "drawing's own size)",
+     true,
+     [](Choices& c, const std::string& name, const char* v) {
+         double mm;
+         if (!Number(v, &mm))
+             return name + " takes a number";
+         c.options.marginMm = mm;
+         return std::string();
+     }},
+    {{"--dpi"}, nullptr, "N", "resolution of a PNG (default 150)", true,
+     [](Choices& c, const std::string& name, const char* v) {
+         if (!Number(v, &c.options.dpi))
+             return name + " takes a number";
+         return std::string();
+     }},
+    {{"--colour"}, "--color", nullptr, "the screen colours instead of black", true,
+     [](Choices& c, const std::string&, const char*) {
+         c.options.screenColors = true;
+         return std::string();
+     }},
+    {{"--outlines"}, nullptr, nullptr, "an SVG's letters as outlines instead of as text (needs cairo)", true,
+     [](Choices& c, const std::string&, const char*) {
+         c.options.svgOutlines = true;
+         return std::string();
+     }},
+    {{"--placement"}, nullptr, nullptr, "also print the paper, the scale and the box drawn, as numbers", true,
+     [](Choices& c, const std::string&, const char*) {
+         c.placement = true;
+         return std::string();
+     }},
+    {{"-h", "--help"}, nullptr, nullptr, "this text", false, nullptr},
+};
+
+const char* const kFiles = "DRAWING.dxf PICTURE.pdf|.svg|.png...";
+
+const char* const kAbout =
+    "Renders a DXF drawing into PDF, SVG or PNG pictures as a plotter prints it (black, the pen width by\n"
+    "colour index); the kind of each picture is its name's extension.\n";
+
+const char* const kExits =
+    "Exit codes: 0 every picture written; 1 a picture could not be made; 2 bad command line.\n"
+    "Example: dxfrender --paper A3 --scale 1:50 plan.dxf plan.pdf plan.png\n";
+
+// An option as the usage line or the help shows it: its names joined by between, then its value.
+std::string Shown(const Option& o, const char* between)
+{
+    std::string shown = o.names[0];
+    if (o.names[1])
+        shown = shown + between + o.names[1];
+    return o.value ? shown + " " + o.value : shown;
+}
+
+std::string UsageText()
+{
+    const std::string start = "usage: dxfrender ";
+    std::string text = start, line;
+    auto add = [&](const std::string& word) {
+        if (!line.empty() && start.size() + line.size() + 1 + word.size() > 100) {
+            text += line + "\n" + std::string(start.size(), ' ');
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    };
+    for (const Option& o : kOptions)
+        if (o.inUsage)
+            add("[" + Shown(o, "|") + "]");
+    add(kFiles);
+    return text + line + "\n";
+}
+
+std::string HelpText()
+{
+    std::size_t width = 0;
+    for (const Option& o : kOptions)
+        width = std::max(width, Shown(o, ", ").size());
+    const std::string indent(2 + width + 2, ' ');
+    std::string text = UsageText() + "\n" + kAbout + "\n";
+    for (const Option& o : kOptions) {
+        const std::string shown = Shown(o, ", ");
+        text += "  " + shown + std::string(width + 2 - shown.size(), ' ');
+        for (const char* c = o.help; *c; ++c)
+            text += *c == '\n' ? "\n" + indent : std::string(1, *c);
+        text += "\n";
+    }
+    return text + "\n" + kExits;
+}
+
+const Option* Find(const std::string& name)
+{
+    for (const Option& o : kOptions)
+        if (name == o.names[0] || (o.names[1] && name == o.names[1]) || (o.alias && name == o.alias))
+            return &o;
+    return nullptr;
+}
+
+int Usage(const std::string& why)
+{
+    std::fprintf(stderr, "dxfrender: %s\n%s", why.c_str(), UsageText().c_str());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    RemoveTemporariesOnSignals();
-    DXFRenderOptions options;
+    // Ended by a signal, the program leaves no temporary picture, and ends by that signal as the shell expects.
+    dxf::RemoveUnpublishedOnSignals();
+    Choices c;
+    DXFRenderOptions& options = c.options;
     std::vector<std::string> files;
-    std::string scale;
-    bool placement = false;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (a == "--help" || a == "-h") {
-            std::printf("%s\n%s", kUsage, kHelp);
-            return 0;
-        } else if (a == "--portrait" || a == "--landscape") {
-            options.landscape = a == "--landscape";
-        } else if (a == "--colour" || a == "--color") {
-            options.screenColors = true;
-        } else if (a == "--outlines") {
-            options.svgOutlines = true;
-        } else if (a == "--fit") {
-            scale = "fit";
-        } else if (a == "--placement") {
-            placement = true;
-        } else if (a == "--paper" && hasValue) {
-            std::string p = argv[++i];
-            if (!DXFPaperOf(p.c_str(), &options.paper))
-                return Usage(("unknown paper " + p).c_str());
-        } else if (a == "--units" && hasValue) {
-            std::string u = argv[++i];
-            static const struct
-            {
-                const char* name;
-                double mm;
-            } kUnits[] = {{"mm", 1}, {"cm", 10}, {"m", 1000}};
-            bool known = false;
-            for (const auto& unit : kUnits)
-                if (u == unit.name) {
-                    options.mmPerUnit = unit.mm;
-                    known = true;
-                }
-            if (!known)
-                return Usage(("--units takes mm, cm or m, not " + u).c_str());
-        } else if (a == "--scale" && hasValue) {
-            scale = argv[++i];
-        } else if ((a == "--margin" || a == "--dpi") && hasValue) {
-            double v;
-            if (!Number(argv[++i], &v))
-                return Usage((a + " takes a number").c_str());
-            if (a == "--margin")
-                options.marginMm = v;
-            else
-                options.dpi = v;
-        } else if (a.size() > 1 && a[0] == '-') {
-            return Usage(("unknown option " + a).c_str());
-        } else {
+        const std::string a = argv[i];
+        const Option* o = Find(a);
+        if (!o && a.size() > 1 && a[0] == '-')
+            return Usage("unknown option " + a);
+        if (!o) {
             files.push_back(a);
+        } else if (!o->take) {
+            std::printf("%s", HelpText().c_str());
+            return 0;
+        } else if (o->value && i + 1 >= argc) {
+            return Usage(a + " takes " + o->value);
+        } else {
+            const std::string why = o->take(c, a, o->value ? argv[++i] : nullptr);
+            if (!why.empty())
+                return Usage(why);
         }
     }
     // Read after --units, which may come later on the line.
-    if (scale == "fit") {
+    if (c.scale == "fit") {
         options.unitsPerMm = 0;
-    } else if (!scale.empty()) {
+    } else if (!c.scale.empty()) {
         double s = 0;
-        if (!DXFScaleOf(scale.c_str(), options.mmPerUnit.value_or(1.0), &s))
-            return Usage(("--scale takes 1:N, N:1, a number above 0 or fit, not " + scale).c_str());
+        if (!DXFScaleOf(c.scale.c_str(), options.mmPerUnit.value_or(1.0), &s))
+            return Usage("--scale takes 1:N, N:1, a number above 0 or fit, not " + c.scale);
         // Without --units a standard scale waits for the unit each drawing names.
-        if (!options.mmPerUnit && scale.find(':') != std::string::npos)
+        if (!options.mmPerUnit && c.scale.find(':') != std::string::npos)
             options.paperPerTrue = 1.0 / s;
         else
             options.unitsPerMm = s;
@@ -183,7 +248,7 @@ int main(int argc, char** argv)
         std::printf("%s: %s, %s%s%s\n", files[k].c_str(), paper.c_str(), DXFScaleText(p.unitsPerMm, p.mmPerUnit).c_str(),
                     p.ownSheet ? ", the drawing's own sheet" : "",
                     p.unitAssumed ? ", its units taken for millimetres (the drawing names none)" : "");
-        if (placement)
+        if (c.placement)
             std::printf("placement %.17g %.17g %.17g %.17g %.17g box %.17g %.17g %.17g %.17g pen %g own %d\n", p.widthMm,
                         p.heightMm, p.unitsPerMm, p.left, p.bottom, p.x0, p.y0, p.x1, p.y1, p.penMm, p.ownSheet ? 1 : 0);
     }

@@ -2,7 +2,10 @@
 """Makes the one-file web page: the template with each script put inline, and a Content-Security-Policy
 that lets exactly those scripts run (by their hashes) and no request leave the page.
 
-Usage: make-web-page.py TEMPLATE OUTPUT SCRIPT...
+Usage: make-web-page.py TEMPLATE OUTPUT ENGINE WORKER PAGE
+
+The engine runs on the page (for the C interface) and, with the worker's script after it, in a worker
+the page makes from the two texts: the worker's script stands in the page as a data block, not run there.
 """
 import base64
 import hashlib
@@ -10,18 +13,21 @@ import sys
 
 
 def main():
-    template, output, scripts = sys.argv[1], sys.argv[2], sys.argv[3:]
+    template, output = sys.argv[1], sys.argv[2]
+    engine, worker, page_script = sys.argv[3:6]
+    scripts = [(engine, ' id="dxfsheet-engine"'), (worker, ' type="text/plain" id="dxfsheet-worker"'), (page_script, "")]
     with open(template, encoding="utf-8") as f:
         page = f.read()
     blocks, hashes = [], []
-    for path in scripts:
+    for path, attributes in scripts:
         with open(path, encoding="utf-8") as f:
             code = f.read()
         # A script may not end the element it stands in.
         code = code.replace("</script", "<\\/script")
         digest = base64.b64encode(hashlib.sha256(code.encode("utf-8")).digest()).decode("ascii")
-        hashes.append("'sha256-%s'" % digest)
-        blocks.append("<script>%s</script>" % code)
+        if not attributes.startswith(' type='):
+            hashes.append("'sha256-%s'" % digest)
+        blocks.append("<script%s>%s</script>" % (attributes, code))
     policy = "; ".join([
         "default-src 'none'",
         # the engine compiles its WebAssembly; nothing else is evaluated
@@ -31,6 +37,8 @@ def main():
         "img-src blob: data:",
         # the engine reads its own WebAssembly from the data: address it is embedded in; nothing else
         "connect-src data:",
+        # the engine's worker, made from the page's own scripts
+        "worker-src blob:",
         "form-action 'none'",
         "base-uri 'none'",
     ])

@@ -6,25 +6,45 @@ const Texts = {
   pl: {
     tagline: "Wykaz stali zbrojeniowej lub profilowej z arkusza — w przeglądarce, bez instalowania i bez wysyłania czegokolwiek.",
     language: "Język", input: "Lista", drop: "Upuść tu plik .xlsx, .ods, .csv lub .json albo wybierz go:",
-    paste: "…albo wklej komórki skopiowane z Excela lub Calca:", usePaste: "Użyj wklejonych komórek",
+    paste: "…albo wklej komórki skopiowane z Excela, Calca lub Arkuszy Google (z wierszem nagłówka):", usePaste: "Użyj wklejonych komórek",
     options: "Opcje", kind: "Rodzaj", kindAuto: "rozpoznaj z nagłówka", kindRebar: "wykaz stali zbrojeniowej",
     kindProfiles: "wykaz stali profilowej", kindSheet: "cały arkusz (JSON)", sheetName: "Arkusz (nazwa)",
     elements: "Liczba elementów", concrete: "Beton", structureClass: "Klasa wykonania", version: "Wersja DXF",
-    strict: "Ostrzeżenia jako błędy", number: "Numer wykazu profili", titleBlock: "Tabela główna (arkusz JSON)",
-    titleHint: "Wypełnione pola zastępują pola tabeli głównej w opisie arkusza.", result: "Wykaz", downloadDxf: "Pobierz DXF", downloadSvg: "Pobierz SVG",
+    strict: "Ostrzeżenia jako błędy", total: "Masa całkowita", number: "Numer wykazu profili", titleBlock: "Tabela główna",
+    titleHint: "Z wypełnionymi polami lista daje cały arkusz: wykaz i tabelę główną; w opisie arkusza zastępują jego pola.", result: "Wykaz", downloadDxf: "Pobierz DXF", downloadSvg: "Pobierz SVG",
     printPdf: "Drukuj / PDF", waiting: "Wybierz plik z listą prętów lub profili.", working: "Liczę…",
+    engineStopped: "lista przerosła pamięć, jaką przeglądarka daje stronie; podziel ją albo zrób wykaz programem dxfsheet",
+    zoomIn: "Powiększ", zoomOut: "Pomniejsz", fitWidth: "Do szerokości", fitPage: "Cały arkusz", actualSize: "1:1",
+    previewHelp: "Kółko myszy lub + i − powiększają, 0 pokazuje cały arkusz, 1 naturalną wielkość; przeciągnij, by przesunąć.",
+    rowsRead: "Wiersze listy, tak jak je odczytano", rowsMore: (n) => "Pokazano pierwsze " + n + " wierszy.",
+    line: "Wiersz", unreadable: "nie da się odczytać pliku; wybierz go jeszcze raz",
+    notRebar: "Beton i liczba elementów dotyczą wykazu stali zbrojeniowej, którego na tym rysunku nie ma; pominięto je.",
+    notProfiles: "Klasa wykonania i numer wykazu dotyczą wykazu stali profilowej, którego na tym rysunku nie ma; pominięto je.",
+    missing: (names) => "Opis arkusza wskazuje pliki, których nie podano: " + names + ". Wybierz je poniżej albo upuść razem z opisem.",
+    moreFiles: "Pliki wskazane w opisie arkusza:",
+    noHeader: "Wklejone komórki zaczynają się od liczb, bez wiersza nagłówka: skopiuj je razem z wierszem nazw kolumn (średnica, długość, ilość, stal).",
     done: (n) => "Gotowe: " + n + ".", failed: "Nie narysowano wykazu.", warnings: "ostrzeżenia", errors: "błędy",
   },
   en: {
     tagline: "The reinforcement or steel-profile schedule from a workbook, in the browser: nothing to install, nothing sent anywhere.",
     language: "Language", input: "List", drop: "Drop a .xlsx, .ods, .csv or .json file here, or choose it:",
-    paste: "…or paste cells copied from Excel or Calc:", usePaste: "Use the pasted cells",
+    paste: "…or paste cells copied from Excel, Calc or Google Sheets (with their header row):", usePaste: "Use the pasted cells",
     options: "Options", kind: "Kind", kindAuto: "recognise from the header", kindRebar: "reinforcement schedule",
     kindProfiles: "steel-profile schedule", kindSheet: "whole sheet (JSON)", sheetName: "Sheet (name)",
     elements: "Identical elements", concrete: "Concrete", structureClass: "Execution class", version: "DXF version",
-    strict: "Warnings as errors", number: "Profile schedule number", titleBlock: "Title block (JSON sheet)",
-    titleHint: "Fields filled in here take the place of the title block's fields in the sheet description.", result: "Schedule", downloadDxf: "Download DXF", downloadSvg: "Download SVG",
+    strict: "Warnings as errors", total: "Total mass", number: "Profile schedule number", titleBlock: "Title block",
+    titleHint: "With fields filled in, a list gives the whole sheet: its schedule and the title block; in a sheet description they take the place of its fields.", result: "Schedule", downloadDxf: "Download DXF", downloadSvg: "Download SVG",
     printPdf: "Print / PDF", waiting: "Choose a file with a bar or profile list.", working: "Working…",
+    engineStopped: "the list needs more memory than the browser gives the page; split it, or make the schedule with dxfsheet",
+    zoomIn: "Zoom in", zoomOut: "Zoom out", fitWidth: "Fit width", fitPage: "Whole sheet", actualSize: "1:1",
+    previewHelp: "The wheel or + and − zoom, 0 shows the whole sheet, 1 its real size; drag to move it.",
+    rowsRead: "The rows of the list as they were read", rowsMore: (n) => "The first " + n + " rows are shown.",
+    line: "Row", unreadable: "the file cannot be read; choose it again",
+    notRebar: "The concrete class and the number of elements belong to the reinforcement schedule, which this drawing does not hold; they were left out.",
+    notProfiles: "The execution class and the schedule number belong to the steel-profile schedule, which this drawing does not hold; they were left out.",
+    missing: (names) => "The sheet description names files that were not given: " + names + ". Choose them below, or drop them together with the description.",
+    moreFiles: "The files the sheet description names:",
+    noHeader: "The pasted cells begin with numbers, without their header row: copy them together with the row of column names (diameter, length, count, grade).",
     done: (n) => "Done: " + n + ".", failed: "No schedule was drawn.", warnings: "warnings", errors: "errors",
   },
 };
@@ -60,11 +80,79 @@ function withTitleFields(bytes, fields) {
 
 // ---- the engine ----
 
-let enginePromise = null;
-let lastWorkbook = null;  // the cells of the last workbook, for showing the rows a message names
+// The engine runs in a worker made from the page's own scripts (the module and web/worker.js), so that a
+// large workbook never holds up the page. A run the page no longer wants ends with its worker.
+const Engine = (() => {
+  let worker = null, ready = null, url = null, nextId = 0;
+  const waiting = new Map();  // id: {resolve, name}
+
+  function start() {
+    if (!url) {
+      const source = document.getElementById("dxfsheet-engine").textContent + "\n" +
+                     document.getElementById("dxfsheet-worker").textContent;
+      url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
+    }
+    worker = new Worker(url);
+    let isReady;
+    ready = new Promise((resolve) => { isReady = resolve; });
+    worker.onmessage = ({ data }) => {
+      if (data.ready) return isReady();
+      const w = waiting.get(data.id);
+      if (!w) return;
+      waiting.delete(data.id);
+      if (data.stopped || data.tooLarge) {
+        restart();
+        return w.resolve(failed(w.name + ": " + text("engineStopped")));
+      }
+      delete data.id;
+      w.resolve(data);
+    };
+    worker.onerror = (e) => {
+      e.preventDefault();
+      const stopped = [...waiting.values()];
+      waiting.clear();
+      restart();
+      for (const w of stopped) w.resolve(failed(w.name + ": " + text("engineStopped")));
+    };
+  }
+
+  function restart() {
+    if (worker) worker.terminate();
+    worker = null;
+    start();
+  }
+
+  return {
+    ready() { if (!worker) start(); return ready; },
+    busy() { return waiting.size > 0; },
+    /// Ends the runs under way (their promises give {superseded: true}) and starts afresh.
+    cancel() {
+      const stopped = [...waiting.values()];
+      waiting.clear();
+      restart();
+      for (const w of stopped) w.resolve({ superseded: true });
+    },
+    run(request, bytes, files) {
+      if (!worker) start();
+      const id = ++nextId;
+      return new Promise((resolve) => {
+        waiting.set(id, { resolve, name: request.name });
+        // The worker gets its own copy: the page keeps the file for the next change of an option.
+        worker.postMessage({ id, request, bytes, files });
+      });
+    },
+  };
+})();
+
+function failed(message) {
+  return { dxf: new Uint8Array(0), svg: "", warnings: [], errors: [message], warningsAt: [], errorsAt: [null], tables: [] };
+}
+
+let mainEngine = null;
+// The module on the page's own thread, for pages that draw their own drawings through the C interface.
 function engine() {
-  if (!enginePromise) enginePromise = DxfsheetEngine();
-  return enginePromise;
+  if (!mainEngine) mainEngine = DxfsheetEngine();
+  return mainEngine;
 }
 
 function stem(name) {
@@ -73,72 +161,46 @@ function stem(name) {
   return dot > 0 ? base.substring(0, dot) : base || "wykaz";
 }
 
-// The cells of a line are split at tabs, as spreadsheet programs copy them.
-function pastedBytes(textValue) {
-  return new TextEncoder().encode(textValue.replace(/\r\n?/g, "\n"));
-}
-
-/// Turns a list into its schedule: {dxf: Uint8Array, svg: string, warnings, errors}, the messages as the
-/// engine gives them (messages.js) or, from the workbook reader, as texts.
-async function schedule({ name, bytes, kind, options }) {
-  const m = await engine();
+/// Turns a list into its schedule: {dxf: Uint8Array, svg: string, warnings: string[], errors: string[],
+/// notes: string[] (what is worth saying of the schedule, such as a grade's wide group), warningsAt, errorsAt: the place each names ({file, sheet, line, column} or null), tables: the rows of
+/// the lists as the engine read them, drew: {rebar, profiles, title}, missing: the files a sheet
+/// description names that were not given}; {superseded: true} when a later run of the page's took its
+/// place. options.title: the title block's fields, which make a list the whole sheet; files: [{name,
+/// bytes}] the lists a sheet description names.
+async function schedule({ name, bytes, kind, options, files }) {
   name = name || "wykaz.csv";
   options = Object.assign({}, options || {});
-  // The title block's fields go into a sheet description, as if the engineer had written them there.
-  if (options.title) {
-    bytes = withTitleFields(bytes, options.title);
-    delete options.title;
-  }
-  const request = { name, kind: kind || "", options };
-  try {
-    if (Workbook.isZip(bytes)) request.workbook = lastWorkbook = await Workbook.read(name, bytes, options.sheet);
-  } catch (e) {
-    if (e instanceof Workbook.WorkbookError) return { dxf: new Uint8Array(0), svg: "", warnings: [], errors: [e.message] };
-    throw e;
-  }
-  const requestText = JSON.stringify(request);
-  const requestSize = m.lengthBytesUTF8(requestText) + 1;
-  const requestPtr = m._malloc(requestSize);
-  const bytesPtr = m._malloc(Math.max(1, bytes.length));
-  try {
-    m.stringToUTF8(requestText, requestPtr, requestSize);
-    m.HEAPU8.set(bytes, bytesPtr);
-    const result = m._dxfweb_schedule(requestPtr, bytesPtr, bytes.length);
-    try {
-      const dxfPtr = m._dxfweb_dxf(result), dxfLength = m._dxfweb_dxf_length(result);
-      const dxf = m.HEAPU8.slice(dxfPtr, dxfPtr + dxfLength);
-      const svg = m.UTF8ToString(m._dxfweb_svg(result));
-      const messages = JSON.parse(m.UTF8ToString(m._dxfweb_messages(result)));
-      return { dxf, svg, warnings: messages.warnings, errors: messages.errors };
-    } finally {
-      m._dxfweb_free(result);
-    }
-  } finally {
-    m._free(requestPtr);
-    m._free(bytesPtr);
-  }
+  const title = options.title;
+  delete options.title;
+  // In a sheet description the fields take the place of its own, as if the engineer had written them
+  // there; a list with them becomes the whole sheet, made by the engine.
+  if (title) bytes = withTitleFields(bytes, title);
+  return Engine.run({ name, kind: kind || "", options, title: title || {} }, bytes, files || []);
 }
 
 // engine() gives the WebAssembly module itself: the library's C interface (Module._dxf_line …) and its
-// memory file system (Module.FS), for pages that draw their own drawings.
-window.dxfsheet = { schedule, engine };
+// memory file system (Module.FS), for pages that draw their own drawings; shown is what the page shows.
+window.dxfsheet = { schedule, engine, shown: null };
 
 // ---- the page's controls ----
 
 const $ = (id) => document.getElementById(id);
 let current = null;  // {name, bytes}
+let shown = null;    // the last result shown, for its rows and messages
 const urls = [];
 
 function applyLanguage() {
   document.documentElement.lang = language;
   for (const [key, pl, en] of TitleFields) $("label-" + key).textContent = language === "pl" ? pl : en;
   for (const el of document.querySelectorAll("[data-text]")) el.textContent = text(el.dataset.text);
+  for (const el of document.querySelectorAll("[data-title]")) el.title = el.ariaLabel = text(el.dataset.title);
   if (!current) $("status").textContent = text("waiting");
-  else if (shown) showMessages();
+  if (shown) showTables(shown.tables, shown.marked);
 }
 
 function options() {
   const o = { version: $("version").value, strict: $("strict").checked };
+  if ($("total").checked) o.total = true;
   if ($("sheet").value.trim()) o.sheet = $("sheet").value.trim();
   if ($("elements").value && Number($("elements").value) !== 1) o.elements = Number($("elements").value);
   if ($("concrete").value.trim()) o.concrete = $("concrete").value.trim();
@@ -150,44 +212,169 @@ function options() {
   return o;
 }
 
-// The rows of the list around one, as the engineer's own file holds them.
-function rowsAround(place) {
-  const around = (r) => r >= place.row - 3 && r <= place.row + 3;
-  if (current.workbook) {
-    const sheets = current.workbook.sheets;
-    const sheet = sheets.find((s) => s.name === place.sheet) || sheets.find((s) => !s.hidden) || sheets[0];
-    const rows = [];
-    for (const row of (sheet ? sheet.rows : [])) {
-      if (!around(row.r)) continue;
-      const cells = [];
-      for (const c of row.cells) cells[c.c - 1] = c.v ?? "";
-      rows.push([row.r, Array.from(cells, (v) => v ?? "")]);
-    }
-    return rows;
-  }
-  const lines = new TextDecoder("utf-8").decode(current.bytes).split(/\r?\n/);
-  const rows = [];
-  for (let r = Math.max(1, place.row - 3); r <= Math.min(lines.length, place.row + 3); ++r) rows.push([r, lines[r - 1].split(/[;,\t]/)]);
-  return rows;
+// ---- the rows as the engine read them ----
+
+function columnName(table, c) {
+  if (!table.sheet) return String(c);
+  let name = "";
+  for (let n = c; n > 0; n = Math.floor((n - 1) / 26)) name = String.fromCharCode(65 + ((n - 1) % 26)) + name;
+  return name;
 }
 
-function showRows(place) {
+const kShownRows = 400;  // rows put in the page at once; the rest are a scroll of the window away
+
+// Shows each list the engine read, its rows as it understood them; marked ({file, sheet, line, column})
+// is the place of the message chosen, its row shown and marked.
+function showTables(tables, marked) {
   const view = $("rows");
   view.textContent = "";
-  if (!current || !place.row) return;
-  const table = document.createElement("table");
-  for (const [r, cells] of rowsAround(place)) {
-    const tr = table.insertRow();
-    if (r === place.row) tr.className = "marked";
-    const th = document.createElement("th");
-    th.textContent = String(r);
-    tr.appendChild(th);
-    for (const cell of cells) tr.insertCell().textContent = cell;
+  for (const table of tables || []) {
+    if (!table.rows.length) continue;
+    const here = marked && marked.file === table.file && marked.sheet === table.sheet;
+    let at = 0;
+    if (here) {
+      const i = table.rows.findIndex((r) => r[0] >= marked.line);
+      at = Math.max(0, Math.min(i < 0 ? table.rows.length : i, table.rows.length) - Math.floor(kShownRows / 2));
+    }
+    const rows = table.rows.slice(at, at + kShownRows);
+    const width = rows.reduce((w, r) => Math.max(w, r[1].length), here ? marked.column : 0);
+    const caption = document.createElement("p");
+    caption.className = "rows-caption";
+    caption.textContent = text("rowsRead") + ": " + table.file + (table.sheet ? " — " + table.sheet : "") +
+      (table.more ? " " + text("rowsMore", table.rows.length) : "");
+    const t = document.createElement("table");
+    const head = t.createTHead().insertRow();
+    const corner = document.createElement("th");
+    corner.textContent = text("line");
+    head.appendChild(corner);
+    for (let c = 1; c <= width; ++c) {
+      const th = document.createElement("th");
+      th.textContent = columnName(table, c);
+      head.appendChild(th);
+    }
+    const body = t.createTBody();
+    for (const [line, cells] of rows) {
+      const tr = body.insertRow();
+      const th = document.createElement("th");
+      th.textContent = String(line);
+      tr.appendChild(th);
+      const rowMarked = here && line === marked.line;
+      if (rowMarked) tr.className = "marked";
+      for (let c = 0; c < width; ++c) {
+        const td = tr.insertCell();
+        const [kind, value] = cells[c] || ["", ""];
+        td.textContent = value;
+        if (kind) td.className = "k" + kind;
+        if (rowMarked && marked.column === c + 1) td.classList.add("marked");
+      }
+    }
+    view.append(caption, t);
+    const mark = t.querySelector("td.marked") || t.querySelector("tr.marked");
+    if (mark) mark.scrollIntoView({ block: "nearest", inline: "nearest" });
   }
-  view.appendChild(table);
-  const marked = table.querySelector(".marked");
-  if (marked) marked.scrollIntoView({ block: "nearest" });
 }
+
+// ---- the preview ----
+
+const Preview = (() => {
+  const kPxPerMm = 96 / 25.4;  // CSS pixels are 1/96 inch: zoom 1 is the sheet's real size
+  let widthMm = 0, heightMm = 0, zoom = 1, fit = "width";
+
+  function box() { return $("preview"); }
+  function image() { return box().querySelector("img"); }
+
+  function apply(z, aboutX, aboutY) {
+    const img = image();
+    if (!img) return;
+    const b = box();
+    const old = zoom;
+    zoom = Math.min(Math.max(z, 0.02), 8);
+    // The point under the cursor (or the middle) stays where it is.
+    const x = aboutX ?? b.clientWidth / 2, y = aboutY ?? b.clientHeight / 2;
+    const fx = (b.scrollLeft + x) / old, fy = (b.scrollTop + y) / old;
+    img.style.width = (widthMm * kPxPerMm * zoom) + "px";
+    img.style.height = (heightMm * kPxPerMm * zoom) + "px";
+    b.scrollLeft = fx * zoom - x;
+    b.scrollTop = fy * zoom - y;
+    $("zoom-level").textContent = Math.round(zoom * 100) + " %";
+  }
+
+  function fitTo(how) {
+    const b = box();
+    if (!widthMm) return;
+    fit = how;
+    const w = (b.clientWidth - 2) / (widthMm * kPxPerMm), h = (b.clientHeight - 2) / (heightMm * kPxPerMm);
+    apply(how === "page" ? Math.min(w, h) : w);
+    b.scrollLeft = b.scrollTop = 0;
+  }
+
+  function zoomBy(factor, x, y) { fit = null; apply(zoom * factor, x, y); }
+
+  function show(url, w, h) {
+    const b = box();
+    b.textContent = "";
+    widthMm = w;
+    heightMm = h;
+    if (!url) return;
+    const img = document.createElement("img");
+    img.alt = text("result");
+    img.src = url;
+    img.draggable = false;
+    b.appendChild(img);
+    fitTo(fit || "width");
+  }
+
+  function start() {
+    const b = box();
+    $("zoom-in").addEventListener("click", () => zoomBy(1.25));
+    $("zoom-out").addEventListener("click", () => zoomBy(0.8));
+    $("fit-width").addEventListener("click", () => fitTo("width"));
+    $("fit-page").addEventListener("click", () => fitTo("page"));
+    $("actual-size").addEventListener("click", () => { fit = null; apply(1); });
+    b.addEventListener("wheel", (e) => {
+      if (!image()) return;
+      e.preventDefault();
+      const r = b.getBoundingClientRect();
+      zoomBy(Math.exp(-e.deltaY * (e.deltaMode === 1 ? 0.05 : 0.002)), e.clientX - r.left, e.clientY - r.top);
+    }, { passive: false });
+    b.addEventListener("keydown", (e) => {
+      if (e.ctrlKey || e.metaKey || e.altKey) return;
+      const keys = { "+": () => zoomBy(1.25), "=": () => zoomBy(1.25), "-": () => zoomBy(0.8), "0": () => fitTo("page"),
+                     "1": () => { fit = null; apply(1); } };
+      if (keys[e.key]) { e.preventDefault(); keys[e.key](); }
+    });
+    // Dragging moves the sheet; two fingers pinch it.
+    const pointers = new Map();
+    let pinch = 0;
+    b.addEventListener("pointerdown", (e) => {
+      if (!image()) return;
+      pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+      b.setPointerCapture(e.pointerId);
+      b.classList.add("dragging");
+    });
+    b.addEventListener("pointermove", (e) => {
+      const p = pointers.get(e.pointerId);
+      if (!p) return;
+      if (pointers.size === 2) {
+        const [a, c] = [...pointers.values()];
+        p.x = e.clientX; p.y = e.clientY;
+        const d = Math.hypot(a.x - c.x, a.y - c.y);
+        if (pinch) zoomBy(d / pinch);
+        pinch = d;
+        return;
+      }
+      b.scrollLeft -= e.clientX - p.x;
+      b.scrollTop -= e.clientY - p.y;
+      p.x = e.clientX; p.y = e.clientY;
+    });
+    const up = (e) => { pointers.delete(e.pointerId); pinch = 0; if (!pointers.size) b.classList.remove("dragging"); };
+    b.addEventListener("pointerup", up);
+    b.addEventListener("pointercancel", up);
+    window.addEventListener("resize", () => { if (fit) fitTo(fit); });
+  }
+
+  return { show, start, fitTo, zoom: () => zoom, set: (z) => { fit = null; apply(z); } };
+})();
 
 function download(id, data, type, name) {
   const link = $(id);
@@ -196,83 +383,142 @@ function download(id, data, type, name) {
   link.href = url;
   link.download = name;
   link.hidden = false;
+  return url;
 }
 
-// The print of the sheet: the page is the smallest A sheet that holds the picture.
-function setPageSize(svg) {
-  const m = /width="([0-9.]+)mm" height="([0-9.]+)mm"/.exec(svg);
-  const style = $("page-size");
-  if (!m) { style.textContent = ""; return; }
-  const w = Number(m[1]), h = Number(m[2]);
-  const sheets = [["A4", 210, 297], ["A3", 297, 420], ["A2", 420, 594], ["A1", 594, 841], ["A0", 841, 1189]];
-  let size = "A0 landscape";
-  for (const [n, a, b] of sheets) {
-    if (w <= b && h <= a && w > h) { size = n + " landscape"; break; }
-    if (w <= a && h <= b) { size = n + " portrait"; break; }
+// The print is the sheet at its real size: the page is the sheet the renderer drew (its SVG's size in
+// millimetres, an A sheet with its own margins), and nothing is added around it.
+function setPageSize(widthMm, heightMm) {
+  $("page-size").textContent = widthMm ? "@page { size: " + widthMm + "mm " + heightMm + "mm; margin: 0; }\n" +
+    "@media print { #preview img { width: " + widthMm + "mm !important; height: " + heightMm + "mm !important; } }" : "";
+}
+
+function sizeOf(svg) {
+  const m = /<svg[^>]*\swidth="([0-9.]+)mm"[^>]*\sheight="([0-9.]+)mm"/.exec(svg);
+  return m ? [Number(m[1]), Number(m[2])] : [0, 0];
+}
+
+let runs = 0;
+
+async function run() {
+  if (!current) return;
+  const mine = ++runs;
+  // A file chosen while another is read: the one under way is given up.
+  if (Engine.busy()) Engine.cancel();
+  while (urls.length) URL.revokeObjectURL(urls.pop());
+  for (const id of ["download-dxf", "download-svg", "print"]) $(id).hidden = true;
+  $("status").textContent = text("working");
+  $("messages").textContent = "";
+  Preview.show(null, 0, 0);
+  shown = null;
+  showTables([], null);
+  setPageSize(0, 0);
+  document.body.dataset.state = "working";
+  let result;
+  const asked = options();
+  try {
+    result = await schedule({ name: current.name, bytes: current.bytes, kind: $("kind").value, options: asked, files: current.extras });
+  } catch (e) {
+    result = failed(current.name + ": " + text("engineStopped"));
   }
-  style.textContent = "@page { size: " + size + "; margin: 10mm 10mm 10mm 20mm; }";
-}
-
-// The last result's messages, in the page's language, each marking its row by its place; and the
-// status line under them. Shown again when the language changes.
-let shown = null;
-function showMessages() {
+  if (result.superseded || mine !== runs) return;
+  shown = { tables: result.tables, marked: null };
+  window.dxfsheet.shown = result;
   const list = $("messages");
-  list.textContent = "";
-  if (!shown) return;
-  for (const [kind, messages] of [["error", shown.errors], ["warning", shown.warnings]]) {
-    for (const message of messages.map((m) => DxfMessages.of(m, kind))) {
+  for (const [kind, messages, places] of [["error", result.errors, result.errorsAt], ["warning", result.warnings, result.warningsAt]]) {
+    messages.forEach((message, i) => {
       const li = document.createElement("li");
       li.className = kind;
       const b = document.createElement("button");
       b.type = "button";
-      b.textContent = DxfMessages.textOf(message, language);
-      b.addEventListener("click", () => showRows(DxfMessages.placeOf(message)));
+      b.textContent = message;
+      const place = places && places[i];
+      if (place && place.line) {
+        b.addEventListener("click", () => { shown.marked = place; showTables(shown.tables, place); });
+      }
       li.appendChild(b);
       list.appendChild(li);
-    }
+    });
   }
-  const n = shown.warnings.length;
-  $("status").textContent = shown.dxf.length
-    ? text("done", stem(current.name) + ".dxf") + (n ? " " + DxfMessages.counted(n, "warning", language) + "." : "")
-    : text("failed");
-}
-
-async function run() {
-  if (!current) return;
-  while (urls.length) URL.revokeObjectURL(urls.pop());
-  for (const id of ["download-dxf", "download-svg", "print"]) $(id).hidden = true;
-  shown = null;
-  $("status").textContent = text("working");
-  $("messages").textContent = "";
-  $("preview").textContent = "";
-  let result;
-  lastWorkbook = null;
-  try {
-    result = await schedule({ name: current.name, bytes: current.bytes, kind: $("kind").value, options: options() });
-  } catch (e) {
-    result = { dxf: new Uint8Array(0), svg: "", warnings: [], errors: [String(e && e.message || e)] };
+  // The page's own notes: options that had nothing to apply to, and files a sheet description lacks.
+  const notes = [];
+  if (result.dxf.length && result.drew) {
+    if (!result.drew.rebar && (asked.concrete || asked.elements)) notes.push(text("notRebar"));
+    if (!result.drew.profiles && (asked.class || asked.number)) notes.push(text("notProfiles"));
   }
-  current.workbook = lastWorkbook;
-  shown = result;
-  showMessages();
+  // Pasted cells without their header row: the engine finds no column names; the page says what to copy.
+  if (!result.dxf.length && current.pasted) {
+    const first = (result.tables || [])[0];
+    const cells = first && first.rows.length ? first.rows[0][1] : [];
+    if (cells.length && cells.filter(([, v]) => /^[-+]?[0-9]+([.,][0-9]+)?$/.test(v.trim())).length * 2 >= cells.length)
+      notes.push(text("noHeader"));
+  }
+  const missing = result.missing || [];
+  if (missing.length) notes.push(text("missing", missing.join(", ")));
+  $("more").hidden = !missing.length;
+  for (const note of notes) {
+    const li = document.createElement("li");
+    li.className = "note";
+    li.textContent = note;
+    list.appendChild(li);
+  }
+  showTables(result.tables, null);
   if (result.dxf.length) {
     download("download-dxf", result.dxf, "application/dxf", stem(current.name) + ".dxf");
     if (result.svg) {
-      download("download-svg", result.svg, "image/svg+xml", stem(current.name) + ".svg");
-      const img = document.createElement("img");
-      img.alt = text("result");
-      img.src = $("download-svg").href;
-      $("preview").appendChild(img);
-      setPageSize(result.svg);
+      const url = download("download-svg", result.svg, "image/svg+xml", stem(current.name) + ".svg");
+      const [w, h] = sizeOf(result.svg);
+      Preview.show(url, w, h);
+      setPageSize(w, h);
       $("print").hidden = false;
     }
+    $("status").textContent = text("done", stem(current.name) + ".dxf") +
+      (result.notes && result.notes.length ? " " + result.notes.join("; ") + "." : "") +
+      (result.warnings.length ? " " + result.warnings.length + " " + text("warnings") + "." : "");
+  } else {
+    $("status").textContent = text("failed");
   }
   document.body.dataset.state = result.dxf.length ? "done" : "failed";
 }
 
-async function useFile(file) {
-  current = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+// Several files at once: a sheet description and the lists it names; the description is the input.
+async function useFiles(files, control) {
+  files = [...files];
+  if (files.length <= 1) return useFile(files[0], control);
+  const main = files.find((f) => /\.json$/i.test(f.name)) || files[0];
+  const extras = [];
+  try {
+    for (const f of files) if (f !== main) extras.push({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) });
+  } catch (e) {
+    return unreadable(main, control);
+  }
+  return useFile(main, control, extras);
+}
+
+function unreadable(file, control) {
+  if (control) control.value = "";
+  current = null;
+  $("more").hidden = true;
+  $("messages").textContent = "";
+  const li = document.createElement("li");
+  li.className = "error";
+  li.textContent = file.name + ": " + text("unreadable");
+  $("messages").appendChild(li);
+  $("status").textContent = text("failed");
+  document.body.dataset.state = "failed";
+}
+
+async function useFile(file, control, extras = []) {
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch (e) {
+    // Moved, changed or locked since it was chosen.
+    return unreadable(file, control);
+  } finally {
+    if (control) control.value = "";
+  }
+  current = { name: file.name, bytes, extras };
   await run();
 }
 
@@ -295,26 +541,53 @@ function makeTitleInputs() {
 
 function start() {
   makeTitleInputs();
+  Preview.start();
   // Polish first, whatever the browser's language; English is a switch away.
   $("language").value = language;
   $("language").addEventListener("change", () => { language = $("language").value; applyLanguage(); });
   applyLanguage();
-  $("file").addEventListener("change", () => { if ($("file").files[0]) useFile($("file").files[0]); });
+  // The control is emptied once the file is read, so that choosing the same file again (saved anew) reads it again.
+  $("file").addEventListener("change", () => { if ($("file").files.length) useFiles($("file").files, $("file")); });
+  // The lists a sheet description names, given after it: they join the files of the input and it is read again.
+  $("more-files").addEventListener("change", async () => {
+    const control = $("more-files");
+    if (!current || !control.files.length) return;
+    try {
+      for (const f of control.files) {
+        const bytes = new Uint8Array(await f.arrayBuffer());
+        current.extras = (current.extras || []).filter((x) => x.name !== f.name).concat([{ name: f.name, bytes }]);
+      }
+    } catch (e) {
+      return unreadable(control.files[0], control);
+    }
+    control.value = "";
+    run();
+  });
   const drop = $("drop");
   drop.addEventListener("dragover", (e) => { e.preventDefault(); drop.classList.add("over"); });
   drop.addEventListener("dragleave", () => drop.classList.remove("over"));
   drop.addEventListener("drop", (e) => {
     e.preventDefault();
     drop.classList.remove("over");
-    if (e.dataTransfer.files[0]) useFile(e.dataTransfer.files[0]);
+    if (e.dataTransfer.files.length) useFiles(e.dataTransfer.files);
   });
+  // Cells copied from a spreadsheet program are tab-separated text: the engine reads it as it reads a
+  // CSV file, tab its separator, exactly as the program put it on the clipboard.
   $("use-paste").addEventListener("click", async () => {
-    current = { name: "wklejone.txt", bytes: pastedBytes($("paste").value) };
+    current = { name: "wklejone.txt", bytes: new TextEncoder().encode($("paste").value), extras: [], pasted: true };
     await run();
   });
-  for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict"]) $(id).addEventListener("change", run);
+  $("paste").addEventListener("paste", (e) => {
+    const plain = e.clipboardData && e.clipboardData.getData("text/plain");
+    if (!plain) return;
+    e.preventDefault();
+    $("paste").value = plain;
+    current = { name: "wklejone.txt", bytes: new TextEncoder().encode(plain), extras: [], pasted: true };
+    run();
+  });
+  for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict", "total"]) $(id).addEventListener("change", run);
   $("print").addEventListener("click", () => window.print());
-  engine().then(() => { document.body.dataset.ready = "1"; });
+  Engine.ready().then(() => { document.body.dataset.ready = "1"; });
 }
 
 start();

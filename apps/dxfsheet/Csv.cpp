@@ -6,16 +6,18 @@ namespace dxfsheet {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// A tab is a blank only where it parts no fields.
+bool IsBlank(char c, char separator) { return c == ' ' || (c == '\t' && separator != '\t'); }
 
 // A spreadsheet's columns; a line of more fields is no table it saved (a file of commas, say), and its
 // fields would take many times the file's size.
 constexpr int kMostFields = 16384;
 
-// The separator is decided by the header, which names columns and never holds a decimal comma.
+// The separator is decided by the header, which names columns and never holds a decimal comma: ';' when
+// it has one, else a tab (cells copied from a spreadsheet program), else ','.
 char DetectSeparator(const std::string& text, size_t start)
 {
-    bool quoted = false;
+    bool quoted = false, tab = false;
     for (size_t i = start; i < text.size(); ++i) {
         char c = text[i];
         if (c == '"')
@@ -24,8 +26,10 @@ char DetectSeparator(const std::string& text, size_t start)
             break;
         else if (!quoted && c == ';')
             return ';';
+        else if (!quoted && c == '\t')
+            tab = true;
     }
-    return ',';
+    return tab ? '\t' : ',';
 }
 
 }  // namespace
@@ -34,8 +38,14 @@ CsvReader::CsvReader(std::string path, std::string text) : m_path(std::move(path
 {
     static const char kBom[] = "\xEF\xBB\xBF";
     if (m_text.compare(0, 3, kBom) == 0)
-        m_at = 3;
+        m_start = m_at = 3;
     m_separator = DetectSeparator(m_text, m_at);
+}
+
+void CsvReader::Rewind()
+{
+    m_at = m_start;
+    m_line = 1;
 }
 
 bool CsvReader::Next(CsvRecord& record)
@@ -98,7 +108,7 @@ void CsvReader::Field(int column, std::string& text)
 {
     text.clear();
     size_t start = m_at;
-    while (m_at < m_text.size() && IsBlank(m_text[m_at]))
+    while (m_at < m_text.size() && IsBlank(m_text[m_at], m_separator))
         ++m_at;
     if (m_at < m_text.size() && m_text[m_at] == '"')
         return QuotedField(column, text);
@@ -137,11 +147,12 @@ void CsvReader::QuotedField(int column, std::string& text)
             ++m_line;
         text += c;
     }
-    while (m_at < m_text.size() && IsBlank(m_text[m_at]))
+    while (m_at < m_text.size() && IsBlank(m_text[m_at], m_separator))
         ++m_at;
     if (!AtLineEnd() && m_text[m_at] != m_separator)
         FailAt(m_line, column, std::string("text after the closing quote; expected ") +
-                                   (m_separator == ';' ? "';'" : "','") + " or the end of the line");
+                                   (m_separator == ';' ? "';'" : m_separator == '\t' ? "a tab" : "','") +
+                                   " or the end of the line");
 }
 
 }  // namespace dxfsheet

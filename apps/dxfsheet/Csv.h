@@ -1,5 +1,6 @@
-// A small strict CSV reader: fields quoted as RFC 4180 does, ',' or ';' between them, and for every
-// field the line and column it stands in, so that a message can point at it.
+// A small strict CSV reader: fields quoted as RFC 4180 does, ',', ';' or a tab between them (cells copied
+// from a spreadsheet program come tab-separated), and for every field the line and column it stands in,
+// so that a message can point at it.
 #pragma once
 
 #include <string>
@@ -21,7 +22,7 @@ struct CsvRecord
 };
 
 /// Reads the records of a CSV text one at a time, so that a large file is never held twice. The
-/// separator is ';' when the first record has one outside quotes, else ','. A UTF-8 byte order mark is
+/// separator is ';' when the first record has one outside quotes, else a tab when it has one, else ','. A UTF-8 byte order mark is
 /// skipped; lines end in LF, CR LF or CR. Throws an InputError naming the line and column of a quote in
 /// the middle of a field, text after a closing quote, or a quote not closed.
 class CsvReader
@@ -29,6 +30,8 @@ class CsvReader
 public:
     CsvReader(std::string path, std::string text);
     char Separator() const { return m_separator; }
+    /// Goes back to the first record.
+    void Rewind();
     /// Reads the next record that is not blank into record; false at the end of the text.
     bool Next(CsvRecord& record);
 
@@ -42,6 +45,7 @@ private:
 
     std::string m_path;
     std::string m_text;
+    size_t m_start = 0;  // after a byte order mark
     size_t m_at = 0;
     int m_line = 1;
     char m_separator = ',';

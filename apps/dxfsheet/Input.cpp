@@ -102,6 +102,8 @@ InputError::InputError(Message message)
     : std::runtime_error(message.Text(Language::English)), m_message(std::move(message))
 {
     m_message.severity = Severity::Error;
+    where = m_message.place;
+    placed = !where.file.empty() || !where.control.empty();
 }
 
 UsageError::UsageError(const std::string& text) : UsageError(TextMessage(Location(), text)) {}
@@ -137,6 +139,14 @@ void Warnings::Add(Message message)
         throw InputError(std::move(message));
     }
     m_messages.push_back(std::move(message));
+}
+
+std::vector<Location> Warnings::Places() const
+{
+    std::vector<Location> places;
+    for (const Message& m : m_messages)
+        places.push_back(m.place);
+    return places;
 }
 
 std::vector<std::string> Warnings::Texts() const
@@ -401,7 +411,26 @@ bool HasExponent(const std::string& body, double& value)
 
 }  // namespace
 
-double ParseNumber(const std::string& text, bool decimalComma, const NumberRule& rule, const Locator& where)
+DecimalMark DecimalMarkShown(const std::string& text)
+{
+    const size_t last = text.find_last_of(".,");
+    if (last == std::string::npos || last == 0 || text[last - 1] < '0' || text[last - 1] > '9')
+        return DecimalMark::None;
+    size_t digits = 0;
+    while (last + 1 + digits < text.size() && text[last + 1 + digits] >= '0' && text[last + 1 + digits] <= '9')
+        ++digits;
+    if (digits == 0)
+        return DecimalMark::None;
+    const char mark = text[last], other = mark == '.' ? ',' : '.';
+    const bool afterOther = text.find(other) < last;
+    const bool once = text.find(mark) == last;
+    if (afterOther || (once && digits != 3))
+        return mark == '.' ? DecimalMark::Point : DecimalMark::Comma;
+    return DecimalMark::None;
+}
+
+double ParseNumber(const std::string& text, bool decimalComma, const NumberRule& rule, const Locator& where,
+                   const std::function<DecimalMark()>& fileMark)
 {
     const std::string trimmed = Trimmed(text);
     const auto refuse = [&](MessageId id) { Fail(where.Get(), id, {rule.expected, Quoted(text)}); };
@@ -447,22 +476,29 @@ double ParseNumber(const std::string& text, bool decimalComma, const NumberRule&
         const char thousands = mark == ',' ? '.' : ',';
         const std::string before = marks.substr(0, last);
         const bool fileThousands = mark == (decimalComma ? '.' : ',');
-        if (before.empty() && fileThousands && GroupsOfThree(groups, groups.size()) && groups[0][0] != '0') {
-            // "1.250" in a list with decimal commas, "1,250" in one with decimal points: both readings fit.
-            const std::string thousand = groups[0] + groups[1];
-            Fail(where.Get(), mark == ',' ? MessageId::AmbiguousComma : MessageId::AmbiguousPoint,
-                 {rule.expected, Quoted(text), thousand, std::string(1, mark), groups[0] + "." + groups[1],
-                  groups[0] + (decimalComma ? "," : ".") + groups[1]});
+        const bool bothReadings = before.empty() && GroupsOfThree(groups, groups.size()) && groups[0][0] != '0';
+        // The file's other numbers settle it: the mark they do not use for decimals parts thousands here.
+        const DecimalMark settled = bothReadings && fileMark ? fileMark() : DecimalMark::None;
+        const bool thousandsBySettled = settled == (mark == ',' ? DecimalMark::Point : DecimalMark::Comma);
+        if (!thousandsBySettled) {
+            if (bothReadings && fileThousands && settled == DecimalMark::None) {
+                // "1.250" in a list with decimal commas, "1,250" in one with decimal points: both readings fit.
+                const std::string thousand = groups[0] + groups[1];
+                Fail(where.Get(), mark == ',' ? MessageId::AmbiguousComma : MessageId::AmbiguousPoint,
+                     {rule.expected, Quoted(text), thousand, std::string(1, mark), groups[0] + "." + groups[1],
+                      groups[0] + (decimalComma ? "," : ".") + groups[1]});
+            }
+            const bool beforeOneKind = before.empty() || before.find_first_not_of(before[0]) == std::string::npos;
+            // A list with decimal commas parts thousands with points: its decimal point takes blanks only.
+            if (!beforeOneKind ||
+                (!before.empty() && before[0] != ' ' && (before[0] != thousands || (mark == '.' && decimalComma))))
+                refuse(MessageId::ExpectedGot);
+            if (mark == ',' && !decimalComma)
+                Fail(where.Get(), MessageId::DecimalCommaInCommaFile, {Quoted(text)});
+            if (rule.whole)
+                refuse(MessageId::ExpectedGot);
+            whole = last + 1;
         }
-        const bool beforeOneKind = before.empty() || before.find_first_not_of(before[0]) == std::string::npos;
-        // A list with decimal commas parts thousands with points: its decimal point takes blanks only.
-        if (!beforeOneKind || (!before.empty() && before[0] != ' ' && (before[0] != thousands || (mark == '.' && decimalComma))))
-            refuse(MessageId::ExpectedGot);
-        if (mark == ',' && !decimalComma)
-Fail(where.Get(), MessageId::DecimalCommaInCommaFile, {Quoted(text)});
-        if (rule.whole)
-            refuse(MessageId::ExpectedGot);
-        whole = last + 1;
     } else if (!marks.empty() && (!oneKind || (marks[0] != ' ' && marks[0] != (decimalComma ? '.' : ',')))) {
         // Thousands alone: blanks, or the file's own separator, repeated.
         refuse(marks.find_first_of(".,") != marks.find_last_of(".,") ? MessageId::ThousandsNotAllowed : MessageId::ExpectedGot);

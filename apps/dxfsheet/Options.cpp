@@ -42,10 +42,11 @@ CString OptionText(const std::string& value, const char* option)
     return OptionValue([&] { return ToCp1250(value, Location::OfControl(std::string(option).substr(2))); });
 }
 
-TableOptions ReadOptions(const std::string& encoding, const std::string& sheet)
+TableOptions ReadOptions(const std::string& encoding, const std::string& sheet, const RowWatcher& watcher = {})
 {
     TableOptions options;
     options.sheet = sheet;
+    options.watcher = watcher;
     if (!encoding.empty() && !EncodingByName(encoding, options.encoding))
         throw UsageError(MakeMessage(MessageId::EncodingExpected, Severity::Error, Location(),
                                      {Argument::Control("encoding"), Quoted(encoding)}));
@@ -64,11 +65,14 @@ Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
         return static_cast<int>(ParseNumber(request.elements, false, kElements, Location::OfControl("elements")));
     });
     schedule.concrete = OptionText(request.concrete, "--concrete");
-    InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet));
+    schedule.options.grandTotal = request.total;
+    schedule.options.twoDecimalUnitMasses = request.tableUnitMasses;
+    InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet, request.watcher));
     BarsFromTable(list, warnings, schedule);
     CheckConcrete(schedule, Location{request.input}, Argument::Control("concrete", ControlForm::Example), warnings);
     if (!list.note.empty())
         drawing.notes.push_back(list.note);
+    drawing.notes.insert(drawing.notes.end(), schedule.notes.begin(), schedule.notes.end());
     drawing.rebar = std::move(schedule);
     return drawing;
 }
@@ -82,7 +86,7 @@ Sheet ProfilesSheet(const CommandRequest& request, Warnings& warnings)
     schedule.at = ParsePlacement(request);
     schedule.structureClass = OptionText(request.structureClass, "--class");
     schedule.number = OptionText(request.number, "--number");
-    InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet));
+    InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet, request.watcher));
     ProfilesFromTable(list, warnings, schedule.rows);
     if (!list.note.empty())
         drawing.notes.push_back(list.note);
@@ -111,7 +115,7 @@ Sheet BuildSheet(const CommandRequest& request, Warnings& warnings)
         return RebarSheet(request, warnings);
     if (kind == "profiles")
         return ProfilesSheet(request, warnings);
-    return ReadSheetJson(request.input, ReadOptions(request.encoding, ""), warnings);
+    return ReadSheetJson(request.input, ReadOptions(request.encoding, "", request.watcher), warnings);
 }
 
 }  // namespace dxfsheet

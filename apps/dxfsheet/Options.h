@@ -23,6 +23,9 @@ struct CommandRequest
     std::string number;  // of the profile schedule
     bool r14 = false;
     bool strict = false;
+    bool total = false;  // the mass of every grade together under the reinforcement schedule
+    bool tableUnitMasses = false;  // the printed tables' two-decimal unit masses
+    RowWatcher watcher;  // told of each row of the list as it is read
 };
 
 /// Returns the sheet a command draws: reads and checks its input and options. Throws UsageError for a

@@ -1,20 +1,18 @@
 #include "Output.h"
 
 #include "Paths.h"
-#include "TemporaryFile.h"
+#include "platform/DXFPublishFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #if defined(_WIN32)
 #include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace dxfsheet {
@@ -95,23 +93,6 @@ public:
 private:
     std::string m_path;
 };
-
-std::string SystemError(const std::string& what, const std::string& path)
-{
-    return "cannot " + what + " " + path + ": " + std::strerror(errno);
-}
-
-// New files get the usual permissions; a replaced file keeps its own, but never a set-user-ID,
-// set-group-ID or sticky bit, which a drawing has no use for.
-mode_t ModeFor(const std::string& path)
-{
-    struct stat existing;
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return existing.st_mode & 0777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 #endif
 
 // A message of the library, kept beyond the call that gave it.
@@ -122,6 +103,51 @@ struct LibraryMessage
     std::string english;
 };
 
+// Rows of tables as a sheet reads: left to right, a new row under the tallest of the one before when the
+// next table would reach past this width (an A0 sheet's, in table units at 1:1).
+constexpr double kElementsRowWidth = 115;
+
+// One schedule for each element, in the order the list names them, then the summary of all of them; the
+// schedules' own masses for their identical elements where the list gives their number, else --elements.
+void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout)
+{
+    double x0, y0;
+    layout.Place(rebar.at, x0, y0);
+    const double s = rebar.at.scale;
+    double x = x0, y = y0, rowHeight = 0, right = x0;
+    auto place = [&](const CDXFDoublePoint& size) {
+        rowHeight = std::max(rowHeight, size.y / s);
+        right = std::max(right, x + size.x / s);
+        x += size.x / s + kTableGap * s;
+    };
+    auto room = [&](double width) {
+        if (x > x0 && x + width * s > x0 + kElementsRowWidth * s) {
+            x = x0;
+            y -= rowHeight + kTableGap * s;
+            rowHeight = 0;
+        }
+    };
+    CDXFReinforcementSummary summary;
+    for (const RebarElement& element : rebar.parts) {
+        CDXFReinforcementOptions options = rebar.options;
+        options.element = element.name;
+        drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(options);
+        drawing.UsunWierszeZTabeliStaliZbrojeniowej();
+        for (const CDXFReinforcingSteelRow& row : element.bars.Rows())
+            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade,
+                                                         row.m_mark);
+        const int elements = element.elements > 1 ? element.elements : rebar.elements;
+        const int perElement = elements > 1 ? 1 : 0;
+        room(CDXFReinforcementPlan(element.bars, perElement, elements, options).Width());
+        summary.Add(drawing.PlanWykazuStaliZbrojeniowej(perElement, elements));
+        place(drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, elements));
+    }
+    room(CDXFReinforcementSummary::Width());
+    place(summary.Draw(drawing, x, y, s));
+    // A table after them stands right of the widest row.
+    layout.Drawn(right, CDXFDoublePoint(), s);
+}
+
 }  // namespace
 
 void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
@@ -131,10 +157,14 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     drawing.SetUnits(kCentimetres);
     Layout layout;
     double x, y;
-    if (sheet.rebar) {
+    if (sheet.rebar && !sheet.rebar->parts.empty()) {
+        DrawElements(drawing, *sheet.rebar, layout);
+    } else if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
+        drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(rebar.options);
         for (const CDXFReinforcingSteelRow& row : rebar.bars.Rows())
-            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade);
+            drawing.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade,
+                                                         row.m_mark);
         layout.Place(rebar.at, x, y);
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;
@@ -163,14 +193,11 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
 
 void WriteSheet(const Sheet& sheet, const std::string& path)
 {
-    namespace fs = std::filesystem;
-#if defined(_WIN32)
-    TemporaryFile temporary(path, 0);
-#else
-    TemporaryFile temporary(path, ModeFor(path));
-#endif
+    // A temporary of this program's, removed on every way out; a replaced file keeps its permissions.
+    dxf::RemoveUnpublishedOnSignals();
+    dxf::PublishFile temporary(path, true, true);
     if (temporary.Path().empty())
-        throw OutputError("cannot write " + path + ": " + std::strerror(errno));
+        throw OutputError("cannot write " + path + ": " + temporary.Why());
 
     // The drawing's own sink collects its messages, each of which means the file is not whole; the
     // process's handler is left alone.
@@ -198,37 +225,8 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
         said.library = m.number;
         throw OutputError(said);
     }
-#if defined(_WIN32)
-    // With write-through the move returns once the file and its new name are on the disk, so a crash
-    // leaves the old file or the new one.
-    if (!MoveFileExW(PathOf(temporary.Path()).wstring().c_str(), PathOf(path).wstring().c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD code = GetLastError();
-        std::error_code ignored;
-        // Said in the words of the POSIX build where the causes are the same.
-        if (fs::is_directory(PathOf(path), ignored))
-            throw OutputError("cannot write " + path + ": " + std::strerror(EISDIR));
-        if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
-            throw OutputError("cannot write " + path + ": the file is open in another program");
-        if (code == ERROR_ACCESS_DENIED)
-            throw OutputError("cannot write " + path + ": " + std::strerror(EACCES));
-        throw OutputError("cannot write " + path + ": system error " + std::to_string(code));
-    }
-    temporary.Kept();
-#else
-    // The bytes reach the disk before the name does, so a crash leaves the old file or the new one.
-    int written = ::open(temporary.Path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (written < 0 || ::fsync(written) != 0) {
-        std::string message = SystemError("write", path);
-        if (written >= 0)
-            ::close(written);
-        throw OutputError(message);
-    }
-    ::close(written);
-    if (::rename(temporary.Path().c_str(), path.c_str()) != 0)
-        throw OutputError(SystemError("write", path));
-    temporary.Kept();
-#endif
+    if (!temporary.Publish())
+        throw OutputError("cannot write " + path + ": " + temporary.Why());
 }
 
 }  // namespace dxfsheet

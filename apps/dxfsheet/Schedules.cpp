@@ -1,10 +1,16 @@
 #include "Schedules.h"
 
+#include "Paths.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <optional>
+#include <functional>
+#include <cctype>
 #include <regex>
 #include <set>
 #include <utility>
@@ -33,7 +39,10 @@ struct InputColumn
 };
 
 // The columns a schedule draws come first; then those only checked against what it computes.
-enum BarColumn { kBarDiameter, kBarLength, kBarCount, kBarGrade, kBarPosition, kBarMass, kBarUnitMass, kBarTotalLength };
+enum BarColumn {
+    kBarDiameter, kBarLength, kBarCount, kBarGrade, kBarPosition, kBarMass, kBarUnitMass, kBarTotalLength, kBarElement,
+    kBarElementCount
+};
 const InputColumn kBarColumns[] = {
     {"diameter|srednica|fi|phi|d|dia|sr|srednica_preta|bar_diameter", "mm", "diameter (\xC5\x9Brednica, fi)", false},
     {"length|dlugosc|dl|l|dlugosc_preta|dl_preta|dlugosc_jednego_preta|dlugosc_1_preta|bar_length", "cm",
@@ -47,6 +56,8 @@ const InputColumn kBarColumns[] = {
     {"total_length|dlugosc_calkowita|dlugosc_ogolem|dlugosc_calk|dl_calk|dl_calkowita|dl_ogolem|laczna_dlugosc|"
      "dlugosc_laczna|suma_dlugosci|dlugosc_razem",
      "m|mb", nullptr, true},
+    {"element|element_konstrukcyjny|pozycja_elementu|belka|slup|elem", "", nullptr, true},
+    {"element_count|ilosc_elementow|liczba_elementow|elements|ilosc_elem|liczba_elem", "szt|pcs", nullptr, true},
 };
 // What no row of a bar list goes without; a row that has none of them is a total or a note.
 const int kBarNumbers[] = {kBarDiameter, kBarLength, kBarCount};
@@ -195,6 +206,8 @@ struct Cell
     int line = 0;
     const TableCell* table = nullptr;
     bool decimalComma = false;
+    const char* units = "";                                   // a table column's units, '|' between them
+    const std::function<DecimalMark()>* fileMark = nullptr;  // what the table's numbers settle of its decimal mark
     const JsonNode* json = nullptr;
 
     Location Where() const
@@ -233,6 +246,59 @@ void RefuseMissingResult(const Cell& cell)
                                "; mend the formula in the spreadsheet and save the file again");
 }
 
+// The units a cell may carry after its number, as a spreadsheet saved "as displayed" writes them: the
+// units of every column, compared as names ("szt." as "szt").
+const std::vector<std::string>& CellUnits()
+{
+    static const std::vector<std::string> kUnits = [] {
+        std::vector<std::string> units;
+        for (const std::vector<InputColumn>& columns : {AsList(kBarColumns), AsList(kProfileColumns)})
+            for (const InputColumn& c : columns)
+                for (const std::string& unit : Split(c.units))
+                    if (std::find(units.begin(), units.end(), unit) == units.end())
+                        units.push_back(unit);
+        return units;
+    }();
+    return kUnits;
+}
+
+// A number's text split from the unit after it ("44,02 kg", "594 cm", "3 szt."): the unit folded, ""
+// when no unit a list uses follows the number (the text is then the number's own).
+struct NumberWithUnit
+{
+    std::string number;
+    std::string unit;
+};
+
+NumberWithUnit SplitCellUnit(const std::string& text)
+{
+    const std::string trimmed = TrimmedText(text);
+    size_t at = trimmed.size();
+    while (at > 0 && (std::isalpha(static_cast<unsigned char>(trimmed[at - 1])) || trimmed[at - 1] == '/' ||
+                      trimmed[at - 1] == '.'))
+        --at;
+    const std::string number = TrimmedText(trimmed.substr(0, at));
+    std::string unit = FoldName(trimmed.substr(at));
+    while (!unit.empty() && unit.back() == '.')
+        unit.pop_back();
+    const std::vector<std::string>& known = CellUnits();
+    if (unit.empty() || number.empty() || number.back() < '0' || number.back() > '9' ||
+        std::find(known.begin(), known.end(), unit) == known.end())
+        return {trimmed, ""};
+    return {number, unit};
+}
+
+// True when the unit is one the column is in (or there is none).
+bool ColumnTakes(const char* units, const std::string& unit)
+{
+    if (unit.empty())
+        return true;
+    const std::vector<std::string> taken = Split(units);
+    return std::find(taken.begin(), taken.end(), unit) != taken.end();
+}
+
+std::string UnitOf(const char* units) { return Split(units).empty() ? "" : Split(units).front(); }
+
 double NumberOf(const Cell& cell, const NumberRule& rule)
 {
     if (cell.json) {
@@ -244,7 +310,12 @@ double NumberOf(const Cell& cell, const NumberRule& rule)
     if (cell.table && cell.table->isNumber)
         return CheckNumber(cell.table->number, std::floor(cell.table->number) == cell.table->number, cell.table->text,
                            rule, cell.Here());
-    return ParseNumber(cell.table ? cell.table->text : "", cell.decimalComma, rule, cell.Here());
+    const NumberWithUnit split = SplitCellUnit(cell.table ? cell.table->text : "");
+    if (!ColumnTakes(cell.units, split.unit))
+        Fail(cell.Where(), std::string("expected ") + rule.expected + ", got " + Quoted(cell.Written()) + ", which is in " +
+                               split.unit + ", while the column is in " + UnitOf(cell.units));
+    return ParseNumber(split.number, cell.decimalComma, rule, cell.Here(),
+                       cell.fileMark ? *cell.fileMark : std::function<DecimalMark()>());
 }
 
 // A number of a checked column, or false (with a warning) when it is none.
@@ -259,6 +330,12 @@ bool CheckedNumber(const Cell& cell, const char* what, Warnings& warnings, doubl
     if (cell.table && cell.table->error) {
         warnings.Add(cell.Where(), "the " + std::string(what) + " is the error value " + Printable(cell.table->text) +
                                      ", so it is not checked; mend the formula in the spreadsheet");
+        return false;
+    }
+    if (cell.table && !cell.table->isNumber && !ColumnTakes(cell.units, SplitCellUnit(cell.table->text).unit)) {
+        warnings.Add(cell.Where(), "the " + std::string(what) + " " + Quoted(cell.Written()) + " is in " +
+                                     SplitCellUnit(cell.table->text).unit + ", while the column is in " +
+                                     UnitOf(cell.units) + ", so it is not checked");
         return false;
     }
     try {
@@ -411,9 +488,9 @@ bool LostCharacter(const std::string& text)
 
 // Reads the rows under the header one at a time and gives each, as the cells of the input columns, to
 // onRow; rows are not kept, so a large list is held only as its text and what onRow keeps of it.
-template <typename OnRow>
+template <typename OnRow, typename OnTotals>
 void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns, const int (&numbers)[3],
-                     const char* rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow)
+                     const char* rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow, OnTotals onTotals)
 {
     table.ChooseSheet([&](const std::vector<TableRow>& rows) { return FindHeader(rows, columns) != kNoHeader; },
                       "the columns " + Listed(columns, " and "));
@@ -438,6 +515,7 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
     while (width > 0 && HeaderText(header, width - 1).empty())
         --width;
     table.LimitWidth(width);
+    std::optional<Location> lengthWithoutUnit;  // a length column whose header gives no unit
     std::vector<int> columnOf(columns.size(), -1);  // the header cell of each input column
     std::vector<Location> columnAt(columns.size());
     std::vector<bool> read(width, false);
@@ -461,11 +539,48 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
         columnAt[c] = where;
         read[f] = true;
         if (static_cast<int>(c) == numbers[1] && !match.unitGiven)
-            warnings.Add(where, std::string("no unit given; the lengths are read as ") + lengthUnit);
+            lengthWithoutUnit = where;
     }
     for (size_t s = 0; s < columns.size(); ++s)
         if (columnOf[s] < 0 && !columns[s].optional)
             Fail(table.At(header.line, 0, ""), "the column " + std::string(columns[s].shown) + " is missing");
+    // A length column without a unit in its header is said to be read in the list's unit, unless its first
+    // cell carries that unit itself ("594 cm").
+    if (lengthWithoutUnit) {
+        const TableRow* first = firstRow < head.size() ? &head[firstRow] : nullptr;
+        const size_t f = static_cast<size_t>(columnOf[static_cast<size_t>(numbers[1])]);
+        const bool shown = first && f < first->cells.size() && !first->cells[f].isNumber &&
+                           SplitCellUnit(first->cells[f].text).unit == lengthUnit;
+        if (!shown)
+            warnings.Add(*lengthWithoutUnit, std::string("no unit given; the lengths are read as ") + lengthUnit);
+    }
+
+    // A number that reads two ways ("1,250") takes the decimal mark the numbers of the whole table show,
+    // looked for once, when the first such number is met.
+    std::optional<DecimalMark> settled;
+    const int headerLine = header.line;
+    const std::function<DecimalMark()> fileMark = [&] {
+        if (!settled) {
+            DecimalEvidence evidence;
+            InputTable again = table.FromStart();
+            try {
+                for (TableRow record; again.Next(record);) {
+                    if (record.line <= headerLine)
+                        continue;
+                    for (size_t s = 0; s < columns.size(); ++s) {
+                        const int f = columnOf[s];
+                        if (f >= 0 && *columns[s].units && static_cast<size_t>(f) < record.cells.size() &&
+                            !record.cells[static_cast<size_t>(f)].isNumber)
+                            evidence.Add(SplitCellUnit(record.cells[static_cast<size_t>(f)].text).number);
+                    }
+                }
+            } catch (const InputError&) {
+                // The file's own fault is reported where the reading of its rows meets it.
+            }
+            settled = evidence.Settled();
+        }
+        return *settled;
+    };
 
     std::vector<bool> toldUnread(width + 1, false);  // the last for values right of the header
     size_t rowsFound = 0;
@@ -503,6 +618,8 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
             row[s].line = record.line;
             row[s].table = f < record.cells.size() ? &record.cells[f] : &kEmpty;
             row[s].decimalComma = table.decimalComma;
+            row[s].units = columns[s].units;
+            row[s].fileMark = &fileMark;
         }
         // Code page 1250 has no "?" of its own to lose: one inside a word stands for a letter it lacked.
         if (table.fromCp1250)
@@ -516,17 +633,22 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
             numbered = numbered || row[static_cast<size_t>(n)].Given();
             whole = whole && row[static_cast<size_t>(n)].Given();
         }
-        if (numbered && !whole)
+        // A row of totals is no bar; what it gives is checked against the bars above it.
+        const bool totals = !whole && std::any_of(record.cells.begin(), record.cells.end(), IsTotals);
+        if (numbered && totals)
             for (size_t f = 0; f < record.cells.size(); ++f)
                 if (IsTotals(record.cells[f])) {
                     warnings.Add(table.At(record.line, 0, ""), "not read: a row of totals (" +
                                                                    Quoted(TrimmedText(record.cells[f].text)) + ")");
+                    onTotals(row);
                     return;
                 }
         if (!numbered) {
             warnings.Add(table.At(record.line, 0, ""), std::string("not read: a row without ") +
                                                            KeyOf(columns[numbers[0]]) + ", " + KeyOf(columns[numbers[1]]) +
                                                            " and " + KeyOf(columns[numbers[2]]) + " (a total, or a note?)");
+            if (totals)
+                onTotals(row);
             return;
         }
         ++rowsFound;
@@ -651,9 +773,28 @@ struct ReadBarRow
     int count = 0;
     CString grade;
     std::string gradeText;  // as written, for messages
+    CString mark;           // the engineer's own mark, empty for none
+    std::string markText;
+    CString element;        // the element it belongs to, when the list names elements
+    std::string elementText;
+    int elements = 0;       // the number of identical elements the row gives, 0 for none
 };
 
-ReadBarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings)
+// The engineer's mark of a bar as the NR column prints it: the text of the cell, a number as written, and
+// "12." as 12.
+std::string MarkOf(const Cell& cell, CString& converted)
+{
+    std::string text = cell.Written();
+    if (cell.json && cell.json->kind != JsonNode::Kind::Number && cell.json->kind != JsonNode::Kind::String)
+        Fail(cell.Where(), "expected a bar mark, such as 12 or 12a, got " + cell.json->KindName());
+    RefuseMissingResult(cell);
+    if (text.size() > 1 && text.back() == '.' && text.find_first_not_of("0123456789") == text.size() - 1)
+        text.pop_back();
+    converted = ToCp1250(text, cell.Here());
+    return text;
+}
+
+ReadBarRow ReadBar(const Row& row, size_t number, Warnings& warnings)
 {
     using Plan = CDXFReinforcementPlan;
     ReadBarRow bar;
@@ -670,7 +811,13 @@ ReadBarRow ReadBar(const Row& row, size_t number, PositionCheck& positions, Warn
     bar.count = static_cast<int>(NumberOf(row[kBarCount], kBarCountRule));
     bar.gradeText = TextOf(row[kBarGrade], true, "a steel grade, such as B500SP", bar.grade);
 
-    positions.Check(row[kBarPosition], number, warnings);
+    if (row[kBarPosition].Given())
+        bar.markText = MarkOf(row[kBarPosition], bar.mark);
+    if (row[kBarElement].Given())
+        bar.elementText = TextOf(row[kBarElement], false, "the name of an element, such as B-1", bar.element);
+    static const NumberRule kElementsRule{"a whole number of identical elements, 1 or more", true};
+    if (row[kBarElementCount].Given())
+        bar.elements = static_cast<int>(NumberOf(row[kBarElementCount], kElementsRule));
     auto theBar = [&] {
         return "bar " + std::to_string(number) + " (" + Millimetres(bar.diameter) + " mm, " + Millimetres(bar.length) +
                " cm, count " + std::to_string(bar.count) + ")";
@@ -795,49 +942,82 @@ class BarCheck
 public:
     BarCheck(RebarSchedule& schedule, Warnings& warnings) : m_schedule(schedule), m_warnings(warnings) {}
 
-    void Add(const ReadBarRow& bar, const Cell& gradeCell, const Cell& diameterCell)
+    // The bars taken so far, of every schedule.
+    size_t Rows() const { return m_rows; }
+
+    // elementCell: the row's element column, when the list has one; elementsCell: its number of identical
+    // elements.
+    void Add(const ReadBarRow& bar, const Cell& gradeCell, const Cell& diameterCell, const Cell& markCell,
+             const Cell& elementCell, const Cell& elementsCell)
     {
-        CDXFReinforcementRows& bars = m_schedule.bars;
+        Part& part = PartOf(bar, elementCell, elementsCell, gradeCell);
+        CDXFReinforcementRows& bars = *part.bars;
         const int grades = bars.Rows().empty() ? 0 : bars.GradeCount();
-        RefuseBeyondLimit(bars.Rows().size(), gradeCell, "bars");
-        if (bars.Add(bar.diameter, bar.length, bar.count, bar.grade) == CDXFRowFate::FourthGrade)
-            Fail(gradeCell.Where(), "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three: " +
-                                        Text(bars.GradeName(1)) + ", " + Text(bars.GradeName(2)) + " and " +
-                                        Text(bars.GradeName(3)));
+        RefuseBeyondLimit(m_rows++, gradeCell, "bars");
+        if (bars.Add(bar.diameter, bar.length, bar.count, bar.grade, bar.mark) == CDXFRowFate::FourthGrade)
+            Fail(gradeCell.Where(), "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three" +
+                                        part.Of() + ": " + Text(bars.GradeName(1)) + ", " + Text(bars.GradeName(2)) +
+                                        " and " + Text(bars.GradeName(3)));
         const int row = static_cast<int>(bars.Rows().size());
-        if (m_seen.insert({std::string(bar.grade.GetString()), bar.diameter}).second)
-            m_places[row] = Place{gradeCell.Where(), diameterCell.Where(), bar.gradeText};
+        if (part.seen.insert({std::string(bar.grade.GetString()), bar.diameter}).second)
+            part.places[row] = Place{gradeCell.Where(), diameterCell.Where(), bar.gradeText};
+        WarnSpelling(bar, gradeCell);
+        // What the bars since the last row of totals come to, as the schedule computes and prints them and
+        // as the printed tables' unit masses give them.
+        using Plan = CDXFReinforcementPlan;
+        const double metres = Plan::MetresOf(bars.Rows().back());
+        const std::vector<double> tables = Plan::TableUnitMasses(bar.diameter);
+        m_since.bars += 1;
+        m_since.metres += metres;
+        m_since.printedMetres += Printed(Plan::MetresText(metres));
+        m_since.mass += metres * Plan::UnitMass(bar.diameter);
+        m_since.printedMass += Printed(Plan::MassText(metres * Plan::UnitMass(bar.diameter)));
+        m_since.tablesMass += metres * (tables.empty() ? 0 : tables.back());
+        // Where each mark stands, for the message that names two alike; a list without marks keeps none.
+        if (markCell.column || markCell.json || !part.marks.empty()) {
+            part.marks.push_back(markCell.Where());
+            part.markTexts.push_back(bar.markText);
+        }
         if (bars.GradeCount() > grades) {
             const std::string warning = GradeWarning(bar.gradeText);
-            if (!warning.empty())
+            if (!warning.empty() && m_advised.insert(bar.gradeText).second)
                 m_warnings.Add(gradeCell.Where(), warning);
         }
     }
 
-    // Refuses the first row, in the order they came, that the schedule cannot show whole.
+    // Checks a row of totals of the list against the bars since the one before: its mass and its total
+    // length, each warned by its cell with both values.
+    void Totals(const Row& row)
+    {
+        using Plan = CDXFReinforcementPlan;
+        const Sums& sums = m_since;
+        const std::string bars = std::to_string(sums.bars) + (sums.bars == 1 ? " bar" : " bars");
+        // A sum whose result the file does not hold is left as it is: the bars' own cells say so already.
+        auto checkable = [](const Cell& cell) {
+            return cell.Given() && !(cell.table && (cell.table->noResult || cell.table->error));
+        };
+        double given;
+        if (checkable(row[kBarMass]) && CheckedNumber(row[kBarMass], "total mass", m_warnings, given) &&
+            !Agrees(row[kBarMass], given, {sums.mass, sums.printedMass, sums.tablesMass}, 2))
+            m_warnings.Add(row[kBarMass].Where(), "the total mass " + row[kBarMass].Written() + " kg differs from " +
+                                                      Plan::MassText(sums.mass).GetString() + " kg, which the schedule "
+                                                      "computes for the " + bars + " above it");
+        if (checkable(row[kBarTotalLength]) && CheckedNumber(row[kBarTotalLength], "total length", m_warnings, given) &&
+            !Agrees(row[kBarTotalLength], given, {sums.metres, sums.printedMetres}, 2))
+            m_warnings.Add(row[kBarTotalLength].Where(), "the total length " + row[kBarTotalLength].Written() +
+                                                             " m differs from " + Plan::MetresText(sums.metres).GetString() +
+                                                             " m, which the schedule computes for the " + bars +
+                                                             " above it");
+        m_since = Sums();
+    }
+
+    // Refuses the first row, in the order they came, that a schedule cannot show whole; notes each grade
+    // that is wider than the standard layout, once.
     void Finish() const
     {
-        const CDXFReinforcementPlan plan(m_schedule.bars);
-        for (const CDXFBarNote& note : plan.Notes()) {
-            const Place& at = m_places.at(note.row);
-            switch (note.fault) {
-            case CDXFBarFault::GradeCaseOnly: {
-                const Place& first = m_places.at(note.other);
-                Fail(at.grade, "the grade " + Quoted(at.gradeText) + " differs from " + Quoted(first.gradeText) + " (" +
-                                   Where(first.grade) + ") only in letter case; write both alike");
-            }
-            case CDXFBarFault::TooManyDiameters: {
-                const int columns = plan.Columns();
-                Fail(at.diameter,
-                     "a " + Ordinal(static_cast<size_t>(columns) + 1) + " diameter (" +
-                         Millimetres(plan.Row(note.row).m_diameter) + " mm) for the grade " + at.gradeText +
-                         "; the schedule has " + std::to_string(columns) + " diameter columns per grade" +
-                         (plan.Grades() == CDXFReinforcementRows::kMaxGrades ? " when it holds three grades" : ""));
-            }
-            case CDXFBarFault::NoUnitMass:
-                break;  // refused as each row is read
-            }
-        }
+        std::set<std::string> told;
+        for (const std::unique_ptr<Part>& part : m_parts)
+            Finish(*part, told);
     }
 
 private:
@@ -847,41 +1027,204 @@ private:
         std::string gradeText;
     };
 
+    // The bars of one schedule: the whole list's, or one element's.
+    struct Part
+    {
+        CDXFReinforcementRows* bars = nullptr;
+        RebarElement* element = nullptr;  // null for the whole list
+        Location firstElements;           // where its number of identical elements was given
+        std::set<std::pair<std::string, double>> seen;
+        std::map<int, Place> places;     // the first row of each grade and diameter
+        std::vector<Location> marks;     // each row's mark cell, when the list has marks
+        std::vector<std::string> markTexts;
+
+        // " of the element B-1", for messages
+        std::string Of() const { return element ? " of the element " + element->nameText : ""; }
+    };
+
+    Part& PartOf(const ReadBarRow& bar, const Cell& elementCell, const Cell& elementsCell, const Cell& gradeCell)
+    {
+        const bool named = elementCell.column || elementCell.json;
+        if (!named && m_parts.empty()) {
+            m_parts.push_back(std::make_unique<Part>());
+            m_parts.back()->bars = &m_schedule.bars;
+        }
+        if (!named && !m_parts.back()->element)
+            return *m_parts.back();
+        // A list that names elements: a row without one belongs to the element named after the sheet.
+        std::string name = bar.elementText;
+        CString converted = bar.element;
+        if (name.empty()) {
+            name = m_schedule.defaultElement;
+            converted = ToCp1250(name, elementCell.Here());
+            if (!m_toldUnnamed) {
+                m_toldUnnamed = true;
+                m_warnings.Add(named ? elementCell.Where() : gradeCell.Where(), "no element named; the rows without one are "
+                                                                     "the element " + Quoted(name) +
+                                                                     ", named after the sheet");
+            }
+        }
+        auto found = m_partOf.find(name);
+        if (found == m_partOf.end()) {
+            m_schedule.parts.emplace_back();
+            RebarElement& element = m_schedule.parts.back();
+            element.name = converted;
+            element.nameText = name;
+            m_parts.push_back(std::make_unique<Part>());
+            m_parts.back()->bars = &element.bars;
+            m_parts.back()->element = &element;
+            found = m_partOf.emplace(name, m_parts.back().get()).first;
+        }
+        Part& part = *found->second;
+        if (bar.elements > 0) {
+            if (part.element->elements == 1 && part.firstElements.file.empty()) {
+                part.element->elements = bar.elements;
+                part.firstElements = elementsCell.Where();
+            } else if (bar.elements != part.element->elements) {
+                m_warnings.Add(elementsCell.Where(), "the element " + Quoted(name) + " has " +
+                                                         std::to_string(part.element->elements) +
+                                                         " identical elements (" + Where(part.firstElements) +
+                                                         "); this row's " + std::to_string(bar.elements) +
+                                                         " is left out");
+            }
+        }
+        return part;
+    }
+
+    void Finish(const Part& part, std::set<std::string>& told) const
+    {
+        CDXFReinforcementOptions options = m_schedule.options;
+        if (part.element)
+            options.element = part.element->name;
+        const CDXFReinforcementPlan plan(*part.bars, 0, 1, options);
+        for (int g = 1; g <= plan.Grades(); ++g)
+            if (plan.Wide(g) && told.insert(Text(plan.Grade(g))).second)
+                m_schedule.notes.push_back(Text(plan.Grade(g)) + ": " + std::to_string(plan.ColumnsOf(g)) +
+                                           " diameter columns, wider than the standard " +
+                                           std::to_string(plan.Columns()) +
+                                           (part.element ? " (" + part.element->nameText + ")" : ""));
+        for (const CDXFBarNote& note : plan.Notes()) {
+            // A grade's or a diameter's first row has its place kept.
+            auto place = [&] { return part.places.at(note.row); };
+            switch (note.fault) {
+            case CDXFBarFault::GradeCaseOnly: {
+                const Place at = place();
+                const Place& first = part.places.at(note.other);
+                Fail(at.grade, "the grade " + Quoted(at.gradeText) + " differs from " + Quoted(first.gradeText) + " (" +
+                                   Where(first.grade) + ") only in letter case; write both alike");
+            }
+            case CDXFBarFault::TooManyDiameters: {
+                const Place at = place();
+                const int columns = plan.Columns();
+                Fail(at.diameter,
+                     "a " + Ordinal(static_cast<size_t>(columns) + 1) + " diameter (" +
+                         Millimetres(plan.Row(note.row).m_diameter) + " mm) for the grade " + at.gradeText +
+                         "; the schedule has " + std::to_string(columns) + " diameter columns per grade" +
+                         (plan.Grades() == CDXFReinforcementRows::kMaxGrades ? " when it holds three grades" : ""));
+            }
+            case CDXFBarFault::DuplicateMark: {
+                const size_t row = static_cast<size_t>(note.row - 1);
+                if (row >= part.marks.size())
+                    break;
+                const std::string instead = "; the schedule" + part.Of() +
+                                            " numbers its rows 1, 2, 3 ... in the order they come";
+                if (note.other == 0)
+                    m_warnings.Add(part.marks[row], "no mark, while the rows before have one" + instead);
+                else
+                    m_warnings.Add(part.marks[row], "the mark " + Quoted(part.markTexts[row]) + " is also that of " +
+                                                        Where(part.marks[static_cast<size_t>(note.other - 1)]) + instead);
+                break;
+            }
+            case CDXFBarFault::NoUnitMass:
+                break;  // refused as each row is read
+            }
+        }
+    }
+
+
+    static bool SameButCase(const std::string& a, const std::string& b)
+    {
+        auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+                   return upper(x) == upper(y);
+               });
+    }
+
+    // A grade spelt with other blanks or punctuation than one before it ("B500 SP", "B500-SP" beside
+    // "B500SP") makes a group of its own: said once, at its first row. Letter case alone is the plan's
+    // fault, refused in Finish.
+    void WarnSpelling(const ReadBarRow& bar, const Cell& gradeCell)
+    {
+        if (!m_spellings.insert(bar.gradeText).second)
+            return;
+        const std::string key = GradeKey(bar.gradeText);
+        for (const auto& earlier : m_firstOfGrade)
+            if (GradeKey(earlier.first) == key && !SameButCase(earlier.first, bar.gradeText)) {
+                m_warnings.Add(gradeCell.Where(), "the grade " + Quoted(bar.gradeText) + " differs from " +
+                                                      Quoted(earlier.first) + " (" + Where(earlier.second) +
+                                                      ") only in blanks or punctuation, so the schedule gives it a "
+                                                      "group of its own; write both alike");
+                break;
+            }
+        m_firstOfGrade.emplace_back(bar.gradeText, gradeCell.Where());
+    }
+
     static std::string Text(const CString& grade) { return DXFCp1250ToUtf8(grade.GetString()); }
 
     RebarSchedule& m_schedule;
     Warnings& m_warnings;
-    std::set<std::pair<std::string, double>> m_seen;
-    std::map<int, Place> m_places;
+    std::vector<std::unique_ptr<Part>> m_parts;  // in the order their first rows come
+    std::map<std::string, Part*> m_partOf;      // by element name
+    bool m_toldUnnamed = false;
+    size_t m_rows = 0;
+    std::set<std::string> m_advised;  // grades a warning was given of
+    struct Sums
+    {
+        int bars = 0;
+        double metres = 0, printedMetres = 0, mass = 0, printedMass = 0, tablesMass = 0;
+    };
+    Sums m_since;  // the bars since the last row of totals
+    std::set<std::string> m_spellings;                               // each grade as written
+    std::vector<std::pair<std::string, Location>> m_firstOfGrade;  // and where it first stands
 };
 
 }  // namespace
 
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule)
 {
+    if (schedule.defaultElement.empty())
+        schedule.defaultElement = table.sheet.empty() ? Utf8Of(PathOf(table.path).stem()) : table.sheet;
     BarCheck check(schedule, warnings);
-    PositionCheck positions;
-    ForEachTableRow(table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings, [&](const Row& row) {
-        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
-    });
+    ForEachTableRow(
+        table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings,
+        [&](const Row& row) {
+            check.Add(ReadBar(row, check.Rows() + 1, warnings), row[kBarGrade], row[kBarDiameter],
+                      row[kBarPosition], row[kBarElement], row[kBarElementCount]);
+        },
+        [&](const Row& row) { check.Totals(row); });
     check.Finish();
 }
 
 void ProfilesFromTable(InputTable& table, Warnings& warnings, CDXFProfileRows& rows)
 {
     PositionCheck positions;
-    ForEachTableRow(table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings, [&](const Row& row) {
-        TakeProfile(rows, ReadProfile(row, rows.Rows().size() + 1, positions, warnings), row[kProfileCount]);
-    });
+    ForEachTableRow(
+        table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings,
+        [&](const Row& row) {
+            TakeProfile(rows, ReadProfile(row, rows.Rows().size() + 1, positions, warnings), row[kProfileCount]);
+        },
+        [](const Row&) {});
 }
 
 void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path, Warnings& warnings,
                   RebarSchedule& schedule)
 {
+    if (schedule.defaultElement.empty())
+        schedule.defaultElement = path;
     BarCheck check(schedule, warnings);
-    PositionCheck positions;
     ForEachJsonRow(document, array, path, AsList(kBarColumns), "bar", [&](const Row& row) {
-        check.Add(ReadBar(row, schedule.bars.Rows().size() + 1, positions, warnings), row[kBarGrade], row[kBarDiameter]);
+        check.Add(ReadBar(row, check.Rows() + 1, warnings), row[kBarGrade], row[kBarDiameter],
+                  row[kBarPosition], row[kBarElement], row[kBarElementCount]);
     });
     check.Finish();
 }

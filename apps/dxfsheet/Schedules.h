@@ -6,6 +6,7 @@
 #include "Json.h"
 #include "Table.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,10 +22,28 @@ struct Placement
     bool given = false;  // false: placed beside the table before it
 };
 
+/// The bars of one element of a list that names its elements: a schedule of its own.
+struct RebarElement
+{
+    CString name;          // as the title prints it
+    std::string nameText;  // as written, for messages
+    CDXFReinforcementRows bars;
+    int elements = 1;      // identical elements, when the list gives their number
+};
+
 /// The rows of both schedules are the library's own, so that every check asks the schedule's plan.
 struct RebarSchedule
 {
+    RebarSchedule() { options.wideGroups = true; }
+
     CDXFReinforcementRows bars;
+    // A list shows its grades whole: a grade with more diameters than the standard columns gets more.
+    CDXFReinforcementOptions options;
+    std::vector<std::string> notes;  // what the line that says what was written adds of the schedule
+    // When the list names elements: a schedule for each, in the order they come (bars is then empty), and a
+    // summary of all of them after.
+    std::deque<RebarElement> parts;
+    std::string defaultElement;  // the name of the rows without one: the sheet's, or the file's
     CString concrete;
     int elements = 1;  // identical elements; above 1 the masses are also given for all of them
     Placement at;
@@ -65,8 +84,8 @@ struct Sheet
 /// order, under a header that names them; a position, mass, unit mass and total length column are checked
 /// against what the schedule computes, and any other column is left out, each with a warning. Refuses
 /// bars the schedule cannot show whole: a fourth steel grade, two grades that differ only in letter case,
-/// more diameters in a grade than the schedule has columns for it; warns of a grade drawn as ribbed steel
-/// though it may not be.
+/// more diameters in a grade than the schedule has columns for it (with the schedule's options); warns of a
+/// grade drawn as ribbed steel though it may not be, and notes a grade wider than the standard columns.
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule);
 /// Reads the profile rows of a table: count, profile, length (mm), unit weight (kg/m), material, remarks
 /// (the last may be left out); a position, running metres and total weight column are checked.

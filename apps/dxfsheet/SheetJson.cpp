@@ -84,6 +84,13 @@ private:
         return node.text;
     }
 
+    bool Boolean(const JsonNode& node, const std::string& path, const char* expected) const
+    {
+        if (node.kind != JsonNode::Kind::Boolean)
+            Fail(At(node, path), std::string("expected ") + expected + ", got " + node.KindName());
+        return node.boolean;
+    }
+
     double Number(const JsonNode& node, const std::string& path, const NumberRule& rule) const
     {
         if (node.kind != JsonNode::Kind::Number)
@@ -155,13 +162,17 @@ private:
     RebarSchedule Rebar(const JsonNode& node) const
     {
         Object(node, "rebar", "the reinforcement schedule");
-        Keys(node, "rebar", {"at", "scale", "concrete", "elements", "rows", "csv", "sheet"});
+        Keys(node, "rebar", {"at", "scale", "concrete", "elements", "total", "table_unit_masses", "rows", "csv", "sheet"});
         RebarSchedule schedule;
         schedule.at = Place(node, "rebar");
         if (const JsonNode* concrete = node.Find("concrete"))
             schedule.concrete = Text(*concrete, "rebar.concrete", "a concrete class, such as C30/37");
         if (const JsonNode* elements = node.Find("elements"))
             schedule.elements = static_cast<int>(Number(*elements, "rebar.elements", kElements));
+        if (const JsonNode* total = node.Find("total"))
+            schedule.options.grandTotal = Boolean(*total, "rebar.total", "true or false");
+        if (const JsonNode* masses = node.Find("table_unit_masses"))
+            schedule.options.twoDecimalUnitMasses = Boolean(*masses, "rebar.table_unit_masses", "true or false");
         RowsOf(
             node, "rebar",
             [&](const JsonNode& rows, const std::string& path) {
@@ -169,6 +180,7 @@ private:
             },
             [&](InputTable& list) { BarsFromTable(list, m_warnings, schedule); });
         CheckConcrete(schedule, m_document.At(node.offset, "rebar"), "\"concrete\": \"C30/37\"", m_warnings);
+        m_notes.insert(m_notes.end(), schedule.notes.begin(), schedule.notes.end());
         return schedule;
     }
 

@@ -20,7 +20,8 @@ bool HasValue(const TableCell& cell)
 void InputTable::ReadCsv(std::string text)
 {
     m_csv = std::make_unique<CsvReader>(path, std::move(text));
-    decimalComma = m_csv->Separator() == ';';
+    // Only where commas part no fields may a number have a decimal comma.
+    decimalComma = m_csv->Separator() != ',';
     commaSeparated = m_csv->Separator() == ',';
 }
 
@@ -109,7 +110,33 @@ std::vector<TableRow> InputTable::Head(size_t count) const
     return head;
 }
 
+InputTable InputTable::FromStart() const
+{
+    InputTable again;
+    again.path = path;
+    again.sheet = sheet;
+    again.decimalComma = decimalComma;
+    again.commaSeparated = commaSeparated;
+    again.fromCp1250 = fromCp1250;
+    if (m_csv) {
+        again.m_csv = std::make_unique<CsvReader>(*m_csv);
+        again.m_csv->Rewind();
+    }
+    again.m_sheet = m_sheet;
+    again.m_width = m_width;
+    return again;
+}
+
 bool InputTable::Next(TableRow& row)
+{
+    if (!NextRow(row))
+        return false;
+    if (watcher)
+        watcher(*this, row);
+    return true;
+}
+
+bool InputTable::NextRow(TableRow& row)
 {
     if (!m_csv) {
         if (!m_sheet || m_next >= m_sheet->rows.size())
@@ -142,7 +169,22 @@ bool InputTable::Next(TableRow& row)
     return true;
 }
 
+namespace {
+
+InputTable TableOfText(const std::string& path, std::string bytes, const TableOptions& options);
+
+}  // namespace
+
 InputTable TableOfBytes(const std::string& path, std::string bytes, const TableOptions& options)
+{
+    InputTable table = TableOfText(path, std::move(bytes), options);
+    table.watcher = options.watcher;
+    return table;
+}
+
+namespace {
+
+InputTable TableOfText(const std::string& path, std::string bytes, const TableOptions& options)
 {
     if (IsZipArchive(bytes))
         return ReadSpreadsheet(path, bytes, options.sheet);
@@ -158,6 +200,8 @@ InputTable TableOfBytes(const std::string& path, std::string bytes, const TableO
     table.note = how.note;
     return table;
 }
+
+}  // namespace
 
 InputTable ReadTable(const std::string& path, const TableOptions& options)
 {

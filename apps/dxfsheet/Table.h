@@ -59,6 +59,11 @@ struct TableSheet
 
 /// A table's rows, read one at a time: a spreadsheet's all at once from its XML, a CSV file's as they
 /// are asked for, so that a large list is held only once, as its text.
+class InputTable;
+
+/// Sees every row of a table as it is read, in the file's order (the web page shows them).
+using RowWatcher = std::function<void(const InputTable&, const TableRow&)>;
+
 class InputTable
 {
 public:
@@ -75,6 +80,7 @@ public:
     std::string note;              // what the line that says what was written adds: the sheet taken, the encoding
     std::vector<TableSheet> sheets;  // a workbook's sheets: the one asked for, or all of them
     bool sheetAskedFor = false;      // sheets holds the one --sheet names
+    RowWatcher watcher;              // when set, told of each row Next gives
 
     /// Reads the CSV text (already UTF-8) instead of the rows.
     void ReadCsv(std::string text);
@@ -86,6 +92,9 @@ public:
     std::vector<TableRow> Head(size_t count) const;
     /// Puts the next row with a value in row; false after the last.
     bool Next(TableRow& row);
+    /// Returns a reader of the same rows from the first, which leaves this one where it is; it reads the
+    /// sheet of this table, which must outlive it.
+    InputTable FromStart() const;
     /// Rows from now on hold no more than this many cells (lastValue still says where the last value stands).
     void LimitWidth(size_t columns) { m_width = columns; }
 
@@ -97,6 +106,7 @@ public:
 
 private:
     void Expand(const SheetRow& from, int repetition, size_t width, TableRow& row) const;
+    bool NextRow(TableRow& row);
 
     std::unique_ptr<CsvReader> m_csv;
     CsvRecord m_record;  // its strings serve every row in turn
@@ -110,6 +120,7 @@ struct TableOptions
 {
     Encoding encoding = Encoding::Detect;  // of a CSV file
     std::string sheet;                     // of a spreadsheet; "" for the one holding the list
+    RowWatcher watcher;                    // told of each row read
 };
 
 /// Opens a bar or profile list: a .xlsx or .ods spreadsheet (known by its content), else a CSV file.

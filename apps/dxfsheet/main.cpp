@@ -68,8 +68,9 @@ std::string RebarRules()
     for (size_t i = 0; i < grades.size(); ++i)
         smooth += (i == 0 ? "" : i + 1 == grades.size() ? " and " : ", ") + std::string(grades[i].GetString());
     return " A schedule holds " + std::to_string(most) + " steel grades, with " +
-           std::to_string(Plan::ColumnsPerGrade(1)) + " diameters\neach (" + std::to_string(Plan::ColumnsPerGrade(most)) +
-           " each when it holds " + std::to_string(most) + "); " + smooth + " are drawn as smooth steel.";
+           std::to_string(Plan::ColumnsPerGrade(1)) + " diameter columns\neach (" + std::to_string(Plan::ColumnsPerGrade(most)) +
+           " each when it holds " + std::to_string(most) + "), more for a grade of more diameters; " + smooth +
+           " are drawn\nas smooth steel.";
 }
 
 const char* const kProfilesFooter =
@@ -191,8 +192,14 @@ std::string Counted(size_t n, const char* one, const char* many)
 std::string Contents(const Sheet& sheet)
 {
     std::vector<std::string> parts;
-    if (sheet.rebar)
-        parts.push_back(Counted(sheet.rebar->bars.Rows().size(), "bar", "bars"));
+    if (sheet.rebar) {
+        size_t bars = sheet.rebar->bars.Rows().size();
+        for (const RebarElement& element : sheet.rebar->parts)
+            bars += element.bars.Rows().size();
+        parts.push_back(Counted(bars, "bar", "bars"));
+        if (!sheet.rebar->parts.empty())
+            parts.back() += " in " + Counted(sheet.rebar->parts.size(), "element", "elements");
+    }
     if (sheet.profiles)
         parts.push_back(Counted(sheet.profiles->rows.Rows().size(), "profile row", "profile rows"));
     if (sheet.title)
@@ -266,7 +273,7 @@ struct CommandOptions
 };
 const CommandOptions kCommandOptions[] = {
     {"rebar", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
-               "--elements", "--help"}},
+               "--elements", "--total", "--table-unit-masses", "--help"}},
     {"profiles", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--sheet", "--at",
                   "--scale", "--r14", "--class", "--number", "--help"}},
     {"sheet", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--help"}},
@@ -402,6 +409,14 @@ int Run(int argc, char** argv)
                       "the number of identical elements; above 1 the masses are also given for all of them, "
                       "e.g. --elements 3 (default 1)")
         ->type_name("N");
+    bool total = false;
+    rebar->add_flag("--total", total,
+                    "a row under the schedule with the mass of every grade together, \"MASA CA\xC5\x81KOWITA [kg]\", "
+                    "e.g. --total");
+    bool tableUnitMasses = false;
+    rebar->add_flag("--table-unit-masses", tableUnitMasses,
+                    "the two-decimal unit masses of the printed tables (1.58, 2.00, 2.47 ... kg/m), with which the "
+                    "printed column masses add up to the printed total, e.g. --table-unit-masses");
 
     CommonOptions profileOptions;
     std::string structureClass, number;
@@ -485,6 +500,8 @@ int Run(int argc, char** argv)
             request.strict = common.strict;
             request.concrete = concrete;
             request.elements = elements;
+            request.total = total;
+            request.tableUnitMasses = tableUnitMasses;
             request.structureClass = structureClass;
             request.number = number;
             Warnings warnings(common.strict);

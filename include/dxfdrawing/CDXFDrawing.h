@@ -24,6 +24,25 @@ class CDXFMessenger;
 struct CDXFDrawingMark;
 struct dxf_drawing;
 
+/// The part of a drawing's state that a call may change on its way (the sheet tables set the colour and
+/// the style): a call that fails gives it back whole. Not for hosts: only CDXFDrawing derives from it.
+struct CDXFDrawingState
+{
+    // The block minimum before anything is drawn into a definition, and the base point of an empty one.
+    static constexpr double kNoMinimum = 1.7e308;
+    double m_minX = kNoMinimum;
+    double m_minY = kNoMinimum;
+    double m_dimCenterX = 0;
+    double m_dimCenterY = 0;
+    double m_dimAngle = 0;
+    long m_currentLineType = 0;
+    long m_currentHatch = 0;
+    dxf::CString m_currentStyle;
+    double m_hatchScale = 1.0;
+    long m_currentColor = 7;
+    long m_hatchColor = 7;
+};
+
 /// A file name in UTF-8, for the constructor that opens any name: on Windows through its UTF-16 form,
 /// where a code page 1250 name reaches only the names that code page spells (the C interface's paths).
 struct CDXFUtf8Path
@@ -71,7 +90,7 @@ struct CDXFUtf8Path
 /// the file is whole and the drawing emptied; the destructor lets none out. A CDXFUtils built on a
 /// drawing does nothing once that drawing is destroyed. Strings passed by value are made by the
 /// caller, before the call: their memory is the caller's.
-class DXFDRAWING_API CDXFDrawing
+class DXFDRAWING_API CDXFDrawing : private CDXFDrawingState
 {
 public:
     /// Creates the drawing and its file, with a first layer (also the current layer) and the version.
@@ -349,10 +368,15 @@ public:
     CDXFProfilePlan PlanWykazuStaliProfilowej() const;
     /// \copydoc CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
     void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade);
+    /// \copydoc CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej(double, double, int, dxf::CString, dxf::CString)
+    void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade,
+                                              dxf::CString mark);
     /// \copydoc CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej
     void UsunWierszeZTabeliStaliZbrojeniowej();
     /// \copydoc CDXFUtils::RysujWykazStaliZbrojeniowej
     CDXFDoublePoint RysujWykazStaliZbrojeniowej(double x, double y, dxf::CString concrete, double s, int a, int b);
+    /// \copydoc CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
+    void WprowadzOpcjeWykazuStaliZbrojeniowej(const CDXFReinforcementOptions& options);
     /// \copydoc CDXFUtils::PlanWykazuStaliZbrojeniowej
     CDXFReinforcementPlan PlanWykazuStaliZbrojeniowej(int a, int b) const;
     /// \copydoc CDXFUtils::WierszeStaliZbrojeniowej
@@ -382,8 +406,24 @@ private:
     friend class CDXFUtils;
     friend struct dxf_drawing;
 
-    /// Every call that changes the drawing runs as one step, from a Step made first in its body to the
-    /// handler of its function try block, which calls Recover. Steps nest: the outermost one undoes.
+    /// Runs a call that changes the drawing (none for nullptr) as one step: when it fails, the outermost
+    /// step undoes it (see Recover). A call that failed for want of memory, or that a handler of the drawing
+    /// made (refused), returns a value-made result.
+    template <class Call>
+    static auto Transaction(CDXFDrawing* drawing, Call&& call) -> decltype(call())
+    {
+        try {
+            Step step(drawing);
+            if (step.Refused())
+                return decltype(call())();
+            return call();
+        } catch (...) {
+            Recover(drawing);
+            return decltype(call())();
+        }
+    }
+    /// The step a Transaction runs its call in, ended by Recover when the call fails. Steps nest: the
+    /// outermost one undoes.
     class DXFDRAWING_API Step
     {
     public:
@@ -450,19 +490,6 @@ private:
     std::unique_ptr<CDXFWriter> m_writer;
     std::unique_ptr<CDXFBlock> m_openBlock;
     dxf::CString m_memberLayer;
-    // The block minimum before anything is drawn into a definition, and the base point of an empty one.
-    static constexpr double kNoMinimum = 1.7e308;
-    double m_minX = kNoMinimum;
-    double m_minY = kNoMinimum;
-    double m_dimCenterX = 0;
-    double m_dimCenterY = 0;
-    double m_dimAngle = 0;
-    long m_currentLineType = 0;
-    long m_currentHatch = 0;
-    dxf::CString m_currentStyle;
-    double m_hatchScale = 1.0;
-    long m_currentColor = 7;
-    long m_hatchColor = 7;
     std::unique_ptr<CDXFUtils> m_utils;
     int m_writeFlag = 1;
     int m_failedMessage = 0;          // 15 when the constructor had no memory for the drawing

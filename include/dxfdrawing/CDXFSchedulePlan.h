@@ -17,8 +17,10 @@ public:
     /// \param length the length of one bar in cm
     /// \param count the number of bars
     /// \param grade the steel grade
-    CDXFReinforcingSteelRow(double diameter, double length, int count, const dxf::CString& grade)
-        : m_diameter(diameter), m_length(length), m_count(count), m_grade(grade)
+    /// \param mark the bar's own mark, as the drawing names it ("12", "12a"); empty for none
+    CDXFReinforcingSteelRow(double diameter, double length, int count, const dxf::CString& grade,
+                            const dxf::CString& mark = dxf::CString())
+        : m_diameter(diameter), m_length(length), m_count(count), m_grade(grade), m_mark(mark)
     {
     }
 
@@ -26,6 +28,7 @@ public:
     double m_length;       ///< length of one bar, cm
     int m_count;           ///< number of bars
     dxf::CString m_grade;  ///< steel grade, compared byte for byte
+    dxf::CString m_mark;   ///< the bar's own mark, empty for none
 };
 
 /// One item of the steel-profile schedule, as the host entered it.
@@ -78,6 +81,15 @@ public:
     /// \param grade the steel grade
     /// \return whether the row was added, and why not
     CDXFRowFate Add(double diameter, double length, int count, const dxf::CString& grade);
+    /// Offers a row with its own mark, which the schedule prints in its NR column when every row has a mark
+    /// of its own (see CDXFReinforcementPlan::MarkText).
+    /// \param diameter the bar diameter in mm
+    /// \param length the length of a bar in cm
+    /// \param count the number of bars
+    /// \param grade the steel grade
+    /// \param mark the bar's mark, such as "12" or "12a"; empty for none
+    /// \return whether the row was added, and why not
+    CDXFRowFate Add(double diameter, double length, int count, const dxf::CString& grade, const dxf::CString& mark);
     /// Removes every row and forgets the grades (the names themselves stay until overwritten).
     void Clear();
 
@@ -119,6 +131,8 @@ enum class CDXFBarFault
     TooManyDiameters,  ///< its diameter is one more than its grade has columns for; the bars of the grade's
                        ///< largest diameters are listed, but left out of the totals
     GradeCaseOnly,     ///< its grade differs from another only in letter case, so its diameters head both groups
+    DuplicateMark,     ///< its mark is that of an earlier row (or it has none where others have), so the rows are
+                       ///< numbered 1, 2, 3 ... instead of their marks
 };
 
 /// A bar row the schedule cannot show whole, and why.
@@ -126,7 +140,28 @@ struct CDXFBarNote
 {
     CDXFBarFault fault;  ///< why
     int row;             ///< the first row of the fault, 1 for the first one added
-    int other;           ///< GradeCaseOnly: the first row of the other spelling; TooManyDiameters: the group; else 0
+    int other;           ///< GradeCaseOnly: the first row of the other spelling; TooManyDiameters: the group;
+                         ///< DuplicateMark: the first row of the mark (0 for a row without one); else 0
+};
+
+/// What a host may ask of a reinforcing-steel schedule beyond its standard layout; the defaults draw it as
+/// it has always been drawn.
+struct CDXFReinforcementOptions
+{
+    /// A grade with more distinct diameters than the standard columns gets one column for each, its group
+    /// and everything right of it moved right; off, the bars of the further diameters are left out of the
+    /// totals and reported (message 9).
+    bool wideGroups = false;
+    /// A row under the table gives the mass of every grade together ("MASA CAŁKOWITA [kg]"), for all the
+    /// identical elements when their masses are printed.
+    bool grandTotal = false;
+    /// The unit masses are the two-decimal values of the printed tables engineers check by hand (1.58, 2.00,
+    /// 2.47 ... kg/m), printed with two decimals, and a grade's mass is the sum of its column masses as
+    /// printed, so that the printed figures add up; off, the schedule's own three-decimal masses.
+    bool twoDecimalUnitMasses = false;
+    /// The element the schedule is of, after its title ("WYKAZ STALI ZBROJENIOWEJ – B-1"); empty, the title
+    /// stands alone.
+    dxf::CString element;
 };
 
 /// Everything a drawing of the reinforcing-steel schedule prints, worked out from its rows: the grades
@@ -148,13 +183,19 @@ public:
     /// \param rows the rows and their grades
     /// \param a non-zero adds a row of the masses for b identical elements (not when b is 1)
     /// \param b the number of identical elements
-    CDXFReinforcementPlan(const CDXFReinforcementRows& rows, int a = 0, int b = 1);
+    /// \param options what the host asks beyond the standard layout
+    CDXFReinforcementPlan(const CDXFReinforcementRows& rows, int a = 0, int b = 1,
+                          const CDXFReinforcementOptions& options = CDXFReinforcementOptions());
 
     // --- The rules of every schedule ---------------------------------------------------------------
     /// Returns the mass of a bar per metre as the schedule takes it.
     /// \param diameter the bar diameter in mm (within 0.001 of a table diameter)
     /// \return the mass in kg/m, 0 for a diameter not in the table
     static double UnitMass(double diameter);
+    /// Returns the unit mass of a diameter to two decimals, as the printed tables give it (0.40 for 8 mm).
+    /// \param diameter the bar diameter in mm
+    /// \return the mass in kg/m, 0 for a diameter not in the table
+    static double TwoDecimalUnitMass(double diameter);
     /// Returns the unit masses of a diameter that the printed tables engineers use give: the three-decimal
     /// value and the two-decimal one, besides the schedule's own (which usually is the first).
     /// \param diameter the bar diameter in mm
@@ -195,13 +236,35 @@ public:
     /// \return the text printed
     static dxf::CString UnitMassText(double unitMass);
 
+    /// Returns the width of the drawn table at scale 1, as its drawing returns it.
+    /// \return the right edge W
+    double Width() const;
+    /// Returns the title over the table.
+    /// \return "WYKAZ STALI ZBROJENIOWEJ", with " – " and the element after it when the options name one
+    dxf::CString Title() const;
+
     // --- Grades -------------------------------------------------------------------------------------
     /// Returns how many grade groups are drawn.
     /// \return 1 to 3; 1 for no rows
     int Grades() const { return m_grades; }
-    /// Returns how many diameter columns each group has.
+    /// Returns how many diameter columns each group has in the standard layout.
     /// \return 4, or 3 with three grades
     int Columns() const { return m_columns; }
+    /// Returns how many diameter columns a group has: the standard number, or with wide groups as many as
+    /// its diameters when they are more.
+    /// \param g 1 to Grades()
+    /// \return Columns() or more
+    int ColumnsOf(int g) const { return m_width[g - 1]; }
+    /// Tells whether a group is wider than the standard layout.
+    /// \param g 1 to Grades()
+    /// \return true when it has more columns than Columns()
+    bool Wide(int g) const { return ColumnsOf(g) > Columns(); }
+    /// Returns how many diameter columns the groups have together.
+    /// \return the sum of ColumnsOf(g)
+    int AllColumns() const;
+    /// Returns the options the plan was worked out with.
+    /// \return the options
+    const CDXFReinforcementOptions& Options() const { return m_options; }
     /// Returns a grade name in drawing order (smooth grades first).
     /// \param g 1 to Grades()
     /// \return the grade, as the schedule prints it over its group
@@ -230,7 +293,7 @@ public:
     // --- Diameter columns ---------------------------------------------------------------------------
     /// Returns how many columns a group fills.
     /// \param g 1 to Grades()
-    /// \return 0 to Columns()
+    /// \return 0 to ColumnsOf(g)
     int DiametersOf(int g) const { return static_cast<int>(m_diameters[g - 1].size()); }
     /// Returns the diameter of a column.
     /// \param g 1 to Grades()
@@ -245,12 +308,12 @@ public:
     /// \param g 1 to Grades()
     /// \param j 1 to DiametersOf(g)
     /// \return the length in m, unrounded
-    double Metres(int g, int j) const { return m_metres[g - 1][j - 1]; }
+    double Metres(int g, int j) const { return m_metres[g - 1][static_cast<size_t>(j - 1)]; }
     /// Returns the unit mass of a column.
     /// \param g 1 to Grades()
     /// \param j 1 to DiametersOf(g)
     /// \return the mass in kg/m
-    double UnitMassOf(int g, int j) const { return m_unitMass[g - 1][j - 1]; }
+    double UnitMassOf(int g, int j) const { return m_unitMass[g - 1][static_cast<size_t>(j - 1)]; }
     /// Returns the mass of a column.
     /// \param g 1 to Grades()
     /// \param j 1 to DiametersOf(g)
@@ -264,12 +327,23 @@ public:
     /// \param g 1 to Grades()
     /// \return the mass in kg, unrounded
     double ElementsMass(int g) const { return m_gradeMass[g - 1] * m_elements; }
+    /// Returns the mass of every grade together: for all the elements when their masses are printed, else
+    /// for one.
+    /// \return the mass in kg, unrounded, summed in drawing order
+    double TotalMass() const;
     /// Returns the mass of the smooth or of the ribbed grades for one element.
     /// \param smooth true for the smooth grades
     /// \return the mass in kg, unrounded
     double SteelMass(bool smooth) const;
 
     // --- Rows ----------------------------------------------------------------------------------------
+    /// Tells whether the NR column prints the rows' own marks: every row has one and no two are alike.
+    /// \return false for rows numbered 1, 2, 3 ...
+    bool OwnMarks() const { return m_ownMarks; }
+    /// Returns what the NR column prints for a row: its own mark, or its number.
+    /// \param i 1 to Rows()
+    /// \return the mark, or i formatted "%d"
+    dxf::CString MarkText(int i) const;
     /// Returns how many rows are listed.
     /// \return the number of rows
     int Rows() const { return static_cast<int>(m_groupOf.size()); }
@@ -279,7 +353,7 @@ public:
     int GroupOf(int i) const { return m_groupOf[static_cast<size_t>(i - 1)]; }
     /// Returns the column of a row in its group.
     /// \param i 1 to Rows()
-    /// \return 1 to Columns(), 0 when its diameter has none (it is left out of the totals)
+    /// \return 1 to ColumnsOf(GroupOf(i)), 0 when its diameter has none (it is left out of the totals)
     int ColumnOf(int i) const { return m_columnOf[static_cast<size_t>(i - 1)]; }
     /// Returns the total length of a row as its totals take it.
     /// \param i 1 to Rows()
@@ -288,7 +362,19 @@ public:
     /// Returns the mass of a row at the schedule's unit mass.
     /// \param i 1 to Rows()
     /// \return the mass in kg, unrounded
-    double RowMass(int i) const { return RowMetres(i) * UnitMass(Row(i).m_diameter); }
+    double RowMass(int i) const { return RowMetres(i) * UnitMassFor(Row(i).m_diameter); }
+    /// Returns the unit mass the plan takes for a diameter: the schedule's, or the two-decimal one.
+    /// \param diameter the bar diameter in mm
+    /// \return the mass in kg/m
+    double UnitMassFor(double diameter) const
+    {
+        return m_options.twoDecimalUnitMasses ? TwoDecimalUnitMass(diameter) : UnitMass(diameter);
+    }
+    /// Returns the text of a column's unit mass: three decimals, or two with the two-decimal masses.
+    /// \param g 1 to Grades()
+    /// \param j 1 to DiametersOf(g)
+    /// \return the text printed
+    dxf::CString UnitMassTextOf(int g, int j) const;
     /// Returns a row as entered.
     /// \param i 1 to Rows()
     /// \return the row
@@ -305,6 +391,8 @@ private:
     const std::vector<CDXFReinforcingSteelRow>* m_rows;
     int m_grades = 1;
     int m_columns = 4;
+    int m_width[CDXFReinforcementRows::kMaxGrades] = {4, 4, 4};
+    CDXFReinforcementOptions m_options;
     bool m_perElement = false;
     int m_elements = 1;
     dxf::CString m_names[CDXFReinforcementRows::kMaxGrades];
@@ -313,13 +401,69 @@ private:
     dxf::CString m_steelList;
     std::vector<double> m_diameters[CDXFReinforcementRows::kMaxGrades];
     std::vector<int> m_order[CDXFReinforcementRows::kMaxGrades];
-    double m_unitMass[CDXFReinforcementRows::kMaxGrades][4] = {};
-    double m_metres[CDXFReinforcementRows::kMaxGrades][4] = {};
+    std::vector<double> m_unitMass[CDXFReinforcementRows::kMaxGrades];
+    std::vector<double> m_metres[CDXFReinforcementRows::kMaxGrades];
     double m_gradeMass[CDXFReinforcementRows::kMaxGrades] = {};
     std::vector<unsigned char> m_groupOf;
-    std::vector<unsigned char> m_columnOf;
+    std::vector<int> m_columnOf;
     std::vector<CDXFBarNote> m_notes;
     bool m_overflow = false;
+    bool m_ownMarks = false;
+};
+
+class CDXFDrawing;
+struct CDXFDoublePoint;
+
+/// The steel of several reinforcement schedules together, one for each element of a structure: per grade
+/// and diameter the total length and mass over all of them (each for all its identical elements), each
+/// grade's mass and the mass of all. A summary table under the schedules prints it.
+class DXFDRAWING_API CDXFReinforcementSummary
+{
+public:
+    /// One line of the summary: a diameter of a grade.
+    struct Line
+    {
+        dxf::CString grade;
+        bool smooth;
+        double diameter;  ///< mm
+        double metres;    ///< total length, m
+        double unitMass;  ///< kg/m, as the schedules take it
+        double mass;      ///< kg, unrounded
+    };
+
+    /// Adds the columns of a schedule's plan, for all its identical elements when their masses are printed.
+    /// \param plan the schedule of one element
+    void Add(const CDXFReinforcementPlan& plan);
+    /// Returns the lines: smooth grades first, then ribbed, each group of grades in the order they came,
+    /// the diameters of a grade ascending.
+    /// \return the lines
+    std::vector<Line> Lines() const;
+    /// Returns the mass of a grade over every schedule added.
+    /// \param grade the grade, compared byte for byte
+    /// \return the mass in kg, unrounded
+    double GradeMass(const dxf::CString& grade) const;
+    /// Returns the mass of every grade together.
+    /// \return the mass in kg, unrounded
+    double Total() const;
+    /// Returns the width of the summary table at scale 1.
+    /// \return the width
+    static double Width();
+    /// Draws the summary table ("ZESTAWIENIE STALI ZBROJENIOWEJ"): a line per grade and diameter, a line of each
+    /// grade's mass after its diameters, and the mass of all ("MASA CAŁKOWITA [kg]") at the foot.
+    /// \param drawing the drawing
+    /// \param x, y the top-left corner
+    /// \param s the scale of every length and text height
+    /// \return the width and height of the table, multiplied by s once more
+    CDXFDoublePoint Draw(CDXFDrawing& drawing, double x, double y, double s) const;
+
+private:
+    struct Grade
+    {
+        dxf::CString name;
+        bool smooth;
+        std::vector<Line> lines;  // ascending
+    };
+    std::vector<Grade> m_grades;
 };
 
 /// The rows of a steel-profile schedule.
@@ -399,6 +543,9 @@ public:
     /// Returns the materials as the line under the table lists them.
     /// \return each material once, ", " between them
     const dxf::CString& MaterialList() const { return m_materials; }
+    /// Returns the width of the drawn table at scale 1, as its drawing returns it.
+    /// \return the right edge W
+    double Width() const;
     /// Returns the title over the table.
     /// \return "WYKAZ STALI PROFILOWEJ NR", with the number after it when one is given
     const dxf::CString& Title() const { return m_title; }

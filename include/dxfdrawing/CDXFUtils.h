@@ -91,11 +91,20 @@ public:
     /// \param count the number of bars
     /// \param grade the steel grade, such as "RB500W"
     void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade);
+    /// Adds a bar row with its own mark; when every row has a mark and no two are alike, the schedule's NR
+    /// column prints them in the order of the rows, else it numbers the rows 1, 2, 3 ...
+    /// \param diameter the bar diameter in mm
+    /// \param length the length of a bar in cm
+    /// \param count the number of bars
+    /// \param grade the steel grade, such as "RB500W"
+    /// \param mark the bar's mark on the drawing, such as "12" or "12a"
+    void DodajWierszDoTabeliStaliZbrojeniowej(double diameter, double length, int count, dxf::CString grade,
+                                              dxf::CString mark);
     /// Removes every bar row and forgets the grades.
     void UsunWierszeZTabeliStaliZbrojeniowej();
     /// Draws the reinforcing-steel schedule with the concrete class under it. A grade has four diameter
     /// columns (three when the schedule has three grades); bars of further diameters are listed, left out
-    /// of the totals and reported through AfxMessageBox.
+    /// of the totals and reported through AfxMessageBox, unless the options ask for wide groups.
     /// \param x, y the top-left corner
     /// \param concrete the concrete class written under the table
     /// \param s the scale of every length and text height
@@ -103,8 +112,12 @@ public:
     /// \param b the number of identical elements
     /// \return the width and height of the table, multiplied by s once more
     CDXFDoublePoint RysujWykazStaliZbrojeniowej(double x, double y, dxf::CString concrete, double s, int a, int b);
-    /// Returns what the reinforcing-steel schedule would print if it were drawn now; valid while the rows
-    /// stay as they are.
+    /// Sets what the reinforcing-steel schedule is drawn with beyond its standard layout, for every later
+    /// drawing and plan; the defaults, as at first, draw the standard layout.
+    /// \param options the options
+    void WprowadzOpcjeWykazuStaliZbrojeniowej(const CDXFReinforcementOptions& options) { m_barOptions = options; }
+    /// Returns what the reinforcing-steel schedule would print if it were drawn now, with its options; valid
+    /// while the rows stay as they are.
     /// \param a non-zero adds a row of the masses for b identical elements (not when b is 1)
     /// \param b the number of identical elements
     /// \return the plan
@@ -137,6 +150,7 @@ private:
     CDXFProfileRows m_profiles;
     dxf::CString m_profileNumber;
     CDXFReinforcementRows m_bars;
+    CDXFReinforcementOptions m_barOptions;
     CDXFDrawing* m_drawing;
     bool m_nonFiniteShown = false;
     CDXFUtils* m_nextAttached = nullptr;  // the next CDXFUtils of the same drawing

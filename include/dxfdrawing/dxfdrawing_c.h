@@ -652,6 +652,21 @@ DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* d
                                                                   double length, int count, const char* grade);
 
 /**
+ * Adds a bar row with its own mark; when every row has a mark and no two are alike, the schedule's NR column
+ * prints them in the order of the rows, else it numbers the rows 1, 2, 3 ...
+ * \param drawing the drawing
+ * \param diameter the bar diameter in mm
+ * \param length the length of a bar in cm
+ * \param count the number of bars
+ * \param grade the steel grade, such as "RB500W"
+ * \param mark the bar's mark on the drawing, such as "12" or "12a"
+ * \sa CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
+ */
+DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(dxf_drawing* drawing, double diameter,
+                                                                            double length, int count,
+                                                                            const char* grade, const char* mark);
+
+/**
  * Removes every bar row and forgets the grades.
  * \param drawing the drawing
  * \sa CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej
@@ -673,6 +688,37 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, dou
                                                        const char* concrete, double s, int a, int b, double* width,
                                                        double* height);
 
+/** The reinforcing-steel schedule's flag of dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej: a grade with more
+ * distinct diameters than the standard columns (four, three with three grades) gets one column for each. */
+#define DXF_REBAR_WIDE_GROUPS 0x1u
+/** The flag of a row under the reinforcing-steel schedule with the mass of every grade together
+ * ("MASA CAŁKOWITA [kg]"). */
+#define DXF_REBAR_GRAND_TOTAL 0x2u
+/** The flag of the two-decimal unit masses of the printed tables (1.58, 2.00, 2.47 ... kg/m) in the
+ * reinforcing-steel schedule, with which its printed column masses add up to the printed grade mass. */
+#define DXF_REBAR_TWO_DECIMAL_UNIT_MASSES 0x4u
+
+/**
+ * Sets what the reinforcing-steel schedule is drawn with beyond its standard layout, for every later drawing
+ * and plan; 0, as at first, draws the standard layout. The element of
+ * dxf_wprowadz_element_wykazu_stali_zbrojeniowej stays as it was set.
+ * \param drawing the drawing
+ * \param flags any of DXF_REBAR_WIDE_GROUPS, DXF_REBAR_GRAND_TOTAL and DXF_REBAR_TWO_DECIMAL_UNIT_MASSES, or 0;
+ * other bits are ignored
+ * \sa CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
+ */
+DXFDRAWING_API void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags);
+
+/**
+ * Sets the element the reinforcing-steel schedule is of, after its title ("WYKAZ STALI ZBROJENIOWEJ – B-1"),
+ * for every later drawing and plan; empty or null, as at first, leaves the title alone. The flags of
+ * dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej stay as they were set.
+ * \param drawing the drawing
+ * \param element the element's name, such as "B-1"
+ * \sa CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
+ */
+DXFDRAWING_API void dxf_wprowadz_element_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, const char* element);
+
 /**
  * Gives what the reinforcing-steel schedule would print if it were drawn now as a JSON object, by the
  * getters' buffer rule. The object's members:
@@ -680,15 +726,20 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, dou
  *   "name" (text), "smooth" (true or false), "position" ("centre", "left" for the smooth half of a split
  *   diameter column, "right" for the ribbed half), "columns" (an array with an object for each diameter
  *   column filled, ascending, of "diameter" in mm, "metres" in m, "unit_mass" in kg/m and "mass" in kg),
- *   "mass" (the group's mass for one element, kg) and "elements_mass" (for all the elements, kg);
+ *   "mass" (the group's mass for one element, kg), "elements_mass" (for all the elements, kg) and "width"
+ *   (the diameter columns its group is drawn with: the standard number, or more in a wide group);
  * - "per_element" (true when the masses for several identical elements are printed), "elements" (b);
  * - "smooth_mass" and "ribbed_mass": the masses of the smooth and of the ribbed grades for one element, kg;
- * - "split" (true when the diameter column is split), "steel_list" (the line of grades under the table);
+ *   "total_mass": the mass of every grade together, for all the elements when their masses are printed, kg;
+ * - "split" (true when the diameter column is split), "steel_list" (the line of grades under the table),
+ *   "title" (the title over it, with its element);
  * - "rows": an array with an object for each row listed, of "group" (1 to the number of grades),
- *   "column" (1 up, 0 when its diameter has no column and is left out of the totals), "metres" and "mass";
+ *   "column" (1 up, 0 when its diameter has no column and is left out of the totals), "metres", "mass" and
+ *   "mark" (what the NR column prints: the row's own mark, or its number);
  * - "notes": an array with an object for each row the schedule cannot show whole, of "fault"
- *   ("no_unit_mass", "too_many_diameters" or "grade_case_only"), "row" (its first row, 1 up) and "other"
- *   (the group for too_many_diameters, the first row of the other spelling for grade_case_only, else 0);
+ *   ("no_unit_mass", "too_many_diameters", "grade_case_only" or "duplicate_mark"), "row" (its first row, 1 up)
+ *   and "other" (the group for too_many_diameters, the first row of the other spelling for grade_case_only, the
+ *   first row of the mark for duplicate_mark (0 for a row without one), else 0);
  * - "overflow": true when a row was left out of the totals for want of a column.
  *
  * Numbers are unrounded, written as printf's "%.17g" writes them in the "C" locale (17 significant digits,

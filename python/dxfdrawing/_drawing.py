@@ -441,10 +441,16 @@ class Drawing:
 
     @reals
     def dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self, diameter: float, length: float, count: int,
-                                                  grade: Text) -> None:
-        """Adds a bar row to the reinforcement schedule: diameter (mm), length of one bar (cm), bars, grade."""
-        _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self._handle, diameter, length, integer(count, "count"),
-                                                           _text_bytes(grade, "grade"))
+                                                  grade: Text, mark: Optional[Union[Text, int]] = None) -> None:
+        """Adds a bar row to the reinforcement schedule: diameter (mm), length of one bar (cm), bars, grade,
+        and the bar's own mark ("12", "12a"), which the NR column prints when every row has one of its own."""
+        if mark is None:
+            _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(self._handle, diameter, length,
+                                                               integer(count, "count"), _text_bytes(grade, "grade"))
+        else:
+            _lib.dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(
+                self._handle, diameter, length, integer(count, "count"), _text_bytes(grade, "grade"),
+                _text_bytes(mark if isinstance(mark, (str, bytes)) else str(mark), "mark"))
 
     def usun_wiersze_z_tabeli_stali_zbrojeniowej(self) -> None:
         """Removes every bar row of the reinforcement schedule."""
@@ -461,6 +467,22 @@ class Drawing:
             self.dodaj_wiersz_do_tabeli_stali_zbrojeniowej(*row)
         return _size(_lib.dxf_rysuj_wykaz_stali_zbrojeniowej, self._handle, x, y, _text_bytes(concrete, "concrete"),
                      s, 1 if a else 0, integer(b, "b"))
+
+    def wprowadz_opcje_wykazu_stali_zbrojeniowej(self, wide_groups: bool = False, grand_total: bool = False,
+                                                 two_decimal_unit_masses: bool = False) -> None:
+        """Sets what the reinforcement schedule is drawn with beyond its standard layout, for every later
+        drawing and plan: wide_groups gives a grade with more diameters than the standard columns one column
+        for each; grand_total adds a row of the mass of every grade together ("MASA CAŁKOWITA [kg]");
+        two_decimal_unit_masses takes the printed tables' 1.58, 2.00, 2.47 ... kg/m. Without arguments the
+        standard layout, as at first."""
+        _lib.dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(self._handle, (1 if wide_groups else 0) |
+                                                          (2 if grand_total else 0) |
+                                                          (4 if two_decimal_unit_masses else 0))
+
+    def wprowadz_element_wykazu_stali_zbrojeniowej(self, element: Text) -> None:
+        """Sets the element the reinforcement schedule is of, after its title ("WYKAZ STALI ZBROJENIOWEJ –
+        B-1"), for every later drawing and plan; an empty one leaves the title alone."""
+        _lib.dxf_wprowadz_element_wykazu_stali_zbrojeniowej(self._handle, _text_bytes(element, "element"))
 
     def plan_wykazu_stali_zbrojeniowej(self, a: Union[bool, int] = False, b: int = 1) -> Dict[str, Any]:
         """Returns what the reinforcement schedule would print if it were drawn now (with the masses for b

@@ -74,8 +74,11 @@ FUNCTIONS = (
     ("dxf_wprowadz_numer_wykazu_stali_profilowej", None, (_S,)),
     ("dxf_plan_wykazu_stali_profilowej", _SIZE, (ctypes.c_char_p, _SIZE)),
     ("dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej", None, (_D, _D, _I, _S)),
+    ("dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem", None, (_D, _D, _I, _S, _S)),
     ("dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej", None, ()),
     ("dxf_rysuj_wykaz_stali_zbrojeniowej", None, (_D, _D, _S, _D, _I, _I, _DP, _DP)),
+    ("dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej", None, (ctypes.c_uint,)),
+    ("dxf_wprowadz_element_wykazu_stali_zbrojeniowej", None, (_S,)),
     ("dxf_plan_wykazu_stali_zbrojeniowej", _SIZE, (_I, _I, ctypes.c_char_p, _SIZE)),
     ("dxf_wiersze_stali_zbrojeniowej", _I, ()),
 )

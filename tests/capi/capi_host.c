@@ -351,13 +351,16 @@ static void draw(dxf_drawing* d, struct log* log)
     w = h = 0;
     dxf_rysuj_wykaz_stali_profilowej(d, 1000, -100, "EXC2", 1.0, &w, &h);
     CHECK(w > 0 && h > 0);
-    dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 32, 100, 1, "B500SP");
+    dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(d, 32, 100, 1, "B500SP", "12a");
     CHECK(dxf_wiersze_stali_zbrojeniowej(d) == 1);
     dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(d);
     CHECK(dxf_wiersze_stali_zbrojeniowej(d) == 0);
     dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 12, 350, 8, "B500SP");
     dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 8, 120.5, 20, "St0S");
     dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(d, 20, 600, 4, "B500SP");
+    /* No grade has more diameters than its columns: wide groups draw the standard layout. */
+    dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(d, DXF_REBAR_WIDE_GROUPS);
+    dxf_wprowadz_element_wykazu_stali_zbrojeniowej(d, "B-1");
     w = h = 0;
     dxf_rysuj_wykaz_stali_zbrojeniowej(d, 1000, -300, "C30/37", 1.0, 1, 2, &w, &h);
     CHECK(w > 0 && h > 0);

@@ -95,11 +95,15 @@ int main(int argc, char** argv)
     d.DodajWierszDoTabeliStaliProfilowej(4, "L 50x5", 1200, 3.77, "S235JR", "st\xEA\xBF""enia");
     d.WprowadzNumerWykazuStaliProfilowej("3/\xA3");
     d.RysujWykazStaliProfilowej(1000, -100, "EXC2", 1.0);
-    d.DodajWierszDoTabeliStaliZbrojeniowej(32, 100, 1, "B500SP");
+    d.DodajWierszDoTabeliStaliZbrojeniowej(32, 100, 1, "B500SP", "12a");
     d.UsunWierszeZTabeliStaliZbrojeniowej();
     d.DodajWierszDoTabeliStaliZbrojeniowej(12, 350, 8, "B500SP");
     d.DodajWierszDoTabeliStaliZbrojeniowej(8, 120.5, 20, "St0S");
     d.DodajWierszDoTabeliStaliZbrojeniowej(20, 600, 4, "B500SP");
+    CDXFReinforcementOptions wide;
+    wide.wideGroups = true;
+    wide.element = "B-1";
+    d.WprowadzOpcjeWykazuStaliZbrojeniowej(wide);
     d.RysujWykazStaliZbrojeniowej(1000, -300, "C30/37", 1.0, 1, 2);
 
     const CDXFProfilePlan profiles = d.PlanWykazuStaliProfilowej();

@@ -296,6 +296,40 @@ def test_the_reinforcement_plan_is_a_dict_of_grades_rows_and_notes(tmp_path):
     assert plan["notes"] == [{"fault": "no_unit_mass", "row": 3, "other": 0}]
 
 
+def test_wide_groups_give_a_fifth_diameter_its_column_instead_of_message_9(tmp_path):
+    rows = [(d, 100, 2, "B500SP") for d in (10, 12, 16, 20, 25)]
+    for wide in (False, True):
+        with dxfdrawing.Drawing(tmp_path / f"w{wide}.dxf") as d:
+            d.wprowadz_opcje_wykazu_stali_zbrojeniowej(wide_groups=wide)
+            with warnings.catch_warnings(record=True) as caught:
+                warnings.simplefilter("always", dxfdrawing.DXFWarning)
+                width, _ = d.rysuj_wykaz_stali_zbrojeniowej(0, 0, "C30/37", rows=rows)
+            plan = d.plan_wykazu_stali_zbrojeniowej()
+        numbers = [w.message.number for w in caught if issubclass(w.category, dxfdrawing.DXFWarning)]
+        assert plan["grades"][0]["width"] == (5 if wide else 4)
+        assert len(plan["grades"][0]["columns"]) == plan["grades"][0]["width"]
+        assert width == pytest.approx(4.06 + plan["grades"][0]["width"] * 1.19)
+        assert plan["overflow"] is (not wide)
+        assert numbers == ([] if wide else [9])
+
+
+def test_marks_and_the_grand_total_come_through_the_package(tmp_path):
+    path = tmp_path / "m.dxf"
+    with dxfdrawing.Drawing(path) as d:
+        d.wprowadz_element_wykazu_stali_zbrojeniowej("S-2")
+        d.wprowadz_opcje_wykazu_stali_zbrojeniowej(grand_total=True, two_decimal_unit_masses=True)
+        d.dodaj_wiersz_do_tabeli_stali_zbrojeniowej(16, 102, 3, "B500SP", mark="12a")
+        d.dodaj_wiersz_do_tabeli_stali_zbrojeniowej(20, 102, 3, "B500SP", mark=7)
+        plan = d.plan_wykazu_stali_zbrojeniowej()
+        d.rysuj_wykaz_stali_zbrojeniowej(0, 0, "C30/37")
+    assert [r["mark"] for r in plan["rows"]] == ["12a", "7"]
+    assert plan["title"] == "WYKAZ STALI ZBROJENIOWEJ – S-2"  # the element kept when the flags are set
+    assert [c["unit_mass"] for c in plan["grades"][0]["columns"]] == [1.58, 2.47]
+    assert plan["total_mass"] == pytest.approx(4.83 + 7.56)  # the printed column masses, added
+    data = path.read_bytes()
+    assert b"MASA CA\xa3KOWITA [kg]" in data and b"\r\n12a\r\n" in data and b"ZBROJENIOWEJ \x96 S-2" in data
+
+
 def test_the_plans_numbers_ignore_a_decimal_comma_locale(tmp_path):
     import locale
     with dxfdrawing.Drawing(tmp_path / "l.dxf") as d:

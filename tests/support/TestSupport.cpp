@@ -250,6 +250,12 @@ ReaderResult EzdxfInserts(const std::string& path)
     return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-inserts' '" + path + "'");
 }
 
+ReaderResult EzdxfScheduleTotals(const std::string& list, const std::string& path, const std::string& options)
+{
+    return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-schedule-totals' '" + list + "' '" + path +
+                      "' " + options);
+}
+
 ReaderResult LibreCadRender(const std::string& path)
 {
     // dxf2pdf takes no output name: it writes the PDF beside the DXF, under the same stem.

@@ -119,6 +119,11 @@ ReaderResult EzdxfInserts(const std::string& path);
 /// Runs tools/ezdxf-hatch-extents: per HATCH one line, the box of its boundary paths as ezdxf reads them.
 ReaderResult EzdxfHatchExtents(const std::string& path);
 
+/// Runs tools/ezdxf-schedule-totals: the masses per grade (and the total) each reinforcement schedule of a
+/// DXF prints, against its own computation from the bar list; ok when they agree.
+/// \param options more arguments, such as "--decimal ,"
+ReaderResult EzdxfScheduleTotals(const std::string& list, const std::string& path, const std::string& options = "");
+
 /// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced. Call DXF_NEED_READER(kLibreCad) first.
 ReaderResult LibreCadRender(const std::string& path);
 

@@ -107,6 +107,49 @@ export class Page {
     return r.result.value;
   }
 
+  /// A desktop window of this size in CSS pixels, at this zoom.
+  async setViewport(width, height, scale) {
+    await this.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: scale, mobile: false });
+  }
+
+  /// Chooses files in a file control, as a user does in the browser's dialog.
+  async setFiles(selector, files) {
+    const doc = await this.send("DOM.getDocument", {});
+    const { nodeId } = await this.send("DOM.querySelector", { nodeId: doc.root.nodeId, selector });
+    await this.send("DOM.setFileInputFiles", { nodeId, files });
+  }
+
+  /// A click of the mouse in the middle of the element, as the user's hand gives it.
+  async click(selector) {
+    const [x, y] = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+    for (const type of ["mousePressed", "mouseReleased"])
+      await this.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
+  }
+
+  /// Pastes text into the element as the clipboard's text/plain.
+  async paste(selector, text) {
+    await this.evaluate(`(() => {
+      const data = new DataTransfer();
+      data.setData("text/plain", ${JSON.stringify(text)});
+      const area = document.querySelector(${JSON.stringify(selector)});
+      area.focus();
+      area.dispatchEvent(new ClipboardEvent("paste", {clipboardData: data, bubbles: true, cancelable: true}));
+      return true;
+    })()`);
+  }
+
+  async screenshot() {
+    const shot = await this.send("Page.captureScreenshot", { format: "png" });
+    return Buffer.from(shot.data, "base64");
+  }
+
+  /// The page printed to PDF as the browser's "Save as PDF" does: on the page size its CSS asks for.
+  async print() {
+    const pdf = await this.send("Page.printToPDF", { preferCSSPageSize: true, printBackground: false });
+    return Buffer.from(pdf.data, "base64");
+  }
+
   async waitFor(expression, timeout = 30000) {
     const until = Date.now() + timeout;
     for (;;) {

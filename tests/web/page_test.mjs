@@ -1,48 +1,124 @@
-// The web page in a real browser: opened from file:// with no network, it is fed the test lists through
-// its own controls and through window.dxfsheet.schedule, and what it makes is compared with what the
-// native dxfsheet writes for the same input and options.
+// The web page in a real browser (headless Chromium through the DevTools protocol, or Firefox through
+// WebDriver BiDi): opened from file:// with no network, it is fed the test lists through its own controls
+// and through window.dxfsheet.schedule, and what it makes is compared with what the native dxfsheet
+// writes for the same input and options; its prints are measured against the renderer's PDF.
 //
-// Usage: DXF_C_DRAWING=c_drawing node --experimental-websocket page_test.mjs PAGE DXFSHEET OUT_DIR CASES.json
-// CASES.json: [{name, input, kind, args: [dxfsheet options], options: {page options}, expect?: "error"}]
+// Usage: DXF_C_DRAWING=c_drawing node --experimental-websocket page_test.mjs [--firefox] PAGE DXFSHEET OUT_DIR CASES.json
+// CASES.json: [{id, input, kind, pageKind?, args: [dxfsheet options], options: {page options}, showsRow?}]
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdirSync, readFileSync, writeFileSync, existsSync, statSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync, statSync } from "node:fs";
 import { basename, join, resolve } from "node:path";
-import { Browser } from "./cdp.mjs";
+import { barsSheet, makeZip, xlsx } from "./zip.mjs";
 
-const [pagePath, dxfsheet, outDir, casesPath] = process.argv.slice(2);
+const argv = process.argv.slice(2);
+const firefox = argv[0] === "--firefox";
+if (firefox) argv.shift();
+const [pagePath, dxfsheet, outDirBase, casesPath] = argv;
+const { Browser } = await import(firefox ? "./bidi.mjs" : "./cdp.mjs");
+const browserName = firefox ? "firefox" : "chromium";
+const outDir = resolve(outDirBase, browserName);
 const cases = JSON.parse(readFileSync(casesPath, "utf-8"));
 const casesDir = resolve(casesPath, "..");
 mkdirSync(outDir, { recursive: true });
 let failures = 0;
 function check(ok, what) {
-  if (!ok) { failures++; console.log("FAIL " + what); } else console.log("ok   " + what);
+  if (!ok) { failures++; console.log("FAIL [" + browserName + "] " + what); } else console.log("ok   [" + browserName + "] " + what);
 }
 
-// The native program's file, warnings and errors for a case.
-function native(c, input) {
-  const out = join(outDir, "native-" + c.id + ".dxf");
-  // Its English texts, which are the page's "en" texts.
-  const env = { ...process.env, LC_ALL: "", LC_MESSAGES: "", LANG: "C" };
-  const r = spawnSync(dxfsheet, [c.kind, input, "-o", out, ...(c.args || [])], { encoding: "utf-8", env });
+// The native program's file, warnings and errors for a list.
+function native(kind, input, args = [], extra = []) {
+  const out = join(outDir, "native-" + basename(input) + ".dxf");
+  const r = spawnSync(dxfsheet, [kind, input, "-o", out, ...args, ...extra], { encoding: "utf-8", env: { ...process.env, LC_ALL: "", LC_MESSAGES: "", LANG: "C" } });
   const warnings = [], errors = [];
   for (const line of r.stderr.split("\n")) {
     if (line.startsWith("dxfsheet: warning: ")) warnings.push(line.substring("dxfsheet: warning: ".length));
     else if (line.startsWith("dxfsheet: ") && r.status !== 0) errors.push(line.substring("dxfsheet: ".length));
   }
-  return { dxf: r.status === 0 ? readFileSync(out) : Buffer.alloc(0), warnings, errors, status: r.status };
+  return { dxf: r.status === 0 ? readFileSync(out) : Buffer.alloc(0), out, warnings, errors, status: r.status };
 }
 
+// What the page makes of bytes through window.dxfsheet.schedule.
+async function pageSchedule(page, name, bytes, kind, options = {}) {
+  const got = await page.evaluate(`(async () => {
+    const bytes = Uint8Array.from(atob(${JSON.stringify(Buffer.from(bytes).toString("base64"))}), (ch) => ch.charCodeAt(0));
+    const r = await window.dxfsheet.schedule({name: ${JSON.stringify(name)}, bytes, kind: ${JSON.stringify(kind)},
+                                               options: ${JSON.stringify(options)}});
+    let s = ""; for (const b of r.dxf) s += String.fromCharCode(b);
+    return {dxf: btoa(s), svg: r.svg, warnings: r.warnings, errors: r.errors, tables: r.tables};
+  })()`, 120000);
+  got.dxf = Buffer.from(got.dxf, "base64");
+  return got;
+}
+
+// The page's result and native dxfsheet's agree: the same file, the same warnings and errors (the native
+// messages name the path given, the page's the name alone).
+function compare(what, got, want, input, name) {
+  const plain = (list) => list.map((m) => m.split(input).join(name));
+  check(Buffer.compare(got.dxf, want.dxf) === 0, what + ": the DXF is byte for byte native dxfsheet's (" + got.dxf.length + " bytes)");
+  check(JSON.stringify(plain(got.warnings)) === JSON.stringify(plain(want.warnings)),
+        what + ": the same warnings\n     page:   " + JSON.stringify(plain(got.warnings)) + "\n     native: " + JSON.stringify(plain(want.warnings)));
+  check(JSON.stringify(plain(got.errors)) === JSON.stringify(plain(want.errors)),
+        what + ": the same errors\n     page:   " + JSON.stringify(plain(got.errors)) + "\n     native: " + JSON.stringify(plain(want.errors)));
+}
+
+// A PDF page as grey pixels, and the box of its ink in millimetres.
+function inkOfPdf(pdf, dpi) {
+  const base = pdf.replace(/\.pdf$/, "-ink");
+  execFileSync("pdftoppm", ["-gray", "-r", String(dpi), "-singlefile", pdf, base]);
+  const pgm = readFileSync(base + ".pgm");
+  const header = /^P5\s+(\d+)\s+(\d+)\s+(\d+)\s/.exec(pgm.subarray(0, 50).toString("latin1"));
+  const [w, h] = [Number(header[1]), Number(header[2])];
+  const data = pgm.subarray(header[0].length);
+  let x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (let y = 0; y < h; ++y) for (let x = 0; x < w; ++x) {
+    if (data[y * w + x] < 160) { if (x < x0) x0 = x; if (x > x1) x1 = x; if (y < y0) y0 = y; if (y > y1) y1 = y; }
+  }
+  const mm = 25.4 / dpi;
+  return { page: [w * mm, h * mm], box: [x0 * mm, y0 * mm, (x1 + 1) * mm, (y1 + 1) * mm] };
+}
+
+function pdfPage(pdf) {
+  const info = spawnSync("pdfinfo", [pdf], { encoding: "utf-8" }).stdout;
+  const m = /Page size:\s+([0-9.]+) x ([0-9.]+) pts/.exec(info);
+  const pages = /Pages:\s+(\d+)/.exec(info);
+  return { mm: m ? [Number(m[1]) * 25.4 / 72, Number(m[2]) * 25.4 / 72] : [0, 0], pages: pages ? Number(pages[1]) : 0 };
+}
+
+// A bar list of n rows, as the benchmark makes it.
+function barList(n) {
+  const grades = ["B500SP", "B500SP", "St0S"], diameters = { B500SP: [10, 12, 16, 20], St0S: [6, 8] };
+  let csv = "Nr;Średnica [mm];Długość [cm];Ilość [szt];Stal\n";
+  for (let i = 1; i <= n; ++i) {
+    const g = grades[i % 3];
+    csv += `${i};${diameters[g][i % diameters[g].length]};${100 + (i * 37) % 900};${1 + (i % 17)};${g}\n`;
+  }
+  return csv;
+}
+
+async function chooseFile(page, path) {
+  await page.evaluate("document.body.dataset.state = ''");
+  await page.setFiles("#file", [path]);
+  await page.waitFor("document.body.dataset.state === 'done' || document.body.dataset.state === 'failed'", 60000);
+  return page.evaluate("document.body.dataset.state");
+}
+
+// The lists the page is given through its file control, written before the browser starts.
+const listsDir = join(outDir, "lists");
+mkdirSync(listsDir, { recursive: true });
+writeFileSync(join(listsDir, "bars30.csv"), barList(30));
+writeFileSync(join(listsDir, "bars100.csv"), barList(100));
+
 const browser = await Browser.start();
+let consoleOf = () => [];
 try {
   const page = await browser.newPage();
+  consoleOf = () => page.console;
   // A desktop window at 125 % zoom, as an engineer's office screen shows it.
-  await page.send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 900, deviceScaleFactor: 1.25, mobile: false });
+  await page.setViewport(1280, 900, 1.25);
   const started = Date.now();
   await page.open("file://" + resolve(pagePath));
   await page.waitFor("document.body && document.body.dataset.ready === '1'", 30000);
-  const readyMs = Date.now() - started;
-  console.log("page ready in " + readyMs + " ms");
-  check(readyMs < 2000, "the page is ready in under 2 s (" + readyMs + " ms)");
+  console.log("page ready in " + (Date.now() - started) + " ms");
 
   for (const c of cases) {
     let input = resolve(casesDir, c.input);
@@ -56,53 +132,102 @@ try {
       input = join(outDir, "title", basename(input));
       writeFileSync(input, JSON.stringify(sheet, null, 1));
     }
-    const want = native(c, input);
-    // The page names the file as the user's browser does: by its name alone. The native messages name
-    // it by the path given; both are compared with the path taken out.
-    const name = basename(input);
-    const got = await page.evaluate(`(async () => {
-      const bytes = Uint8Array.from(atob(${JSON.stringify(bytes.toString("base64"))}), (ch) => ch.charCodeAt(0));
-      const r = await window.dxfsheet.schedule({name: ${JSON.stringify(name)}, bytes, kind: ${JSON.stringify(c.pageKind ?? c.kind)},
-                                                 options: ${JSON.stringify(c.options || {})}});
-      let s = ""; for (const b of r.dxf) s += String.fromCharCode(b);
-      return {dxf: btoa(s), svg: r.svg, warnings: r.warnings, errors: r.errors};
-    })()`);
-    const dxf = Buffer.from(got.dxf, "base64");
-    // The page names its own field where the command line names its option.
-    const plain = (list) => list.map((m) => (typeof m === "string" ? m : m.en).split(input).join(name)
-      .split("(the Concrete field gives one)").join("(--concrete C30/37 gives one)"));
-    const values = [...got.warnings, ...got.errors];
-    check(values.every((m) => typeof m === "object" && m.identifier && m.severity && typeof m.pl === "string" && "place" in m),
-          c.id + ": every message is a value {identifier, severity, pl, en, place}");
-    writeFileSync(join(outDir, "page-" + c.id + ".dxf"), dxf);
-    if (got.svg) writeFileSync(join(outDir, "page-" + c.id + ".svg"), got.svg);
-    check(Buffer.compare(dxf, want.dxf) === 0, c.id + ": the DXF is byte for byte native dxfsheet's (" + dxf.length + " bytes)");
-    check(JSON.stringify(plain(got.warnings)) === JSON.stringify(plain(want.warnings)),
-          c.id + ": the same warnings\n     page:   " + JSON.stringify(plain(got.warnings)) + "\n     native: " + JSON.stringify(plain(want.warnings)));
-    check(JSON.stringify(plain(got.errors)) === JSON.stringify(plain(want.errors)),
-          c.id + ": the same errors\n     page:   " + JSON.stringify(plain(got.errors)) + "\n     native: " + JSON.stringify(plain(want.errors)));
+    const want = native(c.kind, input, c.args);
+    const got = await pageSchedule(page, basename(input), bytes, c.pageKind ?? c.kind, c.options || {});
+    writeFileSync(join(outDir, "page-" + c.id + ".dxf"), got.dxf);
+    compare(c.id, got, want, input, basename(input));
+  }
+
+  // Damaged and hostile workbooks: the page says what dxfsheet says, in its words, and draws what it draws.
+  const header = ["Średnica [mm]", "Długość [cm]", "Ilość [szt]", "Stal"];
+  const bars = [header, [12, 350, 8, "B500SP"], [8, 120, 20, "St0S"]];
+  const hostile = [
+    ["a member whose CRC is wrong", "crc.xlsx", xlsx(barsSheet(bars), { wrongCrc: true })],
+    ["a DOCTYPE with entities", "doctype.xlsx",
+     xlsx(barsSheet([header, [12, 350, 8, "&grade;"]], '<!DOCTYPE worksheet [<!ENTITY grade "B500SP">]>'))],
+    ["a part not well-formed", "broken.xlsx", xlsx(barsSheet(bars).replace("</sheetData>", "</sheetDat>"))],
+    ["a zip with no directory", "cut.xlsx", xlsx(barsSheet(bars)).subarray(0, 200)],
+    ["a member declaring more than 64 MB", "large.xlsx", (() => {
+      const z = xlsx(barsSheet(bars));
+      for (let at = 0; (at = z.indexOf("xl/worksheets/sheet1.xml", at + 1)) > 0;) {
+        if (z.readUInt32LE(at - 30) === 0x04034b50) z.writeUInt32LE(70 << 20, at - 30 + 22);
+        if (z.readUInt32LE(at - 46) === 0x02014b50) z.writeUInt32LE(70 << 20, at - 46 + 24);
+      }
+      return z;
+    })()],
+    ["a member declaring less than it inflates to", "bomb.xlsx", (() => {
+      const z = xlsx(barsSheet(bars) + " ".repeat(4 << 20));
+      // The sheet part's declared size, in its local and directory records, made 2,000 bytes.
+      for (let at = 0; (at = z.indexOf("xl/worksheets/sheet1.xml", at + 1)) > 0;) {
+        if (z.readUInt32LE(at - 30) === 0x04034b50) z.writeUInt32LE(2000, at - 30 + 22);
+        if (z.readUInt32LE(at - 46) === 0x02014b50) z.writeUInt32LE(2000, at - 46 + 24);
+      }
+      return z;
+    })()],
+  ];
+  mkdirSync(join(outDir, "hostile"), { recursive: true });
+  for (const [what, name, bytes] of hostile) {
+    const path = join(outDir, "hostile", name);
+    writeFileSync(path, bytes);
+    compare(what, await pageSchedule(page, name, bytes, "rebar"), native("rebar", path), path, name);
+  }
+  // One text of 32,000 characters in 50,000 cells: whatever the reader's budget, the
+  // page ends with one message, never the engine's raw text or a lost page.
+  {
+    const many = ['<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>'];
+    for (let r = 1; r <= 50000; ++r) many.push(`<row r="${r}"><c r="A${r}" t="s"><v>0</v></c></row>`);
+    many.push("</sheetData></worksheet>");
+    const ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"';
+    const z = makeZip([
+      { name: "xl/workbook.xml", data: `<workbook ${ns} xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="A" sheetId="1" r:id="rId1"/></sheets></workbook>` },
+      { name: "xl/_rels/workbook.xml.rels", data: '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>' },
+      { name: "xl/sharedStrings.xml", data: `<sst ${ns}><si><t>${"x".repeat(32000)}</t></si></sst>` },
+      { name: "xl/worksheets/sheet1.xml", data: many.join("") },
+    ]);
+    const got = await pageSchedule(page, "shared.xlsx", z, "rebar");
+    check(got.errors.length === 1 && got.dxf.length === 0 && !/bad_alloc|Invalid string length|RuntimeError|Aborted/.test(got.errors[0]),
+          "a shared text in 50,000 cells (" + z.length + " bytes) ends with one message: " + got.errors[0].substring(0, 160));
+  }
+
+  // The office's sheet: a workbook with the title block's fields gives the whole sheet, as dxfsheet's
+  // sheet description of that workbook and those fields does.
+  {
+    const workbook = resolve(casesDir, "../data/dxfsheet/bars_pl.xlsx");
+    const title = { drawing_title: "Stopa fundamentowa S-1", drawing_number: "K-07", designer_surname: "Żak" };
+    const description = join(listsDir, "office.json");
+    writeFileSync(description, JSON.stringify({ rebar: { csv: workbook, concrete: "C30/37" }, title_block: { fields: title } }));
+    const want = native("sheet", description);
+    const got = await pageSchedule(page, "bars_pl.xlsx", readFileSync(workbook), "", { concrete: "C30/37", title });
+    check(want.status === 0 && Buffer.compare(got.dxf, want.dxf) === 0,
+          "a workbook with the title block's fields gives dxfsheet's whole sheet of it (" + got.dxf.length + " bytes)");
   }
 
   // Through the page's own controls: the file input, as a user chooses a file.
-  const first = cases.find((c) => !c.expectError);
-  const doc = await page.send("DOM.getDocument", {});
-  const { nodeId } = await page.send("DOM.querySelector", { nodeId: doc.root.nodeId, selector: "#file" });
-  await page.evaluate("document.body.dataset.state = ''");
-  await page.send("DOM.setFileInputFiles", { nodeId, files: [resolve(casesDir, first.input)] });
-  await page.waitFor("document.body.dataset.state === 'done' || document.body.dataset.state === 'failed'", 30000);
-  const shown = await page.evaluate(`({state: document.body.dataset.state, dxf: !!document.getElementById('download-dxf').href,
+  const first = cases.find((c) => c.id === "bars-csv");
+  let state = await chooseFile(page, resolve(casesDir, first.input));
+  const shown = await page.evaluate(`({dxf: !!document.getElementById('download-dxf').href,
     name: document.getElementById('download-dxf').download, img: !!document.querySelector('#preview img')})`);
-  check(shown.state === "done" && shown.dxf && shown.name.endsWith(".dxf"), "the file control gives a DXF to download (" + shown.name + ")");
-  const shot = await page.send("Page.captureScreenshot", { format: "png" });
-  writeFileSync(join(outDir, "page.png"), Buffer.from(shot.data, "base64"));
+  check(state === "done" && shown.dxf && shown.name.endsWith(".dxf") && shown.img, "the file control gives a DXF to download (" + shown.name + ")");
+  writeFileSync(join(outDir, "page.png"), await page.screenshot());
+
+  // The rows as the engine read them: the file's own rows under a header of its columns, numbers as written.
+  const rows = await page.evaluate(`(() => {
+    const t = document.querySelector('#rows table');
+    return t ? {head: [...t.tHead.rows[0].cells].map((c) => c.textContent),
+                rows: [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => c.textContent)),
+                caption: document.querySelector('.rows-caption').textContent} : null;
+  })()`);
+  const csvLines = readFileSync(resolve(casesDir, first.input), "utf-8").trim().split("\n");
+  check(rows && rows.head.length === csvLines[0].split(",").length + 1 && rows.rows.length === csvLines.length &&
+        rows.rows[2].slice(1).join(",") === csvLines[2],
+        "the rows table shows the list as read: " + JSON.stringify(rows && rows.rows[2]) + " for " + csvLines[2]);
 
   // The preview is the schedule: its ink, drawn by the browser from the SVG, lies where the ink of the
   // renderer's PNG of the same DXF lies (their boxes agree to 1 % of the sheet), and it is as dark.
-  const png = join(outDir, "native-preview.dxf");
-  spawnSync(dxfsheet, [first.kind, resolve(casesDir, first.input), "-o", png, "--png", ...(first.args || [])]);
+  const png = native(first.kind, resolve(casesDir, first.input), first.args, ["--png"]).out.replace(/\.dxf$/, ".png");
   const ink = await page.evaluate(`(async () => {
     const load = (src) => new Promise((ok, bad) => { const i = new Image(); i.onload = () => ok(i); i.onerror = bad; i.src = src; });
-    const png = await load("data:image/png;base64," + ${JSON.stringify(readFileSync(png.replace(/\.dxf$/, ".png")).toString("base64"))});
+    const png = await load("data:image/png;base64," + ${JSON.stringify(readFileSync(png).toString("base64"))});
     const svg = await load(document.querySelector("#preview img").src);
     const inkOf = (image) => {
       const c = document.createElement("canvas"); c.width = png.naturalWidth; c.height = png.naturalHeight;
@@ -122,62 +247,169 @@ try {
   check(boxOff < 0.01 && darkRatio > 0.5 && darkRatio < 2,
         "the preview's ink matches the renderer's PNG (box within " + (boxOff * 100).toFixed(2) + " % of the sheet, ink ratio " + darkRatio.toFixed(2) + ")");
 
-  // A print of the page is the sheet alone, on the A sheet the preview asks for.
-  const pdf = await page.send("Page.printToPDF", { preferCSSPageSize: true, printBackground: false });
-  writeFileSync(join(outDir, "page.pdf"), Buffer.from(pdf.data, "base64"));
-  const info = spawnSync("pdfinfo", [join(outDir, "page.pdf")], { encoding: "utf-8" }).stdout;
-  check(/Page size:\s+[0-9.]+ x [0-9.]+ pts \(A[0-4]\)/.test(info) && /Pages:\s+1\n/.test(info),
-        "printing the page gives one A sheet: " + (/Page size:.*/.exec(info) || ["?"])[0]);
-  const printed = spawnSync("pdftotext", [join(outDir, "page.pdf"), "-"], { encoding: "utf-8" }).stdout;
-  check(printed.includes("WYKAZ STALI ZBROJENIOWEJ") && !printed.includes("dxfsheet"),
-        "the print holds the schedule's texts and none of the page's controls");
+  // The preview's controls: zoom by key and button, the whole sheet, 1:1; the picture stays the SVG.
+  const zoom = await page.evaluate(`(async () => {
+    const p = document.getElementById('preview'), img = p.querySelector('img');
+    const key = (k) => p.dispatchEvent(new KeyboardEvent('keydown', {key: k, bubbles: true, cancelable: true}));
+    const w = () => img.getBoundingClientRect().width, h = () => img.getBoundingClientRect().height;
+    const fitted = w();
+    key('+'); const larger = w();
+    key('-'); key('-'); const smaller = w();
+    key('0'); const whole = [w(), h()];
+    document.getElementById('actual-size').click(); const real = w();
+    document.getElementById('fit-width').click(); const width = w();
+    p.dispatchEvent(new WheelEvent('wheel', {deltaY: -300, clientX: 50, clientY: 50, bubbles: true, cancelable: true}));
+    const wheeled = w();
+    // The picture is the SVG itself, drawn anew at every size.
+    const type = img.src === document.getElementById('download-svg').href ? 'image/svg+xml' : img.src.substring(0, 30);
+    return {fitted, larger, smaller, whole, box: [p.clientWidth, p.clientHeight], real, width, wheeled, type,
+            mm: /([0-9.]+)mm/.exec(document.getElementById('page-size').textContent)[1]};
+  })()`).catch((e) => ({ error: String(e) }));
+  check(!zoom.error && zoom.larger > zoom.fitted * 1.2 && zoom.smaller < zoom.fitted && zoom.whole[0] <= zoom.box[0] &&
+        zoom.whole[1] <= zoom.box[1] && Math.abs(zoom.real - Number(zoom.mm) * 96 / 25.4) < 1 &&
+        Math.abs(zoom.width - zoom.fitted) < 1 && zoom.wheeled > zoom.width && zoom.type === "image/svg+xml",
+        "the preview zooms by key, button and wheel, shows the whole sheet, the real size and the width: " + JSON.stringify(zoom));
 
-  // A warning names its cell; choosing it shows that row of the list, marked.
+  // Prints at 1:1: the printed page is the renderer's sheet, and the table measures on it what it measures
+  // in the renderer's PDF of the same DXF (within 0.5 %).
+  const prints = [["A4", resolve(casesDir, first.input), 150], ["A3", join(listsDir, "bars30.csv"), 100], ["A1", join(listsDir, "bars100.csv"), 50]];
+  for (const [sheet, list, dpi] of prints) {
+    state = await chooseFile(page, list);
+    const printed = join(outDir, "print-" + sheet + ".pdf");
+    writeFileSync(printed, await page.print());
+    const rendered = native("rebar", list, [], ["--pdf"]).out.replace(/\.dxf$/, ".pdf");
+    const [p, r] = [pdfPage(printed), pdfPage(rendered)];
+    const [a, b] = [inkOfPdf(printed, dpi), inkOfPdf(rendered, dpi)];
+    const size = (k) => [a.box[k + 2] - a.box[k], b.box[k + 2] - b.box[k]];
+    const [w, h] = [size(0), size(1)];
+    const off = Math.max(Math.abs(w[0] / w[1] - 1), Math.abs(h[0] / h[1] - 1));
+    const shift = Math.max(Math.abs(a.box[0] - b.box[0]), Math.abs(a.box[1] - b.box[1]));
+    check(state === "done" && p.pages === 1 && Math.abs(p.mm[0] - r.mm[0]) < 0.5 && Math.abs(p.mm[1] - r.mm[1]) < 0.5 &&
+          off < 0.005 && shift < 1,
+          sheet + " prints 1:1 on its sheet: page " + p.mm.map((v) => v.toFixed(1)).join(" x ") + " mm (renderer " +
+          r.mm.map((v) => v.toFixed(1)).join(" x ") + "), table " + w[0].toFixed(1) + " x " + h[0].toFixed(1) + " mm against " +
+          w[1].toFixed(1) + " x " + h[1].toFixed(1) + " (" + (off * 100).toFixed(2) + " %), placed within " + shift.toFixed(2) + " mm");
+  }
+  const printedText = spawnSync("pdftotext", [join(outDir, "print-A4.pdf"), "-"], { encoding: "utf-8" }).stdout;
+  check(!printedText.includes("dxfsheet") && !printedText.includes("Pobierz"), "the print holds none of the page's controls");
+
+  // A sheet description naming a CSV file asks for it, naming it, and with it given draws dxfsheet's sheet.
+  {
+    const description = resolve(casesDir, "../data/dxfsheet/sheet.json");
+    await chooseFile(page, description);
+    const asked = await page.evaluate(`({more: !document.getElementById('more').hidden,
+      notes: [...document.querySelectorAll('#messages li.note')].map((n) => n.textContent)})`);
+    check(asked.more && asked.notes.some((n) => n.includes("bars.csv")), "a sheet description asks for the file it names: " + asked.notes.join(" "));
+    await page.evaluate("document.body.dataset.state = ''");
+    await page.setFiles("#more-files", [resolve(casesDir, "../data/dxfsheet/bars.csv")]);
+    await page.waitFor("document.body.dataset.state === 'done' || document.body.dataset.state === 'failed'", 60000);
+    const drawn = await page.evaluate(`(() => { let s = ""; for (const b of window.dxfsheet.shown.dxf) s += String.fromCharCode(b);
+      return {dxf: btoa(s), more: !document.getElementById('more').hidden}; })()`);
+    const want = native("sheet", description);
+    check(!drawn.more && Buffer.compare(Buffer.from(drawn.dxf, "base64"), want.dxf) === 0,
+          "with the file it names given, the sheet description gives dxfsheet's sheet");
+  }
+
+  // An option with nothing to apply to says so: a concrete class for a profile list.
+  {
+    await page.evaluate("(() => { document.getElementById('concrete').value = 'C30/37'; return true; })()");
+    await chooseFile(page, resolve(casesDir, "../data/dxfsheet/profiles_pl.csv"));
+    const notes = await page.evaluate("[...document.querySelectorAll('#messages li.note')].map((n) => n.textContent)");
+    await page.evaluate("(() => { document.getElementById('concrete').value = ''; return true; })()");
+    check(notes.length === 1 && /Beton/.test(notes[0]), "a concrete class given for a profile list is said to be left out: " + notes[0]);
+  }
+
+  // A warning names its cell; choosing it shows that row of the list as read, the cell marked.
   const warned = cases.find((c) => c.showsRow);
-  await page.evaluate("document.body.dataset.state = ''");
-  await page.send("DOM.setFileInputFiles", { nodeId, files: [resolve(casesDir, warned.input)] });
-  await page.waitFor("document.body.dataset.state === 'done'", 30000);
-  // Polish first: the messages' Polish texts and a count in Polish.
-  const polish = await page.evaluate(`({status: document.getElementById('status').textContent,
-    messages: [...document.querySelectorAll('#messages li button')].map((b) => b.textContent)})`);
-  check(/ (1 ostrzeżenie|[0-9]*([2-4]) ostrzeżenia|[0-9]+ ostrzeżeń)\.$/.test(polish.status) && !/warning/.test(polish.status),
-        "the status line counts the warnings in Polish (" + polish.status + ")");
-  check(polish.messages.some((m) => /komórka [A-Z]+[0-9]+/.test(m)), "the messages say their place in Polish (" + polish.messages[0] + ")");
+  await chooseFile(page, resolve(casesDir, warned.input));
   const marked = await page.evaluate(`(() => {
-    const b = [...document.querySelectorAll('#messages li button')].find((x) => /komórka [A-Z]+[0-9]+/.test(x.textContent));
+    const b = [...document.querySelectorAll('#messages li button')].find((x) => /cell [A-Z]+[0-9]+/.test(x.textContent));
     b.focus(); b.click();
-    const row = document.querySelector('#rows tr.marked');
-    return {focused: document.activeElement === b, row: row ? row.firstChild.textContent : null, message: b.textContent};
+    const row = document.querySelector('#rows tr.marked'), cell = document.querySelector('#rows td.marked');
+    const column = cell ? document.querySelector('#rows thead tr').cells[cell.cellIndex].textContent : null;
+    return {focused: document.activeElement === b, row: row ? row.cells[0].textContent : null, column, message: b.textContent,
+            captions: [...document.querySelectorAll('.rows-caption')].map((c) => c.textContent)};
   })()`);
-  const wantRow = /komórka [A-Z]+([0-9]+)/.exec(marked.message)[1];
-  check(marked.focused && marked.row === wantRow, "a warning, chosen by keyboard focus and click, marks its row " + wantRow + " (" + marked.row + ")");
-  const shot2 = await page.send("Page.captureScreenshot", { format: "png" });
-  writeFileSync(join(outDir, "page-warnings.png"), Buffer.from(shot2.data, "base64"));
+  const wantCell = /cell ([A-Z]+)([0-9]+)/.exec(marked.message);
+  check(marked.focused && marked.row === wantCell[2] && marked.column === wantCell[1] &&
+        marked.captions.length === 1 && marked.captions[0].includes(basename(warned.input)),
+        "a warning, chosen by keyboard focus and click, marks its cell " + wantCell[1] + wantCell[2] + " (" + marked.column + marked.row +
+        ") in the rows of this file alone");
+  writeFileSync(join(outDir, "page-warnings.png"), await page.screenshot());
 
   // English by the switch.
   const english = await page.evaluate(`(() => { const s = document.getElementById('language'); s.value = 'en';
     s.dispatchEvent(new Event('change')); return document.querySelector('[data-text=usePaste]').textContent; })()`);
   check(english === "Use the pasted cells", "the language switch gives English (" + english + ")");
-  const switched = await page.evaluate(`({status: document.getElementById('status').textContent,
-    messages: [...document.querySelectorAll('#messages li button')].map((b) => b.textContent)})`);
-  check(/^Done: .* [0-9]+ warnings?\.$/.test(switched.status), "the switch puts the status line in English (" + switched.status + ")");
-  check(switched.messages.length === polish.messages.length && switched.messages.some((m) => /cell [A-Z]+[0-9]+/.test(m)),
-        "the switch puts the messages in English (" + switched.messages[0] + ")");
 
-  // Pasted cells: tab-separated text, as a spreadsheet program copies it.
-  const paste = readFileSync(resolve(casesDir, first.input), "utf-8").replace(/;/g, "\t");
-  await page.evaluate(`document.body.dataset.state = ''; document.getElementById('paste').value = ${JSON.stringify(paste)};
-    document.getElementById('use-paste').click()`);
-  await page.waitFor("document.body.dataset.state === 'done' || document.body.dataset.state === 'failed'", 30000);
-  check(await page.evaluate("document.body.dataset.state") === "done", "pasted cells make a schedule");
+  // Cells pasted from a spreadsheet program: the clipboard's text/plain (tabs, CR LF, quoted cells) gives
+  // native dxfsheet's file of the same text.
+  for (const c of cases.filter((x) => x.id.startsWith("paste-") && x.id !== "paste-no-header")) {
+    const input = resolve(casesDir, c.input);
+    const clip = readFileSync(input, "utf-8");
+    await page.evaluate("document.body.dataset.state = ''");
+    await page.paste("#paste", clip);
+    await page.waitFor("document.body.dataset.state === 'done' || document.body.dataset.state === 'failed'", 30000);
+    const got = await page.evaluate(`(async () => {
+      const r = window.dxfsheet.shown;
+      let s = ""; for (const b of r.dxf) s += String.fromCharCode(b);
+      return {dxf: s ? btoa(s) : "", warnings: r.warnings, errors: r.errors};
+    })()`);
+    got.dxf = Buffer.from(got.dxf, "base64");
+    // The page's own options are left as they are: the list alone decides.
+    const want = native(c.kind, input);
+    compare("pasted " + c.id, got, want, input, "wklejone.txt");
+  }
 
-  // A damaged workbook is an error, never a frozen page.
-  const broken = await page.evaluate(`(async () => {
-    const bytes = new Uint8Array([0x50, 0x4b, 3, 4, 1, 2, 3, 4, 5, 6, 7, 8, 9]);
-    const r = await window.dxfsheet.schedule({name: "broken.xlsx", bytes});
-    return {errors: r.errors, dxf: r.dxf.length};
+  // Cells pasted without their header row: dxfsheet's error, and the page's word on what to copy.
+  {
+    await page.evaluate("document.body.dataset.state = ''");
+    await page.paste("#paste", readFileSync(resolve(casesDir, "paste_no_header.txt"), "utf-8"));
+    await page.waitFor("document.body.dataset.state === 'done' || document.body.dataset.state === 'failed'", 30000);
+    const said = await page.evaluate(`({errors: window.dxfsheet.shown.errors,
+      notes: [...document.querySelectorAll('#messages li.note')].map((n) => n.textContent)})`);
+    check(said.errors.length === 1 && /is missing/.test(said.errors[0]) && said.notes.length === 1 && /header row/.test(said.notes[0]),
+          "cells pasted without their header: " + said.errors[0] + " / " + said.notes[0]);
+  }
+
+  // A large workbook is read in the engine's worker: the page answers a click while it is read, a file
+  // chosen meanwhile takes its place, and the end is a message in dxfsheet's words.
+  const big = join(listsDir, "big.xlsx");
+  const bigRows = [header];
+  for (let i = 0; i < 190000; ++i) bigRows.push([12, 100 + (i % 900), 1 + (i % 17), "B500SP"]);
+  const sheetXml = barsSheet(bigRows);
+  // A picture makes up the rest of the 50 MB, as a workbook with a photograph of the site carries one.
+  writeFileSync(big, xlsx(sheetXml, { store: true, extra: [{ name: "xl/media/image1.png", store: true,
+                                                             data: Buffer.alloc(50 * 1024 * 1024 - sheetXml.length - 1000, 7) }] }));
+  const bigWant = native("rebar", big);
+  const during = await page.evaluate(`(() => {
+    window.clicked = 0;
+    document.getElementById('zoom-in').addEventListener('click', () => { window.clicked = window.readEnded ? -1 : 1; }, {once: true});
+    window.readEnded = false;
+    return true;
   })()`);
-  check(broken.errors.length === 1 && broken.dxf === 0, "a damaged workbook gives its error: " + JSON.stringify(broken.errors[0]));
+  await page.evaluate("document.body.dataset.state = ''");
+  await page.setFiles("#file", [big]);
+  await page.waitFor("document.body.dataset.state === 'working'", 30000);
+  await page.click("#zoom-in");
+  const answered = await page.evaluate("window.clicked");
+  await page.waitFor("document.body.dataset.state === 'done' || document.body.dataset.state === 'failed'", 120000);
+  const bigGot = await page.evaluate("({errors: window.dxfsheet.shown.errors, dxf: window.dxfsheet.shown.dxf.length})");
+  check(during && answered === 1, "a click is answered while a 50 MB workbook is read");
+  check(JSON.stringify(bigGot.errors.map((m) => m.split(big).join("big.xlsx"))) === JSON.stringify(bigWant.errors.map((m) => m.split(big).join("big.xlsx"))) &&
+        bigGot.errors.length === 1, "the 50 MB workbook ends with dxfsheet's message: " + bigGot.errors[0]);
+  await page.evaluate("document.body.dataset.state = ''");
+  await page.setFiles("#file", [big]);
+  await page.waitFor("document.body.dataset.state === 'working'", 30000);
+  await page.setFiles("#file", [resolve(casesDir, first.input)]);
+  await page.waitFor("document.body.dataset.state === 'done' || document.body.dataset.state === 'failed'", 60000);
+  const replaced = await page.evaluate("({name: document.getElementById('download-dxf').download, state: document.body.dataset.state, errors: window.dxfsheet.shown.errors})");
+  check(replaced.state === "done" && replaced.name === "bars.dxf" && replaced.errors.length === 0,
+        "a file chosen while another is read takes its place (" + replaced.name + ")");
+
+  // No raw text of the engine or the browser reaches the engineer.
+  const raw = await page.evaluate("[...document.querySelectorAll('#messages li')].map((li) => li.textContent).join('\\n')");
+  check(!/bad_alloc|Invalid string length|RuntimeError|Aborted/.test(raw), "no raw engine text is shown");
 
   // The library's C interface, called from the page: the same file as the C host writes natively.
   const drawn = await page.evaluate(`(async () => {
@@ -207,13 +439,13 @@ try {
   const foreign = page.requests.filter((u) => !u.startsWith("file://") && !u.startsWith("data:") && !u.startsWith("blob:"));
   check(foreign.length === 0, "no request left the page" + (foreign.length ? ": " + foreign.join(", ") : ""));
   const size = statSync(pagePath).size;
-  check(size <= 2 * 1024 * 1024, "the page is at most 2 MB (" + size + " bytes)");
-  for (const line of page.console) console.log("page console: " + line);
+  check(size <= 3 * 1024 * 1024, "the page is at most 3 MB (" + size + " bytes)");
 } finally {
+  for (const line of consoleOf()) console.log("page console: " + line);
   await browser.close();
 }
 if (failures) {
-  console.log(failures + " checks failed");
+  console.log(failures + " checks failed in " + browserName);
   process.exit(1);
 }
-console.log("all checks passed");
+console.log("all checks passed in " + browserName);

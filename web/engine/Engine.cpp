@@ -1,150 +1,42 @@
-// The page's engine: dxfsheet's own reading, checks and drawing, compiled to WebAssembly and called by
-// the page with a request and the bytes of a list. The list is put in the module's memory file system
-// under its own name and read by the command line's code, so the messages name it as dxfsheet would.
+// The page's engine: dxfsheet's own reading (CSV, JSON, and workbooks from their zip on), checks and
+// drawing, compiled to WebAssembly and called from the page's worker with a request and the bytes of a
+// list. The list is put in the module's memory file system under its own name and read by the command
+// line's code, so the messages name it as dxfsheet would.
+#include "Answer.h"
 #include "Options.h"
 #include "Output.h"
 #include "Preview.h"
 #include "SheetJson.h"
-#include "WorkbookCells.h"
+#include "WholeSheet.h"
 
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace dxfsheet;
+using namespace dxfweb;
 
 struct Result
 {
     std::string dxf;
     std::string svg;
-    std::string messages;  // {"warnings": [message...], "errors": [message...]}, as AppendMessage writes them
+    std::string messages;  // {"warnings": [...], "errors": [...], "tables": [...], "drew": {...}, "missing": [...]}
 };
 
-void AppendJsonString(std::string& out, const std::string& text)
-{
-    out += '"';
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    out += '"';
-}
+// The list and the files it names live here for one request; the module lives as long as the page.
+const char* const kFolder = "/work";
 
-// The page's words for its own controls, as the command line has "--concrete".
-std::string PageControl(const std::string& key, ControlForm form, Language language)
-{
-    struct Field
-    {
-        const char* key;
-        const char* polish;
-        const char* english;
-    };
-    static const Field kFields[] = {
-        {"concrete", "Beton", "Concrete"},
-        {"elements", "Liczba element\xC3\xB3w", "Identical elements"},
-        {"class", "Klasa wykonania", "Execution class"},
-        {"number", "Numer wykazu profili", "Profile schedule number"},
-        {"sheet", "Arkusz (nazwa)", "Sheet (name)"},
-        {"strict", "Ostrze\xC5\xBC\x65nia jako b\xC5\x82\xC4\x99\x64y", "Warnings as errors"},
-        {"encoding", "Kodowanie", "Encoding"},
-    };
-    std::string name = key;
-    for (const Field& f : kFields)
-        if (key == f.key)
-            name = language == Language::Polish ? f.polish : f.english;
-    if (form == ControlForm::Name)
-        return "\xE2\x80\x9E" + name + "\xE2\x80\x9D";
-    return language == Language::Polish ? "pole " + name : "the " + name + " field";
-}
-
-const Surface kPage{PageControl};
-
-void AppendMember(std::string& out, const char* key, const std::string& text)
-{
-    out += '"';
-    out += key;
-    out += "\":";
-    AppendJsonString(out, text);
-}
-
-void AppendNumber(std::string& out, const char* key, long value)
-{
-    out += '"';
-    out += key;
-    out += "\":" + std::to_string(value);
-}
-
-// {identifier, severity, number, pl, en, place: {file, sheet, row, column, cell, control, what} or null}
-void AppendMessage(std::string& out, const Message& m)
-{
-    out += '{';
-    AppendMember(out, "identifier", m.Identifier());
-    out += ',';
-    AppendMember(out, "severity", m.severity == Severity::Warning ? "warning" : "error");
-    out += ',';
-    AppendNumber(out, "number", m.library);
-    out += ',';
-    AppendMember(out, "pl", m.Text(Language::Polish, kPage));
-    out += ',';
-    AppendMember(out, "en", m.Text(Language::English, kPage));
-    out += ",\"place\":";
-    const Location& p = m.place;
-    if (p.file.empty() && p.control.empty()) {
-        out += "null}";
-        return;
-    }
-    out += '{';
-    AppendMember(out, "file", p.file);
-    out += ',';
-    AppendMember(out, "sheet", p.sheet);
-    out += ',';
-    AppendNumber(out, "row", p.line);
-    out += ',';
-    AppendNumber(out, "column", p.column);
-    out += ',';
-    AppendMember(out, "cell", p.Cell());
-    out += ',';
-    AppendMember(out, "control", p.control);
-    out += ',';
-    AppendMember(out, "what", Printable(p.what));
-    out += "}}";
-}
-
-std::string MessagesJson(const std::vector<Message>& warnings, const std::vector<Message>& errors)
-{
-    std::string out = "{\"warnings\":[";
-    for (size_t i = 0; i < warnings.size(); ++i) {
-        if (i)
-            out += ',';
-        AppendMessage(out, warnings[i]);
-    }
-    out += "],\"errors\":[";
-    for (size_t i = 0; i < errors.size(); ++i) {
-        if (i)
-            out += ',';
-        AppendMessage(out, errors[i]);
-    }
-    out += "]}";
-    return out;
-}
 
 std::string ReadBack(const std::string& path)
 {
@@ -169,8 +61,9 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
     if (!options || options->kind != JsonNode::Kind::Object)
         return command;
     auto text = [&](const char* key, std::string& to) {
+        // A number is taken as written, as the command line takes an option's text.
         if (const JsonNode* node = options->Find(key))
-            to = node->kind == JsonNode::Kind::String ? node->text : node->text;
+            to = node->text;
     };
     text("sheet", command.sheet);
     text("encoding", command.encoding);
@@ -184,7 +77,18 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
         command.r14 = *version == "R14";
     if (const JsonNode* strict = options->Find("strict"))
         command.strict = strict->kind == JsonNode::Kind::Boolean && strict->boolean;
+    if (const JsonNode* total = options->Find("total"))
+        command.total = total->kind == JsonNode::Kind::Boolean && total->boolean;
+    if (const JsonNode* masses = options->Find("table_unit_masses"))
+        command.tableUnitMasses = masses->kind == JsonNode::Kind::Boolean && masses->boolean;
     return command;
+}
+
+// The browser gives the page far less memory than a machine has; said plainly, never as a raw text.
+std::string TooLarge(const std::string& name)
+{
+    return name + ": the list needs more memory than the browser gives the page; split it, or make the schedule with "
+                  "dxfsheet";
 }
 
 Result* Schedule(const char* requestText, const unsigned char* bytes, int length)
@@ -193,6 +97,9 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
     ::umask(022);
     auto* result = new Result;
     std::vector<Message> warnings, errors;
+    RowsSeen rows;
+    Outcome outcome;
+    std::string inputName = "wykaz.csv";
     try {
         const JsonDocument request = ParseJson("request", requestText ? requestText : "{}");
         std::string name = "wykaz.csv";
@@ -200,23 +107,33 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
             name = std::filesystem::path(*given).filename().string();
         if (name.empty() || name == "." || name == "..")
             name = "wykaz.csv";
-        // Each request in a folder of its own, emptied first: the module lives as long as the page.
-        const std::string folder = "/work";
-        std::filesystem::current_path("/");
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        inputName = name;
+        // The files a sheet description names were put in the folder before (dxfweb_add_file).
+        std::filesystem::create_directories(kFolder);
         // Messages name the list as the engineer named it, as dxfsheet does the path it was given.
-        std::filesystem::current_path(folder);
+        std::filesystem::current_path(kFolder);
         const std::string input = name;
         {
             std::ofstream out(input, std::ios::binary);
             out.write(reinterpret_cast<const char*>(bytes), length);
         }
-        SetWorkbookCells(request.root.Find("workbook"));
         CommandRequest command = RequestOf(request, input);
+        command.watcher = [&rows](const InputTable& table, const TableRow& row) { rows.Add(table, row); };
         Warnings found(command.strict);
+        const JsonNode* title = request.root.Find("title");
+        if (IsSheetDescription(bytes, static_cast<size_t>(std::max(length, 0)))) {
+            outcome.missing = MissingFiles(input, kFolder);
+        } else if (command.kind != "sheet" && title && title->kind == JsonNode::Kind::Object && !title->members.empty()) {
+            command.input = WholeSheet(command, *title);
+            command.kind = "sheet";
+        }
         const Sheet sheet = BuildSheet(command, found);
-        warnings = found.Messages();
+        outcome.rebar = sheet.rebar.has_value();
+        outcome.profiles = sheet.profiles.has_value();
+        outcome.title = sheet.title.has_value();
+        outcome.notes = sheet.notes;
+        for (size_t i = 0; i < found.Texts().size(); ++i)
+            warnings.push_back({found.Texts()[i], found.Places()[i], true});
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         WriteSheet(sheet, output);
         result->dxf = ReadBack(output);
@@ -224,17 +141,21 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         const std::string svg = PreviewPath(output, ".svg");
         if (RenderPreview(output, svg, PictureOptions(), &why))
             result->svg = ReadBack(svg);
+    } catch (const std::bad_alloc&) {
+        errors.push_back({TooLarge(inputName), {}, false});
+    } catch (const std::length_error&) {
+        // A size past what the module can hold at all: the same want of memory.
+        errors.push_back({TooLarge(inputName), {}, false});
     } catch (const InputError& e) {
-        errors.push_back(e.Said());
-    } catch (const UsageError& e) {
-        errors.push_back(e.Said());
-    } catch (const OutputError& e) {
-        errors.push_back(e.Said());
+        errors.push_back({e.what(), e.where, e.placed});
     } catch (const std::exception& e) {
-        errors.push_back(MakeMessage(MessageId::Text, Severity::Error, Location(), {e.what()}));
+        errors.push_back({e.what(), {}, false});
     }
-    SetWorkbookCells(nullptr);
-    result->messages = MessagesJson(warnings, errors);
+    // The list and what was made of it are not kept: the module's memory is the page's.
+    std::error_code ignored;
+    std::filesystem::current_path("/", ignored);
+    std::filesystem::remove_all(kFolder, ignored);
+    result->messages = AnswerJson(warnings, errors, rows, outcome);
     return result;
 }
 
@@ -252,14 +173,28 @@ EMSCRIPTEN_KEEPALIVE Result* dxfweb_schedule(const char* request, const unsigned
     }
 }
 
+/// Puts a file a sheet description names beside the list of the next dxfweb_schedule, under its own name.
+EMSCRIPTEN_KEEPALIVE int dxfweb_add_file(const char* name, const unsigned char* bytes, int length)
+{
+    try {
+        const std::string file = std::filesystem::path(name ? name : "").filename().string();
+        if (file.empty() || file == "." || file == "..")
+            return 0;
+        std::filesystem::create_directories(kFolder);
+        std::ofstream out(std::filesystem::path(kFolder) / file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes), length);
+        return out ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE const char* dxfweb_dxf(const Result* r) { return r ? r->dxf.data() : ""; }
 EMSCRIPTEN_KEEPALIVE int dxfweb_dxf_length(const Result* r) { return r ? static_cast<int>(r->dxf.size()) : 0; }
 EMSCRIPTEN_KEEPALIVE const char* dxfweb_svg(const Result* r) { return r ? r->svg.c_str() : ""; }
 EMSCRIPTEN_KEEPALIVE const char* dxfweb_messages(const Result* r)
 {
-    return r ? r->messages.c_str()
-             : "{\"warnings\":[],\"errors\":[{\"identifier\":\"out_of_memory\",\"severity\":\"error\",\"number\":0,"
-               "\"pl\":\"brak pami\xC4\x99\x63i\",\"en\":\"out of memory\",\"place\":null}]}";
+    return r ? r->messages.c_str() : "{\"warnings\":[],\"errors\":[],\"tables\":[],\"stopped\":true}";
 }
 EMSCRIPTEN_KEEPALIVE void dxfweb_free(Result* r) { delete r; }
 

@@ -1,0 +1,152 @@
+#include "Answer.h"
+
+#include "SheetBuilder.h"
+
+#include <algorithm>
+
+namespace dxfweb {
+
+using namespace dxfsheet;
+
+void AppendJsonString(std::string& out, const std::string& text)
+{
+    out += '"';
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+}
+
+namespace {
+
+std::string Shortened(std::string text)
+{
+    if (text.size() <= RowsSeen::kLongestShown)
+        return text;
+    size_t cut = RowsSeen::kLongestShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut) + "…";
+}
+
+}  // namespace
+
+void RowsSeen::Add(const InputTable& table, const TableRow& row)
+{
+    if (m_tables.empty() || table.path != m_path || table.sheet != m_sheet) {
+        m_path = table.path;
+        m_sheet = table.sheet;
+        m_tables.emplace_back();
+        std::string& t = m_tables.back();
+        t = "{\"file\":";
+        AppendJsonString(t, table.path);
+        t += ",\"sheet\":";
+        AppendJsonString(t, table.sheet);
+        t += ",\"rows\":[";
+        m_rows = 0;
+        m_more = false;
+    }
+    std::string& t = m_tables.back();
+    if (m_rows >= kMostRows) {
+        m_more = true;
+        return;
+    }
+    if (m_rows++)
+        t += ',';
+    t += '[' + std::to_string(row.line) + ",[";
+    const size_t cells = std::min(row.cells.size(), kMostCells);
+    for (size_t c = 0; c < cells; ++c) {
+        const TableCell& cell = row.cells[c];
+        if (c)
+            t += ',';
+        // n: a number the file stores as one, e: an error value, f: a formula without its result,
+        // s: a text (a CSV file's every cell, read as a number or not by its column), "": empty.
+        const char* kind = cell.isNumber ? "n" : cell.error ? "e" : cell.noResult ? "f" : HasValue(cell) ? "s" : "";
+        t += "[\"";
+        t += kind;
+        t += "\",";
+        AppendJsonString(t, cell.isNumber ? Shown(cell.number) : Shortened(Printable(cell.text)));
+        t += ']';
+    }
+    t += "]]";
+}
+
+std::string RowsSeen::Json() const
+{
+    std::string out = "[";
+    for (size_t i = 0; i < m_tables.size(); ++i) {
+        out += (i ? "," : "") + m_tables[i] + "]";
+        if (i + 1 == m_tables.size() && m_more)
+            out += ",\"more\":true";
+        out += "}";
+    }
+    return out + "]";
+}
+
+namespace {
+
+void AppendMessages(std::string& out, const char* key, const std::vector<Message>& messages)
+{
+    out += '"';
+    out += key;
+    out += "\":[";
+    for (size_t i = 0; i < messages.size(); ++i) {
+        if (i)
+            out += ',';
+        AppendJsonString(out, messages[i].text);
+    }
+    out += "],\"";
+    out += key;
+    out += "At\":[";
+    for (size_t i = 0; i < messages.size(); ++i) {
+        const Message& m = messages[i];
+        out += i ? "," : "";
+        if (!m.placed) {
+            out += "null";
+            continue;
+        }
+        out += "{\"file\":";
+        AppendJsonString(out, m.where.file);
+        out += ",\"sheet\":";
+        AppendJsonString(out, m.where.sheet);
+        out += ",\"line\":" + std::to_string(m.where.line) + ",\"column\":" + std::to_string(m.where.column) + "}";
+    }
+    out += ']';
+}
+
+}  // namespace
+
+std::string AnswerJson(const std::vector<Message>& warnings, const std::vector<Message>& errors, const RowsSeen& rows,
+                       const Outcome& outcome)
+{
+    std::string out = "{\"notes\":[";
+    for (size_t i = 0; i < outcome.notes.size(); ++i) {
+        out += i ? "," : "";
+        AppendJsonString(out, outcome.notes[i]);
+    }
+    out += "],";
+    AppendMessages(out, "warnings", warnings);
+    out += ',';
+    AppendMessages(out, "errors", errors);
+    out += ",\"tables\":" + rows.Json();
+    out += std::string(",\"drew\":{\"rebar\":") + (outcome.rebar ? "true" : "false") +
+           ",\"profiles\":" + (outcome.profiles ? "true" : "false") + ",\"title\":" + (outcome.title ? "true" : "false") +
+           "},\"missing\":[";
+    for (size_t i = 0; i < outcome.missing.size(); ++i) {
+        out += i ? "," : "";
+        AppendJsonString(out, outcome.missing[i]);
+    }
+    return out + "]}";
+}
+
+}  // namespace dxfweb

@@ -1,0 +1,57 @@
+// What the engine answers the page: the messages with the places they name, the rows of the lists as
+// they were read, what the drawing holds and which named files were not given, as one JSON text.
+#pragma once
+
+#include "Input.h"
+#include "Table.h"
+
+#include <string>
+#include <vector>
+
+namespace dxfweb {
+
+/// Appends text as a JSON string.
+void AppendJsonString(std::string& out, const std::string& text);
+
+/// The rows of the lists as the engine read them, for the page to show: each table (a file, and the
+/// sheet of a workbook) with its rows in order, each cell as it was understood. The page shows them to an
+/// engineer, so a long list is held to its first rows and a long text to its beginning.
+class RowsSeen
+{
+public:
+    static constexpr size_t kMostRows = 20000;
+    static constexpr size_t kMostCells = 64;
+    static constexpr size_t kLongestShown = 400;
+
+    void Add(const dxfsheet::InputTable& table, const dxfsheet::TableRow& row);
+    std::string Json() const;
+
+private:
+    std::vector<std::string> m_tables;
+    std::string m_path, m_sheet;
+    size_t m_rows = 0;
+    bool m_more = false;
+};
+
+/// A message with the place it names, so that the page finds the row without reading the text.
+struct Message
+{
+    std::string text;
+    dxfsheet::Location where;
+    bool placed = false;
+};
+
+/// What the drawing holds, what dxfsheet's line of what was written adds (the sheet taken, the encoding),
+/// and the files a sheet description names that were not given.
+struct Outcome
+{
+    bool rebar = false, profiles = false, title = false;
+    std::vector<std::string> notes;
+    std::vector<std::string> missing;
+};
+
+/// {"notes", "warnings", "warningsAt", "errors", "errorsAt", "tables", "drew", "missing"}.
+std::string AnswerJson(const std::vector<Message>& warnings, const std::vector<Message>& errors, const RowsSeen& rows,
+                       const Outcome& outcome);
+
+}  // namespace dxfweb
