@@ -96,7 +96,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
     // The module starts with a umask of 0777, which would make every file it writes unwritable.
     ::umask(022);
     auto* result = new Result;
-    std::vector<Message> warnings, errors;
+    std::vector<dxfweb::Message> warnings, errors;
     RowsSeen rows;
     Outcome outcome;
     std::string inputName = "wykaz.csv";
@@ -137,7 +137,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         WriteSheet(sheet, output);
         result->dxf = ReadBack(output);
-        Message why;
+        dxfsheet::Message why;
         const std::string svg = PreviewPath(output, ".svg");
         if (RenderPreview(output, svg, PictureOptions(), &why))
             result->svg = ReadBack(svg);
