@@ -6,22 +6,22 @@
 using dxfc::Cp1250;
 using dxfc::Guard;
 
-void dxf_will_be_drawn(dxf_drawing* drawing, int flag)
+void DXF_CALL dxf_will_be_drawn(dxf_drawing* drawing, int flag)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.DXFWillBeDrawn(flag); });
 }
 
-void dxf_add_layer(dxf_drawing* drawing, const char* name, int colour)
+void DXF_CALL dxf_add_layer(dxf_drawing* drawing, const char* name, int colour)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.AddLayer(Cp1250(d, name), colour); });
 }
 
-void dxf_set_current_layer(dxf_drawing* drawing, const char* name)
+void DXF_CALL dxf_set_current_layer(dxf_drawing* drawing, const char* name)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.SetCurrentLayer(Cp1250(d, name)); });
 }
 
-size_t dxf_get_current_layer(dxf_drawing* drawing, char* buffer, size_t size)
+size_t DXF_CALL dxf_get_current_layer(dxf_drawing* drawing, char* buffer, size_t size)
 {
     if (buffer && size > 0)
         buffer[0] = '\0';
@@ -29,32 +29,32 @@ size_t dxf_get_current_layer(dxf_drawing* drawing, char* buffer, size_t size)
                  [&](dxf_drawing& d) { return dxfc::FillUtf8(d.drawing.GetCurrentLayer(), buffer, size); });
 }
 
-void dxf_add_line_type(dxf_drawing* drawing, int number, double scale)
+void DXF_CALL dxf_add_line_type(dxf_drawing* drawing, int number, double scale)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.AddLineType(number, scale); });
 }
 
-void dxf_set_current_line_type(dxf_drawing* drawing, int number)
+void DXF_CALL dxf_set_current_line_type(dxf_drawing* drawing, int number)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.SetCurrentLineType(number); });
 }
 
-int dxf_get_current_line_type(dxf_drawing* drawing)
+int DXF_CALL dxf_get_current_line_type(dxf_drawing* drawing)
 {
     return Guard(drawing, 0, [](dxf_drawing& d) { return static_cast<int>(d.drawing.GetCurrentLineType()); });
 }
 
-void dxf_add_style(dxf_drawing* drawing, const char* name, int font)
+void DXF_CALL dxf_add_style(dxf_drawing* drawing, const char* name, int font)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.AddStyle(Cp1250(d, name), font); });
 }
 
-void dxf_set_current_style(dxf_drawing* drawing, const char* name)
+void DXF_CALL dxf_set_current_style(dxf_drawing* drawing, const char* name)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.SetCurrentStyle(Cp1250(d, name)); });
 }
 
-size_t dxf_get_current_style(dxf_drawing* drawing, char* buffer, size_t size)
+size_t DXF_CALL dxf_get_current_style(dxf_drawing* drawing, char* buffer, size_t size)
 {
     if (buffer && size > 0)
         buffer[0] = '\0';
@@ -62,52 +62,52 @@ size_t dxf_get_current_style(dxf_drawing* drawing, char* buffer, size_t size)
                  [&](dxf_drawing& d) { return dxfc::FillUtf8(d.drawing.GetCurrentStyle(), buffer, size); });
 }
 
-void dxf_set_current_color(dxf_drawing* drawing, int colour)
+void DXF_CALL dxf_set_current_color(dxf_drawing* drawing, int colour)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.SetCurrentColor(colour); });
 }
 
-int dxf_get_current_color(dxf_drawing* drawing)
+int DXF_CALL dxf_get_current_color(dxf_drawing* drawing)
 {
     return Guard(drawing, 0, [](dxf_drawing& d) { return static_cast<int>(d.drawing.GetCurrentColor()); });
 }
 
-void dxf_set_current_hatch(dxf_drawing* drawing, int number, double scale)
+void DXF_CALL dxf_set_current_hatch(dxf_drawing* drawing, int number, double scale)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.SetCurrentHatch(number, scale); });
 }
 
-int dxf_get_current_hatch(dxf_drawing* drawing)
+int DXF_CALL dxf_get_current_hatch(dxf_drawing* drawing)
 {
     return Guard(drawing, 0, [](dxf_drawing& d) { return static_cast<int>(d.drawing.GetCurrentHatch()); });
 }
 
-void dxf_set_current_hatch_color(dxf_drawing* drawing, int colour)
+void DXF_CALL dxf_set_current_hatch_color(dxf_drawing* drawing, int colour)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.SetCurrentHatchColor(colour); });
 }
 
-int dxf_get_current_hatch_color(dxf_drawing* drawing)
+int DXF_CALL dxf_get_current_hatch_color(dxf_drawing* drawing)
 {
     return Guard(drawing, 0, [](dxf_drawing& d) { return static_cast<int>(d.drawing.GetCurrentHatchColor()); });
 }
 
-void dxf_set_text_height(dxf_drawing* drawing, double height)
+void DXF_CALL dxf_set_text_height(dxf_drawing* drawing, double height)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.SetTextHeight(height); });
 }
 
-double dxf_get_text_height(dxf_drawing* drawing)
+double DXF_CALL dxf_get_text_height(dxf_drawing* drawing)
 {
     return Guard(drawing, 0.0, [](dxf_drawing& d) { return d.drawing.GetTextHeight(); });
 }
 
-void dxf_set_units(dxf_drawing* drawing, int units)
+void DXF_CALL dxf_set_units(dxf_drawing* drawing, int units)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.SetUnits(units); });
 }
 
-int dxf_get_units(dxf_drawing* drawing)
+int DXF_CALL dxf_get_units(dxf_drawing* drawing)
 {
     return Guard(drawing, 0, [](dxf_drawing& d) { return static_cast<int>(d.drawing.GetUnits()); });
 }

@@ -5,9 +5,12 @@
 #include "CDXFDrawing.h"
 #include "DXFArray.h"
 #include "DXFString.h"
+#include "capi/CApiFloatingPoint.h"
 #include "dxfdrawing_c.h"
 
 #include <cstddef>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 /// A drawing as the C host holds it. Its messages wait here, in a queue that takes no memory, until the
@@ -45,15 +48,17 @@ struct dxf_drawing
 
 namespace dxfc {
 
-/// Returns a UTF-8 text in code page 1250 (null is empty). Each character the code page lacks, and each
-/// byte that is not UTF-8, becomes '?', and the first time in a drawing message 16 says so.
+/// Returns a UTF-8 text in code page 1250 (null is empty). Each character the code page lacks becomes
+/// \U+XXXX, as CAD programs read it; each byte that is not UTF-8 becomes '?', and the first time in a
+/// drawing message 16 says so.
 dxf::CString Cp1250(dxf_drawing& drawing, const char* utf8);
-/// The same without a drawing: ok becomes false when a character was replaced.
+/// The same without a drawing: ok becomes false when a byte was not UTF-8.
 dxf::CString Cp1250(const char* utf8, bool& ok);
 /// Raises message 16 (shown once per drawing).
 void ShowUnrepresentable(dxf_drawing& drawing);
 
-/// Fills a caller's buffer with a code page 1250 text in UTF-8, whole characters only, and a zero;
+/// Fills a caller's buffer with a code page 1250 text in UTF-8 (each \U+XXXX as its character), whole
+/// characters only, and a zero;
 /// returns the length of the whole text in UTF-8.
 std::size_t FillUtf8(const dxf::CString& cp1250, char* buffer, std::size_t size);
 /// The same for a text in UTF-8.
@@ -70,17 +75,33 @@ void Deliver(dxf_drawing* drawing, bool stays = false) noexcept;
 /// drawing being closed.
 bool Refused(dxf_drawing& drawing) noexcept;
 
-/// Runs a changing call on a drawing, then delivers its messages; a null drawing does nothing, a drawing
-/// being closed refuses, and no exception gets out.
+/// Raises message 15 (shown once per drawing) for an allocation of the C interface's own that failed.
+void ShowOutOfMemory(dxf_drawing& drawing) noexcept;
+
+/// Runs a call in the library's floating-point environment: a failed allocation is message 15, and no
+/// exception gets out.
+template <class Call>
+void Run(dxf_drawing& drawing, Call call) noexcept
+{
+    const FloatingPointScope scope;
+    try {
+        call();
+    } catch (const std::bad_alloc&) {
+        ShowOutOfMemory(drawing);
+    } catch (const std::length_error&) {
+        ShowOutOfMemory(drawing);
+    } catch (...) {
+    }
+}
+
+/// Runs a changing call on a drawing, then delivers its messages in the caller's own floating-point
+/// environment; a null drawing does nothing, a drawing being closed refuses, and no exception gets out.
 template <class Call>
 void Guard(dxf_drawing* drawing, Call call) noexcept
 {
     if (!drawing || Refused(*drawing))
         return;
-    try {
-        call(*drawing);
-    } catch (...) {
-    }
+    Run(*drawing, [&] { call(*drawing); });
     if (drawing->queued)
         Deliver(drawing);
 }
@@ -93,10 +114,7 @@ Result Guard(dxf_drawing* drawing, Result fallback, Call call) noexcept
     if (!drawing)
         return fallback;
     Result result = fallback;
-    try {
-        result = call(*drawing);
-    } catch (...) {
-    }
+    Run(*drawing, [&] { result = call(*drawing); });
     if (drawing->queued)
         Deliver(drawing);
     return result;

@@ -4,38 +4,38 @@
 using dxfc::Cp1250;
 using dxfc::Guard;
 
-void dxf_line(dxf_drawing* drawing, double x1, double y1, double x2, double y2)
+void DXF_CALL dxf_line(dxf_drawing* drawing, double x1, double y1, double x2, double y2)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.Line(x1, y1, x2, y2); });
 }
 
-void dxf_point(dxf_drawing* drawing, double x, double y)
+void DXF_CALL dxf_point(dxf_drawing* drawing, double x, double y)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.Point(x, y); });
 }
 
-void dxf_solid(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-               double y4)
+void DXF_CALL dxf_solid(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double x3, double y3,
+                        double x4, double y4)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.Solid(x1, y1, x2, y2, x3, y3, x4, y4); });
 }
 
-void dxf_circle(dxf_drawing* drawing, double x, double y, double r)
+void DXF_CALL dxf_circle(dxf_drawing* drawing, double x, double y, double r)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.Circle(x, y, r); });
 }
 
-void dxf_arc(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double start, double end)
+void DXF_CALL dxf_arc(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double start, double end)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.Arc(x1, y1, x2, y2, start, end); });
 }
 
-void dxf_ellipse(dxf_drawing* drawing, double x1, double y1, double x2, double y2)
+void DXF_CALL dxf_ellipse(dxf_drawing* drawing, double x1, double y1, double x2, double y2)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.Ellipse(x1, y1, x2, y2); });
 }
 
-void dxf_polyline(dxf_drawing* drawing, const double* xy, size_t count, int flag)
+void DXF_CALL dxf_polyline(dxf_drawing* drawing, const double* xy, size_t count, int flag)
 {
     Guard(drawing, [&](dxf_drawing& d) {
         dxf::CArray<double, double> points = dxfc::Points(xy, count);
@@ -43,7 +43,7 @@ void dxf_polyline(dxf_drawing* drawing, const double* xy, size_t count, int flag
     });
 }
 
-void dxf_polygon(dxf_drawing* drawing, const double* xy, size_t count)
+void DXF_CALL dxf_polygon(dxf_drawing* drawing, const double* xy, size_t count)
 {
     Guard(drawing, [&](dxf_drawing& d) {
         dxf::CArray<double, double> points = dxfc::Points(xy, count);
@@ -51,40 +51,40 @@ void dxf_polygon(dxf_drawing* drawing, const double* xy, size_t count)
     });
 }
 
-void dxf_rectangle(dxf_drawing* drawing, double x1, double y1, double x2, double y2)
+void DXF_CALL dxf_rectangle(dxf_drawing* drawing, double x1, double y1, double x2, double y2)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.Rectangle(x1, y1, x2, y2); });
 }
 
-void dxf_text(dxf_drawing* drawing, double x, double y, const char* text, int horizontal, int vertical,
-              double rotation)
+void DXF_CALL dxf_text(dxf_drawing* drawing, double x, double y, const char* text, int horizontal, int vertical,
+                       double rotation)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.Text(x, y, Cp1250(d, text), horizontal, vertical, rotation); });
 }
 
-void dxf_text_sized(dxf_drawing* drawing, double x, double y, double height, const char* text, int horizontal,
-                    int vertical, double rotation)
+void DXF_CALL dxf_text_sized(dxf_drawing* drawing, double x, double y, double height, const char* text, int horizontal,
+                             int vertical, double rotation)
 {
     Guard(drawing,
           [&](dxf_drawing& d) { d.drawing.Text(x, y, height, Cp1250(d, text), horizontal, vertical, rotation); });
 }
 
-void dxf_begin_block(dxf_drawing* drawing, const char* name)
+void DXF_CALL dxf_begin_block(dxf_drawing* drawing, const char* name)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.BeginBlock(Cp1250(d, name)); });
 }
 
-void dxf_end_block(dxf_drawing* drawing)
+void DXF_CALL dxf_end_block(dxf_drawing* drawing)
 {
     Guard(drawing, [](dxf_drawing& d) { d.drawing.EndBlock(); });
 }
 
-void dxf_insert_block(dxf_drawing* drawing, const char* name, double x, double y)
+void DXF_CALL dxf_insert_block(dxf_drawing* drawing, const char* name, double x, double y)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.InsertBlock(Cp1250(d, name), x, y); });
 }
 
-void dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t count)
+void DXF_CALL dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t count)
 {
     Guard(drawing, [&](dxf_drawing& d) {
         dxf::CArray<double, double> points = dxfc::Points(xy, count);
@@ -92,9 +92,9 @@ void dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t count)
     });
 }
 
-void dxf_dimension_line(dxf_drawing* drawing, const char* text, double x1, double y1, double x2, double y2, int side,
-                        double offset, double text_height, double extension, double arrow_size, int text_colour,
-                        int placement)
+void DXF_CALL dxf_dimension_line(dxf_drawing* drawing, const char* text, double x1, double y1, double x2, double y2,
+                                 int side, double offset, double text_height, double extension, double arrow_size,
+                                 int text_colour, int placement)
 {
     Guard(drawing, [&](dxf_drawing& d) {
         d.drawing.DimensionLine(Cp1250(d, text), x1, y1, x2, y2, side, offset, text_height, extension, arrow_size,

@@ -67,10 +67,11 @@ bool Refused(dxf_drawing& drawing) noexcept
 
 }  // namespace dxfc
 
-int dxf_abi_version(void) { return DXF_ABI_VERSION; }
+int DXF_CALL dxf_abi_version(void) { return DXF_ABI_VERSION; }
 
-int dxf_set_message_handler(dxf_message_handler handler, void* user)
+int DXF_CALL dxf_set_message_handler(dxf_message_handler handler, void* user)
 {
+    const dxfc::FloatingPointScope scope;
     try {
         if (!handler)
             DXFSetMessageSink(nullptr);
@@ -90,7 +91,7 @@ int dxf_set_message_handler(dxf_message_handler handler, void* user)
     }
 }
 
-size_t dxf_message_text(int number, int language, char* buffer, size_t size)
+size_t DXF_CALL dxf_message_text(int number, int language, char* buffer, size_t size)
 {
     if (buffer && size > 0)
         buffer[0] = '\0';
@@ -111,9 +112,9 @@ size_t dxf_message_text(int number, int language, char* buffer, size_t size)
     return length + 1;
 }
 
-int dxf_last_message(dxf_drawing* drawing) { return drawing ? drawing->drawing.GetLastMessage() : 0; }
+int DXF_CALL dxf_last_message(dxf_drawing* drawing) { return drawing ? drawing->drawing.GetLastMessage() : 0; }
 
-void dxf_set_drawing_message_handler(dxf_drawing* drawing, dxf_drawing_message_handler handler, void* user)
+void DXF_CALL dxf_set_drawing_message_handler(dxf_drawing* drawing, dxf_drawing_message_handler handler, void* user)
 {
     if (!drawing)
         return;
@@ -121,11 +122,12 @@ void dxf_set_drawing_message_handler(dxf_drawing* drawing, dxf_drawing_message_h
     drawing->user = user;
 }
 
-dxf_drawing* dxf_drawing_new_with_handler(const char* path, const char* layer, int colour, int version,
-                                          dxf_drawing_message_handler handler, void* user)
+dxf_drawing* DXF_CALL dxf_drawing_new_with_handler(const char* path, const char* layer, int colour, int version,
+                                                   dxf_drawing_message_handler handler, void* user)
 {
     dxf_drawing* drawing = nullptr;
     try {
+        const dxfc::FloatingPointScope scope;
         bool ok = true;
         const dxf::CString first = dxfc::Cp1250(layer, ok);
         drawing = new dxf_drawing(path ? path : "", first, colour, version, handler, user);
@@ -141,12 +143,12 @@ dxf_drawing* dxf_drawing_new_with_handler(const char* path, const char* layer, i
     return drawing;
 }
 
-dxf_drawing* dxf_drawing_new(const char* path, const char* layer, int colour, int version)
+dxf_drawing* DXF_CALL dxf_drawing_new(const char* path, const char* layer, int colour, int version)
 {
     return dxf_drawing_new_with_handler(path, layer, colour, version, nullptr, nullptr);
 }
 
-int dxf_drawing_close(dxf_drawing* drawing)
+int DXF_CALL dxf_drawing_close(dxf_drawing* drawing)
 {
     if (!drawing)
         return 0;
@@ -161,6 +163,7 @@ int dxf_drawing_close(dxf_drawing* drawing)
     drawing->closing = true;
     int message;
     try {
+        const dxfc::FloatingPointScope scope;
         message = drawing->drawing.DXFClose();
     } catch (...) {
         message = 6;  // not reached: the drawing's own sink throws nothing

@@ -86,7 +86,7 @@ public:
     {
         Comma();
         m_text += '"';
-        for (const char c : DXFCp1250ToUtf8(cp1250.GetString())) {
+        for (const char c : DXFDxfTextToUtf8(cp1250.GetString())) {
             const unsigned char u = static_cast<unsigned char>(c);
             if (c == '"' || c == '\\') {
                 m_text += '\\';
@@ -187,12 +187,12 @@ void Clear(char* buffer, size_t size)
 
 }  // namespace
 
-void dxf_wprowadz_numer_wykazu_stali_profilowej(dxf_drawing* drawing, const char* number)
+void DXF_CALL dxf_wprowadz_numer_wykazu_stali_profilowej(dxf_drawing* drawing, const char* number)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.WprowadzNumerWykazuStaliProfilowej(Cp1250(d, number)); });
 }
 
-size_t dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, char* buffer, size_t size)
+size_t DXF_CALL dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, char* buffer, size_t size)
 {
     Clear(buffer, size);
     return Guard(drawing, size_t{0}, [&](dxf_drawing& d) {
@@ -200,7 +200,7 @@ size_t dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, char* buffer, size
     });
 }
 
-size_t dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, char* buffer, size_t size)
+size_t DXF_CALL dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, char* buffer, size_t size)
 {
     Clear(buffer, size);
     return Guard(drawing, size_t{0}, [&](dxf_drawing& d) {
@@ -208,7 +208,7 @@ size_t dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, ch
     });
 }
 
-int dxf_wiersze_stali_zbrojeniowej(dxf_drawing* drawing)
+int DXF_CALL dxf_wiersze_stali_zbrojeniowej(dxf_drawing* drawing)
 {
     return Guard(drawing, 0, [](dxf_drawing& d) {
         return static_cast<int>(d.drawing.WierszeStaliZbrojeniowej().Rows().size());

@@ -17,17 +17,17 @@ void GiveSize(const CDXFDoublePoint& size, double* width, double* height)
 }
 }  // namespace
 
-void dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width, double* height)
+void DXF_CALL dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width, double* height)
 {
     GiveSize(CDXFDoublePoint(), width, height);
     Guard(drawing, [&](dxf_drawing& d) { GiveSize(d.drawing.RysujTabeleGlowna(x, y, s), width, height); });
 }
 
-void dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, const char* t2, const char* t3,
-                                         const char* t4, const char* t5, const char* t6, const char* t7,
-                                         const char* t8, const char* t9, const char* t10, const char* t11,
-                                         const char* t12, const char* t13, const char* t14, const char* t15,
-                                         const char* t16, const char* t17, const char* t18)
+void DXF_CALL dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, const char* t2, const char* t3,
+                                                  const char* t4, const char* t5, const char* t6, const char* t7,
+                                                  const char* t8, const char* t9, const char* t10, const char* t11,
+                                                  const char* t12, const char* t13, const char* t14, const char* t15,
+                                                  const char* t16, const char* t17, const char* t18)
 {
     Guard(drawing, [&](dxf_drawing& d) {
         d.drawing.WprowadzDaneDoTabeliGlownej(Cp1250(d, t1), Cp1250(d, t2), Cp1250(d, t3), Cp1250(d, t4),
@@ -38,8 +38,9 @@ void dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, c
     });
 }
 
-void dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count, const char* profile, double length,
-                                                 double unit_weight, const char* material, const char* remarks)
+void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count, const char* profile,
+                                                          double length, double unit_weight, const char* material,
+                                                          const char* remarks)
 {
     Guard(drawing, [&](dxf_drawing& d) {
         d.drawing.DodajWierszDoTabeliStaliProfilowej(count, Cp1250(d, profile), length, unit_weight,
@@ -47,13 +48,13 @@ void dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count
     });
 }
 
-void dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* drawing)
+void DXF_CALL dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* drawing)
 {
     Guard(drawing, [](dxf_drawing& d) { d.drawing.UsunWierszeZTabeliStaliProfilowej(); });
 }
 
-void dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y, const char* structure_class, double s,
-                                      double* width, double* height)
+void DXF_CALL dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y, const char* structure_class,
+                                               double s, double* width, double* height)
 {
     GiveSize(CDXFDoublePoint(), width, height);
     Guard(drawing, [&](dxf_drawing& d) {
@@ -61,29 +62,30 @@ void dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y, 
     });
 }
 
-void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double diameter, double length, int count,
-                                                   const char* grade)
+void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double diameter, double length,
+                                                            int count, const char* grade)
 {
     Guard(drawing, [&](dxf_drawing& d) {
         d.drawing.DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, Cp1250(d, grade));
     });
 }
 
-void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(dxf_drawing* drawing, double diameter, double length,
-                                                              int count, const char* grade, const char* mark)
+void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(dxf_drawing* drawing, double diameter,
+                                                                      double length, int count, const char* grade,
+                                                                      const char* mark)
 {
     Guard(drawing, [&](dxf_drawing& d) {
         d.drawing.DodajWierszDoTabeliStaliZbrojeniowej(diameter, length, count, Cp1250(d, grade), Cp1250(d, mark));
     });
 }
 
-void dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing)
+void DXF_CALL dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing)
 {
     Guard(drawing, [](dxf_drawing& d) { d.drawing.UsunWierszeZTabeliStaliZbrojeniowej(); });
 }
 
-void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y, const char* concrete, double s,
-                                        int a, int b, double* width, double* height)
+void DXF_CALL dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y, const char* concrete,
+                                                 double s, int a, int b, double* width, double* height)
 {
     GiveSize(CDXFDoublePoint(), width, height);
     Guard(drawing, [&](dxf_drawing& d) {
@@ -91,7 +93,7 @@ void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y
     });
 }
 
-void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags)
+void DXF_CALL dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags)
 {
     Guard(drawing, [&](dxf_drawing& d) {
         CDXFReinforcementOptions& options = d.rebarOptions;
@@ -102,7 +104,7 @@ void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned
     });
 }
 
-void dxf_wprowadz_element_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, const char* element)
+void DXF_CALL dxf_wprowadz_element_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, const char* element)
 {
     Guard(drawing, [&](dxf_drawing& d) {
         d.rebarOptions.element = Cp1250(d, element);

@@ -1,4 +1,5 @@
-// Texts at the C boundary: UTF-8 in, code page 1250 in the drawing, and back for the getters.
+// Texts at the C boundary: UTF-8 in, code page 1250 in the drawing (with \U+XXXX for the characters it
+// lacks), and back for the getters.
 #include "capi/CApiDrawing.h"
 
 #include "DXFCodePage.h"
@@ -21,10 +22,19 @@ dxf::CString Cp1250(const char* utf8, bool& ok)
         ++p;
     if (!*p)
         return dxf::CString(utf8);
-    return DXFUtf8ToCp1250(utf8, &ok);
+    return DXFUtf8ToDxfText(utf8, &ok);
 }
 
 void ShowUnrepresentable(dxf_drawing& drawing) { drawing.Raise(DXFMessageId::NotInCodePage); }
+
+void ShowOutOfMemory(dxf_drawing& drawing) noexcept
+{
+    try {
+        drawing.Raise(DXFMessageId::OutOfMemory);
+    } catch (...) {
+        // A C++ handler that throws gets no second word.
+    }
+}
 
 dxf::CString Cp1250(dxf_drawing& drawing, const char* utf8)
 {
@@ -37,7 +47,7 @@ dxf::CString Cp1250(dxf_drawing& drawing, const char* utf8)
 
 std::size_t FillUtf8(const dxf::CString& cp1250, char* buffer, std::size_t size)
 {
-    return FillUtf8(DXFCp1250ToUtf8(cp1250.GetString()), buffer, size);
+    return FillUtf8(DXFDxfTextToUtf8(cp1250.GetString()), buffer, size);
 }
 
 std::size_t FillUtf8(const std::string& utf8, char* buffer, std::size_t size)

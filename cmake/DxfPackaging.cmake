@@ -68,9 +68,12 @@ The Python package dxfdrawing over the C interface of the dxfdrawing library
 (ctypes, no compiler needed): layers, line types, styles, lines, arcs, texts,
 hatches, dimensions, blocks and the sheet tables, written as one DXF file.")
 
-# Against a shared library the other packages need the one that holds it, at this very version.
-if(DXF_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
+# Against a shared library the other packages need the one that holds it, at this very version; so does
+# the development package of a static build, whose libdxfdrawing.so link points into it.
+if(DXF_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY" OR TARGET dxfdrawing_shared)
   set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS runtime)
+endif()
+if(DXF_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
   set(CPACK_COMPONENT_TOOLS_DEPENDS runtime)
   set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
   # A host built against 1.x runs with any later 1.y: the SONAME changes when that stops being true.

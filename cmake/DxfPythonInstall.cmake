@@ -1,5 +1,6 @@
 # Install rules of the Python package (python/dxfdrawing, component python -> python3-dxfdrawing) and,
-# in a static build, of the shared library it loads (component runtime, without the link name).
+# in a static build, of the shared library it loads (component runtime; its link name, which hosts in
+# other languages link, component development).
 #   /usr:          /usr/lib/python3/dist-packages, where Debian's python3 looks
 #   other prefixes: PREFIX/lib/python3.X/site-packages, the prefix's own site-packages
 #   Windows:       PREFIX/python (the folder to put on PYTHONPATH)
@@ -21,7 +22,7 @@ set(DXF_INSTALL_PYTHONDIR "${DXF_PYTHONDIR_DEFAULT}"
 if(TARGET dxfdrawing_shared)
   install(TARGETS dxfdrawing_shared
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_SKIP
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 endif()
 

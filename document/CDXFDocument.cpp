@@ -11,17 +11,21 @@
 #include <unordered_map>
 
 namespace {
-// Extents near the limits of a double overflow in max - min; the view then falls back to values that stay finite.
+// Extents near the limits of a double would overflow in max - min: the halves tell without overflowing (a
+// host may run with overflow trapping), and the view then takes values that stay finite.
+bool SpanFits(double lo, double hi)
+{
+    return hi / 2 - lo / 2 < std::numeric_limits<double>::max() / 2;
+}
+
 double Middle(double lo, double hi)
 {
-    double m = lo + (hi - lo) / 2;
-    return std::isfinite(m) ? m : lo / 2 + hi / 2;
+    return SpanFits(lo, hi) ? lo + (hi - lo) / 2 : lo / 2 + hi / 2;
 }
 
 double Span(double lo, double hi)
 {
-    double d = hi - lo;
-    return std::isfinite(d) ? d : std::numeric_limits<double>::max();
+    return SpanFits(lo, hi) ? hi - lo : std::numeric_limits<double>::max();
 }
 }  // namespace
 

@@ -31,6 +31,41 @@ char32_t CodePointOf(unsigned char byte)
         return byte;
     return kHighHalf[byte - 0x80] ? kHighHalf[byte - 0x80] : 0xFFFD;
 }
+
+// The code page 1250 byte of a character, or 0 when the code page lacks it.
+char ByteOf(char32_t cp)
+{
+    if (cp < 0x80)
+        return static_cast<char>(cp);
+    for (int b = 0; b < 128; ++b)
+        if (kHighHalf[b] == cp)
+            return static_cast<char>(0x80 + b);
+    return 0;
+}
+
+// Appends the escape of one UTF-16 unit: \U+ and four upper-case hexadecimal digits.
+void AppendEscape(std::string& out, unsigned unit)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    out += "\\U+";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += kHex[(unit >> shift) & 0xF];
+}
+
+// The value of four hexadecimal digits at s (either case), or -1.
+long HexUnit(const char* s)
+{
+    long value = 0;
+    for (int k = 0; k < 4; ++k) {
+        const char c = s[k];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
 }  // namespace
 
 size_t DXFDecodeUtf8(const char* text, size_t size, char32_t* codePoint)
@@ -102,18 +137,7 @@ CString DXFUtf8ToCp1250(const char* utf8, bool* ok, size_t* badOffset)
         char32_t cp = 0;
         size_t len = DXFDecodeUtf8(utf8 + i, n - i, &cp);
         const bool valid = len != 0;
-        char byte = 0;
-        if (valid) {
-            if (cp < 0x80) {
-                byte = static_cast<char>(cp);
-            } else {
-                for (int b = 0; b < 128; ++b)
-                    if (kHighHalf[b] == cp) {
-                        byte = static_cast<char>(0x80 + b);
-                        break;
-                    }
-            }
-        }
+        char byte = valid ? ByteOf(cp) : 0;
         if (!valid || (byte == 0 && cp != 0)) {
             if (!failed) {
                 failed = true;
@@ -130,6 +154,84 @@ CString DXFUtf8ToCp1250(const char* utf8, bool* ok, size_t* badOffset)
         i += len;
     }
     return CString(out.c_str(), static_cast<int>(out.size()));
+}
+
+CString DXFUtf8ToDxfText(const char* utf8, bool* ok)
+{
+    if (ok)
+        *ok = true;
+    if (!utf8)
+        return CString();
+    std::string out;
+    const size_t n = std::strlen(utf8);
+    out.reserve(n);
+    for (size_t i = 0; i < n;) {
+        char32_t cp = 0;
+        const size_t len = DXFDecodeUtf8(utf8 + i, n - i, &cp);
+        if (len == 0) {
+            if (ok)
+                *ok = false;
+            out += '?';
+            ++i;
+            continue;
+        }
+        i += len;
+        if (const char byte = ByteOf(cp)) {
+            out += byte;
+        } else if (cp < 0x10000) {
+            AppendEscape(out, static_cast<unsigned>(cp));
+        } else {
+            // Past the basic plane: its UTF-16 surrogate pair, one escape a unit.
+            const unsigned v = static_cast<unsigned>(cp - 0x10000);
+            AppendEscape(out, 0xD800 + (v >> 10));
+            AppendEscape(out, 0xDC00 + (v & 0x3FF));
+        }
+    }
+    return CString(out.c_str(), static_cast<int>(out.size()));
+}
+
+size_t DXFDecodeEscape(const char* text, size_t size, char32_t* codePoint)
+{
+    if (!text || size < 7 || text[0] != '\\' || (text[1] != 'U' && text[1] != 'u') || text[2] != '+')
+        return 0;
+    const long unit = HexUnit(text + 3);
+    if (unit < 0)
+        return 0;
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+        // A high surrogate stands for a character only with its low one after it.
+        if (size < 14 || text[7] != '\\' || (text[8] != 'U' && text[8] != 'u') || text[9] != '+')
+            return 0;
+        const long low = HexUnit(text + 10);
+        if (low < 0xDC00 || low > 0xDFFF)
+            return 0;
+        if (codePoint)
+            *codePoint = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
+        return 14;
+    }
+    if (unit >= 0xDC00 && unit <= 0xDFFF)
+        return 0;
+    if (codePoint)
+        *codePoint = static_cast<char32_t>(unit);
+    return 7;
+}
+
+std::string DXFDxfTextToUtf8(const char* text)
+{
+    std::string out;
+    if (!text)
+        return out;
+    const size_t n = std::strlen(text);
+    for (size_t i = 0; i < n;) {
+        char32_t cp = 0;
+        if (const size_t len = DXFDecodeEscape(text + i, n - i, &cp)) {
+            DXFAppendUtf8(out, cp);
+            i += len;
+        } else {
+            DXFAppendUtf8(out, CodePointOf(static_cast<unsigned char>(text[i])));
+            ++i;
+        }
+    }
+    return out;
 }
 
 std::wstring DXFCp1250ToWide(const char* cp1250)

@@ -8,7 +8,8 @@
 #   sh scripts/fuzz.sh --seeds              rewrite the seed corpus tests/fuzz/corpus
 #   sh scripts/fuzz.sh --count              executions so far of the processes logging in $BUILD, and any findings
 #   DXF_FUZZ_TARGET=workbook sh scripts/fuzz.sh ...   dxfsheet's workbook and CSV readers instead of the
-#                                           API (seeds in tests/fuzz/corpus-workbook); runs in $BUILD/workbook
+#                                           API (seeds in tests/fuzz/corpus-workbook, the forms of shared
+#                                           strings and merges in tests/fuzz/workbook.dict); runs in $BUILD/workbook
 #   DXF_FUZZ_TARGET=render sh scripts/fuzz.sh ...   the renderer's reader instead (DXF text in, pictures
 #                                           out); its runs, corpus and findings are in $BUILD/render
 #
@@ -35,6 +36,9 @@ elif [ "$TARGET" = workbook ]; then
   SEEDS=tests/fuzz/corpus-workbook
   RUN="$BUILD/workbook"
   MAX_LEN=65536
+  # The readers' limits keep a workbook near 500 MB natively; the sanitizers' own memory comes on top.
+  RSS=2048
+  DICT="-dict=$(pwd)/tests/fuzz/workbook.dict"
 fi
 JOBS=$(nproc)
 WORKERS=${DXF_FUZZ_WORKERS:-$JOBS}
@@ -103,7 +107,7 @@ mkdir -p "$RUN/corpus"
 cd "$RUN"
 # At most 4 KiB per input for the calls (the harness itself bounds them and the long strings), 64 KiB
 # for a DXF text; a renderer's input takes a second at most and far less than a gigabyte.
-set -- -max_len=$MAX_LEN -timeout=$TIMEOUT -rss_limit_mb=$RSS -print_final_stats=1 -artifact_prefix="$(pwd)/" "$@"
+set -- ${DICT:-} -max_len=$MAX_LEN -timeout=$TIMEOUT -rss_limit_mb=$RSS -print_final_stats=1 -artifact_prefix="$(pwd)/" "$@"
 if [ "$WORKERS" -gt 1 ]; then
   # Independent processes share the corpus folder; each logs to fuzz-N.log here and stops at its
   # first finding (or its own -runs / -max_total_time).

@@ -19,10 +19,10 @@ READER_PKGS="librecad libreoffice-draw-nogui"
 # drawing add-on, poppler, rsvg; LibreCAD and LibreOffice above), the programs of apps/ and their
 # libraries, the install and package checks (help2man for the programs' manual pages), a locale with a decimal comma, pytest for the
 # Python package, the tools that build its wheel offline and install it into a fresh virtual
-# environment, and mypy for its type hints.
+# environment, mypy for its type hints, and the hosts in other languages (Free Pascal, C# under mono).
 TEST_PKGS="$BUILD_PKGS $RENDER_PKGS $RENDER_TEST_PKGS libgtest-dev python3-ezdxf python3-matplotlib poppler-utils \
            librsvg2-bin libcli11-dev nlohmann-json3-dev zlib1g-dev libpugixml-dev dpkg-dev file locales \
-           python3-pytest python3-build python3-setuptools python3-wheel python3-venv mypy help2man"
+           python3-pytest python3-build python3-setuptools python3-wheel python3-venv mypy help2man fpc mono-mcs"
 # scripts/bench.sh and bench/render_run.sh: GNU time for the peak memory, the writers' two peers, and
 # the renderer's: ezdxf's drawing add-on and LibreOffice's DXF to PDF conversion.
 BENCH_PKGS="$BUILD_PKGS $RENDER_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf python3-matplotlib \

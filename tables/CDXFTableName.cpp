@@ -1,5 +1,7 @@
 #include "tables/CDXFTableName.h"
 
+#include "DXFCodePage.h"
+
 namespace {
 
 constexpr char kReplacement = '_';
@@ -25,6 +27,13 @@ constexpr RefusedBytes kRefused;
 
 bool Refused(char c) { return kRefused.is[static_cast<unsigned char>(c)]; }
 
+// The length of the \U+XXXX escape of a character the code page lacks at p[i], which is the name's
+// character to a reader and so no refused backslash; 0 when there is none.
+std::size_t EscapeAt(const char* p, int i, int length)
+{
+    return p[i] == '\\' ? DXFDecodeEscape(p + i, static_cast<std::size_t>(length - i), nullptr) : 0;
+}
+
 }  // namespace
 
 namespace dxf {
@@ -32,9 +41,12 @@ namespace dxf {
 bool IsTableName(const CString& name)
 {
     const char* p = name.GetString();
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (Refused(p[i]))
+    for (int i = 0; i < name.GetLength(); ++i) {
+        if (const std::size_t escape = EscapeAt(p, i, name.GetLength()))
+            i += static_cast<int>(escape) - 1;
+        else if (Refused(p[i]))
             return false;
+    }
     return !name.IsEmpty();
 }
 
@@ -45,9 +57,12 @@ CString TableName(const CString& name)
     if (name.IsEmpty())
         return CString(kReplacement);
     CString result = name;
-    for (int i = 0; i < result.GetLength(); ++i)
-        if (Refused(result.GetAt(i)))
+    for (int i = 0; i < result.GetLength(); ++i) {
+        if (const std::size_t escape = EscapeAt(name.GetString(), i, name.GetLength()))
+            i += static_cast<int>(escape) - 1;
+        else if (Refused(result.GetAt(i)))
             result.SetAt(i, kReplacement);
+    }
     return result;
 }
 

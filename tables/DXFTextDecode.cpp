@@ -45,6 +45,15 @@ void AppendPlain(std::u32string& out, std::string_view s, bool symbolFont)
 {
     for (std::size_t i = 0; i < s.size(); ++i) {
         unsigned char b = static_cast<unsigned char>(s[i]);
+        // \U+XXXX: a character the code page lacks.
+        char32_t escaped = 0;
+        if (b == '\\') {
+            if (const std::size_t len = DXFDecodeEscape(s.data() + i, s.size() - i, &escaped)) {
+                out += escaped;
+                i += len - 1;
+                continue;
+            }
+        }
         if (b == '%' && i + 2 < s.size() && s[i + 1] == '%') {
             char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i + 2])));
             if (c == 'c' || c == 'd' || c == 'p' || c == '%') {
@@ -98,6 +107,7 @@ std::vector<std::u32string> DecodeMText(std::string_view s, bool symbolFont)
             case 'P': flush(); lines.emplace_back(); break;
             case '~': plain += ' '; break;
             case '\\': case '{': case '}': plain += k; break;
+            case 'U': case 'u': plain += '\\'; plain += k; break;  // \U+XXXX, a character: AppendPlain reads it
             case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': break;
             case 'S': {  // stacked text a^b or a/b: shown as a/b
                 std::size_t end = s.find(';', i);

@@ -1,4 +1,4 @@
-// The characters a TEXT or MTEXT value stands for: code page 1250 bytes, the %% control codes and, in a
+// The characters a TEXT or MTEXT value stands for: code page 1250 bytes, \U+XXXX escapes, the %% control codes and, in a
 // style whose shape font draws the smooth-bar sign for "{", that sign.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -62,7 +63,7 @@ TEST(CInterfaceBoundary, NoExceptionOfAThrowingHandlerLeavesAFunction)
     const std::string path = dxftest::TempPath("throwing-handler.dxf");
     dxf_drawing* d = dxf_drawing_new(path.c_str(), "0", 7, 1);
     ASSERT_NE(nullptr, d);
-    dxf_text(d, 0, 0, "\xE6\x97\xA5", 0, 4, 0);
+    dxf_text(d, 0, 0, "\xFF", 0, 4, 0);
     dxf_insert_block(d, "NEVER_DEFINED", 0, 0);
     EXPECT_EQ(0, dxf_drawing_close(d));
     const std::string file = dxftest::ReadFile(path);
@@ -84,7 +85,7 @@ TEST(CInterfaceBoundary, ADrawingsHandlerThrowingAtEveryMessageLeavesAWholeFileA
         throw std::runtime_error("the host's handler");
     };
     const std::string path = dxftest::TempPath("throwing-drawing-handler.dxf");
-    dxf_drawing* d = dxf_drawing_new_with_handler(path.c_str(), "\xE6\x97\xA5", 7, 1, thrower, &numbers);
+    dxf_drawing* d = dxf_drawing_new_with_handler(path.c_str(), "\xFF", 7, 1, thrower, &numbers);
     ASSERT_NE(nullptr, d);
     dxf_line(d, NAN, 0, 1, 1);
     dxf_line(d, 0, 0, 1, 1);
@@ -92,7 +93,8 @@ TEST(CInterfaceBoundary, ADrawingsHandlerThrowingAtEveryMessageLeavesAWholeFileA
     dxf_set_current_style(d, "NEVER_ADDED");
     dxf_text(d, 0, 0, "tekst", 0, 4, 0);
     EXPECT_EQ(0, dxf_drawing_close(d));
-    // The layer name gives 11 (its "?" is no name's) and then 16, which the throw at 11 drops.
+    // The layer name, a byte that is not UTF-8, gives 11 (its "?" is no name's) and then 16, which the
+    // throw at 11 drops.
     EXPECT_EQ((std::vector<int>{DXF_MSG_NAME_CHANGED, DXF_MSG_NON_FINITE, DXF_MSG_NO_BLOCK}), numbers);
     const std::string file = dxftest::ReadFile(path);
     EXPECT_EQ("EOF\r\n", file.substr(file.size() - 5));
@@ -132,6 +134,40 @@ TEST(CInterfaceBoundary, AProcessHandlerClosingTheDrawingOfMessage8ClosesItAfter
     EXPECT_EQ(nullptr, host.drawing);
     EXPECT_EQ(1u, dxftest::EntityRecords(path, "LINE").size());
     EXPECT_EQ(0, dxf_set_message_handler(nullptr, nullptr));
+}
+
+// A character code page 1250 lacks is written as \U+XXXX in texts and names of both releases: ezdxf reads
+// the very string back, LibreCAD opens the file, and the getter gives the name back as it was given.
+TEST(CInterfaceBoundary, CharactersOutsideTheCodePageReadBackInTheReaders)
+{
+    DXF_SKIP_WITHOUT_READERS();
+    const char* const text = "Przekr\xC3\xB3j \xC3\x98" "12 \xE2\x80\x93 \xC2\xB1" "2 mm, \xCF\x86, \xE2\x89\xA4";
+    const char* const layer = "\xC3\x98" "12 \xCE\xA6";
+    for (int version : {1, 0}) {
+        SCOPED_TRACE(version);
+        Seen seen;
+        dxftest::MessageCapture restore;
+        ASSERT_EQ(0, dxf_set_message_handler(Record, &seen));
+        const std::string path = dxftest::TempPath("unicode.dxf");
+        dxf_drawing* d = dxf_drawing_new(path.c_str(), "0", 7, version);
+        dxf_add_layer(d, layer, 1);
+        dxf_set_current_layer(d, layer);
+        char back[32];
+        EXPECT_EQ(std::strlen(layer), dxf_get_current_layer(d, back, sizeof back));
+        EXPECT_STREQ(layer, back);
+        dxf_text(d, 0, 0, text, 0, 4, 0);
+        EXPECT_EQ(0, dxf_drawing_close(d));
+        EXPECT_TRUE(seen.numbers.empty());
+        const std::string bytes = dxftest::ReadFile(path);
+        EXPECT_NE(std::string::npos, bytes.find("\r\nPrzekr\xF3j \\U+00D8" "12 \x96 \xB1" "2 mm, \\U+03C6, \\U+2264\r\n"));
+        EXPECT_NE(std::string::npos, bytes.find("\r\n\\U+00D8" "12 \\U+03A6\r\n"));
+        const dxftest::ReaderResult read = dxftest::EzdxfTexts(path);
+        ASSERT_TRUE(read.ok) << read.output;
+        EXPECT_EQ(std::string(layer) + "\t" + text + "\n", read.output);
+        DXF_NEED_READER(dxftest::kLibreCad);
+        const dxftest::ReaderResult opened = dxftest::LibreCadRender(path);
+        EXPECT_TRUE(opened.ok) << opened.output;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 using namespace dxftest;
 
 namespace {
@@ -30,6 +32,29 @@ TEST(WritePass, ExtentsAcrossTheWholeRangeKeepTheViewFinite)
     DXF_SKIP_WITHOUT_READERS();
     ReaderResult r = EzdxfAudit(path);
     EXPECT_TRUE(r.ok) << r.output;
+}
+
+// A host may write with overflow trapping (the C++ interface keeps the caller's floating-point state): the
+// view of extents across the whole range is found without an overflow, and is the same file.
+TEST(WritePass, ExtentsAcrossTheWholeRangeTrapNoOverflow)
+{
+#if defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
+    std::string quiet = TempPath("document_quiet.dxf"), trapping = TempPath("document_trapping.dxf");
+    for (const std::string* path : {&quiet, &trapping}) {
+        CDXFDrawing drawing(path->c_str(), "0", 7, 1);
+        drawing.Line(-1.7e308, 0, 1.7e308, 0);
+        drawing.Line(0, -1.7e308, 0, 1.7e308);
+        std::fenv_t held;
+        std::fegetenv(&held);
+        if (path == &trapping)
+            feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
+        EXPECT_EQ(0, drawing.DXFClose());  // a trap would end the test program here
+        std::fesetenv(&held);
+    }
+    EXPECT_TRUE(ReadFile(quiet) == ReadFile(trapping));
+#else
+    GTEST_SKIP() << "trapping is switched on with glibc's feenableexcept";
+#endif
 }
 
 TEST(WritePass, OrdinaryExtentsGiveTheCentreAndTheLargerSide)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -279,7 +281,7 @@ TEST(DxfsheetErrors, HostileWorkbooksEndWithAMessage)
     for (int r = 1; r <= 20000; ++r)
         farRight += "<row r=\"" + std::to_string(r) + "\"><c r=\"XFD" + std::to_string(r) + "\" t=\"s\"><v>0</v></c></row>";
     std::string emptyNodes;
-    for (int i = 0; i < 6000001; ++i)
+    for (int i = 0; i < 4000001; ++i)
         emptyNodes += "<a/>";
     const BadInput cases[] = {
         {"repeated columns summing past int", "rebar",
@@ -312,8 +314,8 @@ TEST(DxfsheetErrors, HostileWorkbooksEndWithAMessage)
         {"20,000 rows with a text at column XFD", "rebar", Xlsx(farRight, "<si><t>x</t></si>"), {},
          "bars.xlsx, sheet S, row 1: the column " + columns.substr(0, columns.find(", length")) + " is missing", "", 1,
          "bars.xlsx"},
-        {"six million empty elements", "rebar", Ods(table("S", emptyNodes)), {},
-         "bars.ods: content.xml holds more than 6000000 elements and attributes, too many for a schedule", "", 1,
+        {"four million empty elements", "rebar", Ods(table("S", emptyNodes)), {},
+         "bars.ods: content.xml holds more than 4000000 elements and attributes, too many for a schedule", "", 1,
          "bars.ods"},
         {"a part that unpacks past 64 MB", "rebar", Ods(table("S", std::string(65 * 1024 * 1024, ' '))), {},
          "bars.ods: content.xml is larger than 64 MB, too large for a schedule", "", 1, "bars.ods"},
@@ -346,6 +348,119 @@ TEST(DxfsheetErrors, HostileWorkbooksEndWithAMessage)
     };
     for (const BadInput& c : cases)
         ExpectNothingWritten(c);
+#endif
+}
+
+// Small workbooks that multiply what they hold: a long text shared by many cells or merged down a column,
+// merges of one cell by the million, parts of millions of elements each. Each ends with a message, run
+// under a limit of 500 MB of address space (the memory it may take, measured by the limit itself), and
+// writes nothing. The first of each kind is as a probe sent it; those after it stay under the limit of
+// elements, to reach the limit they are about.
+TEST(DxfsheetErrors, WorkbooksThatMultiplyTheirTextEndWithinTheirMemory)
+{
+    DXFSHEET_SPREADSHEETS_OR_SKIP();
+    DXFSHEET_POSIX_ONLY("limits of a program's memory");
+#if defined(DXFSHEET_SPREADSHEETS)
+    const long long kMemory = 500LL * 1024 * 1024;
+    if (!kMemoryLimitsWork)
+        std::printf("the sanitizers reserve more address space than the limit: these cases run without it\n");
+    auto repeated = [](const std::string& part, int times) {
+        std::string text;
+        text.reserve(part.size() * static_cast<size_t>(times));
+        for (int i = 0; i < times; ++i)
+            text += part;
+        return text;
+    };
+    const std::string longText = "<si><t>" + std::string(32000, 'x') + "</t></si>";
+    // The cells pointing to the long text, 16,384 a row.
+    auto sharedBy = [&](int cells) {
+        std::string rows;
+        for (int r = 1; cells > 0; ++r, cells -= 16384)
+            rows += "<row r=\"" + std::to_string(r) + "\">" + repeated("<c t=\"s\"><v>0</v></c>", std::min(cells, 16384)) + "</row>";
+        return rows;
+    };
+    // The long text in A2, merged to the last row over rows of a value of their own.
+    auto mergedDown = [&](int rows) {
+        return Xlsx("<row r=\"2\"><c t=\"s\"><v>0</v></c></row>" + repeated("<row><c><v>1</v></c></row>", rows), longText,
+                    "<mergeCells><mergeCell ref=\"A2:A1048576\"/></mergeCells>");
+    };
+    // A row of 16,384 cells (a header, then numbers) and merges of it.
+    auto merging = [&](const std::string& merge, int times) {
+        return Xlsx("<row r=\"2\"><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c t=\"s\"><v>2</v></c><c t=\"s\"><v>3</v></c>" +
+                        repeated("<c><v>1</v></c>", 16380) + "</row>",
+                    "<si><t>diameter</t></si><si><t>length</t></si><si><t>count</t></si><si><t>grade</t></si>",
+                    "<mergeCells>" + repeated(merge, times) + "</mergeCells>");
+    };
+    // The workbook, its relations and its sheet, each with this many empty elements more.
+    auto everyPart = [&](int elements) {
+        const std::string empty = repeated("<a/>", elements);
+        return ZipOf({{"xl/workbook.xml", "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets>" + empty +
+                                              "</workbook>"},
+                      {"xl/_rels/workbook.xml.rels",
+                       "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>" + empty + "</Relationships>"},
+                      {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row><c><v>1</v></c></row></sheetData>" + empty +
+                                                       "</worksheet>"}});
+    };
+    // Rows as long as a header that reaches column XFD, each with a bar and a value in that column.
+    const std::string wide = Ods(
+        "<table:table table:name=\"S\"><table:table-row><table:table-cell><text:p>diameter</text:p></table:table-cell>"
+        "<table:table-cell><text:p>length</text:p></table:table-cell><table:table-cell><text:p>count</text:p>"
+        "</table:table-cell><table:table-cell><text:p>grade</text:p></table:table-cell><table:table-cell "
+        "table:number-columns-repeated=\"16379\"/><table:table-cell><text:p>x</text:p></table:table-cell></table:table-row>"
+        "<table:table-row table:number-rows-repeated=\"700000\"><table:table-cell office:value-type=\"float\" "
+        "office:value=\"12\"/><table:table-cell office:value-type=\"float\" office:value=\"100\"/><table:table-cell "
+        "office:value-type=\"float\" office:value=\"2\"/><table:table-cell><text:p>B500SP</text:p></table:table-cell>"
+        "<table:table-cell table:number-columns-repeated=\"16379\"/><table:table-cell office:value-type=\"float\" "
+        "office:value=\"1\"/></table:table-row></table:table>");
+    const std::string headerNames = "<si><t>diameter</t></si><si><t>length</t></si><si><t>count</t></si><si><t>grade</t></si>";
+    std::string wideRows = "<row r=\"1\"><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c t=\"s\"><v>2</v></c><c "
+                           "t=\"s\"><v>3</v></c><c r=\"XFD1\"><v>1</v></c></row>";
+    for (int r = 2; r <= 20000; ++r)
+        wideRows += "<row><c><v>12</v></c><c><v>100</v></c><c><v>2</v></c><c t=\"inlineStr\"><is><t>B500SP</t></is></c><c r=\"XFD" +
+                    std::to_string(r) + "\"><v>1</v></c></row>";
+    const std::string tooWide = "bars.xlsx: sheet \"S\" holds rows of more than 50000000 cells in all, each counted up "
+                                "to its last value, far more than any schedule";
+    const std::string tooManyNodes = "bars.xlsx: xl/worksheets/sheet1.xml holds more than 4000000 elements and attributes, "
+                                     "too many for a schedule";
+    const std::string tooMuchText = "bars.xlsx: sheet \"S\" holds more than 64 MB of text in its cells, each repeated or "
+                                    "merged one counted, far more than any schedule";
+    const struct
+    {
+        const char* fault;
+        std::string workbook;
+        std::string message;
+    } cases[] = {
+        {"a 32,000-character text in 25,000 cells", Xlsx(sharedBy(25000), longText), tooMuchText},
+        {"a 32,000-character text in 50,000 cells", Xlsx(sharedBy(50000), longText), tooMuchText},
+        {"a 32,000-character text in 1,100,000 cells", Xlsx(sharedBy(1100000), longText), tooManyNodes},
+        {"a 32,000-character text merged over 950,000 rows", mergedDown(950000), tooManyNodes},
+        {"a 32,000-character text merged over 600,000 rows", mergedDown(600000), tooMuchText},
+        {"2,600,000 merges of one cell", merging("<mergeCell ref=\"A2:A2\"/>", 2600000), tooManyNodes},
+        {"1,900,000 merges of one cell", merging("<mergeCell ref=\"A2:A2\"/>", 1900000),
+         "bars.xlsx, sheet S: no bars found; the rows under the header (row 2) are empty"},
+        {"100,001 merges of two cells", merging("<mergeCell ref=\"E2:F2\"/>", 100001),
+         "bars.xlsx: sheet \"S\" merges more than 100000 ranges of cells, far more than any schedule"},
+        {"5,900,000 elements in each part", everyPart(5900000),
+         "bars.xlsx: xl/workbook.xml holds more than 4000000 elements and attributes, too many for a schedule"},
+        {"a header to column XFD over 700,000 rows repeated with a value there", wide, tooWide},
+        {"a header to column XFD over 20,000 bar rows with a value there", Xlsx(wideRows, headerNames), tooWide},
+        {"1,350,000 elements in each part", everyPart(1350000),
+         "bars.xlsx: xl/worksheets/sheet1.xml and the parts read before it hold more than 4000000 elements and "
+         "attributes, too many for a schedule"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::string folder = Folder("multiplied");
+        WriteFile(folder + "/bars.xlsx", c.workbook);  // an .ods too: a workbook is known by its content
+        WriteFile(folder + "/out.dxf", kOld);
+        RunOptions options;
+        options.memoryLimit = kMemoryLimitsWork ? kMemory : -1;
+        const RunResult run = RunDxfsheet({"rebar", "bars.xlsx", "-o", "out.dxf"}, folder, options);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, "dxfsheet: " + c.message + "\n");
+        EXPECT_EQ(dxftest::ReadFile(folder + "/out.dxf"), kOld);
+        EXPECT_EQ(Entries(folder), (std::vector<std::string>{"bars.xlsx", "out.dxf"}));
+    }
 #endif
 }
 

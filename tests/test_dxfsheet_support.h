@@ -99,7 +99,22 @@ struct RunOptions
 {
     std::vector<std::string> environment;  // NAME=value added to the test's own
     long fileSizeLimit = -1;               // bytes a file may grow to (writes past it fail), -1 none
+    long long memoryLimit = -1;            // bytes of address space the program may take, -1 none
 };
+
+// AddressSanitizer and ThreadSanitizer reserve terabytes of address space at the start: a program built
+// with them cannot run under a limit of its memory.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline const bool kMemoryLimitsWork = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+inline const bool kMemoryLimitsWork = false;
+#else
+inline const bool kMemoryLimitsWork = true;
+#endif
+#else
+inline const bool kMemoryLimitsWork = true;
+#endif
 
 #if defined(_WIN32)
 inline std::wstring Wide(const std::string& utf8) { return std::filesystem::u8path(utf8).wstring(); }
@@ -134,8 +149,8 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
                             const RunOptions& options = {})
 {
     RunResult result;
-    if (options.fileSizeLimit >= 0) {
-        ADD_FAILURE() << "a limit of the file size exists on POSIX systems only";
+    if (options.fileSizeLimit >= 0 || options.memoryLimit >= 0) {
+        ADD_FAILURE() << "limits of the file size and of the memory exist on POSIX systems only";
         return result;
     }
     const std::string outPath = dxftest::TempPath("stdout"), errPath = dxftest::TempPath("stderr");
@@ -236,6 +251,12 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
             signal(SIGXFSZ, SIG_IGN);
             rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (options.memoryLimit >= 0) {
+            // An allocation past the limit then fails as on a machine without more memory.
+            rlimit limit{static_cast<rlim_t>(options.memoryLimit), static_cast<rlim_t>(options.memoryLimit)};
+            if (setrlimit(RLIMIT_AS, &limit) != 0)
+                _exit(125);
         }
         execv(argv[0], argv.data());
         _exit(127);

@@ -76,8 +76,9 @@ inline std::string Ods(const std::string& tables, const std::string& styles = ""
                        "</office:spreadsheet></office:body></office:document-content>"}});
 }
 
-/// A .xlsx file of one sheet named S whose sheetData holds these rows, with these shared strings.
-inline std::string Xlsx(const std::string& rows, const std::string& strings = "")
+/// A .xlsx file of one sheet named S whose sheetData holds these rows, with these shared strings (and
+/// what follows the sheetData, such as its merges).
+inline std::string Xlsx(const std::string& rows, const std::string& strings = "", const std::string& after = "")
 {
     const std::string main = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
     return ZipOf({{"xl/workbook.xml", "<workbook " + main +
@@ -88,7 +89,7 @@ inline std::string Xlsx(const std::string& rows, const std::string& strings = ""
                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                    "<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
                   {"xl/sharedStrings.xml", "<sst " + main + ">" + strings + "</sst>"},
-                  {"xl/worksheets/sheet1.xml", "<worksheet " + main + "><sheetData>" + rows + "</sheetData></worksheet>"}});
+                  {"xl/worksheets/sheet1.xml", "<worksheet " + main + "><sheetData>" + rows + "</sheetData>" + after + "</worksheet>"}});
 }
 
 }  // namespace dxfsheettest

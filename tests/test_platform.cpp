@@ -252,6 +252,38 @@ TEST(CodePage, RefusesWhatIsNoUtf8Text)
     }
 }
 
+// A DXF text carries a character the code page lacks as \U+XXXX, one past U+FFFF as its surrogate pair;
+// only bytes that are not UTF-8 are lost, and the escapes read back as the characters.
+TEST(CodePage, CharactersOutsideTheCodePageBecomeEscapesAndReadBack)
+{
+    struct Case
+    {
+        const char* utf8;
+        const char* dxf;
+        bool ok;
+    } cases[] = {
+        {"Przekr\xC3\xB3j \xC3\x98" "12 \xE2\x80\x93 \xC2\xB1" "2 mm, \xCF\x86, \xE2\x89\xA4",
+         "Przekr\xF3j \\U+00D8" "12 \x96 \xB1" "2 mm, \\U+03C6, \\U+2264", true},
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "\\U+65E5\\U+672C", true},
+        {"\xF0\x9F\x98\x80!", "\\U+D83D\\U+DE00!", true},
+        {"\xEF\xBF\xBF", "\\U+FFFF", true},
+        {"a\xFF" "b\xC3\x98", "a?b\\U+00D8", false},
+        {"x\xED\xA0\x80", "x???", false},
+    };
+    for (const Case& c : cases) {
+        bool ok = !c.ok;
+        const CString got = DXFUtf8ToDxfText(c.utf8, &ok);
+        EXPECT_STREQ(c.dxf, got) << c.utf8;
+        EXPECT_EQ(c.ok, ok) << c.utf8;
+        if (c.ok) {
+            EXPECT_EQ(c.utf8, DXFDxfTextToUtf8(got)) << c.utf8;
+        }
+    }
+    // What is not a whole escape reads as it stands.
+    for (const char* plain : {"\\U+D83D", "\\U+DE00", "\\U+12", "\\U+00G1", "\\X+0041", "\\"})
+        EXPECT_EQ(plain, DXFDxfTextToUtf8(plain)) << plain;
+}
+
 // The one decoder that both the converter and dxfsheet read characters with.
 TEST(CodePage, DecodesAndEncodesEachLengthOfCharacter)
 {

@@ -421,6 +421,9 @@ TEST(RenderText, DecodesCodePageControlCodesAndTheSmoothBarSign)
         {"{", true, "\xC3\x98"},
         {"{", false, "{"},
         {"%%", false, "%%"},
+        {"\\U+00D812 \\U+03C6 \\u+2264", false, "\xC3\x98" "12 \xCF\x86 \xE2\x89\xA4"},
+        {"\\U+D83D\\U+DE00", false, "\xF0\x9F\x98\x80"},  // a surrogate pair: one character
+        {"\\U+D83D \\U+12 \\U+", false, "\\U+D83D \\U+12 \\U+"},  // no whole escape: as written
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToUtf8(DecodeText(c.in, c.symbol)), c.out) << c.in;
@@ -428,6 +431,9 @@ TEST(RenderText, DecodesCodePageControlCodesAndTheSmoothBarSign)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(ToUtf8(lines[0]), "a");
     EXPECT_EQ(ToUtf8(lines[1]), "b c1/2");
+    lines = dxfrender::DecodeMText("\\U+00D8\\P\\U+03C6", false);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(ToUtf8(lines[0]) + ToUtf8(lines[1]), "\xC3\x98\xCF\x86");
 }
 
 TEST(RenderText, GlyphTableIsWhatFreeTypeMeasuresInTheInstalledFonts)

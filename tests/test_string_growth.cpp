@@ -79,6 +79,8 @@ int AppendsPastTheLimit()
 // Windows test program runs them itself, being the only case of this program that reaches the limit.
 TEST(StringGrowth, AnAppendPastTheLimitIsRefusedAndToldOnce)
 {
+    if (sizeof(void*) < 8)
+        GTEST_SKIP() << "a 32-bit process has no room for a buffer near the limit";
 #if defined(_WIN32)
     EXPECT_EQ(0, AppendsPastTheLimit()) << "failed checks";
 #else

@@ -55,8 +55,16 @@ bool IsErrorText(const std::string& text)
     return text.size() == 7 && text.compare(0, 4, "Err:") == 0 && text.find_first_not_of("0123456789", 4) == std::string::npos;
 }
 
+[[noreturn]] void TooManySheets(const std::string& path)
+{
+    throw InputError(path + ": the workbook holds more than " + std::to_string(kMostSheets) +
+                     " sheets, far more than any schedule");
+}
+
 std::vector<size_t> SheetsToRead(const std::string& path, const std::string& wanted, const std::vector<std::string>& names)
 {
+    if (names.size() > kMostSheets)
+        TooManySheets(path);
     std::vector<size_t> chosen;
     for (size_t i = 0; i < names.size(); ++i)
         if (wanted.empty() || (names[i] == wanted && chosen.empty()))

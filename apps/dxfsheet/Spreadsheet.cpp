@@ -11,15 +11,18 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace dxfsheet {
 
 namespace {
 
-// Elements and attributes of one XML part, counted as its '<' and '=': a parsed node takes some 64 bytes,
-// so this keeps the parsed part near 400 MB at most; a sheet of 80,000 rows of ten columns has fewer.
-constexpr size_t kMostNodes = 6000000;
+// Elements and attributes of the XML parts of one workbook together, counted as their '<' and '=': a
+// parsed node takes some 64 bytes, so this keeps a parsed part near 256 MB at most, and the parts read
+// one after another cost no more; a sheet of 60,000 rows of ten columns has fewer.
+constexpr size_t kMostNodes = 4000000;
 
 // Names are compared without their namespace prefix: writers choose prefixes freely.
 const char* LocalName(const char* name)
@@ -85,16 +88,22 @@ void Walk(const pugi::xml_node& root, IsContainer isContainer, Visit visit)
     }
 }
 
-// Reads and parses one member; fails naming the member when it is missing or not XML.
-void ReadXml(const ZipArchive& archive, const std::string& name, std::string& text, pugi::xml_document& document)
+// Reads and parses one member; fails naming the member when it is missing or not XML, or when it would
+// take the nodes of the workbook's parts past their limit (nodes: those of the parts read before it).
+void ReadXml(const ZipArchive& archive, const std::string& name, size_t& nodes, std::string& text,
+             pugi::xml_document& document)
 {
     text = archive.Read(name);
-    size_t nodes = 0;
+    size_t own = 0;
     for (size_t at = 0; (at = text.find_first_of("<=", at)) != std::string::npos; ++at)
-        ++nodes;
-    if (nodes > kMostNodes)
+        ++own;
+    if (own > kMostNodes)
         throw InputError(archive.Path() + ": " + name + " holds more than " + std::to_string(kMostNodes) +
                          " elements and attributes, too many for a schedule");
+    nodes += own;
+    if (nodes > kMostNodes)
+        throw InputError(archive.Path() + ": " + name + " and the parts read before it hold more than " +
+                         std::to_string(kMostNodes) + " elements and attributes, too many for a schedule");
     pugi::xml_parse_result parsed =
         document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
@@ -150,15 +159,15 @@ bool ParseIndex(const char* text, size_t& index)
     return text != last && result.ec == std::errc() && result.ptr == last;
 }
 
-void ReadXlsxSheet(const ZipArchive& archive, const std::string& part, const std::vector<std::string>& shared,
-                   TableSheet& into)
+void ReadXlsxSheet(const ZipArchive& archive, const std::string& part, size_t& nodes,
+                   const std::vector<std::string>& shared, WorkbookCount& count, TableSheet& into)
 {
     const std::string& path = archive.Path();
     std::string text;
     pugi::xml_document document;
-    ReadXml(archive, part, text, document);
+    ReadXml(archive, part, nodes, text, document);
     const pugi::xml_node worksheet = document.first_child();
-    SheetBuilder sheet(path, into);
+    SheetBuilder sheet(path, into, &count);
     for (pugi::xml_node col : Child(worksheet, "cols").children())
         if (Is(col, "col") && Attribute(col, "hidden").as_bool())
             sheet.HideColumns(CountOf(col, "min"), CountOf(col, "max"));
@@ -228,49 +237,65 @@ void ReadXlsxSheet(const ZipArchive& archive, const std::string& part, const std
 InputTable ReadXlsx(const ZipArchive& archive, const std::string& wanted)
 {
     const std::string& path = archive.Path();
-    std::string workbookText, relationsText;
-    pugi::xml_document workbook, relations;
-    ReadXml(archive, "xl/workbook.xml", workbookText, workbook);
-    ReadXml(archive, "xl/_rels/workbook.xml.rels", relationsText, relations);
+    size_t nodes = 0;
+    // Each part is let go once read, so that no more than one is held parsed at a time.
     struct Listed
     {
-        std::string name, id;
+        std::string name, id, target;
         bool hidden;
     };
     std::vector<Listed> listed;
     std::vector<std::string> names;
-    for (pugi::xml_node sheet : Child(workbook.first_child(), "sheets").children()) {
-        if (!Is(sheet, "sheet"))
-            continue;
-        const char* state = Attribute(sheet, "state").value();
-        listed.push_back({Attribute(sheet, "name").value(), Attribute(sheet, "id").value(),
-                          *state && std::strcmp(state, "visible") != 0});
-        names.push_back(listed.back().name);
+    {
+        std::string text;
+        pugi::xml_document workbook;
+        ReadXml(archive, "xl/workbook.xml", nodes, text, workbook);
+        for (pugi::xml_node sheet : Child(workbook.first_child(), "sheets").children()) {
+            if (!Is(sheet, "sheet"))
+                continue;
+            if (listed.size() == kMostSheets)
+                TooManySheets(path);
+            const char* state = Attribute(sheet, "state").value();
+            listed.push_back({Attribute(sheet, "name").value(), Attribute(sheet, "id").value(), "",
+                              *state && std::strcmp(state, "visible") != 0});
+            names.push_back(listed.back().name);
+        }
     }
     const std::vector<size_t> toRead = SheetsToRead(path, wanted, names);
+    {
+        std::string text;
+        pugi::xml_document relations;
+        ReadXml(archive, "xl/_rels/workbook.xml.rels", nodes, text, relations);
+        std::multimap<std::string, size_t> byId;  // the sheets to read; the last relation of an id holds
+        for (size_t i : toRead)
+            byId.emplace(listed[i].id, i);
+        for (pugi::xml_node relation : relations.first_child().children())
+            if (Is(relation, "Relationship")) {
+                const auto sheets = byId.equal_range(Attribute(relation, "Id").value());
+                for (auto s = sheets.first; s != sheets.second; ++s)
+                    listed[s->second].target = Attribute(relation, "Target").value();
+            }
+    }
 
     std::vector<std::string> shared;
     if (archive.Has("xl/sharedStrings.xml")) {
         std::string stringsText;
         pugi::xml_document strings;
-        ReadXml(archive, "xl/sharedStrings.xml", stringsText, strings);
+        ReadXml(archive, "xl/sharedStrings.xml", nodes, stringsText, strings);
         for (pugi::xml_node item : strings.first_child().children())
             if (Is(item, "si"))
                 shared.push_back(RunText(item));
     }
 
     InputTable table = WorkbookTable(path, wanted);
+    WorkbookCount count;
     for (size_t i : toRead) {
         const Listed& l = listed[i];
-        std::string target;
-        for (pugi::xml_node relation : relations.first_child().children())
-            if (Is(relation, "Relationship") && l.id == Attribute(relation, "Id").value())
-                target = Attribute(relation, "Target").value();
-        if (target.empty())
+        if (l.target.empty())
             throw InputError(path + ": the sheet " + Quoted(l.name) + " has no part of its own; the file is damaged");
-        target = target[0] == '/' ? target.substr(1) : "xl/" + target;
+        const std::string target = l.target[0] == '/' ? l.target.substr(1) : "xl/" + l.target;
         table.sheets.push_back(TableSheet{l.name, l.hidden, {}});
-        ReadXlsxSheet(archive, target, shared, table.sheets.back());
+        ReadXlsxSheet(archive, target, nodes, shared, count, table.sheets.back());
     }
     return table;
 }
@@ -342,9 +367,9 @@ bool IsColumnContainer(const pugi::xml_node& n)
     return Is(n, "table-header-columns") || Is(n, "table-column-group") || Is(n, "table-columns");
 }
 
-void ReadOdsSheet(const std::string& path, const pugi::xml_node& table, TableSheet& into)
+void ReadOdsSheet(const std::string& path, const pugi::xml_node& table, WorkbookCount& count, TableSheet& into)
 {
-    SheetBuilder sheet(path, into);
+    SheetBuilder sheet(path, into, &count);
     long long column = 1;
     Walk(table, IsColumnContainer, [&](const pugi::xml_node& n) {
         if (!Is(n, "table-column"))
@@ -392,13 +417,13 @@ void ReadOdsSheet(const std::string& path, const pugi::xml_node& table, TableShe
 }
 
 // The names of the table styles that hide a sheet.
-std::vector<std::string> HidingStyles(const pugi::xml_node& content)
+std::set<std::string> HidingStyles(const pugi::xml_node& content)
 {
-    std::vector<std::string> hiding;
+    std::set<std::string> hiding;
     for (pugi::xml_node style : Child(content, "automatic-styles").children())
         if (Is(style, "style") && std::strcmp(Attribute(style, "family").value(), "table") == 0 &&
             std::strcmp(Attribute(Child(style, "table-properties"), "display").value(), "false") == 0)
-            hiding.push_back(Attribute(style, "name").value());
+            hiding.insert(Attribute(style, "name").value());
     return hiding;
 }
 
@@ -407,24 +432,28 @@ InputTable ReadOds(const ZipArchive& archive, const std::string& wanted)
     const std::string& path = archive.Path();
     std::string text;
     pugi::xml_document content;
-    ReadXml(archive, "content.xml", text, content);
-    const std::vector<std::string> hiding = HidingStyles(content.first_child());
+    size_t nodes = 0;
+    ReadXml(archive, "content.xml", nodes, text, content);
+    const std::set<std::string> hiding = HidingStyles(content.first_child());
     const pugi::xml_node spreadsheet = Child(Child(content.first_child(), "body"), "spreadsheet");
     std::vector<std::string> names;
     std::vector<pugi::xml_node> sheets;
     for (pugi::xml_node sheet : spreadsheet.children()) {
         if (!Is(sheet, "table"))
             continue;
+        if (names.size() == kMostSheets)
+            TooManySheets(path);
         names.push_back(Attribute(sheet, "name").value());
         sheets.push_back(sheet);
     }
     InputTable table = WorkbookTable(path, wanted);
+    WorkbookCount count;
     for (size_t i : SheetsToRead(path, wanted, names)) {
         const pugi::xml_node& sheet = sheets[i];
         const std::string style = Attribute(sheet, "style-name").value();
-        const bool hidden = std::find(hiding.begin(), hiding.end(), style) != hiding.end();
+        const bool hidden = hiding.count(style) != 0;
         table.sheets.push_back(TableSheet{Attribute(sheet, "name").value(), hidden, {}});
-        ReadOdsSheet(path, sheet, table.sheets.back());
+        ReadOdsSheet(path, sheet, count, table.sheets.back());
     }
     return table;
 }

@@ -79,6 +79,15 @@ void InputTable::ChooseSheet(const std::function<bool(const std::vector<TableRow
          {looking, NameList(names), Argument::Control("sheet", ControlForm::Name)});
 }
 
+namespace {
+
+// Cells of a sheet's rows given out, each row as long as its last value (or the header, when shorter):
+// a value far right makes every row that long, and each cell of it is copied and looked at; 100,000
+// bars of 500 columns would have as many.
+constexpr long long kMostCellsGiven = 50000000;
+
+}  // namespace
+
 void InputTable::Expand(const SheetRow& from, int repetition, size_t width, TableRow& row) const
 {
     row.line = from.line + repetition;
@@ -88,6 +97,11 @@ void InputTable::Expand(const SheetRow& from, int repetition, size_t width, Tabl
             last = std::max(last, run.column + run.count - 1);
     row.lastValue = last;
     const size_t size = std::min(static_cast<size_t>(last), width);
+    m_cellsGiven += static_cast<long long>(size);
+    if (m_cellsGiven > kMostCellsGiven)
+        throw InputError(path + ": sheet " + Quoted(m_sheet->name) + " holds rows of more than " +
+                         std::to_string(kMostCellsGiven) + " cells in all, each counted up to its last value, far "
+                         "more than any schedule");
     row.cells.assign(size, TableCell{});
     for (const CellRun& run : from.runs) {
         const size_t begin = static_cast<size_t>(run.column - 1);

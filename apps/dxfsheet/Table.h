@@ -114,6 +114,7 @@ private:
     size_t m_next = 0;    // the next row of the sheet
     int m_repetition = 0;  // of that row
     size_t m_width = static_cast<size_t>(-1);
+    mutable long long m_cellsGiven = 0;  // of a sheet's rows given out, each up to its last value or the width
 };
 
 struct TableOptions

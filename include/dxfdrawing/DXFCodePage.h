@@ -22,6 +22,28 @@ DXFDRAWING_API std::string DXFCp1250ToUtf8(const char* cp1250);
 /// \return the text in code page 1250
 DXFDRAWING_API dxf::CString DXFUtf8ToCp1250(const char* utf8, bool* ok = nullptr, size_t* badOffset = nullptr);
 
+/// Converts a UTF-8 text to code page 1250 as a DXF file of release 2004 and earlier carries any
+/// character: one the code page lacks becomes \\U+XXXX (four upper-case hexadecimal digits of its code
+/// point; one past U+FFFF, its UTF-16 surrogate pair as two such escapes), and only a byte that is not
+/// valid UTF-8 becomes '?'.
+/// \param utf8 the zero-terminated text
+/// \param ok when given, set to true, or to false when a byte was not UTF-8
+/// \return the text in code page 1250
+DXFDRAWING_API dxf::CString DXFUtf8ToDxfText(const char* utf8, bool* ok = nullptr);
+
+/// Converts a code page 1250 text of a DXF file to UTF-8, each \\U+XXXX escape (and surrogate pair of
+/// them) as its character.
+/// \param text the zero-terminated text
+/// \return the text in UTF-8
+DXFDRAWING_API std::string DXFDxfTextToUtf8(const char* text);
+
+/// Reads one \\U+XXXX escape (either case of hexadecimal digits), or a surrogate pair of two.
+/// \param text the bytes
+/// \param size how many bytes there are from text on
+/// \param codePoint receives the character's code point (left alone when there is none)
+/// \return the escape's length in bytes, 7 or 14, or 0 when the bytes do not begin with one
+DXFDRAWING_API std::size_t DXFDecodeEscape(const char* text, std::size_t size, char32_t* codePoint);
+
 /// Reads one UTF-8 character: the shortest form of a code point up to U+10FFFF that is not a surrogate.
 /// \param text the bytes
 /// \param size how many bytes there are from text on

@@ -10,8 +10,10 @@
  *   dxf_drawing_close, which writes its file. Every other function takes the drawing first; a null
  *   drawing makes a call do nothing (a getter then gives 0 or an empty text).
  * - **Texts.** Every text, name and path is UTF-8 (zero-terminated; a null pointer is an empty text).
- *   Texts and names become code page 1250 in the file; a character that code page lacks, or a byte that
- *   is not valid UTF-8, is written as '?' and shown as message 16, once per drawing. A path is opened as
+ *   Texts and names become code page 1250 in the file; a character that code page lacks is written as
+ *   \\U+XXXX (four upper-case hexadecimal digits; past U+FFFF its UTF-16 surrogate pair, two escapes),
+ *   the form CAD programs and DXF libraries read, and the getters give it back as the character. A byte
+ *   that is not valid UTF-8 is written as '?' and shown as message 16, once per drawing. A path is opened as
  *   UTF-8: on Windows through its UTF-16 form, so any Unicode file name works; elsewhere its bytes are
  *   the name.
  * - **Getters** of a name fill a caller's buffer and return the length the name needs in UTF-8, without
@@ -41,7 +43,12 @@
  *   failures are the messages, as in C++.
  * - **Boundary.** No exception leaves a function (one a handler throws is dropped); nothing allocated on one side is freed on the other;
  *   the library opens and writes its files itself, so no FILE* or heap block passes between the host's
- *   C run-time and the library's.
+ *   C run-time and the library's. A call that cannot get its memory (a count of points past what a
+ *   drawing holds, a text too long for the memory left) draws nothing and shows message 15, once per drawing.
+ * - **Floating point.** Every function saves the caller's floating-point state (x87 and SSE on x86),
+ *   runs with every exception masked and rounding to nearest, and gives the caller's state back, its
+ *   flags too: hosts that unmask exceptions (Delphi, Free Pascal, VB6) need not mask them around a call.
+ * - **Calling convention**: DXF_CALL, cdecl on 32-bit Windows whatever the host compiler's default.
  * - **Exports** are the dxf_ names alone (a version script on Linux, a .def file on Windows), stable
  *   within one dxf_abi_version().
  */
@@ -49,6 +56,14 @@
 #include "DXFExport.h"
 
 #include <stddef.h>
+
+/** The calling convention of every function and of the message callback: cdecl on 32-bit Windows, whatever
+    the host's compiler takes by default (stdcall with MSVC's /Gz or gcc's -mrtd); elsewhere there is one. */
+#if defined(_WIN32) && !defined(_WIN64)
+#define DXF_CALL __cdecl
+#else
+#define DXF_CALL
+#endif
 
 #ifdef __cplusplus
 extern "C" {
@@ -66,7 +81,7 @@ typedef struct dxf_drawing dxf_drawing;
  * \param utf8 the message text in UTF-8, valid during the call only
  * \param user the pointer given to dxf_set_message_handler
  */
-typedef void (*dxf_message_handler)(int number, const char* utf8, void* user);
+typedef void(DXF_CALL* dxf_message_handler)(int number, const char* utf8, void* user);
 
 /**
  * Receives a message of one drawing (a drawing's own handler).
@@ -75,7 +90,7 @@ typedef void (*dxf_message_handler)(int number, const char* utf8, void* user);
  * \param utf8 the Polish text in UTF-8, static (dxf_message_text gives the English one)
  * \param user the pointer given with the handler
  */
-typedef void (*dxf_drawing_message_handler)(dxf_drawing* drawing, int number, const char* utf8, void* user);
+typedef void(DXF_CALL* dxf_drawing_message_handler)(dxf_drawing* drawing, int number, const char* utf8, void* user);
 
 /** dxf_message_text's language: the Polish text, the one the default handler shows. */
 #define DXF_LANG_POLISH 0
@@ -113,7 +128,7 @@ typedef void (*dxf_drawing_message_handler)(dxf_drawing* drawing, int number, co
  * \return the version, 1 for this interface
  * \sa DXF_ABI_VERSION
  */
-DXFDRAWING_API int dxf_abi_version(void);
+DXFDRAWING_API int DXF_CALL dxf_abi_version(void);
 
 /**
  * Installs the message handler of the process, for every drawing of the C and C++ interfaces alike;
@@ -124,7 +139,7 @@ DXFDRAWING_API int dxf_abi_version(void);
  * \return 0, or 15 when the handler could not be installed (no memory); the previous one then stays
  * \sa DXFSetMessageBoxHandler
  */
-DXFDRAWING_API int dxf_set_message_handler(dxf_message_handler handler, void* user);
+DXFDRAWING_API int DXF_CALL dxf_set_message_handler(dxf_message_handler handler, void* user);
 
 /**
  * Gives a message's text by the getters' buffer rule, in UTF-8.
@@ -136,7 +151,7 @@ DXFDRAWING_API int dxf_set_message_handler(dxf_message_handler handler, void* us
  *   an empty text)
  * \sa DXFMessageTextUtf8
  */
-DXFDRAWING_API size_t dxf_message_text(int number, int language, char* buffer, size_t size);
+DXFDRAWING_API size_t DXF_CALL dxf_message_text(int number, int language, char* buffer, size_t size);
 
 /**
  * Returns the number of the drawing's last message (shown, or waiting to be delivered).
@@ -144,7 +159,7 @@ DXFDRAWING_API size_t dxf_message_text(int number, int language, char* buffer, s
  * \return the number, 0 for none (and for a null drawing)
  * \sa CDXFDrawing::GetLastMessage
  */
-DXFDRAWING_API int dxf_last_message(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_last_message(dxf_drawing* drawing);
 
 /**
  * Sends a drawing's later messages to a handler of its own instead of the process's.
@@ -153,7 +168,7 @@ DXFDRAWING_API int dxf_last_message(dxf_drawing* drawing);
  * \param user passed to every call of the callback
  * \sa CDXFDrawing::SetMessageSink
  */
-DXFDRAWING_API void dxf_set_drawing_message_handler(dxf_drawing* drawing, dxf_drawing_message_handler handler,
+DXFDRAWING_API void DXF_CALL dxf_set_drawing_message_handler(dxf_drawing* drawing, dxf_drawing_message_handler handler,
                                                     void* user);
 
 /* --- The drawing ------------------------------------------------------------------------------- */
@@ -168,7 +183,7 @@ DXFDRAWING_API void dxf_set_drawing_message_handler(dxf_drawing* drawing, dxf_dr
  * \return the drawing, or null when there is no memory for it
  * \sa CDXFDrawing::CDXFDrawing
  */
-DXFDRAWING_API dxf_drawing* dxf_drawing_new(const char* path, const char* layer, int colour, int version);
+DXFDRAWING_API dxf_drawing* DXF_CALL dxf_drawing_new(const char* path, const char* layer, int colour, int version);
 
 /**
  * Creates a drawing as dxf_drawing_new does, its messages, those of its creation too, going to a handler
@@ -182,7 +197,7 @@ DXFDRAWING_API dxf_drawing* dxf_drawing_new(const char* path, const char* layer,
  * \return the drawing, or null when there is no memory for it
  * \sa CDXFDrawing::CDXFDrawing
  */
-DXFDRAWING_API dxf_drawing* dxf_drawing_new_with_handler(const char* path, const char* layer, int colour,
+DXFDRAWING_API dxf_drawing* DXF_CALL dxf_drawing_new_with_handler(const char* path, const char* layer, int colour,
                                                          int version, dxf_drawing_message_handler handler,
                                                          void* user);
 
@@ -195,7 +210,7 @@ DXFDRAWING_API dxf_drawing* dxf_drawing_new_with_handler(const char* path, const
  *   being made or closed (nothing was done)
  * \sa CDXFDrawing::DXFClose
  */
-DXFDRAWING_API int dxf_drawing_close(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_drawing_close(dxf_drawing* drawing);
 
 /**
  * Switches writing at close off or on.
@@ -203,7 +218,7 @@ DXFDRAWING_API int dxf_drawing_close(dxf_drawing* drawing);
  * \param flag 0 writes nothing at close, any other value writes the file
  * \sa CDXFDrawing::DXFWillBeDrawn
  */
-DXFDRAWING_API void dxf_will_be_drawn(dxf_drawing* drawing, int flag);
+DXFDRAWING_API void DXF_CALL dxf_will_be_drawn(dxf_drawing* drawing, int flag);
 
 /* --- Layers, line types, styles ---------------------------------------------------------------- */
 
@@ -214,7 +229,7 @@ DXFDRAWING_API void dxf_will_be_drawn(dxf_drawing* drawing, int flag);
  * \param colour the layer's colour index (a negative one switches the layer off)
  * \sa CDXFDrawing::AddLayer
  */
-DXFDRAWING_API void dxf_add_layer(dxf_drawing* drawing, const char* name, int colour);
+DXFDRAWING_API void DXF_CALL dxf_add_layer(dxf_drawing* drawing, const char* name, int colour);
 
 /**
  * Sets the layer of entities drawn outside block definitions; any name is accepted.
@@ -222,7 +237,7 @@ DXFDRAWING_API void dxf_add_layer(dxf_drawing* drawing, const char* name, int co
  * \param name the layer name
  * \sa CDXFDrawing::SetCurrentLayer
  */
-DXFDRAWING_API void dxf_set_current_layer(dxf_drawing* drawing, const char* name);
+DXFDRAWING_API void DXF_CALL dxf_set_current_layer(dxf_drawing* drawing, const char* name);
 
 /**
  * Gives the current layer name by the getters' buffer rule.
@@ -232,7 +247,7 @@ DXFDRAWING_API void dxf_set_current_layer(dxf_drawing* drawing, const char* name
  * \return the length of the name in UTF-8, without the zero
  * \sa CDXFDrawing::GetCurrentLayer
  */
-DXFDRAWING_API size_t dxf_get_current_layer(dxf_drawing* drawing, char* buffer, size_t size);
+DXFDRAWING_API size_t DXF_CALL dxf_get_current_layer(dxf_drawing* drawing, char* buffer, size_t size);
 
 /**
  * Adds a line type of the built-in library with a scale, unless it was added before.
@@ -241,7 +256,7 @@ DXFDRAWING_API size_t dxf_get_current_layer(dxf_drawing* drawing, char* buffer, 
  * \param scale the factor of every dash and gap
  * \sa CDXFDrawing::AddLineType
  */
-DXFDRAWING_API void dxf_add_line_type(dxf_drawing* drawing, int number, double scale);
+DXFDRAWING_API void DXF_CALL dxf_add_line_type(dxf_drawing* drawing, int number, double scale);
 
 /**
  * Sets the line type of later entities, when that number was added.
@@ -249,7 +264,7 @@ DXFDRAWING_API void dxf_add_line_type(dxf_drawing* drawing, int number, double s
  * \param number a line type added before (0, 1 and 2 come with every drawing)
  * \sa CDXFDrawing::SetCurrentLineType
  */
-DXFDRAWING_API void dxf_set_current_line_type(dxf_drawing* drawing, int number);
+DXFDRAWING_API void DXF_CALL dxf_set_current_line_type(dxf_drawing* drawing, int number);
 
 /**
  * Returns the current line type number.
@@ -257,7 +272,7 @@ DXFDRAWING_API void dxf_set_current_line_type(dxf_drawing* drawing, int number);
  * \return the number last set, at first 0
  * \sa CDXFDrawing::GetCurrentLineType
  */
-DXFDRAWING_API int dxf_get_current_line_type(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_get_current_line_type(dxf_drawing* drawing);
 
 /**
  * Adds a text style with a font number of the built-in list; names may repeat.
@@ -266,7 +281,7 @@ DXFDRAWING_API int dxf_get_current_line_type(dxf_drawing* drawing);
  * \param font the font number, 6 to 22
  * \sa CDXFDrawing::AddStyle
  */
-DXFDRAWING_API void dxf_add_style(dxf_drawing* drawing, const char* name, int font);
+DXFDRAWING_API void DXF_CALL dxf_add_style(dxf_drawing* drawing, const char* name, int font);
 
 /**
  * Sets the text style of later texts; any name is accepted.
@@ -274,7 +289,7 @@ DXFDRAWING_API void dxf_add_style(dxf_drawing* drawing, const char* name, int fo
  * \param name the style name
  * \sa CDXFDrawing::SetCurrentStyle
  */
-DXFDRAWING_API void dxf_set_current_style(dxf_drawing* drawing, const char* name);
+DXFDRAWING_API void DXF_CALL dxf_set_current_style(dxf_drawing* drawing, const char* name);
 
 /**
  * Gives the current text style name by the getters' buffer rule.
@@ -284,7 +299,7 @@ DXFDRAWING_API void dxf_set_current_style(dxf_drawing* drawing, const char* name
  * \return the length of the name in UTF-8, without the zero
  * \sa CDXFDrawing::GetCurrentStyle
  */
-DXFDRAWING_API size_t dxf_get_current_style(dxf_drawing* drawing, char* buffer, size_t size);
+DXFDRAWING_API size_t DXF_CALL dxf_get_current_style(dxf_drawing* drawing, char* buffer, size_t size);
 
 /* --- Colours, hatching, text height ------------------------------------------------------------ */
 
@@ -294,7 +309,7 @@ DXFDRAWING_API size_t dxf_get_current_style(dxf_drawing* drawing, char* buffer, 
  * \param colour the colour index (7 default, 256 by layer)
  * \sa CDXFDrawing::SetCurrentColor
  */
-DXFDRAWING_API void dxf_set_current_color(dxf_drawing* drawing, int colour);
+DXFDRAWING_API void DXF_CALL dxf_set_current_color(dxf_drawing* drawing, int colour);
 
 /**
  * Returns the current colour index.
@@ -302,7 +317,7 @@ DXFDRAWING_API void dxf_set_current_color(dxf_drawing* drawing, int colour);
  * \return the index last set, at first 7
  * \sa CDXFDrawing::GetCurrentColor
  */
-DXFDRAWING_API int dxf_get_current_color(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_get_current_color(dxf_drawing* drawing);
 
 /**
  * Sets the hatch pattern and its scale for later closed shapes.
@@ -311,7 +326,7 @@ DXFDRAWING_API int dxf_get_current_color(dxf_drawing* drawing);
  * \param scale the factor of the pattern's offsets and dashes
  * \sa CDXFDrawing::SetCurrentHatch
  */
-DXFDRAWING_API void dxf_set_current_hatch(dxf_drawing* drawing, int number, double scale);
+DXFDRAWING_API void DXF_CALL dxf_set_current_hatch(dxf_drawing* drawing, int number, double scale);
 
 /**
  * Returns the current hatch pattern number.
@@ -319,7 +334,7 @@ DXFDRAWING_API void dxf_set_current_hatch(dxf_drawing* drawing, int number, doub
  * \return the number last set, at first 0 (none)
  * \sa CDXFDrawing::GetCurrentHatch
  */
-DXFDRAWING_API int dxf_get_current_hatch(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_get_current_hatch(dxf_drawing* drawing);
 
 /**
  * Sets the colour of later hatches; an index outside 0 to 256 keeps the previous one.
@@ -327,7 +342,7 @@ DXFDRAWING_API int dxf_get_current_hatch(dxf_drawing* drawing);
  * \param colour the colour index
  * \sa CDXFDrawing::SetCurrentHatchColor
  */
-DXFDRAWING_API void dxf_set_current_hatch_color(dxf_drawing* drawing, int colour);
+DXFDRAWING_API void DXF_CALL dxf_set_current_hatch_color(dxf_drawing* drawing, int colour);
 
 /**
  * Returns the hatch colour.
@@ -335,7 +350,7 @@ DXFDRAWING_API void dxf_set_current_hatch_color(dxf_drawing* drawing, int colour
  * \return the index last set, at first 7
  * \sa CDXFDrawing::GetCurrentHatchColor
  */
-DXFDRAWING_API int dxf_get_current_hatch_color(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_get_current_hatch_color(dxf_drawing* drawing);
 
 /**
  * Sets the default height of later texts.
@@ -343,7 +358,7 @@ DXFDRAWING_API int dxf_get_current_hatch_color(dxf_drawing* drawing);
  * \param height the text height in drawing units
  * \sa CDXFDrawing::SetTextHeight
  */
-DXFDRAWING_API void dxf_set_text_height(dxf_drawing* drawing, double height);
+DXFDRAWING_API void DXF_CALL dxf_set_text_height(dxf_drawing* drawing, double height);
 
 /**
  * Returns the default text height.
@@ -351,7 +366,7 @@ DXFDRAWING_API void dxf_set_text_height(dxf_drawing* drawing, double height);
  * \return the height last set, 0.18 for a new drawing
  * \sa CDXFDrawing::GetTextHeight
  */
-DXFDRAWING_API double dxf_get_text_height(dxf_drawing* drawing);
+DXFDRAWING_API double DXF_CALL dxf_get_text_height(dxf_drawing* drawing);
 
 /**
  * Names the unit of the drawing's lengths ($INSUNITS, written in release 2000 files alone); a code
@@ -360,7 +375,7 @@ DXFDRAWING_API double dxf_get_text_height(dxf_drawing* drawing);
  * \param units 0 unitless (a new drawing's), 1 inches, 4 millimetres, 5 centimetres, 6 metres, ...
  * \sa CDXFDrawing::SetUnits
  */
-DXFDRAWING_API void dxf_set_units(dxf_drawing* drawing, int units);
+DXFDRAWING_API void DXF_CALL dxf_set_units(dxf_drawing* drawing, int units);
 
 /**
  * Returns the unit of the drawing's lengths.
@@ -368,7 +383,7 @@ DXFDRAWING_API void dxf_set_units(dxf_drawing* drawing, int units);
  * \return the code last set, at first 0 (unitless)
  * \sa CDXFDrawing::GetUnits
  */
-DXFDRAWING_API int dxf_get_units(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_get_units(dxf_drawing* drawing);
 
 /* --- Entities ---------------------------------------------------------------------------------- */
 
@@ -379,7 +394,7 @@ DXFDRAWING_API int dxf_get_units(dxf_drawing* drawing);
  * \param x2, y2 the end
  * \sa CDXFDrawing::Line
  */
-DXFDRAWING_API void dxf_line(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
+DXFDRAWING_API void DXF_CALL dxf_line(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
 
 /**
  * Draws a point.
@@ -387,7 +402,7 @@ DXFDRAWING_API void dxf_line(dxf_drawing* drawing, double x1, double y1, double 
  * \param x, y the point
  * \sa CDXFDrawing::Point
  */
-DXFDRAWING_API void dxf_point(dxf_drawing* drawing, double x, double y);
+DXFDRAWING_API void DXF_CALL dxf_point(dxf_drawing* drawing, double x, double y);
 
 /**
  * Draws a filled area with four corners, in the order given.
@@ -398,8 +413,8 @@ DXFDRAWING_API void dxf_point(dxf_drawing* drawing, double x, double y);
  * \param x4, y4 the fourth corner
  * \sa CDXFDrawing::Solid
  */
-DXFDRAWING_API void dxf_solid(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double x3, double y3,
-                              double x4, double y4);
+DXFDRAWING_API void DXF_CALL dxf_solid(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double x3,
+                                       double y3, double x4, double y4);
 
 /**
  * Draws a circle, hatched when a hatch pattern is set.
@@ -408,7 +423,7 @@ DXFDRAWING_API void dxf_solid(dxf_drawing* drawing, double x1, double y1, double
  * \param r the radius
  * \sa CDXFDrawing::Circle
  */
-DXFDRAWING_API void dxf_circle(dxf_drawing* drawing, double x, double y, double r);
+DXFDRAWING_API void DXF_CALL dxf_circle(dxf_drawing* drawing, double x, double y, double r);
 
 /**
  * Draws an arc inside a box, counter-clockwise from the start to the end angle.
@@ -419,8 +434,8 @@ DXFDRAWING_API void dxf_circle(dxf_drawing* drawing, double x, double y, double 
  * \param end the end angle in degrees
  * \sa CDXFDrawing::Arc
  */
-DXFDRAWING_API void dxf_arc(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double start,
-                            double end);
+DXFDRAWING_API void DXF_CALL dxf_arc(dxf_drawing* drawing, double x1, double y1, double x2, double y2, double start,
+                                     double end);
 
 /**
  * Draws an ellipse inside a box, hatched when a hatch pattern is set.
@@ -429,7 +444,7 @@ DXFDRAWING_API void dxf_arc(dxf_drawing* drawing, double x1, double y1, double x
  * \param x2, y2 the bottom-right corner of the box
  * \sa CDXFDrawing::Ellipse
  */
-DXFDRAWING_API void dxf_ellipse(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
+DXFDRAWING_API void DXF_CALL dxf_ellipse(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
 
 /**
  * Draws a polyline; a count of 0 draws nothing.
@@ -439,7 +454,7 @@ DXFDRAWING_API void dxf_ellipse(dxf_drawing* drawing, double x1, double y1, doub
  * \param flag 1 closes the polyline, any other value leaves it open
  * \sa CDXFDrawing::Polyline
  */
-DXFDRAWING_API void dxf_polyline(dxf_drawing* drawing, const double* xy, size_t count, int flag);
+DXFDRAWING_API void DXF_CALL dxf_polyline(dxf_drawing* drawing, const double* xy, size_t count, int flag);
 
 /**
  * Draws a closed polyline, hatched when a hatch pattern is set.
@@ -448,7 +463,7 @@ DXFDRAWING_API void dxf_polyline(dxf_drawing* drawing, const double* xy, size_t 
  * \param count the number of vertices
  * \sa CDXFDrawing::Polygon
  */
-DXFDRAWING_API void dxf_polygon(dxf_drawing* drawing, const double* xy, size_t count);
+DXFDRAWING_API void DXF_CALL dxf_polygon(dxf_drawing* drawing, const double* xy, size_t count);
 
 /**
  * Draws a closed rectangle, hatched when a hatch pattern is set.
@@ -457,7 +472,7 @@ DXFDRAWING_API void dxf_polygon(dxf_drawing* drawing, const double* xy, size_t c
  * \param x2, y2 the opposite corner
  * \sa CDXFDrawing::Rectangle
  */
-DXFDRAWING_API void dxf_rectangle(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
+DXFDRAWING_API void DXF_CALL dxf_rectangle(dxf_drawing* drawing, double x1, double y1, double x2, double y2);
 
 /**
  * Draws a text of the current height (dxf_set_text_height).
@@ -469,8 +484,8 @@ DXFDRAWING_API void dxf_rectangle(dxf_drawing* drawing, double x1, double y1, do
  * \param rotation the direction of the baseline in degrees
  * \sa CDXFDrawing::Text
  */
-DXFDRAWING_API void dxf_text(dxf_drawing* drawing, double x, double y, const char* text, int horizontal, int vertical,
-                             double rotation);
+DXFDRAWING_API void DXF_CALL dxf_text(dxf_drawing* drawing, double x, double y, const char* text, int horizontal,
+                                      int vertical, double rotation);
 
 /**
  * Draws a text of the given height.
@@ -483,8 +498,8 @@ DXFDRAWING_API void dxf_text(dxf_drawing* drawing, double x, double y, const cha
  * \param rotation the direction of the baseline in degrees
  * \sa CDXFDrawing::Text
  */
-DXFDRAWING_API void dxf_text_sized(dxf_drawing* drawing, double x, double y, double height, const char* text,
-                                   int horizontal, int vertical, double rotation);
+DXFDRAWING_API void DXF_CALL dxf_text_sized(dxf_drawing* drawing, double x, double y, double height, const char* text,
+                                            int horizontal, int vertical, double rotation);
 
 /* --- Blocks, hatches, dimension lines ---------------------------------------------------------- */
 
@@ -494,14 +509,14 @@ DXFDRAWING_API void dxf_text_sized(dxf_drawing* drawing, double x, double y, dou
  * \param name the block name
  * \sa CDXFDrawing::BeginBlock
  */
-DXFDRAWING_API void dxf_begin_block(dxf_drawing* drawing, const char* name);
+DXFDRAWING_API void DXF_CALL dxf_begin_block(dxf_drawing* drawing, const char* name);
 
 /**
  * Closes the open block definition, its base point the lowest corner drawn into it.
  * \param drawing the drawing
  * \sa CDXFDrawing::EndBlock
  */
-DXFDRAWING_API void dxf_end_block(dxf_drawing* drawing);
+DXFDRAWING_API void DXF_CALL dxf_end_block(dxf_drawing* drawing);
 
 /**
  * Inserts a block, always outside any open definition.
@@ -510,7 +525,7 @@ DXFDRAWING_API void dxf_end_block(dxf_drawing* drawing);
  * \param x, y the insertion point
  * \sa CDXFDrawing::InsertBlock
  */
-DXFDRAWING_API void dxf_insert_block(dxf_drawing* drawing, const char* name, double x, double y);
+DXFDRAWING_API void DXF_CALL dxf_insert_block(dxf_drawing* drawing, const char* name, double x, double y);
 
 /**
  * Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).
@@ -519,7 +534,7 @@ DXFDRAWING_API void dxf_insert_block(dxf_drawing* drawing, const char* name, dou
  * \param count the number of vertices
  * \sa CDXFDrawing::HatchPolyline
  */
-DXFDRAWING_API void dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t count);
+DXFDRAWING_API void DXF_CALL dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t count);
 
 /**
  * Draws a linear dimension from P1 to P2 with its measurement text.
@@ -536,9 +551,9 @@ DXFDRAWING_API void dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, s
  * \param placement where text and arrowheads go, 0 to 6 (see CDXFDrawing::DimensionLine)
  * \sa CDXFDrawing::DimensionLine
  */
-DXFDRAWING_API void dxf_dimension_line(dxf_drawing* drawing, const char* text, double x1, double y1, double x2,
-                                       double y2, int side, double offset, double text_height, double extension,
-                                       double arrow_size, int text_colour, int placement);
+DXFDRAWING_API void DXF_CALL dxf_dimension_line(dxf_drawing* drawing, const char* text, double x1, double y1, double x2,
+                                                double y2, int side, double offset, double text_height,
+                                                double extension, double arrow_size, int text_colour, int placement);
 
 /* --- Sheet tables ------------------------------------------------------------------------------ */
 
@@ -550,8 +565,8 @@ DXFDRAWING_API void dxf_dimension_line(dxf_drawing* drawing, const char* text, d
  * \param width, height receive the table's size multiplied by s once more (each may be null)
  * \sa CDXFUtils::RysujTabeleGlowna
  */
-DXFDRAWING_API void dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width,
-                                            double* height);
+DXFDRAWING_API void DXF_CALL dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width,
+                                                     double* height);
 
 /**
  * Replaces the eighteen texts of the title block.
@@ -571,13 +586,10 @@ DXFDRAWING_API void dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, doub
  * \param t18 the scale
  * \sa CDXFUtils::WprowadzDaneDoTabeliGlownej
  */
-DXFDRAWING_API void dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, const char* t1, const char* t2,
-                                                        const char* t3, const char* t4, const char* t5,
-                                                        const char* t6, const char* t7, const char* t8,
-                                                        const char* t9, const char* t10, const char* t11,
-                                                        const char* t12, const char* t13, const char* t14,
-                                                        const char* t15, const char* t16, const char* t17,
-                                                        const char* t18);
+DXFDRAWING_API void DXF_CALL dxf_wprowadz_dane_do_tabeli_glownej(
+    dxf_drawing* drawing, const char* t1, const char* t2, const char* t3, const char* t4, const char* t5,
+    const char* t6, const char* t7, const char* t8, const char* t9, const char* t10, const char* t11, const char* t12,
+    const char* t13, const char* t14, const char* t15, const char* t16, const char* t17, const char* t18);
 
 /**
  * Adds a row to the steel-profile schedule.
@@ -590,16 +602,17 @@ DXFDRAWING_API void dxf_wprowadz_dane_do_tabeli_glownej(dxf_drawing* drawing, co
  * \param remarks the remarks column
  * \sa CDXFUtils::DodajWierszDoTabeliStaliProfilowej
  */
-DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count, const char* profile,
-                                                                double length, double unit_weight,
-                                                                const char* material, const char* remarks);
+DXFDRAWING_API void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_profilowej(dxf_drawing* drawing, int count,
+                                                                         const char* profile, double length,
+                                                                         double unit_weight, const char* material,
+                                                                         const char* remarks);
 
 /**
  * Removes every row of the steel-profile schedule.
  * \param drawing the drawing
  * \sa CDXFUtils::UsunWierszeZTabeliStaliProfilowej
  */
-DXFDRAWING_API void dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* drawing);
+DXFDRAWING_API void DXF_CALL dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* drawing);
 
 /**
  * Draws the steel-profile schedule with its totals and the steel-structure class under it.
@@ -610,9 +623,9 @@ DXFDRAWING_API void dxf_usun_wiersze_z_tabeli_stali_profilowej(dxf_drawing* draw
  * \param width, height receive the table's size multiplied by s once more (each may be null)
  * \sa CDXFUtils::RysujWykazStaliProfilowej
  */
-DXFDRAWING_API void dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y,
-                                                     const char* structure_class, double s, double* width,
-                                                     double* height);
+DXFDRAWING_API void DXF_CALL dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, double x, double y,
+                                                              const char* structure_class, double s, double* width,
+                                                              double* height);
 
 /**
  * Sets the number the steel-profile schedule's title ends with ("WYKAZ STALI PROFILOWEJ NR 3"); an empty
@@ -621,7 +634,7 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_profilowej(dxf_drawing* drawing, doubl
  * \param number the schedule's number
  * \sa CDXFUtils::WprowadzNumerWykazuStaliProfilowej
  */
-DXFDRAWING_API void dxf_wprowadz_numer_wykazu_stali_profilowej(dxf_drawing* drawing, const char* number);
+DXFDRAWING_API void DXF_CALL dxf_wprowadz_numer_wykazu_stali_profilowej(dxf_drawing* drawing, const char* number);
 
 /**
  * Gives what the steel-profile schedule would print now as a JSON object, by the getters' buffer rule.
@@ -637,7 +650,7 @@ DXFDRAWING_API void dxf_wprowadz_numer_wykazu_stali_profilowej(dxf_drawing* draw
  * \return the length of the text in UTF-8, without the zero
  * \sa CDXFUtils::PlanWykazuStaliProfilowej
  */
-DXFDRAWING_API size_t dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, char* buffer, size_t size);
+DXFDRAWING_API size_t DXF_CALL dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, char* buffer, size_t size);
 
 /**
  * Adds a bar row to the reinforcing-steel schedule.
@@ -648,8 +661,8 @@ DXFDRAWING_API size_t dxf_plan_wykazu_stali_profilowej(dxf_drawing* drawing, cha
  * \param grade the steel grade, such as "RB500W"
  * \sa CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
  */
-DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double diameter,
-                                                                  double length, int count, const char* grade);
+DXFDRAWING_API void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* drawing, double diameter,
+                                                                           double length, int count, const char* grade);
 
 /**
  * Adds a bar row with its own mark; when every row has a mark and no two are alike, the schedule's NR column
@@ -662,7 +675,7 @@ DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej(dxf_drawing* d
  * \param mark the bar's mark on the drawing, such as "12" or "12a"
  * \sa CDXFUtils::DodajWierszDoTabeliStaliZbrojeniowej
  */
-DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(dxf_drawing* drawing, double diameter,
+DXFDRAWING_API void DXF_CALL dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(dxf_drawing* drawing, double diameter,
                                                                             double length, int count,
                                                                             const char* grade, const char* mark);
 
@@ -671,7 +684,7 @@ DXFDRAWING_API void dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem(dxf_
  * \param drawing the drawing
  * \sa CDXFUtils::UsunWierszeZTabeliStaliZbrojeniowej
  */
-DXFDRAWING_API void dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing);
+DXFDRAWING_API void DXF_CALL dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* drawing);
 
 /**
  * Draws the reinforcing-steel schedule with the concrete class under it.
@@ -684,9 +697,9 @@ DXFDRAWING_API void dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej(dxf_drawing* dr
  * \param width, height receive the table's size multiplied by s once more (each may be null)
  * \sa CDXFUtils::RysujWykazStaliZbrojeniowej
  */
-DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y,
-                                                       const char* concrete, double s, int a, int b, double* width,
-                                                       double* height);
+DXFDRAWING_API void DXF_CALL dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y,
+                                                                const char* concrete, double s, int a, int b,
+                                                                double* width, double* height);
 
 /** The reinforcing-steel schedule's flag of dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej: a grade with more
  * distinct diameters than the standard columns (four, three with three grades) gets one column for each. */
@@ -707,7 +720,7 @@ DXFDRAWING_API void dxf_rysuj_wykaz_stali_zbrojeniowej(dxf_drawing* drawing, dou
  * other bits are ignored
  * \sa CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
  */
-DXFDRAWING_API void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags);
+DXFDRAWING_API void DXF_CALL dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, unsigned int flags);
 
 /**
  * Sets the element the reinforcing-steel schedule is of, after its title ("WYKAZ STALI ZBROJENIOWEJ – B-1"),
@@ -717,7 +730,7 @@ DXFDRAWING_API void dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej(dxf_drawing* dr
  * \param element the element's name, such as "B-1"
  * \sa CDXFUtils::WprowadzOpcjeWykazuStaliZbrojeniowej
  */
-DXFDRAWING_API void dxf_wprowadz_element_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, const char* element);
+DXFDRAWING_API void DXF_CALL dxf_wprowadz_element_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, const char* element);
 
 /**
  * Gives what the reinforcing-steel schedule would print if it were drawn now as a JSON object, by the
@@ -752,8 +765,8 @@ DXFDRAWING_API void dxf_wprowadz_element_wykazu_stali_zbrojeniowej(dxf_drawing* 
  * \return the length of the text in UTF-8, without the zero
  * \sa CDXFUtils::PlanWykazuStaliZbrojeniowej
  */
-DXFDRAWING_API size_t dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, char* buffer,
-                                                         size_t size);
+DXFDRAWING_API size_t DXF_CALL dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b, char* buffer,
+                                                                  size_t size);
 
 /**
  * Returns how many bar rows the reinforcing-steel schedule holds (the rows themselves are those the
@@ -762,7 +775,7 @@ DXFDRAWING_API size_t dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, i
  * \return the number of rows, 0 for a null drawing
  * \sa CDXFUtils::WierszeStaliZbrojeniowej
  */
-DXFDRAWING_API int dxf_wiersze_stali_zbrojeniowej(dxf_drawing* drawing);
+DXFDRAWING_API int DXF_CALL dxf_wiersze_stali_zbrojeniowej(dxf_drawing* drawing);
 
 #ifdef __cplusplus
 }

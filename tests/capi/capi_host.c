@@ -32,7 +32,7 @@ struct log {
     char last[512];
 };
 
-static void on_message(int number, const char* utf8, void* user)
+static void DXF_CALL on_message(int number, const char* utf8, void* user)
 {
     struct log* log = (struct log*)user;
     if (log->count < 64)
@@ -68,6 +68,9 @@ static long read_file(FILE* f, char** bytes)
     fclose(f);
     return size;
 }
+
+/* Equal to a billionth. */
+static int near(double a, double b) { return a - b < 1e-9 && b - a < 1e-9; }
 
 static FILE* open_written(const char* folder)
 {
@@ -313,15 +316,18 @@ static void draw(dxf_drawing* d, struct log* log)
     dxf_set_current_layer(d, "OSIE");
     dxf_set_current_line_type(d, 0);
     dxf_text(d, 150, 560, "Przekr\xC3\xB3j A-A", 1, 4, 0);
-    dxf_text_sized(d, 150, 600, 5.0, "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84", 0, 1,
-                   15);
+    dxf_text_sized(d, 150, 600, 5.0,
+                   "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84", 0, 1, 15);
     CHECK(log->count == 0);
-    /* Characters code page 1250 lacks become '?', and say so once per drawing. */
+    /* Characters code page 1250 lacks are written as \U+XXXX, as CAD programs read them; a byte that is
+       not UTF-8 becomes '?', and says so once per drawing. */
     dxf_text(d, 0, 700, "\xE6\x97\xA5\xE6\x9C\xAC ok", 0, 4, 0);
+    CHECK(log->count == 0);
+    dxf_text(d, 0, 720, "\xE2\x82\xAC \xC2\xB5 \xE2\x98\x83 \xFF", 0, 4, 0);
     CHECK(log->count == 1 && log->numbers[0] == 16);
     CHECK(strcmp(log->last, "B\xC5\x82" "ad nr 16(Wektorys): Znak spoza strony kodowej 1250! Zast\xC4\x85piono go "
                             "znakiem '?'.") == 0);
-    dxf_text(d, 0, 720, "\xE2\x82\xAC \xC2\xB5 \xE2\x98\x83 \xFF", 0, 4, 0);
+    dxf_text(d, 0, 740, "\xFF", 0, 4, 0);
     CHECK(log->count == 1);
 
     dxf_begin_block(d, "\xC5\x81" "AWA");
@@ -342,7 +348,7 @@ static void draw(dxf_drawing* d, struct log* log)
                                         "Belka B-1: zbrojenie", "mgr in\xC5\xBC.", "Jan", "Kowalski", "dr in\xC5\xBC.",
                                         "Anna", "Nowak", "12/2026", "PW", "2026-12-26", "1", "K-01", "1:20");
     dxf_rysuj_tabele_glowna(d, 1000, 0, 1.0, &w, &h);
-    CHECK(fabs(w - 11.2) < 1e-9 && fabs(h - 5.28) < 1e-9);
+    CHECK(near(w, 11.2) && near(h, 5.28));
     dxf_dodaj_wiersz_do_tabeli_stali_profilowej(d, 9, "HEB 300", 1000, 117, "S355", "usuni\xC4\x99ty");
     dxf_usun_wiersze_z_tabeli_stali_profilowej(d);
     dxf_dodaj_wiersz_do_tabeli_stali_profilowej(d, 2, "IPE 160", 3500, 15.8, "S235JR", "s\xC5\x82upy");

@@ -69,8 +69,9 @@ int main(int argc, char** argv)
     d.SetCurrentLineType(0);
     d.Text(150, 560, "Przekr\xF3j A-A", 1, 4, 0);
     d.Text(150, 600, 5.0, "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1", 0, 1, 15);
-    d.Text(0, 700, "?? ok", 0, 4, 0);
-    d.Text(0, 720, "\x80 \xB5 ? ?", 0, 4, 0);
+    d.Text(0, 700, "\\U+65E5\\U+672C ok", 0, 4, 0);
+    d.Text(0, 720, "\x80 \xB5 \\U+2603 ?", 0, 4, 0);
+    d.Text(0, 740, "?", 0, 4, 0);
 
     d.BeginBlock("\xA3""AWA");
     d.Line(0, 0, 30, 0);

@@ -1,6 +1,6 @@
 // The workbook and CSV readers of dxfsheet under libFuzzer: the first byte says what the rest is (a whole
-// file as dxfsheet would be given it, the content.xml of an .ods, or the sheet of an .xlsx, packed here),
-// and every row the reader gives is walked. A message (InputError) is a right answer; a signal, a
+// file as dxfsheet would be given it, the content.xml of an .ods, the sheet of an .xlsx, or the parts of
+// an .xlsx, all packed here), and every row the reader gives is walked. A message (InputError) is a right answer; a signal, a
 // sanitizer report, a leak or memory past the limit is a finding.
 #include "Table.h"
 #include "test_dxfsheet_workbook.h"
@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
     case 0:
         Read("list", rest);
         break;
@@ -57,6 +59,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                               {"xl/sharedStrings.xml", "<sst><si><t>diameter</t></si><si><r><t>length</t></r></si></sst>"},
                               {"xl/worksheets/sheet1.xml", rest},
                           }));
+        break;
+    }
+    case 3: {
+        // The shared strings, the sheet, the workbook and its relations, each as given up to the next
+        // separator; those not given are of a workbook of one sheet.
+        std::vector<std::pair<std::string, std::string>> parts = {
+            {"xl/sharedStrings.xml", "<sst><si><t>diameter</t></si></sst>"},
+            {"xl/worksheets/sheet1.xml", "<worksheet><sheetData/></worksheet>"},
+            {"xl/workbook.xml", "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets></workbook>"},
+            {"xl/_rels/workbook.xml.rels",
+             "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        };
+        const std::string separator = "\n====\n";
+        size_t at = 0;
+        for (auto& part : parts) {
+            const size_t end = rest.find(separator, at);
+            part.second = rest.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            if (end == std::string::npos)
+                break;
+            at = end + separator.size();
+        }
+        Read("list.xlsx", dxfsheettest::ZipOf(parts));
         break;
     }
     }

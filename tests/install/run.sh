@@ -3,8 +3,9 @@
 # Usage: run.sh MODE, with MODE one of
 #   subdirectory  a host that adds the source folder with add_subdirectory
 #   prefix        `cmake --install` of the built tree into a fresh prefix (what the next two use)
-#   find-package  a host using find_package(dxfdrawing CONFIG) against that prefix
-#   pkg-config    a host compiled with the flags of dxfdrawing.pc from that prefix; every header alone
+#   find-package  a host using find_package(dxfdrawing CONFIG) against that prefix, in C++ and in C alone
+#   pkg-config    hosts compiled with the flags of dxfdrawing.pc from that prefix (C++; C, shared and
+#                 --static); every header alone
 #   deb           a shared build packed by CPack: package contents, SONAME, Depends, the C interface's
 #                 exports, and the hosts (C++ both ways, C, and Python) built against the unpacked packages
 # CTest passes DXF_SOURCE_DIR, DXF_BUILD_DIR, DXF_WORK_DIR, DXF_LIBDIR, DXF_VERSION, CXX and CMAKE_GENERATOR,
@@ -26,7 +27,7 @@ build_host() {
     host_name=$1 host_dir=$2
     shift 2
     rm -rf "$host_dir"
-    cmake -S "$here/$host_name" -B "$host_dir" -DCMAKE_CXX_COMPILER="$CXX" -DCMAKE_BUILD_TYPE="$CMAKE_BUILD_TYPE" \
+    cmake -S "$here/$host_name" -B "$host_dir" -DCMAKE_CXX_COMPILER="$CXX" -DCMAKE_C_COMPILER="${CC:-cc}" -DCMAKE_BUILD_TYPE="$CMAKE_BUILD_TYPE" \
         -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "$@" >"$host_dir.configure.log" 2>&1 \
         || { tail -n 60 "$host_dir.configure.log"; fail "configuring the $host_name host"; }
     cmake --build "$host_dir" -j"$jobs" >"$host_dir.build.log" 2>&1 \
@@ -80,10 +81,11 @@ prefix)
         [ ! -e "$prefix/include/dxfdrawing/$private" ] || fail "private header $private was installed"
     done
     # The Python package finds the shared library of the prefix by itself; a static build installs it
-    # without the link name, so that -ldxfdrawing still links the static library.
+    # with its link name beside the static library, for hosts that load it by name (C#, Free Pascal).
     if [ -n "${DXF_PYTHONDIR:-}" ]; then
         need "$prefix/$DXF_PYTHONDIR/dxfdrawing/__init__.py"
         need "$prefix/$DXF_LIBDIR/libdxfdrawing.so.${DXF_VERSION%%.*}"
+        need "$prefix/$DXF_LIBDIR/libdxfdrawing.so"
         python_host "$prefix" "$DXF_PYTHONDIR" "$work/python-prefix.dxf"
     fi
     ;;
@@ -93,6 +95,9 @@ find-package)
     build_host find-package "$dir" -DCMAKE_PREFIX_PATH="$prefix" -DDXF_VERSION="$DXF_VERSION"
     grep -q "^dxfdrawing_DIR:PATH=$prefix/" "$dir/CMakeCache.txt" || fail "the package was not found in $prefix"
     run_host "$dir/host" "$dir/host.dxf"
+    # A project of C alone: the target carries the C++ run time.
+    build_host find-package-c "$dir-c" -DCMAKE_PREFIX_PATH="$prefix"
+    env LD_LIBRARY_PATH="$prefix/$DXF_LIBDIR" "$dir-c/host" "$dir-c/host.dxf" || fail "the C-only CMake host did not write its drawing"
     ;;
 
 pkg-config)
@@ -109,6 +114,23 @@ pkg-config)
     done
     printf '#include <dxfdrawing_c.h>\n' | "${CC:-cc}" -std=c99 -pedantic-errors -Wall -Wextra -Werror -fsyntax-only \
         -I"$prefix/include/dxfdrawing" -x c - || fail "dxfdrawing_c.h does not compile alone as C99"
+    # A C host compiled by the C compiler with the .pc's flags: the shared library by its link name, and
+    # with --static the archive with the C++ run time of Libs.private, in a program linked all static.
+    pc="$prefix/$DXF_LIBDIR/pkgconfig"
+    cflags="-std=c99 -pedantic-errors -Wall -Wextra -Werror"
+    flags=$(PKG_CONFIG_PATH=$pc pkg-config --cflags --libs dxfdrawing)
+    # shellcheck disable=SC2086
+    "${CC:-cc}" $cflags "$here/host/host_c.c" -o "$dir/c-host" $flags || fail "compiling the C host with: $flags"
+    env LD_LIBRARY_PATH="$prefix/$DXF_LIBDIR" "$dir/c-host" "$dir/c-host.dxf" || fail "the C pkg-config host did not write its drawing"
+    if [ -e "$prefix/$DXF_LIBDIR/libdxfdrawing.a" ]; then
+        flags=$(PKG_CONFIG_PATH=$pc pkg-config --static --cflags --libs dxfdrawing)
+        # shellcheck disable=SC2086
+        "${CC:-cc}" -static $cflags "$here/host/host_c.c" -o "$dir/c-host-static" $flags \
+            || fail "compiling the static C host with: $flags"
+        ! readelf -d "$dir/c-host-static" 2>/dev/null | grep -q NEEDED || fail "the static C host needs a shared library"
+        "$dir/c-host-static" "$dir/c-host-static.dxf" || fail "the static C host did not write its drawing"
+        cmp "$dir/c-host.dxf" "$dir/c-host-static.dxf" || fail "the static C host wrote another file"
+    fi
     ;;
 
 deb)

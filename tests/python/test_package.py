@@ -91,14 +91,35 @@ def test_the_unit_is_written_as_insunits_in_release_2000_alone(tmp_path):
             assert b"$INSUNITS\r\n 70\r\n" + want + b"\r\n" in data
 
 
-def test_a_character_outside_code_page_1250_is_a_warning_and_a_question_mark(tmp_path):
+def test_a_character_outside_code_page_1250_is_its_escape_and_a_lone_surrogate_a_warning(tmp_path):
     path = tmp_path / "w.dxf"
     with dxfdrawing.Drawing(path) as d:
-        with pytest.warns(dxfdrawing.DXFWarning) as caught:
+        with warnings.catch_warnings():
+            warnings.simplefilter("error", dxfdrawing.DXFWarning)
             d.text(0, 0, "żółw €½")
+        with pytest.warns(dxfdrawing.DXFWarning) as caught:
+            d.text(0, 0, "not a character: \ud800")
     assert caught[0].message.number == 16
     assert caught[0].filename == __file__  # pointed at the caller's line, not the package's
-    assert "żółw €?".encode("cp1250") in path.read_bytes()
+    data = path.read_bytes()
+    assert "żółw €\\U+00BD".encode("cp1250") in data
+    assert b"not a character: ???\r\n" in data  # each byte of it
+
+
+def test_a_text_outside_code_page_1250_reads_back_in_ezdxf_as_given(tmp_path):
+    ezdxf = pytest.importorskip("ezdxf")
+    from ezdxf import recover
+    given = "Przekrój Ø12 – ±2 mm, φ, ≤"
+    path = tmp_path / "u.dxf"
+    with dxfdrawing.Drawing(path) as d:
+        d.add_layer("Ø12", 1)
+        d.set_current_layer("Ø12")
+        d.text(0, 0, given)
+    doc, auditor = recover.readfile(path)
+    assert not auditor.has_errors
+    text = doc.modelspace().query("TEXT")[0]
+    assert (text.dxf.text, text.dxf.layer) == (given, "Ø12")
+    assert ezdxf.decode_dxf_unicode(ezdxf.readfile(path).modelspace().query("TEXT")[0].dxf.text) == given
 
 
 def test_a_warning_turned_into_an_error_raises_from_the_call(tmp_path):
@@ -106,7 +127,7 @@ def test_a_warning_turned_into_an_error_raises_from_the_call(tmp_path):
         with warnings.catch_warnings():
             warnings.simplefilter("error", dxfdrawing.DXFWarning)
             with pytest.raises(dxfdrawing.DXFWarning):
-                d.add_layer("½", 1)
+                d.add_layer("\ud800", 1)
         d.line(0, 0, 1, 1)  # nothing left waiting for the next call
 
 
@@ -360,7 +381,7 @@ def test_a_script_that_never_closes_its_drawing_exits_and_writes_the_file(tmp_pa
     run = run_script("""
         import dxfdrawing
         kept = dxfdrawing.Drawing("kept.dxf")
-        kept.text(0, 0, "€½")
+        kept.text(0, 0, "€\\ud800")  # a lone surrogate: message 16
     """, tmp_path)
     assert run.returncode == 0, run.stderr
     assert b"ENTITIES" in (tmp_path / "kept.dxf").read_bytes()

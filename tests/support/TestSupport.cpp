@@ -234,6 +234,11 @@ ReaderResult EzdxfAudit(const std::string& path)
     return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-audit' '" + path + "'");
 }
 
+ReaderResult EzdxfTexts(const std::string& path)
+{
+    return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-texts' '" + path + "'");
+}
+
 ReaderResult EzdxfEllipsePoints(const std::string& path, int count)
 {
     return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-ellipse-points' '" + path + "' " +

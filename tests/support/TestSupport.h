@@ -119,6 +119,9 @@ ReaderResult EzdxfInserts(const std::string& path);
 /// Runs tools/ezdxf-hatch-extents: per HATCH one line, the box of its boundary paths as ezdxf reads them.
 ReaderResult EzdxfHatchExtents(const std::string& path);
 
+/// Runs tools/ezdxf-texts: per TEXT one line, its layer, a tab and its text as ezdxf decodes it, in UTF-8.
+ReaderResult EzdxfTexts(const std::string& path);
+
 /// Runs tools/ezdxf-schedule-totals: the masses per grade (and the total) each reinforcement schedule of a
 /// DXF prints, against its own computation from the bar list; ok when they agree.
 /// \param options more arguments, such as "--decimal ,"
