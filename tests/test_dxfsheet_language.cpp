@@ -46,6 +46,10 @@ TEST(DxfsheetLanguage, TheReadersSpeakPolish)
          "dxfsheet: ostrze\xC5\xBC\x65nie: bars.csv: nie podano klasy betonu (ustawia j\xC4\x85 --concrete C30/37); wiersz "
          "\xE2\x80\x9E\x42\x45TON KONSTRUKCYJNY\xE2\x80\x9D pod wykazem zostaje bez zmian",
          0},
+        {"code page 1250 read as UTF-8", {"rebar", "bars.csv", "--encoding", "utf-8"}, "bars.csv",
+         "\x8Crednica;d\xB3ugo\x9C\xE6;ilo\x9C\xE6;gatunek\n",
+         "dxfsheet: bars.csv, wiersz 1: tekst nie jest w UTF-8 (znak 1 wiersza), a --encoding utf-8 m\xC3\xB3wi, \xC5\xBC\x65 "
+         "jest; pomi\xC5\x84 t\xC4\x99 opcj\xC4\x99, by odczyta\xC4\x87 plik w stronie kodowej 1250"},
         {"nothing to draw", {"sheet", "sheet.json"}, "sheet.json", "{}",
          "dxfsheet: sheet.json, wiersz 1, kolumna 1: nic do narysowania; podaj \xE2\x80\x9Erebar\xE2\x80\x9D, "
          "\xE2\x80\x9Eprofiles\xE2\x80\x9D albo \xE2\x80\x9Etitle_block\xE2\x80\x9D"},

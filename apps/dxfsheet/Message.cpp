@@ -20,6 +20,8 @@ std::string CommandLineControl(const std::string& key, ControlForm form, Languag
         return option;
     if (form == ControlForm::Example && key == "concrete")
         return option + " C30/37";
+    if (form == ControlForm::Example && key == "encoding")
+        return option + " utf-8";
     return (language == Language::Polish ? "opcja " : "option ") + option;
 }
 

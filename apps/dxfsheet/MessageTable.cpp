@@ -118,6 +118,18 @@ const std::vector<MessageEntry> kCatalogue = {
      "no concrete class given ({1} gives one); the line \"BETON KONSTRUKCYJNY\" under the schedule is left as it stands",
      "nie podano klasy betonu (ustawia j\xC4\x85 {1}); wiersz \xE2\x80\x9E\x42\x45TON KONSTRUKCYJNY\xE2\x80\x9D pod "
      "wykazem zostaje bez zmian"},
+    {MessageId::FileNul, "file_nul", "a NUL character (character {1} of the line); this is not a text table: save it as CSV, .xlsx or .ods",
+     "znak NUL (znak {1} wiersza); to nie jest tabela tekstowa: zapisz j\xC4\x85 jako CSV, .xlsx lub .ods"},
+    {MessageId::HalfUtf16, "half_utf16", "the file ends in half a UTF-16 character",
+     "plik ko\xC5\x84\x63zy si\xC4\x99 po\xC5\x82ow\xC4\x85 znaku UTF-16"},
+    {MessageId::HalfSurrogate, "half_surrogate", "half of a UTF-16 surrogate pair; the file is not whole UTF-16 text",
+     "po\xC5\x82owa pary zast\xC4\x99pczej UTF-16; plik nie jest ca\xC5\x82ym tekstem UTF-16"},
+    {MessageId::NotUtf8Bom, "not_utf8_bom", "not UTF-8 text at character {1} of the line, though the file begins with the UTF-8 byte order mark",
+     "tekst nie jest w UTF-8 (znak {1} wiersza), cho\xC4\x87 plik zaczyna si\xC4\x99 znacznikiem kolejno\xC5\x9B\x63i bajt\xC3\xB3w UTF-8"},
+    {MessageId::NotUtf8AsAsked, "not_utf8_as_asked", "not UTF-8 text at character {1} of the line, as {2} says; leave the option out to read the file as code page 1250",
+     "tekst nie jest w UTF-8 (znak {1} wiersza), a {2} m\xC3\xB3wi, \xC5\xBC\x65 jest; pomi\xC5\x84 t\xC4\x99 opcj\xC4\x99, by odczyta\xC4\x87 plik w stronie kodowej 1250"},
+    {MessageId::NotUtf8Mixed, "not_utf8_mixed", "not UTF-8 text at character {1} of the line, though line {2} is UTF-8 ({3}); save the whole file again in one encoding, such as CSV UTF-8",
+     "tekst nie jest w UTF-8 (znak {1} wiersza), cho\xC4\x87 wiersz {2} jest w UTF-8 ({3}); zapisz ca\xC5\x82y plik ponownie w jednym kodowaniu, np. CSV UTF-8"},
     // The renderer says its causes in English alone.
     {MessageId::RendererSaid, "renderer_said", "{1}", "{1}"},
     {MessageId::LibraryRefused, "library_refused", "cannot write {1}: {2}", "nie mo\xC5\xBCna zapisa\xC4\x87 {1}: {3}"},
