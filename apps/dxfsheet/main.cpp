@@ -311,12 +311,18 @@ std::string Closest(const std::string& typed, const std::vector<std::string>& na
     return best;
 }
 
-std::string Listed(const std::vector<std::string>& names)
+std::string Listed(const std::vector<std::string>& names, const char* and_ = " and ")
 {
     std::string text;
     for (size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        text += (i == 0 ? "" : i + 1 == names.size() ? and_ : ", ") + names[i];
     return text;
+}
+
+// A usage message of the catalogue.
+[[noreturn]] void Usage(MessageId id, std::vector<Argument> arguments)
+{
+    throw UsageError(MakeMessage(id, Severity::Error, Location(), std::move(arguments)));
 }
 
 // Names an unknown command and a mistyped option with what was meant, before the parser's general words.
@@ -325,18 +331,17 @@ void CheckNames(int argc, char** argv)
     std::vector<std::string> commands;
     for (const CommandOptions& c : kCommandOptions)
         commands.push_back(c.command);
-    const std::string theCommands = "the commands are " + Listed(commands);
+    const std::string listed = Listed(commands), listedPl = Listed(commands, " i ");
     if (argc < 2)
-        throw UsageError("no command; " + theCommands + ", e.g. dxfsheet rebar bars.csv -o wykaz.dxf");
+        Usage(MessageId::NoCommand, {listed, listedPl});
     const std::string command = argv[1];
     if (command[0] == '-') {
         const std::vector<std::string> top = {"--help", "--version"};
         if (command == "-h" || std::find(top.begin(), top.end(), command) != top.end())
             return;
         const std::string meant = Closest(command, top);
-        throw UsageError("unknown option " + command +
-                         (meant.empty() ? "; a command comes first: " : "; did you mean " + meant + "? A command comes first: ") +
-                         theCommands);
+        Usage(meant.empty() ? MessageId::UnknownTopOption : MessageId::UnknownTopOptionMeant,
+              {command, listed, listedPl, meant});
     }
     const CommandOptions* known = nullptr;
     for (const CommandOptions& c : kCommandOptions)
@@ -344,8 +349,8 @@ void CheckNames(int argc, char** argv)
             known = &c;
     if (!known) {
         const std::string meant = Closest(command, commands);
-        throw UsageError("unknown command " + Quoted(command) + "; " +
-                         (meant.empty() ? theCommands : "did you mean " + meant + "? (" + theCommands + ")"));
+        Usage(meant.empty() ? MessageId::UnknownCommand : MessageId::UnknownCommandMeant,
+              {Quoted(command), listed, listedPl, meant});
     }
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
@@ -358,8 +363,9 @@ void CheckNames(int argc, char** argv)
             std::find(known->options.begin(), known->options.end(), arg) != known->options.end())
             continue;
         const std::string meant = Closest(arg, known->options);
-        throw UsageError("unknown option " + arg + " for " + command +
-                         (meant.empty() ? "; its options are -o, " + Listed(known->options) : "; did you mean " + meant + "?"));
+        if (meant.empty())
+            Usage(MessageId::UnknownOptionFor, {arg, command, Listed(known->options), Listed(known->options, " i ")});
+        Usage(MessageId::UnknownOptionForMeant, {arg, command, meant});
     }
 }
 
@@ -383,7 +389,7 @@ Language TakeLanguage(int& argc, char** argv)
             continue;
         }
         if (!LanguageOf(value, language))
-            throw UsageError("option --lang: expected pl or en, got " + Quoted(value));
+            Usage(MessageId::LangExpected, {Argument::Control("lang"), Quoted(value)});
     }
     argc = kept;
     argv[argc] = nullptr;
@@ -450,10 +456,12 @@ int Run(int argc, char** argv)
     profiles->footer(kProfilesFooter);
     sheet->footer(kSheetFooter);
 
-    const char* const kHint = "\nRun dxfsheet --help for the commands and their options.\n";
-    Language language = Language::English;
+    Language language = LanguageOfLocale();
+    // Said after a usage message, in the language of the rest (known once --lang is read).
+    std::string kHint = "\n" + MakeMessage(MessageId::SeeHelp, Severity::Error, Location()).Body(language) + "\n";
     try {
         language = TakeLanguage(argc, argv);
+        kHint = "\n" + MakeMessage(MessageId::SeeHelp, Severity::Error, Location()).Body(language) + "\n";
         CheckNames(argc, argv);
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
