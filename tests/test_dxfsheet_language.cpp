@@ -50,6 +50,10 @@ TEST(DxfsheetLanguage, TheReadersSpeakPolish)
          "\x8Crednica;d\xB3ugo\x9C\xE6;ilo\x9C\xE6;gatunek\n",
          "dxfsheet: bars.csv, wiersz 1: tekst nie jest w UTF-8 (znak 1 wiersza), a --encoding utf-8 m\xC3\xB3wi, \xC5\xBC\x65 "
          "jest; pomi\xC5\x84 t\xC4\x99 opcj\xC4\x99, by odczyta\xC4\x87 plik w stronie kodowej 1250"},
+        {"a mistyped command", {"rebr", "bars.csv"}, "bars.csv", "",
+         "dxfsheet: nieznane polecenie \"rebr\"; czy chodzi\xC5\x82o o rebar? (polecenia to rebar, profiles i sheet)", 2},
+        {"a mistyped option", {"rebar", "bars.csv", "--concret", "C30/37"}, "bars.csv", "",
+         "dxfsheet: nieznana opcja --concret polecenia rebar; czy chodzi\xC5\x82o o --concrete?", 2},
         {"nothing to draw", {"sheet", "sheet.json"}, "sheet.json", "{}",
          "dxfsheet: sheet.json, wiersz 1, kolumna 1: nic do narysowania; podaj \xE2\x80\x9Erebar\xE2\x80\x9D, "
          "\xE2\x80\x9Eprofiles\xE2\x80\x9D albo \xE2\x80\x9Etitle_block\xE2\x80\x9D"},
@@ -69,6 +73,9 @@ TEST(DxfsheetLanguage, TheReadersSpeakPolish)
         const RunResult run = RunDxfsheet(args, folder);
         EXPECT_EQ(run.code, c.code);
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+        if (c.code == 2) {
+            EXPECT_EQ(run.err.substr(run.err.find('\n') + 1), "Polecenia i ich opcje: dxfsheet --help.\n");
+        }
     }
 }
 
