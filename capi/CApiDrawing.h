@@ -44,6 +44,7 @@ struct dxf_drawing
     dxf_drawing* closingNext = nullptr;
     CDXFDrawing drawing;
     CDXFReinforcementOptions rebarOptions;  // the flags and the element set, each kept when the other is set
+    CDXFReinforcementSummary summary;       // the steel of the schedules added to it
 };
 
 namespace dxfc {

@@ -111,6 +111,16 @@ public:
     }
     void Text(const LaidText& text, const Matrix& m, Rgb rgb, double anchor, bool fixedWidth) override;
     bool Hairline(Point p, Point q, double width, Rgb rgb) override;
+    bool NextPage(const Layout& layout, std::string* why) override
+    {
+        if (m_format != Format::Pdf)
+            return Canvas::NextPage(layout, why);
+        cairo_show_page(m_cr);
+        cairo_set_source_rgb(m_cr, 1, 1, 1);
+        cairo_paint(m_cr);
+        PlaceOnPaper(layout, m_devPerMm, layout.heightMm * m_devPerMm);
+        return true;
+    }
     bool Close(std::string* why) override;
 
 private:

@@ -71,6 +71,13 @@ public:
     /// Draws a thin solid line straight into the pixels; false when this canvas has none (then stroke it).
     virtual bool Hairline(Point, Point, double /*width*/, Rgb) { return false; }
 
+    /// Ends the page and begins another of the same paper, placed by layout; false with *why where the
+    /// format has a single page.
+    virtual bool NextPage(const Layout&, std::string* why)
+    {
+        *why = "only a PDF has several pages";
+        return false;
+    }
     /// Finishes the picture and writes the file; false with *why on failure.
     virtual bool Close(std::string* why) = 0;
 

@@ -91,6 +91,14 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         }
         if (options.paperPerTrue)
             resolved.unitsPerMm = 1.0 / (*options.paperPerTrue * *resolved.mmPerUnit);
+        if (!options.sheets.empty()) {
+            if (format != Format::Pdf && options.sheets.size() > 1) {
+                Say(options.sink, target, "a picture of several pages is a PDF");
+                return false;
+            }
+            const DXFRenderSheet& first = options.sheets.front();
+            extent.box = dxfrender::Box{first.x0, first.y0, first.x1, first.y1};
+        }
         if (!dxfrender::MakeLayout(resolved, extent, &layout, &why)) {
             Say(options.sink, target, why);
             return false;
@@ -108,7 +116,16 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     bool ok;
     {
         dxfrender::Renderer renderer(resolved, format, temporary.Path(), layout, title);
-        ok = produce(renderer, &why) && renderer.Finish(&why);
+        ok = produce(renderer, &why);
+        // Every further page on the first one's paper and scale, placed on its own part of the drawing.
+        for (std::size_t p = 1; ok && p < options.sheets.size(); ++p) {
+            const DXFRenderSheet& sheet = options.sheets[p];
+            dxfrender::Layout page = layout;
+            page.left += sheet.x0 - options.sheets.front().x0;
+            page.bottom += sheet.y0 - options.sheets.front().y0;
+            ok = renderer.NextPage(page, &why) && produce(renderer, &why);
+        }
+        ok = ok && renderer.Finish(&why);
         notes = renderer.Notes();
     }
     if (ok && !temporary.Publish()) {

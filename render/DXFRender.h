@@ -9,12 +9,19 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class CDXFDrawing;
 
 /// The paper of the picture: the smallest A sheet that holds the drawing, the drawing's own size at the
 /// scale, or a sheet of the A series.
 enum class DXFPaper { Auto, Drawing, A4, A3, A2, A1, A0 };
+
+/// A page of a picture of several: the part of the drawing it shows, in drawing units.
+struct DXFRenderSheet
+{
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
 
 struct DXFRenderOptions
 {
@@ -41,6 +48,9 @@ struct DXFRenderOptions
     bool svgOutlines = false;
     /// Receives the messages; empty: the process's handler (DXFSetMessageBoxHandler) is given their texts.
     DXFRenderSink sink;
+    /// Empty: one page of the whole drawing. Else a PDF of a page for each, on the paper and at the scale
+    /// the first gets, each page placed on its own part of the drawing.
+    std::vector<DXFRenderSheet> sheets;
 };
 
 /// Where a picture put the drawing.

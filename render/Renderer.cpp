@@ -116,6 +116,24 @@ void Renderer::OnRecord(const Record& r)
     }
 }
 
+bool Renderer::NextPage(const Layout& layout, std::string* why)
+{
+    bool whole = !m_failed && m_reader.Finish();
+    if (!StartPicture() || !whole) {
+        *why = m_failed ? m_why : m_reader.Error();
+        return false;
+    }
+    m_painter->Finish();
+    if (!m_canvas->NextPage(layout, why))
+        return false;
+    m_layout = layout;
+    m_reader = RecordReader([this](const Record& r) { OnRecord(r); });
+    m_section = Section::None;
+    m_block = nullptr;
+    m_painter = std::make_unique<Painter>(*m_canvas, m_tables, m_options.screenColors);
+    return true;
+}
+
 bool Renderer::Finish(std::string* why)
 {
     bool whole = !m_failed && m_reader.Finish();

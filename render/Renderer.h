@@ -29,6 +29,9 @@ public:
 
     /// Reads on; false once the stream is broken or the picture refused (the rest need not come).
     bool Feed(const char* bytes, std::size_t size) { return m_reader.Feed(bytes, size) && !m_failed; }
+    /// Ends the stream and the page, and begins a page placed by layout, on which the same stream is fed
+    /// again; false with *why when the stream was broken or the format has one page.
+    bool NextPage(const Layout& layout, std::string* why);
     /// Ends the stream and, when drawing, writes the picture; false with *why when there is none.
     bool Finish(std::string* why);
     /// What was drawn otherwise or left out, a line for each kind.

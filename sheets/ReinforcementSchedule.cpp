@@ -7,6 +7,9 @@
 #include "platform/DXFFormat.h"
 #include "CDXFDrawing.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kRow = 0.7;                 // height of a row
@@ -111,9 +114,11 @@ const DownRule kBarColumnRules[] = {{2.1, false, false}, {3.08, false, false}, {
 // columns before it is scaled, so that groups of the standard width stand exactly where they always have.
 struct Layout
 {
-    explicit Layout(const CDXFReinforcementPlan& plan)
-        : grades(plan.Grades()), columns(plan.Columns()), rows(plan.Rows()), perElement(plan.PerElement() ? 1 : 0),
-          grandTotal(plan.Options().grandTotal)
+    explicit Layout(const CDXFReinforcementPlan& plan) : Layout(plan, WholeOf(plan)) {}
+    Layout(const CDXFReinforcementPlan& plan, const CDXFSchedulePart& part)
+        : grades(plan.Grades()), columns(plan.Columns()), first(part.first),
+          rows(part.last >= part.first ? part.last - part.first + 1 : 0), perElement(plan.PerElement() ? 1 : 0),
+          grandTotal(plan.Options().grandTotal), totals(part.totals)
     {
         for (int g = 1; g <= grades; ++g) {
             width[g - 1] = plan.ColumnsOf(g);
@@ -123,9 +128,11 @@ struct Layout
 
     int grades;   // G
     int columns;  // k: diameter columns per grade in the standard layout
-    int rows;     // n
+    int first;    // the part's first bar row
+    int rows;     // n: the part's bar rows
     int perElement;
     bool grandTotal;
+    bool totals;  // the last part: the empty rows, the totals and what stands under the table
     int width[CDXFReinforcementRows::kMaxGrades] = {};       // the columns of each group
     int before[CDXFReinforcementRows::kMaxGrades + 1] = {};  // the columns left of each group
 
@@ -137,10 +144,19 @@ struct Layout
     // edge when it has three columns), one more for each further column.
     int ColumnRules(int g) const { return width[g - 1] - columns + 3; }
     double Rule(int j) const { return kHeading - kRow * j; }
-    double BarsBottom() const { return Rule(rows + kEmptyRows); }
-    double Bottom() const { return Rule(rows + 9 + perElement); }
+    // A part before the last ends under its last bar row.
+    double BarsBottom() const { return totals ? Rule(rows + kEmptyRows) : Rule(rows); }
+    double ColumnsBottom() const { return totals ? Rule(rows + 8) : Rule(rows); }
+    double Bottom() const { return totals ? Rule(rows + 9 + perElement) : Rule(rows); }
     // The bottom of the whole table: one row lower when the mass of all grades stands under the frame.
-    double Foot() const { return grandTotal ? Bottom() - kRow : Bottom(); }
+    double Foot() const { return totals && grandTotal ? Bottom() - kRow : Bottom(); }
+
+    static CDXFSchedulePart WholeOf(const CDXFReinforcementPlan& plan)
+    {
+        CDXFSchedulePart whole;
+        whole.last = plan.Rows();
+        return whole;
+    }
 };
 
 // The row of the mass of all grades under the frame: its own frame, its label and its value, centred
@@ -177,14 +193,14 @@ void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
     drawing.SetCurrentColor(kSheetByLayer);
     for (const AcrossRule& r : kHeadingRules)
         across(r);
-    for (int j = 1; j <= n + 8; ++j) {
+    for (int j = 1; j <= (layout.totals ? n + 8 : n - 1); ++j) {
         // The bottom of the bars and the top of the grade masses are heavy.
         if (j == n + kEmptyRows || j == n + 8)
             pen.HeavyLine(0, layout.Rule(j), W, layout.Rule(j));
         else
             pen.Line(0, layout.Rule(j), W, layout.Rule(j));
     }
-    if (layout.perElement)
+    if (layout.perElement && layout.totals)
         pen.HeavyLine(0, layout.Rule(n + 9), W, layout.Rule(n + 9));
     pen.HeavyLine(0, Z, W, Z);
     for (const DownRule& r : kLeftRules)
@@ -200,7 +216,7 @@ void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
     auto columnRules = [&](int g) {
         for (int j = 1; j <= layout.ColumnRules(g); ++j) {
             double dx = layout.GroupLeft(g) + j * kColumn;
-            pen.Line(dx, kDiameterBand, dx, layout.Rule(n + 8));
+            pen.Line(dx, kDiameterBand, dx, layout.ColumnsBottom());
         }
     };
     columnRules(1);
@@ -216,14 +232,28 @@ void DrawRulings(CDXFDrawing& drawing, CDXFSheetPen& pen, const Layout& layout)
     }
 }
 
+// The grade names over their groups and the diameters over their columns.
+void DrawColumnHeads(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layout& layout)
+{
+    for (int g = 1; g <= layout.grades; ++g)
+        pen.Text(layout.GroupCentre(g), kGradeNameY, kTextHeight, plan.Grade(g), 1, 1);
+    for (int g = 1; g <= layout.grades; ++g)
+        for (int j : plan.DrawingOrder(g))
+            pen.Text(layout.ColumnCentre(g, j), kDiameterLabelY, kTextHeight, DXFFormatC("%.f", plan.Diameter(g, j)), 0, 1);
+}
+
 void DrawLettering(CDXFDrawing& drawing, CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layout& layout)
 {
     const double W = layout.Right(), B = layout.BarsBottom();
-    pen.Text(0, kTitleY, drawing.GetTextHeight(), plan.Title(), 0, 1);
+    pen.Text(0, kTitleY, drawing.GetTextHeight(), layout.first > 1 ? plan.Title() + " (cd.)" : plan.Title(), 0, 1);
     for (const DXFSheetLabel& label : kHeadings)
         pen.Text(label);
     pen.Text((kGroupsLeft + W) / 2 + kGroupsLabelShift, kGroupsLabelY, kTextHeight,
              "D\xA3""UGO\x8C\xC6"" CA\xA3""KOWITA [m]", 1, 1);
+    if (!layout.totals) {
+        DrawColumnHeads(pen, plan, layout);
+        return;
+    }
     for (const SummaryLabel& label : kSummaryLabels)
         pen.Text(kSummaryLabelX, B - label.underB, kTextHeight, label.text, 1, 1);
     if (!layout.perElement) {
@@ -233,11 +263,7 @@ void DrawLettering(CDXFDrawing& drawing, CDXFSheetPen& pen, const CDXFReinforcem
         pen.Text(kSummaryLabelX, B - kElementsMassUnderB, kTextHeight,
                  DXFFormatC("MASA RAZEM DLA %d szt. [kg]", plan.Elements()), 1, 1);
     }
-    for (int g = 1; g <= layout.grades; ++g)
-        pen.Text(layout.GroupCentre(g), kGradeNameY, kTextHeight, plan.Grade(g), 1, 1);
-    for (int g = 1; g <= layout.grades; ++g)
-        for (int j : plan.DrawingOrder(g))
-            pen.Text(layout.ColumnCentre(g, j), kDiameterLabelY, kTextHeight, DXFFormatC("%.f", plan.Diameter(g, j)), 0, 1);
+    DrawColumnHeads(pen, plan, layout);
 }
 
 // Draws the bar signs over the diameter column and over each diameter column of the groups.
@@ -273,9 +299,9 @@ void DrawBarSigns(CDXFDrawing& drawing, CDXFSheetPen& pen, const CDXFReinforceme
 void DrawBarRows(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layout& layout)
 {
     static const double kDiameterX[] = {kCentreX, kLeftX, kRightX};  // by CDXFReinforcementPlan::Position
-    for (int i = 1; i <= layout.rows; ++i) {
+    for (int i = layout.first; i < layout.first + layout.rows; ++i) {
         const CDXFReinforcingSteelRow& row = plan.Row(i);
-        const double dy = kRowTextY - kRow * i;
+        const double dy = kRowTextY - kRow * (i - layout.first + 1);
         const int g = plan.GroupOf(i);
         pen.Text(kNumberX, dy, kTextHeight, plan.MarkText(i), 1, 1);
         pen.Text(kDiameterX[plan.PositionOf(g)], dy, kTextHeight, DXFFormatC("%.f", row.m_diameter), 1, 1);
@@ -309,7 +335,102 @@ void DrawTotals(CDXFSheetPen& pen, const CDXFReinforcementPlan& plan, const Layo
     }
 }
 
+// The table of a layout, whole or a part of it, with what stands under the last part.
+void DrawSchedule(CDXFDrawing& drawing, const CDXFReinforcementPlan& plan, const Layout& layout, double x, double y,
+                  const CString& concrete, double s)
+{
+    CDXFSheetPen pen(drawing, x, y, s);
+    DrawRulings(drawing, pen, layout);
+    DrawLettering(drawing, pen, plan, layout);
+    DrawBarSigns(drawing, pen, plan, layout);
+    DrawBarRows(pen, plan, layout);
+    if (!layout.totals)
+        return;
+    DrawTotals(pen, plan, layout);
+    if (layout.grandTotal)
+        DrawGrandTotal(drawing, pen, plan, layout);
+
+    const double Z = layout.Foot();
+    pen.Text(0, Z - kConcreteUnderZ, drawing.GetTextHeight(), "BETON KONSTRUKCYJNY " + concrete, 0, 1);
+    pen.Text(0, Z - kSteelUnderZ, drawing.GetTextHeight(), "STAL ZBROJENIOWA " + plan.SteelList(), 0, 1);
+}
+
+// Room over the top of a table for its title, in table units.
+constexpr double kTitleRoom = 1.0;
+
 }  // namespace
+
+double CDXFReinforcementPlan::BodyTextHeight()
+{
+    return kTextHeight;
+}
+
+double CDXFReinforcementPlan::PartHeight(int rows, bool totals) const
+{
+    CDXFSchedulePart part;
+    part.last = rows;
+    part.totals = totals;
+    return kTitleRoom - Layout(*this, part).Foot() + kSizeUnderZ;
+}
+
+std::vector<CDXFSchedulePart> CDXFReinforcementPlan::Parts(double s, double sheetWidth, double sheetHeight) const
+{
+    std::vector<CDXFSchedulePart> parts;
+    const int n = Rows();
+    const double width = Width() * s, gap = s;
+    if (!(s > 0) || width > sheetWidth || PartHeight(std::min(n, 1), true) * s > sheetHeight)
+        return parts;
+    if (PartHeight(n, true) * s <= sheetHeight) {
+        parts.push_back(CDXFSchedulePart());
+        parts.back().last = n;
+        return parts;
+    }
+    // Rows a part holds: the heading's and title's room is fixed, each row adds one row height.
+    const double fixed = PartHeight(0, false) * s, row = kRow * s;
+    const int most = static_cast<int>(std::floor((sheetHeight - fixed) / row + 1e-9));
+    if (most < 1)
+        return parts;
+    const int perSheet = std::max(1, static_cast<int>(std::floor((sheetWidth + gap) / (width + gap) + 1e-9)));
+    int first = 1, index = 0;
+    while (first <= n) {
+        CDXFSchedulePart part;
+        part.first = first;
+        part.sheet = index / perSheet;
+        part.place = index % perSheet;
+        const int left = n - first + 1;
+        // The last part also holds the totals: it takes what is left when that fits, else rows go on.
+        if (PartHeight(left, true) * s <= sheetHeight) {
+            part.last = n;
+            part.totals = true;
+        } else {
+            part.last = first + std::min(most, left) - 1;
+            part.totals = false;
+        }
+        parts.push_back(part);
+        first = part.last + 1;
+        if (part.totals)
+            break;
+        ++index;
+    }
+    // Rows that fill their parts to the end leave the totals a part of their own.
+    if (!parts.back().totals) {
+        CDXFSchedulePart part;
+        part.first = n + 1;
+        part.last = n;
+        part.sheet = index / perSheet;
+        part.place = index % perSheet;
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+CDXFDoublePoint CDXFReinforcementPlan::DrawPart(CDXFDrawing& drawing, double x, double y, const CString& concrete,
+                                                double s, const CDXFSchedulePart& part) const
+{
+    const Layout layout(*this, part);
+    DrawSchedule(drawing, *this, layout, x, y, concrete, s);
+    return CDXFDoublePoint(layout.Right() * s * s, (-layout.Foot() + kSizeUnderZ) * s * s);
+}
 
 double CDXFReinforcementPlan::Width() const
 {
@@ -327,21 +448,10 @@ CDXFDoublePoint CDXFUtils::RysujWykazStaliZbrojeniowej(double x, double y, CStri
         if (!m_drawing)
             return CDXFDoublePoint();
         CDXFDrawing& drawing = *m_drawing;
-        CDXFSheetPen pen(drawing, x, y, s);
         const CDXFReinforcementPlan plan(m_bars, a, b, m_barOptions);
         const Layout layout(plan);
-
-        DrawRulings(drawing, pen, layout);
-        DrawLettering(drawing, pen, plan, layout);
-        DrawBarSigns(drawing, pen, plan, layout);
-        DrawBarRows(pen, plan, layout);
-        DrawTotals(pen, plan, layout);
-        if (layout.grandTotal)
-            DrawGrandTotal(drawing, pen, plan, layout);
-
+        DrawSchedule(drawing, plan, layout, x, y, concrete, s);
         const double Z = layout.Foot();
-        pen.Text(0, Z - kConcreteUnderZ, drawing.GetTextHeight(), "BETON KONSTRUKCYJNY " + concrete, 0, 1);
-        pen.Text(0, Z - kSteelUnderZ, drawing.GetTextHeight(), "STAL ZBROJENIOWA " + plan.SteelList(), 0, 1);
 
         // A schedule must not pass for complete when it is not.
         if (plan.Overflow())

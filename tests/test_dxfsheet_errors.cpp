@@ -207,6 +207,10 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          "case; write both alike"},
         {"more bars than a list may have", "rebar", Bars(Repeated("12,100,2,B500SP\n", 100001)), {},
          "bars.csv, line 100002: more than 100000 bars; split the list into schedules of at most that many rows"},
+        {"more sheets than a schedule is continued over", "rebar", Bars(Repeated("12,100,2,B500SP\n", 1200)),
+         {"--paper", "A4"},
+         "the reinforcement schedule of 1200 rows needs 93 sheets of A4 at 2:1, more than the 50 it is continued "
+         "over; choose a larger --paper"},
     };
     for (const BadInput& c : cases)
         ExpectNothingWritten(c);

@@ -31,6 +31,14 @@ const std::string kHalfCentimetre = "dxfsheet: warning: bars40.csv, line 22, col
                                     "the length 352,5 cm is not a whole centimetre; the schedule prints it as 352, "
                                     "while the totals take 352.5\n";
 
+// The sheet's pictures come out at 1:1, where the schedule's 0.15 cm texts are 1.5 mm high.
+std::string SmallTexts(const std::string& picture)
+{
+    return "dxfsheet: warning: " + picture + ": the schedule's texts are 1.5 mm high on the paper at 1:1, under the "
+           "1.8 mm a drawing's notes need; --paper A4 to A0 continues the schedule over sheets at a scale that keeps "
+           "them legible\n";
+}
+
 bool IsPng(const std::string& bytes) { return bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 
 }  // namespace
@@ -42,7 +50,7 @@ TEST(DxfsheetRealisticSheet, LoadsInBothReadersAndRendersAPreview)
     const std::string folder = Folder("full");
     RunResult run = RunFullSheet(folder, {"--png"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, kHalfCentimetre);
+    EXPECT_EQ(run.err, kHalfCentimetre + SmallTexts("sheet.png"));
     const std::string dxf = folder + "/sheet.dxf";
 
     // All 40 bar rows and 10 profile rows are there, numbered.
@@ -97,7 +105,7 @@ TEST(DxfsheetRealisticSheet, WritesAnSvgPreviewWhoseTextsAreText)
     const std::string folder = Folder("svg");
     RunResult run = RunFullSheet(folder, {"--svg"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, kHalfCentimetre);
+    EXPECT_EQ(run.err, kHalfCentimetre + SmallTexts("sheet.svg"));
     const std::string svg = dxftest::ReadFile(folder + "/sheet.svg");
     for (const char* text : {">WYKAZ STALI ZBROJENIOWEJ</text>", ">WYKAZ STALI PROFILOWEJ NR", "KLASA KONSTRUKCJI STALOWEJ EXC2",
                              "D\xC5\x82ugo\xC5\x9B\xC4\x87", "Rama R-1, s\xC5\x82upy", "font-family=\"osifont"})
@@ -126,7 +134,8 @@ TEST(DxfsheetRealisticSheet, WhenAPreviewCannotBeWrittenTheDxfStaysAndTheExitCod
     std::filesystem::create_directory(folder + "/sheet.png");
     RunResult run = RunFullSheet(folder, {"--png", "--pdf"});
     EXPECT_EQ(run.code, 3);
-    EXPECT_EQ(run.err, kHalfCentimetre + "dxfsheet: sheet.dxf was written, but not its preview sheet.png: Is a directory\n");
+    EXPECT_EQ(run.err, kHalfCentimetre + SmallTexts("sheet.pdf") +
+                           "dxfsheet: sheet.dxf was written, but not its preview sheet.png: Is a directory\n");
     EXPECT_EQ(Entries(folder), (std::vector<std::string>{"bars40.csv", "profiles10.csv", "sheet.dxf", "sheet.pdf",
                                                           "sheet.png", "sheet_full.json"}));
 }
@@ -158,4 +167,56 @@ TEST(DxfsheetHelp, ExplainsEveryOptionWithAnExample)
     EXPECT_EQ(top.code, 0);
     for (const char* example : {"dxfsheet rebar bars.csv", "dxfsheet profiles profiles.csv", "dxfsheet sheet sheet.json"})
         EXPECT_NE(top.out.find(example), std::string::npos) << example;
+}
+
+// A list of 300 rows on A3: the schedule continues over sheets at 2:1, where its body texts (0.15 cm)
+// are 3 mm high; every part is headed, the totals stand once at the end, and the PDF has a page a sheet.
+TEST(DxfsheetContinuedSchedule, ThreeHundredRowsOnA3GiveLegiblePartsAndAPageForEachSheet)
+{
+    DXFSHEET_PNG_AND_PDF_OR_SKIP();
+    DXF_SKIP_WITHOUT_READERS();
+    const std::string folder = Folder("continued");
+    std::string list = "diameter [mm],length [cm],count,grade\n";
+    const int diameters[] = {8, 10, 12, 16, 20, 25};
+    for (int i = 0; i < 300; ++i)
+        list += std::to_string(diameters[i % 6]) + "," + std::to_string(100 + i * 37 % 500) + "," +
+                std::to_string(1 + i % 9) + "," + (i % 5 ? "B500SP" : "St0S") + "\n";
+    WriteFile(folder + "/bars.csv", list);
+    RunResult run = RunDxfsheet({"rebar", "bars.csv", "-o", "bars.dxf", "--paper", "A3", "--pdf", "--png", "--concrete",
+                                 "C30/37"},
+                                folder);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err.find("texts are"), std::string::npos) << run.err;
+    const std::string dxf = dxftest::ReadFile(folder + "/bars.dxf");
+    auto count = [&](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = dxf.find(text); at != std::string::npos; at = dxf.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    // 24 sheets of one part each across A3 at 2:1 (13 rows a part, the last one row with the totals).
+    EXPECT_EQ(count("\r\nWYKAZ STALI ZBROJENIOWEJ\r\n"), 1u);
+    EXPECT_EQ(count("\r\nWYKAZ STALI ZBROJENIOWEJ (cd.)\r\n"), 23u);
+    for (const char* once : {"MASA RAZEM [kg]", "MASA JEDNOSTKOWA [kg/m]", "BETON KONSTRUKCYJNY C30/37",
+                             "STAL ZBROJENIOWA St0S, B500SP"})
+        EXPECT_EQ(count(once), 1u) << once;
+    EXPECT_EQ(count("\r\nD\xA3UGO\x8C\xC6 CA\xA3KOWITA [m]\r\n"), 24u) << "every part is headed";
+    // Every text is at least 0.09 cm high, 1.8 mm at 2:1: the body's 0.15 cm and the heading's 0.12 cm.
+    size_t texts = 0;
+    for (size_t at = dxf.find("\r\nTEXT\r\n"); at != std::string::npos; at = dxf.find("\r\nTEXT\r\n", at + 1)) {
+        const size_t height = dxf.find("\r\n 40\r\n", at);
+        ASSERT_NE(height, std::string::npos);
+        EXPECT_GE(std::atof(dxf.c_str() + height + 8), 0.09) << dxf.substr(at, 200);
+        ++texts;
+    }
+    EXPECT_GT(texts, 300u * 5);
+    dxftest::ReaderResult audit = dxftest::EzdxfAudit(folder + "/bars.dxf");
+    EXPECT_TRUE(audit.ok) << audit.output;
+
+    const std::string info = folder + "/bars.pdfinfo";
+    ASSERT_EQ(std::system(("pdfinfo '" + folder + "/bars.pdf' >'" + info + "'").c_str()), 0);
+    const std::string pdf = dxftest::ReadFile(info);
+    EXPECT_NE(pdf.find("Pages:           24\n"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Page size:       1190.55 x 841.89 pts (A3)"), std::string::npos) << pdf;
+    EXPECT_TRUE(IsPng(dxftest::ReadFile(folder + "/bars.png")));
 }

@@ -235,3 +235,55 @@ TEST(ReinforcementSummary, AddsTheElementsPerGradeAndDiameter)
     EXPECT_DOUBLE_EQ(summary.GradeMass("B500SP"), 5 * 0.888 + 3 * 1.578);
     EXPECT_DOUBLE_EQ(summary.Total(), 0.395 + 5 * 0.888 + 3 * 1.578);
 }
+
+// A schedule continued in parts: each part fits the room it was split for, the rows follow on without a
+// gap, the last part alone has the totals, and a schedule that fits is one part drawn as the whole one is.
+TEST(ReinforcementPlan, PartsFitTheirSheetAndTheWholeScheduleIsDrawnAsItAlwaysIs)
+{
+    std::vector<CDXFReinforcingSteelRow> list;
+    for (int i = 0; i < 300; ++i)
+        list.push_back({i % 2 ? 12.0 : 8.0, 100.0 + i, 2, i % 3 ? "B500SP" : "St0S"});
+    const CDXFReinforcementRows rows = Rows(list);
+    const CDXFReinforcementPlan plan(rows, 1, 3);
+    // A3 across at 2:1, in centimetres: 39 by 27.7 cm of paper, 19.5 by 13.85 units.
+    const double width = 19.5, height = 13.85;
+    const std::vector<CDXFSchedulePart> parts = plan.Parts(1, width, height);
+    ASSERT_GT(parts.size(), 1u);
+    int next = 1;
+    for (const CDXFSchedulePart& part : parts) {
+        EXPECT_EQ(part.first, next);
+        EXPECT_LE(plan.PartHeight(part.last - part.first + 1, part.totals), height);
+        EXPECT_EQ(part.totals, &part == &parts.back());
+        EXPECT_EQ(part.place, 0) << "one part of 14.8 units across a sheet of 19.5";
+        next = part.last + 1;
+    }
+    EXPECT_EQ(next, 301);
+    EXPECT_EQ(parts.back().sheet + 1, static_cast<int>(parts.size()));
+    // At half the scale two parts stand on a sheet.
+    const std::vector<CDXFSchedulePart> small = plan.Parts(0.5, width, height);
+    ASSERT_GT(small.size(), 1u);
+    EXPECT_EQ(small[1].sheet, 0);
+    EXPECT_EQ(small[1].place, 1);
+    // Too narrow a sheet gives no parts; a tall enough one gives the whole schedule as one.
+    EXPECT_TRUE(plan.Parts(1, 10, height).empty());
+    const std::vector<CDXFSchedulePart> whole = plan.Parts(1, width, 1000);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].first, 1);
+    EXPECT_EQ(whole[0].last, 300);
+
+    std::vector<std::string> drawn[2];
+    for (int way = 0; way < 2; ++way) {
+        const std::string path = dxftest::TempPath(way ? "part-whole.dxf" : "schedule-whole.dxf");
+        {
+            CDXFDrawing d(path.c_str(), "RYS", 7, 1);
+            for (const CDXFReinforcingSteelRow& row : list)
+                d.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade);
+            if (way)
+                d.PlanWykazuStaliZbrojeniowej(1, 3).DrawPart(d, 2, 3, "C30/37", 1, whole[0]);
+            else
+                d.RysujWykazStaliZbrojeniowej(2, 3, "C30/37", 1, 1, 3);
+        }
+        drawn[way] = sheettest::Entities(path);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+}

@@ -1,5 +1,6 @@
 #include "Output.h"
 
+#include "Continuation.h"
 #include "Paths.h"
 #include "platform/DXFPublishFile.h"
 
@@ -169,7 +170,21 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;
         const double s = rebar.at.scale;
-        layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements), s);
+        if (rebar.continued.empty()) {
+            layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements), s);
+        } else {
+            // The parts of a schedule too long for its sheet, side by side on each sheet, the sheets in a row.
+            const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
+            const double step = plan.Width() * s + kTableGap * s;
+            double right = x;
+            for (const CDXFSchedulePart& part : rebar.continued) {
+                const double px = x + part.sheet * SheetStep(rebar) + part.place * step;
+                const CDXFDoublePoint size = plan.DrawPart(drawing, px, y, rebar.concrete, s, part);
+                right = std::max(right, px + size.x / s);
+            }
+            layout.Drawn(std::max(right, x + (rebar.continued.back().sheet + 1) * SheetStep(rebar)),
+                         CDXFDoublePoint(), s);
+        }
     }
     if (sheet.profiles) {
         const ProfileSchedule& profiles = *sheet.profiles;

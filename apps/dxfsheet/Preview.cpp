@@ -3,6 +3,7 @@
 #include "Input.h"
 #include "Paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -40,6 +41,9 @@ bool Read(const PictureOptions& options, DXFRenderOptions* render, Message* why)
     }
     if (!options.scale.empty())
         render->unitsPerMm = unitsPerMm;
+    render->landscape = options.landscape;
+    for (const std::array<double, 4>& page : options.pages)
+        render->sheets.push_back({page[0], page[1], page[2], page[3]});
     return true;
 }
 }  // namespace
@@ -51,7 +55,7 @@ bool CheckPictureOptions(const PictureOptions& options, Message* why)
 }
 
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
-                   Message* why)
+                   Message* why, double* unitsPerMm)
 {
     // The smallest A sheet at the largest standard scale that holds the tables, unless asked otherwise.
     DXFRenderOptions render;
@@ -61,7 +65,13 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
     // The renderer's messages come to this call's own sink: the process's handler is left alone.
     std::vector<DXFRenderMessage> said;
     render.sink = [&said](const DXFRenderMessage& m) { said.push_back(m); };
-    const bool ok = DXFRenderFile(dxfPath.c_str(), picturePath.c_str(), render);
+    // A picture of several sheets is a PDF; a PNG or SVG beside it shows the first.
+    if (picturePath.size() < 4 || picturePath.compare(picturePath.size() - 4, 4, ".pdf") != 0)
+        render.sheets.resize(std::min<std::size_t>(render.sheets.size(), 1));
+    DXFRenderPlacement placed;
+    const bool ok = DXFRenderFile(dxfPath.c_str(), picturePath.c_str(), render, &placed);
+    if (ok && unitsPerMm)
+        *unitsPerMm = placed.unitsPerMm;
     if (!ok) {
         // The caller names the path itself: the cause alone is said.
         for (const DXFRenderMessage& m : said)
@@ -78,7 +88,7 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
 // picture options mean nothing there.
 bool CheckPictureOptions(const PictureOptions&, Message*) { return true; }
 
-bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, Message* why)
+bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, Message* why, double*)
 {
     *why = MakeMessage(MessageId::NoRenderer, Severity::Error, Location());
     return false;

@@ -3,7 +3,10 @@
 
 #include "Message.h"
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace dxfsheet {
 
@@ -16,6 +19,9 @@ struct PictureOptions
 {
     std::string paper = "auto";
     std::string scale;
+    std::optional<bool> landscape;  // unset: the way the drawing fits best
+    /// Empty: one page of the drawing; else a PDF of a page for each part of the drawing (x0, y0, x1, y1).
+    std::vector<std::array<double, 4>> pages;
 };
 
 /// Checks the picture options; false with *why naming the option and what it takes.
@@ -23,8 +29,8 @@ bool CheckPictureOptions(const PictureOptions& options, Message* why);
 
 /// Renders a DXF into a picture whose format follows the picture's extension. The picture appears only
 /// when the renderer succeeds; otherwise *why says what went wrong (the renderer's message, by its number)
-/// and false is returned.
+/// and false is returned. unitsPerMm, when given, receives the picture's drawing units per paper millimetre.
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
-                   Message* why);
+                   Message* why, double* unitsPerMm = nullptr);
 
 }  // namespace dxfsheet

@@ -47,6 +47,9 @@ struct RebarSchedule
     CString concrete;
     int elements = 1;  // identical elements; above 1 the masses are also given for all of them
     Placement at;
+    // A schedule longer than its sheet holds: its parts (empty: drawn whole) and the room of a sheet.
+    std::vector<CDXFSchedulePart> continued;
+    double sheetWidth = 0, sheetHeight = 0;
 };
 
 struct ProfileSchedule

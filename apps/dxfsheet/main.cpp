@@ -4,6 +4,7 @@
 #include "Options.h"
 #include "Output.h"
 #include "Paths.h"
+#include "Continuation.h"
 #include "Preview.h"
 
 #include <CLI/CLI.hpp>
@@ -246,20 +247,31 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
                   << warning.Text(language) << "\n";
     std::vector<std::string> made;
     std::vector<Message> failed;
+    size_t pictureWarnings = 0;
     for (size_t i = 1; i < outputs.size(); ++i) {
         Message why;
-        if (RenderPreview(output, outputs[i], pictureOptions, &why))
+        double unitsPerMm = 0;
+        if (RenderPreview(output, outputs[i], pictureOptions, &why, &unitsPerMm)) {
             made.push_back(outputs[i]);
-        else
+            const std::string small = SmallTextWarning(sheet, unitsPerMm);
+            if (!small.empty()) {
+                const Message said = MakeMessage(MessageId::Text, Severity::Warning, Location(outputs[i]), {small});
+                std::cerr << (language == Language::Polish ? "dxfsheet: ostrze\xC5\xBC\x65nie: " : "dxfsheet: warning: ")
+                          << said.Text(language) << "\n";
+                ++pictureWarnings;
+            }
+        } else {
             failed.push_back(MakeMessage(MessageId::PreviewFailed, Severity::Error, Location(),
                                          {output, outputs[i], why.Body(Language::English), why.Body(Language::Polish)}));
+        }
     }
     std::string written = output;
     for (const std::string& picture : made)
         written += (&picture == &made.back() ? " and " : ", ") + picture;
     std::cout << "dxfsheet: wrote " << written << ": " << Contents(sheet) << " read from " << sheet.sources.front()
               << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
-              << Notes(sheet.notes) << "; " << Counted(warnings.Texts().size(), "warning", "warnings") << "\n";
+              << Notes(sheet.notes) << "; "
+              << Counted(warnings.Texts().size() + pictureWarnings, "warning", "warnings") << "\n";
     for (const Message& failure : failed)
         std::cerr << "dxfsheet: " << failure.Text(language) << "\n";
     return failed.empty() ? 0 : kExitPreview;
@@ -513,8 +525,10 @@ int Run(int argc, char** argv)
             request.structureClass = structureClass;
             request.number = number;
             Warnings warnings(common.strict);
-            const Sheet drawing = BuildSheet(request, warnings);
-            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), common.pictures, warnings,
+            Sheet drawing = BuildSheet(request, warnings);
+            PictureOptions pictures = common.pictures;
+            ContinueSchedule(drawing, pictures);
+            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), pictures, warnings,
                          language);
         }
         CommandRequest request;
@@ -522,8 +536,10 @@ int Run(int argc, char** argv)
         request.input = sheetInput;
         request.encoding = sheetEncoding;
         Warnings warnings(sheetStrict);
-        const Sheet drawing = BuildSheet(request, warnings);
-        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), sheetPictures, warnings, language);
+        Sheet drawing = BuildSheet(request, warnings);
+        PictureOptions pictures = sheetPictures;
+        ContinueSchedule(drawing, pictures);
+        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), pictures, warnings, language);
     } catch (const UsageError& e) {
         std::cerr << "dxfsheet: " << e.Said().Text(language) << kHint;
         return kExitUsage;

@@ -29,18 +29,18 @@ struct dxf_drawing;
 struct CDXFDrawingState
 {
     // The block minimum before anything is drawn into a definition, and the base point of an empty one.
-    static constexpr double kNoMinimum = 1.7e308;
-    double m_minX = kNoMinimum;
-    double m_minY = kNoMinimum;
-    double m_dimCenterX = 0;
-    double m_dimCenterY = 0;
-    double m_dimAngle = 0;
-    long m_currentLineType = 0;
-    long m_currentHatch = 0;
-    dxf::CString m_currentStyle;
-    double m_hatchScale = 1.0;
-    long m_currentColor = 7;
-    long m_hatchColor = 7;
+    static constexpr double kNoMinimum = 1.7e308;  ///< no block minimum yet
+    double m_minX = kNoMinimum;        ///< smallest x drawn into the open block definition
+    double m_minY = kNoMinimum;        ///< smallest y drawn into the open block definition
+    double m_dimCenterX = 0;           ///< centre of the dimension lines' placement, x
+    double m_dimCenterY = 0;           ///< centre of the dimension lines' placement, y
+    double m_dimAngle = 0;             ///< angle of the dimension lines' placement, degrees
+    long m_currentLineType = 0;        ///< current line type number
+    long m_currentHatch = 0;           ///< current hatch pattern, 0 for none
+    dxf::CString m_currentStyle;       ///< current text style
+    double m_hatchScale = 1.0;         ///< current hatch pattern's scale
+    long m_currentColor = 7;           ///< current colour
+    long m_hatchColor = 7;             ///< current hatch colour
 };
 
 /// A file name in UTF-8, for the constructor that opens any name: on Windows through its UTF-16 form,

@@ -164,6 +164,20 @@ struct CDXFReinforcementOptions
     dxf::CString element;
 };
 
+class CDXFDrawing;
+struct CDXFDoublePoint;
+
+/// One part of a reinforcing-steel schedule continued over several tables: a run of its bar rows under the
+/// schedule's whole heading; the last part alone has the empty rows, the totals and the lines under the table.
+struct CDXFSchedulePart
+{
+    int first = 1;        ///< its first bar row, 1 for the schedule's first
+    int last = 0;         ///< its last bar row; last < first for a part of no rows
+    int sheet = 0;        ///< the sheet it stands on, 0 for the first
+    int place = 0;        ///< its place on that sheet, 0 for the leftmost
+    bool totals = true;   ///< the schedule's last part: it ends with the totals
+};
+
 /// Everything a drawing of the reinforcing-steel schedule prints, worked out from its rows: the grades
 /// in the order they are drawn, the diameter columns of each grade with their totals, each row's place
 /// and texts, and the rows it cannot show whole. Texts are what the drawing prints, rounded alike.
@@ -242,6 +256,40 @@ public:
     /// Returns the title over the table.
     /// \return "WYKAZ STALI ZBROJENIOWEJ", with " – " and the element after it when the options name one
     dxf::CString Title() const;
+
+    // --- Continued tables ----------------------------------------------------------------------------
+    /// The smallest height of a text on paper that a schedule counts as legible, in mm (ISO 3098's least
+    /// height for the notes of a drawing).
+    static constexpr double kLegibleTextMm = 1.8;
+    /// Returns the height of the texts the continuation rule measures: the bar rows, their totals and the
+    /// totals' labels (the heading's smaller texts and the title are not measured).
+    /// \return the height in table units at scale 1
+    static double BodyTextHeight();
+    /// Returns the height of a part of the schedule at scale 1, from the top of its title to the room under
+    /// it, as the tables of a sheet stack.
+    /// \param rows the bar rows of the part
+    /// \param totals whether it is the last part, with the empty rows, totals and lines under the table
+    /// \return the height in table units
+    double PartHeight(int rows, bool totals) const;
+    /// Splits the schedule into parts that each fit a sheet: as many rows in a part as the sheet's height
+    /// holds, parts side by side while the sheet's width holds them, then on the next sheet. A schedule that
+    /// fits the sheet whole is one part.
+    /// \param s the scale the schedule is drawn at
+    /// \param sheetWidth, sheetHeight the room on a sheet, in drawing units
+    /// \return the parts in the order of their rows; none when not even the heading and one row, or the
+    ///         last part, fits the sheet
+    std::vector<CDXFSchedulePart> Parts(double s, double sheetWidth, double sheetHeight) const;
+    /// Draws one part of the schedule: its rows under the whole heading (the title followed by " (cd.)" on
+    /// every part after the first), and on the last part the totals and the lines under the table. It reports
+    /// nothing: a host asks Overflow() and Notes() of the plan.
+    /// \param drawing the drawing
+    /// \param x, y the top-left corner of the part's table
+    /// \param concrete the concrete class written under the last part
+    /// \param s the scale of every length and text height
+    /// \param part the part, as Parts gives it
+    /// \return the width and height of the part, multiplied by s once more, as RysujWykazStaliZbrojeniowej does
+    CDXFDoublePoint DrawPart(CDXFDrawing& drawing, double x, double y, const dxf::CString& concrete, double s,
+                             const CDXFSchedulePart& part) const;
 
     // --- Grades -------------------------------------------------------------------------------------
     /// Returns how many grade groups are drawn.
@@ -411,9 +459,6 @@ private:
     bool m_ownMarks = false;
 };
 
-class CDXFDrawing;
-struct CDXFDoublePoint;
-
 /// The steel of several reinforcement schedules together, one for each element of a structure: per grade
 /// and diameter the total length and mass over all of them (each for all its identical elements), each
 /// grade's mass and the mass of all. A summary table under the schedules prints it.
@@ -423,8 +468,8 @@ public:
     /// One line of the summary: a diameter of a grade.
     struct Line
     {
-        dxf::CString grade;
-        bool smooth;
+        dxf::CString grade;  ///< the steel grade, as the schedules print it
+        bool smooth;         ///< a smooth grade (not ribbed)
         double diameter;  ///< mm
         double metres;    ///< total length, m
         double unitMass;  ///< kg/m, as the schedules take it

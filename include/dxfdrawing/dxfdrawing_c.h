@@ -777,6 +777,30 @@ DXFDRAWING_API size_t DXF_CALL dxf_plan_wykazu_stali_zbrojeniowej(dxf_drawing* d
  */
 DXFDRAWING_API int DXF_CALL dxf_wiersze_stali_zbrojeniowej(dxf_drawing* drawing);
 
+/**
+ * Adds the reinforcing-steel schedule as it would be drawn now to the drawing's summary of steel over all
+ * the elements' schedules: per grade and diameter its total length and mass, for all its identical elements
+ * when their masses are printed.
+ * \param drawing the drawing
+ * \param a non-zero takes the masses for b identical elements (not when b is 1)
+ * \param b the number of identical elements
+ * \sa CDXFReinforcementSummary::Add
+ */
+DXFDRAWING_API void dxf_dodaj_do_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b);
+
+/**
+ * Draws the summary of steel over the schedules added ("ZESTAWIENIE STALI ZBROJENIOWEJ"): a line per grade
+ * and diameter, each grade's mass, and the mass of all ("MASA CAŁKOWITA [kg]"); the summary is kept for the
+ * drawing's later schedules.
+ * \param drawing the drawing
+ * \param x, y the top-left corner
+ * \param s the scale of every length and text height
+ * \param width, height receive the table's size multiplied by s once more (each may be null)
+ * \sa CDXFReinforcementSummary::Draw
+ */
+DXFDRAWING_API void dxf_rysuj_zestawienie_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y, double s,
+                                                           double* width, double* height);
+
 #ifdef __cplusplus
 }
 #endif

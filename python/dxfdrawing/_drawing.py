@@ -495,3 +495,13 @@ class Drawing:
     def wiersze_stali_zbrojeniowej(self) -> int:
         """Returns how many bar rows the reinforcement schedule holds."""
         return int(_lib.dxf_wiersze_stali_zbrojeniowej(self._handle))
+
+    def dodaj_do_zestawienia_stali_zbrojeniowej(self, a: Union[bool, int] = False, b: int = 1) -> None:
+        """Adds the reinforcement schedule as it would be drawn now to the drawing's summary of steel over
+        the elements' schedules, with the masses for b identical elements when a is true."""
+        _lib.dxf_dodaj_do_zestawienia_stali_zbrojeniowej(self._handle, 1 if a else 0, integer(b, "b"))
+
+    def rysuj_zestawienie_stali_zbrojeniowej(self, x: float, y: float, s: float = 1.0) -> Tuple[float, float]:
+        """Draws the summary of steel over the schedules added ("ZESTAWIENIE STALI ZBROJENIOWEJ") at its
+        top-left corner (x, y), scaled by s; returns its size multiplied by s once more."""
+        return _size(_lib.dxf_rysuj_zestawienie_stali_zbrojeniowej, self._handle, x, y, s)

@@ -81,6 +81,8 @@ FUNCTIONS = (
     ("dxf_wprowadz_element_wykazu_stali_zbrojeniowej", None, (_S,)),
     ("dxf_plan_wykazu_stali_zbrojeniowej", _SIZE, (_I, _I, ctypes.c_char_p, _SIZE)),
     ("dxf_wiersze_stali_zbrojeniowej", _I, ()),
+    ("dxf_dodaj_do_zestawienia_stali_zbrojeniowej", None, (_I, _I)),
+    ("dxf_rysuj_zestawienie_stali_zbrojeniowej", None, (_D, _D, _D, _DP, _DP)),
 )
 # Those without a drawing first.
 _OWN_ARGUMENTS = {

@@ -125,6 +125,10 @@ static void check_null_drawing(void)
     CHECK(w == 0 && h == 0);
     CHECK(dxf_plan_wykazu_stali_zbrojeniowej(NULL, 0, 1, buffer, sizeof buffer) == 0 && buffer[0] == '\0');
     CHECK(dxf_wiersze_stali_zbrojeniowej(NULL) == 0);
+    dxf_dodaj_do_zestawienia_stali_zbrojeniowej(NULL, 1, 2);
+    w = h = 1;
+    dxf_rysuj_zestawienie_stali_zbrojeniowej(NULL, 0, 0, 1.0, &w, &h);
+    CHECK(w == 0 && h == 0);
     CHECK(dxf_drawing_close(NULL) == 0);
     CHECK(dxf_last_message(NULL) == 0);
     dxf_set_drawing_message_handler(NULL, NULL, NULL);
@@ -371,6 +375,11 @@ static void draw(dxf_drawing* d, struct log* log)
     dxf_rysuj_wykaz_stali_zbrojeniowej(d, 1000, -300, "C30/37", 1.0, 1, 2, &w, &h);
     CHECK(w > 0 && h > 0);
     CHECK(dxf_wiersze_stali_zbrojeniowej(d) == 3);
+    /* The summary of the one schedule, for its two identical elements. */
+    dxf_dodaj_do_zestawienia_stali_zbrojeniowej(d, 1, 2);
+    w = h = 0;
+    dxf_rysuj_zestawienie_stali_zbrojeniowej(d, 1000, -600, 1.0, &w, &h);
+    CHECK(w > 0 && h > 0);
     dxf_will_be_drawn(d, 0);
     dxf_will_be_drawn(d, 1);
     CHECK(log->count == 1);

@@ -106,6 +106,9 @@ int main(int argc, char** argv)
     wide.element = "B-1";
     d.WprowadzOpcjeWykazuStaliZbrojeniowej(wide);
     d.RysujWykazStaliZbrojeniowej(1000, -300, "C30/37", 1.0, 1, 2);
+    CDXFReinforcementSummary summary;
+    summary.Add(d.PlanWykazuStaliZbrojeniowej(1, 2));
+    summary.Draw(d, 1000, -600, 1.0);
 
     const CDXFProfilePlan profiles = d.PlanWykazuStaliProfilowej();
     const CDXFReinforcementPlan bars = d.PlanWykazuStaliZbrojeniowej(1, 2);

@@ -422,3 +422,20 @@ def test_a_drawing_open_across_a_fork_is_written_once_by_the_parent(tmp_path):
     forked = (tmp_path / "forked.dxf").read_bytes()
     assert forked == (tmp_path / "alone.dxf").read_bytes()
     assert forked.count(b"EOF") == 1
+
+
+def test_the_summary_over_two_elements_prints_the_mass_of_both(tmp_path):
+    path = tmp_path / "summary.dxf"
+    with dxfdrawing.Drawing(path) as d:
+        total = 0.0
+        for x, rows, b in [(0, [(12, 350, 8, "B500SP"), (8, 120, 20, "St0S")], 2), (20, [(16, 600, 4, "B500SP")], 1)]:
+            d.usun_wiersze_z_tabeli_stali_zbrojeniowej()
+            d.rysuj_wykaz_stali_zbrojeniowej(x, 0, "C30/37", 1.0, b > 1, b, rows)
+            total += d.plan_wykazu_stali_zbrojeniowej(a=b > 1, b=b)["total_mass"]
+            d.dodaj_do_zestawienia_stali_zbrojeniowej(b > 1, b)
+        width, height = d.rysuj_zestawienie_stali_zbrojeniowej(40, 0)
+    assert width > 0 and height > 0
+    import ezdxf
+    texts = [e.dxf.text for e in ezdxf.readfile(str(path)).modelspace().query("TEXT")]
+    assert "ZESTAWIENIE STALI ZBROJENIOWEJ" in texts
+    assert "%.2f" % total in texts
