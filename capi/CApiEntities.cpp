@@ -84,6 +84,31 @@ void DXF_CALL dxf_insert_block(dxf_drawing* drawing, const char* name, double x,
     Guard(drawing, [&](dxf_drawing& d) { d.drawing.InsertBlock(Cp1250(d, name), x, y); });
 }
 
+int DXF_CALL dxf_insert_file(dxf_drawing* drawing, const char* path, const char* block, double x, double y, double scale,
+                    double rotation, const char* const* fields, size_t field_count)
+{
+    return Guard(drawing, 0, [&](dxf_drawing& d) {
+        if (!path)
+            return 0;
+        dxf::CMapStringToString values;
+        for (size_t i = 0; fields && i < field_count; ++i)
+            if (fields[2 * i] && fields[2 * i + 1])
+                values.SetAt(Cp1250(d, fields[2 * i]), Cp1250(d, fields[2 * i + 1]));
+        return d.drawing.InsertFile(CDXFUtf8Path{path}, Cp1250(d, block), x, y, scale, rotation,
+                                    fields ? &values : nullptr)
+                   ? 1
+                   : 0;
+    });
+}
+
+size_t DXF_CALL dxf_get_import_note(dxf_drawing* drawing, char* buffer, size_t size)
+{
+    if (buffer && size > 0)
+        buffer[0] = '\0';
+    return Guard(drawing, size_t{0},
+                 [&](dxf_drawing& d) { return dxfc::FillUtf8(d.drawing.GetImportNote(), buffer, size); });
+}
+
 void DXF_CALL dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t count)
 {
     Guard(drawing, [&](dxf_drawing& d) {

@@ -80,11 +80,11 @@ void CDXFDocument::DropUndefinedInserts()
 }
 void CDXFDocument::AddBlockRecord(const CString& name) { m_tables.BlockRecords().AddBlockRecord(name); }
 
-void CDXFDocument::AddLayer(const CString& name, long color)
+void CDXFDocument::AddLayer(const CString& name, long color, const CString& lineType)
 {
     m_layerNames.push_back(name);
     m_layerIndex.insert(dxf::FoldCase(name));
-    m_tables.Layers().AddLayer(name, color);
+    m_tables.Layers().AddLayer(name, color, lineType);
 }
 
 int CDXFDocument::HasLayer(const CString& name) const
@@ -94,6 +94,12 @@ int CDXFDocument::HasLayer(const CString& name) const
 
 void CDXFDocument::AddLineType(long number, double scale) { m_tables.LineTypes().AddLineType(number, scale); }
 int CDXFDocument::HasLineType(long number) const { return m_tables.LineTypes().HasLineType(number); }
+void CDXFDocument::AddLineType(const CDXFLineTypePattern& pattern) { m_tables.LineTypes().AddPattern(pattern); }
+bool CDXFDocument::HasLineTypeNamed(const CString& name) const { return m_tables.LineTypes().HasName(name); }
+void CDXFDocument::AddStyle(const CString& name, const CString& fontFile)
+{
+    m_tables.Styles().AddStyle(m_context, name, fontFile);
+}
 void CDXFDocument::AddStyle(const CString& name, long font) { m_tables.Styles().AddStyle(m_context, name, font); }
 CString CDXFDocument::GetStyleHandle(const CString& name) const { return m_tables.Styles().GetStyleHandle(name); }
 
@@ -120,6 +126,19 @@ void CDXFDocument::RollBack(const Mark& mark)
     m_blocks.Truncate(mark.blocks);
     m_tables.BlockRecords().Truncate(mark.blockRecords);
     m_tables.LineTypes().Truncate(mark.lineTypes);
+    if (m_tables.Styles().GetCount() > mark.styles) {
+        // The names of the styles undone name no record any more.
+        try {
+            std::unordered_set<std::string> kept;
+            for (int i = 0; i < mark.styles; ++i) {
+                const CString& handle = m_tables.Styles().GetRecord(i).GetHandle();
+                kept.insert(std::string(handle.GetString(), static_cast<size_t>(handle.GetLength())));
+            }
+            m_context.ForgetStylesBut(kept);
+        } catch (...) {
+            // Without memory for the set the names stay; their records are gone all the same.
+        }
+    }
     m_tables.Styles().Truncate(mark.styles);
     m_tables.Layers().Truncate(mark.layers);
     while (GetLayerCount() > mark.layers) {

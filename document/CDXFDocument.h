@@ -42,7 +42,7 @@ public:
     bool HasBlockMeeting(const CString& name) const;
 
     /// Adds a layer to the layer list and the LAYER table (no duplicate check here).
-    void AddLayer(const CString& name, long color);
+    void AddLayer(const CString& name, long color, const CString& lineType = CString());
     /// Returns 1 when a layer of this name, or of one equal to it by case, is in the layer list.
     int HasLayer(const CString& name) const;
     /// Makes a layer current; each distinct name is held once, and the entities drawn on it share it.
@@ -58,6 +58,11 @@ public:
 
     void AddLineType(long number, double scale);
     int HasLineType(long number) const;
+    /// A line type of another file, and whether a line type of this name (or one equal by case) is there.
+    void AddLineType(const CDXFLineTypePattern& pattern);
+    bool HasLineTypeNamed(const CString& name) const;
+    /// A text style of another file on its font file, unless one meeting its name is there.
+    void AddStyle(const CString& name, const CString& fontFile);
 
     /// Adds a text style; it takes its handle now.
     void AddStyle(const CString& name, long font);

@@ -75,6 +75,12 @@ const Row kMessages[] = {
     {DXFMessageId::CallFromHandler, "CALL_FROM_HANDLER", DXFMessageRule::OncePerDrawing,
      "B\xB3""ad nr 18(Wektorys): Wywo\xB3""anie z obs\xB3""ugi komunikatu! Operacja nie zosta\xB3""a wykonana.",
      "Error 18 (Wektorys): A call from a message handler! The operation was not done."},
+    {DXFMessageId::ImportFailed, "IMPORT_FAILED", DXFMessageRule::EveryTime,
+     "B\xB3""ad nr 19(Wektorys): Nie wczytano pliku DXF! Rysunek pozostawiono bez niego.",
+     "Error 19 (Wektorys): The DXF file was not read! The drawing was left without it."},
+    {DXFMessageId::ImportIncomplete, "IMPORT_INCOMPLETE", DXFMessageRule::EveryTime,
+     "B\xB3""ad nr 20(Wektorys): Plik DXF wczytano bez cz\xEA\x9C""ci obiekt\xF3""w lub p\xF3""l!",
+     "Error 20 (Wektorys): The DXF file was read without some of its objects or fields!"},
     // messages: end
 };
 constexpr int kCount = static_cast<int>(sizeof kMessages / sizeof kMessages[0]);

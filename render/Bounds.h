@@ -4,8 +4,7 @@
 #pragma once
 
 #include "Matrix.h"
-#include "RecordReader.h"
-#include "Tables.h"
+#include "Reading.h"
 
 #include <string>
 #include <unordered_map>

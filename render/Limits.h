@@ -1,39 +1,20 @@
-// The renderer's limits on what a file may ask of it: a picture is made in bounded time and memory, or
-// refused with a message. Each is far above what a drawing of a real structure needs.
+// The renderer's limits: the reader's (reader/Limits.h), which bound what a file may ask, and the
+// device's, which bound what a picture can hold.
 #pragma once
 
-#include <cstddef>
+#include "reader/Limits.h"
 
 namespace dxfrender {
 
-/// Blocks inside blocks: a real drawing nests a few; deeper ones are left out.
-constexpr int kMaxDepth = 16;
-
-/// Lines, curves, texts and fills one picture may draw, inserts expanded: several times the largest
-/// schedule the library makes, yet a quarter of a minute of drawing and an SVG of 300 MB. Beyond it the
-/// picture is refused.
-constexpr double kMaxPrimitives = 10000000;
-
-/// What drawing a record of a block costs, in primitives: one, and one more for each of these bytes of
-/// its values (a long text, a polyline of many points) and for each of its hatch lines.
-constexpr double kBytesPerPrimitive = 64;
-
-/// Bytes of one line of the group stream. The format's texts come in pieces of 250 characters; a host
-/// may write a longer one, but not a megabyte.
-constexpr std::size_t kMaxLine = 1u << 20;
-
-/// Groups of one record: a polyline of a million vertices has three million.
-constexpr std::size_t kMaxGroups = 1u << 22;
-
-/// Bytes of the values of one record, so that their offsets stay small.
-constexpr std::size_t kMaxRecordBytes = 1u << 27;
-
-/// The largest group code of the format.
-constexpr long kMaxGroupCode = 1071;
-
-/// Placements (a text's height, an insert's scale, an ellipse's axes) whose linear scale lies outside
-/// these, in drawing units, cannot be drawn: that entity is left out and the rest drawn.
-constexpr double kMinScale = 1e-12, kMaxScale = 1e12;
+using dxfread::kBytesPerPrimitive;
+using dxfread::kMaxDepth;
+using dxfread::kMaxGroupCode;
+using dxfread::kMaxGroups;
+using dxfread::kMaxLine;
+using dxfread::kMaxPrimitives;
+using dxfread::kMaxRecordBytes;
+using dxfread::kMaxScale;
+using dxfread::kMinScale;
 
 /// Device units a curve's radius or a path's point may reach: cairo's coordinates end at 2^23, and the
 /// largest page is 32767 pixels or 28346 points. A curve beyond it is left out, a line cut to the page.

@@ -3,15 +3,13 @@
 #pragma once
 
 #include "Limits.h"
+#include "reader/RecordReader.h"
 
 #include <cmath>
 
 namespace dxfrender {
 
-struct Point
-{
-    double x, y;
-};
+using dxfread::Point;
 
 struct Matrix
 {

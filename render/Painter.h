@@ -5,8 +5,7 @@
 #include "Canvas.h"
 #include "Matrix.h"
 #include "Pens.h"
-#include "RecordReader.h"
-#include "Tables.h"
+#include "Reading.h"
 
 #include <string>
 #include <vector>

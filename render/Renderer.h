@@ -9,8 +9,7 @@
 #include "Limits.h"
 #include "Output.h"
 #include "Painter.h"
-#include "RecordReader.h"
-#include "Tables.h"
+#include "Reading.h"
 #include "Title.h"
 
 #include <memory>

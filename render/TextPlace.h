@@ -5,8 +5,7 @@
 
 #include "Limits.h"
 #include "Matrix.h"
-#include "RecordReader.h"
-#include "Tables.h"
+#include "Reading.h"
 #include "tables/DXFTextPlacement.h"
 
 #include <string>

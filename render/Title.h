@@ -2,7 +2,7 @@
 // its label "TYTUŁ RYSUNKU:" and, later, the title on the same line, 15 text heights to its right.
 #pragma once
 
-#include "RecordReader.h"
+#include "Reading.h"
 
 #include <string>
 

@@ -12,6 +12,8 @@
 #                                           strings and merges in tests/fuzz/workbook.dict); runs in $BUILD/workbook
 #   DXF_FUZZ_TARGET=render sh scripts/fuzz.sh ...   the renderer's reader instead (DXF text in, pictures
 #                                           out); its runs, corpus and findings are in $BUILD/render
+#   DXF_FUZZ_TARGET=import sh scripts/fuzz.sh ...   the import of DXF files into a drawing (ASCII or
+#                                           binary DXF in, a drawing written); in $BUILD/import
 #
 # New inputs go to $BUILD/corpus (the checked-in seeds stay as they are); a finding is saved as
 # $BUILD/crash-* and replays with: $BUILD/tests/fuzz/fuzz_api $BUILD/crash-...
@@ -30,6 +32,13 @@ if [ "$TARGET" = render ]; then
   # Seeds: the examples' drawings without their header and objects, and small hostile files.
   SEEDS=tests/fuzz/corpus-render
   RUN="$BUILD/render"
+  MAX_LEN=65536
+elif [ "$TARGET" = import ]; then
+  # Seeds: templates made by ezdxf (releases 12 and 2018, ASCII and binary), the library's own drawings
+  # and the renderer's hostile files.
+  RSS=1024
+  SEEDS=tests/fuzz/corpus-import
+  RUN="$BUILD/import"
   MAX_LEN=65536
 elif [ "$TARGET" = workbook ]; then
   # A workbook part is larger than an API sequence: the seeds are whole sheets.

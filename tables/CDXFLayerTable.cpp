@@ -5,10 +5,11 @@
 
 namespace {
 
-// After the colour. Every layer draws CONTINUOUS: the line types are set on the entities.
+// After the colour; strings: 0 the line type. The library's own layers draw CONTINUOUS (the line types are
+// set on the entities); a layer of an imported file keeps its own.
 // 390 quotes the plot-style dictionary "28" as an integer line.
 constexpr dxf::Group kLayerTail[] = {
-    dxf::Str(dxf::group::kLineType, "CONTINUOUS"),
+    dxf::StrSlot(dxf::group::kLineType, 0),
     dxf::Int(290, 1, dxf::When::R2000),
     dxf::Int(370, -3, dxf::When::R2000),
     dxf::Int(390, 28, dxf::When::R2000),
@@ -24,5 +25,6 @@ void CDXFLayer::Write(CDXFWriter& w)
     // Written directly: any long is a colour here, and a double slot would round the largest.
     w.WriteCode(dxf::group::kColor);
     w.WriteInt(m_color);
-    dxf::WriteGroups(w, kLayerTail);
+    static const CString kContinuous("CONTINUOUS");
+    dxf::WriteGroups(w, kLayerTail, nullptr, m_lineType.IsEmpty() ? &kContinuous : &m_lineType);
 }

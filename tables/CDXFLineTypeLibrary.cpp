@@ -91,6 +91,14 @@ CDXFLineTypePattern::CDXFLineTypePattern(long number, double scale)
         m_elements[i] = entry->elements[i] * scale;
 }
 
+CDXFLineTypePattern::CDXFLineTypePattern(const CString& name, const CString& description, const double* elements,
+                                         int count)
+    : m_name(name), m_description(description), m_count(count < 0 ? 0 : count > kMaxElements ? kMaxElements : count)
+{
+    for (int i = 0; i < m_count; ++i)
+        m_elements[i] = elements[i];
+}
+
 const CString& DXFLineTypeName(long number)
 {
     const LineTypeStrings& s = Strings();

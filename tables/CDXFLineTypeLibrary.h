@@ -12,6 +12,8 @@ public:
 
     /// Looks the number up (nothing for a number outside 0 to 31) and multiplies every element by the scale.
     CDXFLineTypePattern(long number, double scale);
+    /// A line type of another file: its first kMaxElements elements.
+    CDXFLineTypePattern(const CString& name, const CString& description, const double* elements, int count);
 
     const CString& GetName() const { return m_name; }
     const CString& GetDescription() const { return m_description; }

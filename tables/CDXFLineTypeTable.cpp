@@ -1,5 +1,6 @@
 #include "tables/CDXFLineTypeTable.h"
 
+#include "platform/DXFCaseFold.h"
 #include "writer/CDXFGroupTable.h"
 #include "writer/DXFGroupCodes.h"
 
@@ -45,6 +46,15 @@ void CDXFLineType::Write(CDXFWriter& w)
 void CDXFLineTypeTable::AddLineType(long number, double scale)
 {
     m_records.emplace_back(CDXFLineTypePattern(number, scale));
+}
+
+bool CDXFLineTypeTable::HasName(const CString& name) const
+{
+    const std::string folded = dxf::FoldCase(name);
+    for (const CDXFLineType& r : m_records)
+        if (dxf::FoldCase(r.GetName()) == folded)
+            return true;
+    return false;
 }
 
 int CDXFLineTypeTable::HasLineType(long number) const

@@ -31,6 +31,10 @@ public:
     void AddLineType(long number, double scale);
     /// Returns 1 when a record has the library name of the number (an empty name for one outside it).
     int HasLineType(long number) const;
+    /// Appends a line type of another file as it is.
+    void AddPattern(const CDXFLineTypePattern& pattern) { m_records.emplace_back(pattern); }
+    /// True when a record has this name, or one equal to it by case.
+    bool HasName(const CString& name) const;
 
     void Write(CDXFWriter& w) override { WriteTable(w, "LTYPE"); }
 };

@@ -24,7 +24,7 @@ constexpr dxf::Group kStyleBody[] = {
 void CDXFStyle::Write(CDXFWriter& w)
 {
     dxf::WriteRecordHead(w, "STYLE", m_handle, "AcDbTextStyleTableRecord", m_name);
-    dxf::WriteGroups(w, kStyleBody, nullptr, &DXFFontFile(m_font));
+    dxf::WriteGroups(w, kStyleBody, nullptr, m_fontFile.IsEmpty() ? &DXFFontFile(m_font) : &m_fontFile);
 }
 
 CString CDXFStyleTable::AddStyle(CDXFContext& context, const CString& name, long font)
@@ -36,6 +36,20 @@ CString CDXFStyleTable::AddStyle(CDXFContext& context, const CString& name, long
         return record.handle;
     }
     m_records.emplace_back(font, name, context.NewHandle());
+    try {
+        context.AddStyleName(name, {name, m_records.back().GetHandle()});
+    } catch (...) {
+        m_records.pop_back();
+        throw;
+    }
+    return m_records.back().GetHandle();
+}
+
+CString CDXFStyleTable::AddStyle(CDXFContext& context, const CString& name, const CString& fontFile)
+{
+    if (context.StyleMeeting(name))
+        return AddStyle(context, name, 0L);
+    m_records.emplace_back(fontFile, name, context.NewHandle());
     try {
         context.AddStyleName(name, {name, m_records.back().GetHandle()});
     } catch (...) {

@@ -10,6 +10,11 @@ class CDXFStyle : public CDXFItem
 {
 public:
     CDXFStyle(long font, const CString& name, const CString& handle) : m_font(font), m_name(name), m_handle(handle) {}
+    /// A style of another file, on its own font file.
+    CDXFStyle(const CString& fontFile, const CString& name, const CString& handle)
+        : m_font(0), m_name(name), m_handle(handle), m_fontFile(fontFile)
+    {
+    }
 
     long GetFont() const { return m_font; }
     const CString& GetName() const { return m_name; }
@@ -21,6 +26,7 @@ private:
     long m_font;
     CString m_name;
     CString m_handle;
+    CString m_fontFile;  // empty: the font of the number
 };
 
 class CDXFStyleTable : public CDXFRecordTable<CDXFStyle>
@@ -29,6 +35,8 @@ public:
     /// Takes a new handle now and appends the style, unless a style of this name or of one equal to it by
     /// case is there: that record then stands for this name too, and keeps its font. Returns the handle.
     CString AddStyle(CDXFContext& context, const CString& name, long font);
+    /// The same for a style of another file on its own font file.
+    CString AddStyle(CDXFContext& context, const CString& name, const CString& fontFile);
     /// Returns the handle of the first style of exactly that name, or an empty string.
     CString GetStyleHandle(const CString& name) const;
     /// Returns the font number of the first style of exactly that name, or -1.

@@ -70,9 +70,9 @@ TEST(MessageTable, HoldsEveryNumberOnceWithBothTextsItsRuleAndTheCConstants)
         EXPECT_EQ(std::string(), DXFMessageText(DXFMessageIdOf(n)));
         EXPECT_EQ(std::string(), DXFMessageTextUtf8(DXFMessageIdOf(n)));
     }
-    // The rules: the file messages and the schedule's each time, the rest once per drawing.
+    // The rules: the file messages, the schedule's and the import's each time, the rest once per drawing.
     for (int n = 1; n <= kDXFLastMessageNumber; ++n) {
-        const bool everyTime = n <= 7 || n == 9 || n == 10;
+        const bool everyTime = n <= 7 || n == 9 || n == 10 || n == 19 || n == 20;
         EXPECT_EQ(everyTime ? DXFMessageRule::EveryTime : DXFMessageRule::OncePerDrawing,
                   DXFMessageRuleOf(DXFMessageIdOf(n)))
             << n;
@@ -84,7 +84,8 @@ TEST(MessageTable, HoldsEveryNumberOnceWithBothTextsItsRuleAndTheCConstants)
         {DXF_MSG_NO_BLOCK, DXFMessageId::NoBlock},            {DXF_MSG_NO_STYLE, DXFMessageId::NoStyle},
         {DXF_MSG_OUT_OF_MEMORY, DXFMessageId::OutOfMemory},   {DXF_MSG_NOT_IN_CODE_PAGE, DXFMessageId::NotInCodePage},
         {DXF_MSG_BLOCK_DEFINED_AGAIN, DXFMessageId::BlockDefinedAgain},
-        {DXF_MSG_CALL_FROM_HANDLER, DXFMessageId::CallFromHandler}, {DXF_MSG_LAST, DXFMessageId::CallFromHandler},
+        {DXF_MSG_CALL_FROM_HANDLER, DXFMessageId::CallFromHandler}, {DXF_MSG_IMPORT_FAILED, DXFMessageId::ImportFailed},
+        {DXF_MSG_IMPORT_INCOMPLETE, DXFMessageId::ImportIncomplete}, {DXF_MSG_LAST, DXFMessageId::ImportIncomplete},
     };
     for (const auto& p : c)
         EXPECT_EQ(p.first, static_cast<int>(p.second));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <map>
 #include <regex>
 #include <string>
@@ -16,15 +17,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // Lowest first. The public headers of the platform types sit with the platform.
+// The reader of DXF files sits below the entities: the import into a drawing (interface) and the
+// renderer (render/, above the library) read with it.
 const std::map<std::string, int> kTierOfFolder = {
-    {"platform", 0}, {"writer", 1},    {"tables", 2}, {"entities", 3},
-    {"document", 4}, {"interface", 5}, {"sheets", 5}, {"capi", 6},
+    {"platform", 0},  {"writer", 1},    {"tables", 2}, {"reader", 3}, {"entities", 4},
+    {"document", 5}, {"interface", 6}, {"sheets", 6}, {"capi", 7},
 };
 const std::map<std::string, int> kTierOfPublicHeader = {
     {"DXFExport.h", 0},      {"DXFString.h", 0},     {"DXFArray.h", 0},    {"DXFMap.h", 0},
-    {"DXFMessageBox.h", 0},  {"DXFMessage.h", 0},  {"DXFCodePage.h", 0},   {"CDXFDoublePoint.h", 5},
-    {"CDXFDrawing.h", 5},    {"CDXFUtils.h", 5},     {"dxfdrawing.h", 5},  {"dxfdrawing_c.h", 6},
-    {"CDXFSchedulePlan.h", 5},
+    {"DXFMessageBox.h", 0},  {"DXFMessage.h", 0},  {"DXFCodePage.h", 0},   {"CDXFDoublePoint.h", 6},
+    {"CDXFDrawing.h", 6},    {"CDXFUtils.h", 6},     {"dxfdrawing.h", 6},  {"dxfdrawing_c.h", 7},
+    {"CDXFSchedulePlan.h", 6},
 };
 const fs::path kRoot = fs::canonical(DXF_SOURCE_DIR);  // as the paths it is compared with
 const fs::path kPublic = kRoot / "include" / "dxfdrawing";
@@ -107,6 +110,47 @@ TEST(Tiers, NoIncludeRunsFromALowerTierIntoAHigherOne)
             all += f + "\n";
         return all;
     }();
+}
+
+}  // namespace
+
+namespace {
+
+// The reader is part of the library, which needs the standard library alone; and it reads for the
+// renderer, which is built on it, never the other way.
+TEST(Tiers, TheReaderUsesTheStandardLibraryAloneAndNothingOfTheRenderer)
+{
+    const std::set<std::string> standard = {
+        "algorithm", "array",  "cctype",   "charconv",      "cmath",   "cstddef", "cstdint", "cstdlib",
+        "cstring",   "functional", "limits", "memory", "string", "string_view", "unordered_map",
+        "unordered_set", "utility", "vector", "map", "cassert", "cstdio", "system_error", "new"};
+    const std::regex system(R"(^\s*#\s*include\s*<([^>]+)>)");
+    const std::regex local(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::vector<std::string> faults;
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(kRoot / "reader")) {
+        ++files;
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            std::smatch m;
+            std::string name = entry.path().filename().string();
+            if (std::regex_search(line, m, system) && !standard.count(m[1].str()))
+                faults.push_back(name + " includes <" + m[1].str() + ">, which is not of the standard library");
+            if (std::regex_search(line, m, local) && m[1].str().rfind("render/", 0) == 0)
+                faults.push_back(name + " includes \"" + m[1].str() + "\" of the renderer");
+        }
+    }
+    EXPECT_GE(files, 6);
+    EXPECT_TRUE(faults.empty()) << [&] {
+        std::string all;
+        for (const std::string& f : faults)
+            all += f + "\n";
+        return all;
+    }();
+    // The renderer reads through the reader, and keeps no reader of its own.
+    for (const char* gone : {"RecordReader.cpp", "Tables.cpp"})
+        EXPECT_FALSE(fs::exists(kRoot / "render" / gone)) << gone;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/DXFCaseFold.h"
 
 #include <charconv>
+#include <iterator>
 
 CString CDXFContext::NewHandle()
 {
@@ -38,6 +39,14 @@ void CDXFContext::AddStyleName(const CString& name, const Style& record)
             m_styleRecords.erase(added.first);
         throw;
     }
+}
+
+void CDXFContext::ForgetStylesBut(const std::unordered_set<std::string>& handles)
+{
+    for (auto it = m_styleRecords.begin(); it != m_styleRecords.end();)
+        it = handles.count(Key(it->second.handle)) ? std::next(it) : m_styleRecords.erase(it);
+    for (auto it = m_styleNames.begin(); it != m_styleNames.end();)
+        it = m_styleRecords.count(dxf::FoldCase(it->second)) ? std::next(it) : m_styleNames.erase(it);
 }
 
 const CDXFContext::Style* CDXFContext::StyleMeeting(const CString& name) const

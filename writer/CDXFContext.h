@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 class CDXFMessenger;
 
@@ -45,6 +46,8 @@ public:
     void AddStyleName(const CString& name, const Style& record);
     /// Returns the record a name equal to this one by case was added as, or nullptr.
     const Style* StyleMeeting(const CString& name) const;
+    /// Forgets the style records but those of these handles, and every name added as one of them.
+    void ForgetStylesBut(const std::unordered_set<std::string>& handles);
     /// Returns the name of the record a style of exactly this name was added as, or nullptr.
     const CString* StyleRecordName(const CString& name) const
     {

@@ -6,6 +6,7 @@
 #include "CDXFDoublePoint.h"
 #include "CDXFSchedulePlan.h"
 #include "DXFArray.h"
+#include "DXFMap.h"
 #include "DXFMessage.h"
 #include "DXFString.h"
 
@@ -309,6 +310,52 @@ public:
     /// \param name the block name
     /// \param x, y the insertion point
     void InsertBlock(dxf::CString name, double x, double y);
+    /// Reads a DXF file (ASCII of releases 12 to 2018, or binary) and places its model space, as a
+    /// block definition of this name, at a point with a scale and a rotation; its blocks become blocks
+    /// named blockName + "_" + their own names (without a leading '*'). Layers, line types and text
+    /// styles the drawing lacks are added from the file; one the drawing has keeps the drawing's
+    /// definition. Paper space and layouts are not read. A file that cannot be read (none, not DXF,
+    /// cut short, a block inserting itself, beyond the reader's limits) leaves the drawing as it was and
+    /// raises message 19; a file read without some of its kinds raises message 20; GetImportNote says what
+    /// and where (docs/import.md).
+    /// \param path the file, in code page 1250
+    /// \param blockName the name of the block definition of its model space
+    /// \param x the insertion point's x
+    /// \param y the insertion point's y
+    /// \param scale the scale of the insertion (above 0)
+    /// \param rotation the rotation of the insertion, in degrees
+    /// \return true when the file was read into the drawing
+    bool InsertFile(dxf::CString path, dxf::CString blockName, double x, double y, double scale, double rotation);
+    /// The same, filling the template's title block: an ATTDEF or ATTRIB whose tag is a field's name
+    /// (drawing_title, drawing_number, scale, date, ... or its Polish name, in any case) and a TEXT or
+    /// MTEXT holding "{{name}}" take that field's value; a tag that matches no field is named in the
+    /// import's note (message 20).
+    /// \param path the file, in code page 1250
+    /// \param blockName the name of the block definition of its model space
+    /// \param x the insertion point's x
+    /// \param y the insertion point's y
+    /// \param scale the scale of the insertion (above 0)
+    /// \param rotation the rotation of the insertion, in degrees
+    /// \param fields field names to values, in code page 1250
+    /// \return true when the file was read into the drawing
+    bool InsertFile(dxf::CString path, dxf::CString blockName, double x, double y, double scale, double rotation,
+                    const dxf::CMapStringToString& fields);
+    /// The same for a path in UTF-8 (the C interface's), with the fields given or none (nullptr).
+    /// \param path the file, in UTF-8
+    /// \param blockName the name of the block definition of its model space
+    /// \param x the insertion point's x
+    /// \param y the insertion point's y
+    /// \param scale the scale of the insertion (above 0)
+    /// \param rotation the rotation of the insertion, in degrees
+    /// \param fields field names to values, in code page 1250, or nullptr
+    /// \return true when the file was read into the drawing
+    bool InsertFile(CDXFUtf8Path path, dxf::CString blockName, double x, double y, double scale, double rotation,
+                    const dxf::CMapStringToString* fields = nullptr);
+    /// What the last InsertFile said beside its message: the file and why it was not read (message 19), or
+    /// the kinds it could not carry, counted, and the tags that named no field (message 20); empty when
+    /// it had nothing to say.
+    /// \return the note, in code page 1250: "office.dxf: 2 IMAGE, 1 XLINE; etykiety bez pola: PIECZATKA"
+    dxf::CString GetImportNote() const;
     /// Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).
     /// \param points the x, y pairs of the boundary's vertices (an odd last element is left out)
     void HatchPolyline(dxf::CArray<double, double>& points);
@@ -458,6 +505,8 @@ private:
 
     // The placement path every drawing operation follows.
     bool Ready() const { return m_document != nullptr; }
+    bool Import(const dxf::CString& path, bool utf8Path, const dxf::CString& blockName, double x, double y,
+                double scale, double rotation, const dxf::CMapStringToString* fields);
     /// Returns the store a drawn entity goes into: the open block definition's, else the ENTITIES section's.
     CDXFEntityStore& Target();
     /// Returns the layer a drawn entity takes: the one current when the open definition began, else the current one.
@@ -496,6 +545,7 @@ private:
     CDXFUtils* m_attached = nullptr;  // every CDXFUtils built on this drawing, linked through them
     int m_steps = 0;                  // steps running
     std::unique_ptr<CDXFDrawingMark> m_mark;
+    dxf::CString m_importNote;  // what the last import said beside its message
     // The messages outlive Release, so that those of the write pass arrive at an emptied drawing.
     DXFMessageSink m_sink;
     std::unique_ptr<CDXFMessenger> m_messenger;

@@ -32,6 +32,8 @@ enum class DXFMessageId : int
     NotInCodePage = 16,     ///< a character outside code page 1250 was written as '?'
     BlockDefinedAgain = 17, ///< a block defined under a name already defined was dropped
     CallFromHandler = 18,   ///< a message handler called a changing operation of its own drawing
+    ImportFailed = 19,      ///< a DXF file could not be read into the drawing (CDXFDrawing::GetImportNote says why)
+    ImportIncomplete = 20,  ///< a DXF file was read without some of its kinds or title fields (GetImportNote)
 };
 
 /// How often a drawing shows a message.
@@ -62,7 +64,7 @@ struct DXFMessage
 using DXFMessageSink = std::function<void(const DXFMessage& message)>;
 
 /// The highest message number of the table.
-constexpr int kDXFLastMessageNumber = 18;
+constexpr int kDXFLastMessageNumber = 20;
 
 /// Returns the id of a message number.
 /// \param number a message number

@@ -117,8 +117,10 @@ typedef void(DXF_CALL* dxf_drawing_message_handler)(dxf_drawing* drawing, int nu
 #define DXF_MSG_NOT_IN_CODE_PAGE 16 /**< Error 16 (Wektorys): A character outside code page 1250! It was replaced by '?'. (once per drawing) */
 #define DXF_MSG_BLOCK_DEFINED_AGAIN 17 /**< Error 17 (Wektorys): A block of this name already exists! The definition was left out. (once per drawing) */
 #define DXF_MSG_CALL_FROM_HANDLER 18 /**< Error 18 (Wektorys): A call from a message handler! The operation was not done. (once per drawing) */
+#define DXF_MSG_IMPORT_FAILED 19 /**< Error 19 (Wektorys): The DXF file was not read! The drawing was left without it. (every time) */
+#define DXF_MSG_IMPORT_INCOMPLETE 20 /**< Error 20 (Wektorys): The DXF file was read without some of its objects or fields! (every time) */
 /** The highest message number. */
-#define DXF_MSG_LAST 18
+#define DXF_MSG_LAST 20
 /* messages: end */
 
 /* --- The library ------------------------------------------------------------------------------- */
@@ -526,6 +528,34 @@ DXFDRAWING_API void DXF_CALL dxf_end_block(dxf_drawing* drawing);
  * \sa CDXFDrawing::InsertBlock
  */
 DXFDRAWING_API void DXF_CALL dxf_insert_block(dxf_drawing* drawing, const char* name, double x, double y);
+
+/**
+ * Reads a DXF file into the drawing: its model space becomes a block definition inserted at a point,
+ * with a scale and a rotation, and the title block's fields are filled (see docs/import.md).
+ * \param drawing the drawing
+ * \param path the DXF file
+ * \param block the name of the block definition of its model space
+ * \param x, y the insertion point
+ * \param scale the scale of the insertion, above 0
+ * \param rotation the rotation of the insertion, in degrees
+ * \param fields field_count pairs of a field's name and its value, one after the other, or null
+ * \param field_count how many pairs fields holds
+ * \return 1 when the file was read into the drawing; 0 when it was not (message 19, and the note says why)
+ * \sa CDXFDrawing::InsertFile
+ */
+DXFDRAWING_API int DXF_CALL dxf_insert_file(dxf_drawing* drawing, const char* path, const char* block, double x, double y,
+                                            double scale, double rotation, const char* const* fields, size_t field_count);
+
+/**
+ * Gives the note of the last dxf_insert_file by the getters' buffer rule: why the file was not read, or
+ * what it held that the drawing cannot carry; empty when it had nothing to say.
+ * \param drawing the drawing
+ * \param buffer receives the note in UTF-8 and a zero; may be null when size is 0
+ * \param size the size of the buffer in bytes
+ * \return the length of the note in UTF-8, without the zero
+ * \sa CDXFDrawing::GetImportNote
+ */
+DXFDRAWING_API size_t DXF_CALL dxf_get_import_note(dxf_drawing* drawing, char* buffer, size_t size);
 
 /**
  * Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).

@@ -374,6 +374,29 @@ class Drawing:
         """Inserts a block at (x, y)."""
         _lib.dxf_insert_block(self._handle, _text_bytes(name, "name"), x, y)
 
+    @reals
+    def insert_file(self, path: Path, block: Text, x: float = 0.0, y: float = 0.0, scale: float = 1.0,
+                    rotation: float = 0.0, fields: Optional[Dict[Text, Text]] = None) -> bool:
+        """Reads a DXF file into the drawing: its model space becomes the block `block`, inserted at (x, y)
+        with a scale and a rotation in degrees. `fields` (a dict of a title block's field names to values)
+        fills the template's attributes by tag and its "{{name}}" placeholders. Returns True when the file
+        was read; otherwise message 19 said why (import_note() gives what and where)."""
+        if fields is None:
+            array, count = None, 0
+        else:
+            texts = []
+            for name, value in fields.items():
+                texts += [_text_bytes(name, "field name"), _text_bytes(value, "field value")]
+            array, count = (ctypes.c_char_p * len(texts))(*texts), len(texts) // 2
+        read: int = _lib.dxf_insert_file(self._handle, _path(path), _text_bytes(block, "block"), x, y, scale,
+                                         rotation, array, count)
+        return read == 1
+
+    def import_note(self) -> str:
+        """What the last insert_file said beside its message: why the file was not read, or the kinds it
+        could not carry and the tags that named no field; "" when it had nothing to say."""
+        return _name(_lib.dxf_get_import_note, self._handle)
+
     def hatch_polyline(self, points: Points) -> None:
         """Hatches the area inside the boundary points with the current hatch pattern."""
         xy, count = _coordinates(points)

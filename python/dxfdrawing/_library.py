@@ -64,6 +64,8 @@ FUNCTIONS = (
     ("dxf_begin_block", None, (_S,)),
     ("dxf_end_block", None, ()),
     ("dxf_insert_block", None, (_S, _D, _D)),
+    ("dxf_insert_file", _I, (_S, _S, _D, _D, _D, _D, ctypes.POINTER(ctypes.c_char_p), _SIZE)),
+    ("dxf_get_import_note", _SIZE, (ctypes.c_char_p, _SIZE)),
     ("dxf_hatch_polyline", None, (_DP, _SIZE)),
     ("dxf_dimension_line", None, (_S, _D, _D, _D, _D, _I, _D, _D, _D, _D, _I, _I)),
     ("dxf_rysuj_tabele_glowna", None, (_D, _D, _D, _DP, _DP)),

@@ -21,6 +21,8 @@ OUT_OF_MEMORY = 15
 NOT_IN_CODE_PAGE = 16
 BLOCK_DEFINED_AGAIN = 17
 CALL_FROM_HANDLER = 18
+IMPORT_FAILED = 19
+IMPORT_INCOMPLETE = 20
 
 #: number -> (identifier, rule, Polish text, English text)
 MESSAGES = {
@@ -42,4 +44,6 @@ MESSAGES = {
     16: ('NOT_IN_CODE_PAGE', 'once per drawing', "Bład nr 16(Wektorys): Znak spoza strony kodowej 1250! Zastąpiono go znakiem '?'.", "Error 16 (Wektorys): A character outside code page 1250! It was replaced by '?'."),
     17: ('BLOCK_DEFINED_AGAIN', 'once per drawing', 'Bład nr 17(Wektorys): Blok o tej nazwie już istnieje! Definicję pominięto.', 'Error 17 (Wektorys): A block of this name already exists! The definition was left out.'),
     18: ('CALL_FROM_HANDLER', 'once per drawing', 'Bład nr 18(Wektorys): Wywołanie z obsługi komunikatu! Operacja nie została wykonana.', 'Error 18 (Wektorys): A call from a message handler! The operation was not done.'),
+    19: ('IMPORT_FAILED', 'every time', 'Bład nr 19(Wektorys): Nie wczytano pliku DXF! Rysunek pozostawiono bez niego.', 'Error 19 (Wektorys): The DXF file was not read! The drawing was left without it.'),
+    20: ('IMPORT_INCOMPLETE', 'every time', 'Bład nr 20(Wektorys): Plik DXF wczytano bez części obiektów lub pól!', 'Error 20 (Wektorys): The DXF file was read without some of its objects or fields!'),
 }

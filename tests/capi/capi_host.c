@@ -49,6 +49,10 @@ static const char file_name[] = "rysunek-\xC5\xBC\xC3\xB3\xC5\x82w-\xE6\x97\xA5\
 static const wchar_t file_name_wide[] = L"rysunek-\u017C\u00F3\u0142w-\u65E5\u672C.dxf";
 #endif
 
+/* The office's template the drawing imports, written beside it: a frame line and a title field. */
+static const char template_dxf[] = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nRAMKA\n 62\n5\n 10\n0\n 20\n0\n 11\n100\n 21\n0\n  0\nATTDEF\n  8\n0\n 10\n5\n 20\n5\n 40\n2.5\n  1\n\n  2\nTYTUL_RYSUNKU\n 70\n0\n  0\nENDSEC\n  0\nEOF\n";
+static char template_path[1024];
+
 /* Reads a whole file; returns its size, or -1. The buffer is this program's, freed by it. */
 static long read_file(FILE* f, char** bytes)
 {
@@ -340,6 +344,16 @@ static void draw(dxf_drawing* d, struct log* log)
     dxf_end_block(d);
     dxf_insert_block(d, "\xC5\x81" "AWA", 200, 200);
     dxf_insert_block(d, "\xC5\x81" "AWA", 260, 200);
+    {
+        const char* const fields[] = {"drawing_title", "Strop nad \xC5\x82" "azienk\xC4\x85"};
+        CHECK(dxf_insert_file(d, template_path, "SZABLON", 500, 0, 2.0, 90.0, fields, 1) == 1);
+        char note[256];
+        CHECK(dxf_get_import_note(d, note, sizeof note) == 0);
+        CHECK(dxf_insert_file(d, template_path, "SZABLON", 500, 0, 2.0, 90.0, NULL, 0) == 0);
+        CHECK(log->count == 2 && log->numbers[1] == 19);
+        CHECK(dxf_get_import_note(d, note, sizeof note) > 0 && strstr(note, "a block named \"SZABLON\" already") != NULL);
+        log->count = 1;
+    }
     dxf_set_current_hatch(d, 98, 1.0);
     dxf_hatch_polyline(d, square, 4);
     dxf_set_current_hatch(d, 0, 1.0);
@@ -440,6 +454,15 @@ int main(int argc, char** argv)
     check_unwritable(argv[1], &log);
     check_messages(argv[1]);
 
+    snprintf(template_path, sizeof template_path, "%s/szablon.dxf", argv[1]);
+    {
+        FILE* f = fopen(template_path, "wb");
+        CHECK(f != NULL);
+        if (f) {
+            fputs(template_dxf, f);
+            fclose(f);
+        }
+    }
     log.count = 0;
     snprintf(path, sizeof path, "%s/%s", argv[1], file_name);
     d = dxf_drawing_new(path, "KONTUR", 7, 1);

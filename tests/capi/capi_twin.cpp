@@ -79,6 +79,20 @@ int main(int argc, char** argv)
     d.EndBlock();
     d.InsertBlock("\xA3""AWA", 200, 200);
     d.InsertBlock("\xA3""AWA", 260, 200);
+    {
+        std::string file = argv[1];
+        std::string folder = file.substr(0, file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1);
+        std::string path = folder + "szablon-twin.dxf";
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f)
+            return 1;
+        std::fputs("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nRAMKA\n 62\n5\n 10\n0\n 20\n0\n 11\n100\n 21\n0\n  0\nATTDEF\n  8\n0\n 10\n5\n 20\n5\n 40\n2.5\n  1\n\n  2\nTYTUL_RYSUNKU\n 70\n0\n  0\nENDSEC\n  0\nEOF\n", f);
+        std::fclose(f);
+        CMapStringToString fields;
+        fields.SetAt("drawing_title", "Strop nad \xB3""azienk\xB9");
+        if (!d.InsertFile(path.c_str(), "SZABLON", 500, 0, 2.0, 90.0, fields))
+            return 1;
+    }
     d.SetCurrentHatch(98, 1.0);
     d.HatchPolyline(square);
     d.SetCurrentHatch(0, 1.0);

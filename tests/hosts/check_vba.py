@@ -11,6 +11,7 @@ import sys
 PARAMETER = {
     "dxf_drawing*": {"ByVal LongPtr"},
     "const char*": {"ByVal LongPtr"},
+    "const char* const*": {"ByVal LongPtr"},
     "char*": {"ByVal LongPtr"},
     "const double*": {"ByVal LongPtr"},
     "double*": {"ByRef Double", "ByVal LongPtr"},

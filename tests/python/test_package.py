@@ -439,3 +439,22 @@ def test_the_summary_over_two_elements_prints_the_mass_of_both(tmp_path):
     texts = [e.dxf.text for e in ezdxf.readfile(str(path)).modelspace().query("TEXT")]
     assert "ZESTAWIENIE STALI ZBROJENIOWEJ" in texts
     assert "%.2f" % total in texts
+
+
+def test_insert_file_fills_the_template_and_warns_of_what_it_cannot_read(tmp_path):
+    template = tmp_path / "szablon.dxf"
+    template.write_bytes(b"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nRAMKA\n 10\n0\n 20\n0\n 11\n100\n 21\n0\n"
+                         b"  0\nATTDEF\n  8\n0\n 10\n5\n 20\n5\n 40\n2.5\n  1\n\n  2\nSKALA\n 70\n0\n"
+                         b"  0\nIMAGE\n  8\n0\n  0\nENDSEC\n  0\nEOF\n")
+    path = tmp_path / "s.dxf"
+    with dxfdrawing.Drawing(path) as d:
+        with pytest.warns(dxfdrawing.DXFWarning) as caught:
+            assert d.insert_file(template, "ARKUSZ", 10, 20, 2.0, 0, {"scale": "1:50"})
+        assert [w.message.number for w in caught] == [20]
+        assert d.import_note().endswith("szablon.dxf: 1 IMAGE")
+        with pytest.warns(dxfdrawing.DXFWarning) as caught:
+            assert not d.insert_file(tmp_path / "none.dxf", "INNY")
+        assert caught[0].message.number == 19
+        assert "cannot be opened" in d.import_note()
+    written = path.read_bytes()
+    assert b"\nARKUSZ\r\n" in written and b"\n1:50\r\n" in written and b"\nRAMKA\r\n" in written

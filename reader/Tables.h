@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace dxfrender {
+namespace dxfread {
 
 struct Layer
 {
@@ -96,4 +96,4 @@ long EachEntity(const Block& b, Draw draw)
     return static_cast<long>(loop);
 }
 
-}  // namespace dxfrender
+}  // namespace dxfread

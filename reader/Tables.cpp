@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace dxfrender {
+namespace dxfread {
 
 using namespace dxf::group;
 
@@ -158,4 +158,4 @@ void Tables::CountBlocks(double (*cost)(const Record&))
     }
 }
 
-}  // namespace dxfrender
+}  // namespace dxfread

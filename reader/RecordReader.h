@@ -1,8 +1,8 @@
 // RecordReader: cuts a DXF group stream, fed in pieces of any size, into records (a code 0 group and the
-// groups after it) and hands each whole record on. Only the record being read is held.
+// groups after it) and hands each whole record on. Only the record being read is held. A binary file
+// (its sentinel first) is read as well: each group's value is handed on as the text its ASCII file
+// would hold, a number written so that it reads back exactly.
 #pragma once
-
-#include "Matrix.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,12 @@
 #include <string_view>
 #include <vector>
 
-namespace dxfrender {
+namespace dxfread {
+
+struct Point
+{
+    double x, y;
+};
 
 struct Group
 {
@@ -38,9 +43,12 @@ public:
     long Int(int code, long fallback = 0) const;
     /// The point whose x has this code and y the code ten on; fallback's coordinates where they are missing.
     Point PointOf(int code, Point fallback = {0, 0}) const;
+    /// The line of the file its code 0 group stands on (the byte offset in a binary file).
+    unsigned long long Line() const { return m_line; }
 
     void Clear();
     void SetType(std::string_view type) { m_type.assign(type.data(), type.size()); }
+    void SetLine(unsigned long long line) { m_line = line; }
     void Add(int code, std::string_view value);
     /// Groups and bytes of values held, for the reader's limits.
     std::size_t Bytes() const { return m_text.size(); }
@@ -54,11 +62,16 @@ private:
     std::string m_type;
     std::string m_text;
     std::vector<Slot> m_groups;
+    unsigned long long m_line = 0;
 };
 
 /// The number a value line holds (blanks around it allowed), or fallback when it holds none.
 double ParseReal(std::string_view text, double fallback = 0.0);
 long ParseInt(std::string_view text, long fallback = 0);
+
+/// The first bytes of a binary DXF file.
+constexpr char kBinarySentinel[] = "AutoCAD Binary DXF\r\n\x1a";
+constexpr std::size_t kBinarySentinelSize = 22;  // with its closing NUL
 
 class RecordReader
 {
@@ -70,21 +83,31 @@ public:
     bool Feed(const char* bytes, std::size_t size);
     /// Hands on the last record; returns false when the stream is broken or broke off inside a group.
     bool Finish();
-    /// Why the stream is broken, naming the line, or empty.
+    /// Why the stream is broken, naming the line (the byte of a binary file), or empty.
     const std::string& Error() const { return m_error; }
+    /// The file was a binary one.
+    bool Binary() const { return m_mode == Mode::Binary; }
 
 private:
+    enum class Mode { Unknown, Text, Binary };
+    bool FeedText(const char* bytes, std::size_t size);
+    void FeedBinary();
     void Line(std::string_view line);
+    void Group(int code, std::string_view value);
     void Fail(const std::string& why);
 
     Handler m_handler;
     Record m_record;
     bool m_haveRecord = false;
-    std::string m_partial;
+    Mode m_mode = Mode::Unknown;
+    std::string m_partial;   // a line not yet ended; the binary bytes not yet read
+    std::size_t m_used = 0;  // of the binary bytes, those read
+    bool m_twoByteCodes = true;
+    unsigned long long m_offset = 0;  // of m_partial's first byte in a binary file
     bool m_expectValue = false;
     int m_code = 0;
     unsigned long long m_line = 0;
     std::string m_error;
 };
 
-}  // namespace dxfrender
+}  // namespace dxfread
