@@ -77,13 +77,13 @@ int DXF_CALL dxf_set_message_handler(dxf_message_handler handler, void* user)
             DXFSetMessageSink(nullptr);
         else
             DXFSetMessageSink([handler, user](const DXFMessage& m) {
-                // The table's texts are UTF-8 already; a tool's text (no number) is converted.
-                if (m.number != 0) {
+                // The table's texts are UTF-8 already; a tool's text (a number of its own, or none) is converted.
+                if (m.id != DXFMessageId::None) {
                     handler(m.number, DXFMessageTextUtf8(m.id), user);
                     return;
                 }
                 const std::string utf8 = DXFCp1250ToUtf8(m.text);
-                handler(0, utf8.c_str(), user);
+                handler(m.number, utf8.c_str(), user);
             });
         return 0;
     } catch (...) {

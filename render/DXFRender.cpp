@@ -31,9 +31,9 @@ namespace {
 
 using dxfrender::Format;
 
-void Say(const std::string& target, const std::string& why)
+void Say(const DXFRenderSink& sink, const std::string& target, const std::string& why)
 {
-    AfxMessageBox(("Cannot render " + target + ": " + why).c_str());
+    dxfrender::Show(sink, DXFRenderMessageId::CannotRender, target, why);
 }
 
 // The file name without its folder and extension, the title of a drawing without one of its own.
@@ -56,12 +56,12 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     Format format;
     std::string why;
     if (target.empty() || target.back() == '/' || !dxfrender::FormatOf(target, &format)) {
-        Say(target.empty() ? std::string("(no file name)") : target,
+        Say(options.sink, target.empty() ? std::string("(no file name)") : target,
             "the picture's name must end in .pdf, .svg or .png");
         return false;
     }
     if (!dxfrender::CheckOptions(options, format, &why) || !dxfrender::CanWrite(format, options, &why)) {
-        Say(target, why);
+        Say(options.sink, target, why);
         return false;
     }
     dxfrender::Layout layout;
@@ -72,7 +72,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     {
         dxfrender::Renderer measure;
         if (!produce(measure, &why) || !measure.Finish(&why)) {
-            Say(target, why);
+            Say(options.sink, target, why);
             return false;
         }
         extent.box = measure.Measured()->Geometry();
@@ -80,7 +80,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         extent.pixelMm = format == Format::Png ? 25.4 / options.dpi : 0;
         const dxfrender::Box& b = extent.box;
         if (!std::isfinite(b.x1 - b.x0) || !std::isfinite(b.y1 - b.y0)) {
-            Say(target, "what it draws spans more units than a number holds (a size of 1e308 or more); it fits no sheet");
+            Say(options.sink, target, "what it draws spans more units than a number holds (a size of 1e308 or more); it fits no sheet");
             return false;
         }
         if (!options.mmPerUnit) {
@@ -93,14 +93,14 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
             resolved.unitsPerMm = 1.0 / (*options.paperPerTrue * *resolved.mmPerUnit);
         if (!options.sheets.empty()) {
             if (format != Format::Pdf && options.sheets.size() > 1) {
-                Say(target, "a picture of several pages is a PDF");
+                Say(options.sink, target, "a picture of several pages is a PDF");
                 return false;
             }
             const DXFRenderSheet& first = options.sheets.front();
             extent.box = dxfrender::Box{first.x0, first.y0, first.x1, first.y1};
         }
         if (!dxfrender::MakeLayout(resolved, extent, &layout, &why)) {
-            Say(target, why);
+            Say(options.sink, target, why);
             return false;
         }
         title = measure.Title().empty() ? Stem(name.empty() ? target : name) : measure.Title();
@@ -109,10 +109,10 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     // signal may remove it too (DXFRenderRemoveTemporaries).
     dxf::PublishFile temporary(target, false);
     if (temporary.Path().empty()) {
-        Say(target, temporary.Why());
+        Say(options.sink, target, temporary.Why());
         return false;
     }
-    std::vector<std::string> notes;
+    std::vector<std::pair<int, long>> notes;
     bool ok;
     {
         dxfrender::Renderer renderer(resolved, format, temporary.Path(), layout, title);
@@ -133,11 +133,12 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         ok = false;
     }
     if (!ok) {
-        Say(target, why);
+        Say(options.sink, target, why);
         return false;
     }
-    for (const std::string& note : notes)
-        AfxMessageBox((target + ": " + note).c_str());
+    for (const std::pair<int, long>& note : notes)
+        dxfrender::Show(options.sink, static_cast<DXFRenderMessageId>(static_cast<int>(DXFRenderMessageId::LightFill) + note.first),
+                        target, std::string(), note.second);
     if (placed)
         *placed = DXFRenderPlacement{layout.paper,   layout.landscape, layout.widthMm,  layout.heightMm,
                                      layout.unitsPerMm, layout.left,  layout.bottom,    layout.ownSheet,
@@ -190,7 +191,7 @@ std::FILE* OpenDxf(const char* dxfPath, std::string* why)
 // The library's rule holds here too: no exception leaves a call, it is a message (which itself may
 // find no memory).
 template <class Call>
-bool Guarded(const char* path, const Call& render) noexcept
+bool Guarded(const char* path, const DXFRenderSink& sink, const Call& render) noexcept
 {
     char why[256] = "an unexpected error";
     try {
@@ -202,7 +203,7 @@ bool Guarded(const char* path, const Call& render) noexcept
     } catch (...) {
     }
     try {
-        Say(path && *path ? path : "(no file name)", why);
+        Say(sink, path && *path ? path : "(no file name)", why);
     } catch (...) {
     }
     return false;
@@ -213,7 +214,7 @@ bool Guarded(const char* path, const Call& render) noexcept
 bool DXFRenderDrawing(CDXFDrawing& drawing, const char* path, const DXFRenderOptions& options,
                       DXFRenderPlacement* placed)
 {
-    return Guarded(path, [&] {
+    return Guarded(path, options.sink, [&] {
         return Render(
             path, options, std::string(),
             [&drawing](dxfrender::Renderer& renderer, std::string* why) {
@@ -232,7 +233,7 @@ bool DXFRenderDrawing(CDXFDrawing& drawing, const char* path, const DXFRenderOpt
 
 bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions& options, DXFRenderPlacement* placed)
 {
-    return Guarded(path, [&] {
+    return Guarded(path, options.sink, [&] {
         return Render(
             path, options, dxfPath ? dxfPath : "",
             [dxfPath](dxfrender::Renderer& renderer, std::string* why) {

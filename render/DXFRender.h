@@ -1,9 +1,11 @@
 /// @file
 /// The renderer: a drawing, or a DXF file, as a PDF, SVG or PNG picture printed the way a plotter
 /// prints a sheet. It reads the drawing's own group stream, exactly what its file would hold, and leaves
-/// the drawing as it was. Failures are shown through the message handler (DXFSetMessageBoxHandler) and
+/// the drawing as it was. Failures are shown through the options' sink or the message handler (DXFSetMessageBoxHandler) and
 /// leave no file behind; an existing picture is replaced only by a whole new one.
 #pragma once
+
+#include "RenderMessage.h"
 
 #include <optional>
 #include <string>
@@ -44,6 +46,8 @@ struct DXFRenderOptions
     bool screenColors = false;
     /// An SVG with its letters as outlines (where the build has cairo) instead of as text.
     bool svgOutlines = false;
+    /// Receives the messages; empty: the process's handler (DXFSetMessageBoxHandler) is given their texts.
+    DXFRenderSink sink;
     /// Empty: one page of the whole drawing. Else a PDF of a page for each, on the paper and at the scale
     /// the first gets, each page placed on its own part of the drawing.
     std::vector<DXFRenderSheet> sheets;

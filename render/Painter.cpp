@@ -176,18 +176,12 @@ bool Painter::Skip(Note note)
     return false;
 }
 
-std::vector<std::string> Painter::Notes() const
+std::vector<std::pair<int, long>> Painter::Notes() const
 {
-    const std::string kTexts[kNotes] = {
-        " hatch(es) would need too many lines at their scale and are drawn as a light fill",
-        " insert(s) of a block inside itself are left out",
-        " insert(s) of blocks nested more than " + std::to_string(kMaxDepth) + " deep are left out",
-        " entity(ies) whose height, scale or size cannot be drawn (0, or astronomic) are left out",
-    };
-    std::vector<std::string> notes;
+    std::vector<std::pair<int, long>> notes;
     for (int k = 0; k < kNotes; ++k)
         if (m_notes[k] > 0)
-            notes.push_back(std::to_string(m_notes[k]) + kTexts[k]);
+            notes.emplace_back(k, m_notes[k]);
     return notes;
 }
 

@@ -22,7 +22,8 @@ public:
     /// Strokes what is still waiting in the path.
     void Finish();
     /// What was drawn otherwise or left out, one line for each kind, with how many.
-    std::vector<std::string> Notes() const;
+    /// What was left out or drawn otherwise: each kind with its count, the kinds in Note's order.
+    std::vector<std::pair<int, long>> Notes() const;
 
 private:
     void Draw(const Record& r, const Matrix& m, const Inherit& in, int depth);

@@ -34,7 +34,10 @@ public:
     /// Ends the stream and, when drawing, writes the picture; false with *why when there is none.
     bool Finish(std::string* why);
     /// What was drawn otherwise or left out, a line for each kind.
-    std::vector<std::string> Notes() const { return m_painter ? m_painter->Notes() : std::vector<std::string>(); }
+    std::vector<std::pair<int, long>> Notes() const
+    {
+        return m_painter ? m_painter->Notes() : std::vector<std::pair<int, long>>();
+    }
     /// What measuring found: the geometry's box and the widest pen.
     const Bounds* Measured() const { return m_bounds.get(); }
     /// Lowers the limit of what the picture may draw (the fuzzer's runs stay short).

@@ -666,7 +666,7 @@ TEST(DxfsheetErrors, AFileThatCannotBeWrittenLeavesTheOldOneAndNoTemporaryFile)
          "the output bars.png is the input file bars.png; give another name with -o"},
         // The library says why the write failed; dxfsheet passes it on and keeps the old file.
         {"disk full mid-way", {"rebar", "bars.csv", "-o", "out.dxf"}, 4096,
-         "cannot write out.dxf: " + DXFCp1250ToUtf8(DXFMessageText(DXFMessageId::DiskFull))},
+         "cannot write out.dxf: " + DXFCp1250ToUtf8(DXFMessageText(DXFMessageId::DiskFull, DXFLanguage::English))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -240,6 +240,10 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(folder.c_str()) != 0)
             _exit(126);
+        // The texts the tests compare are the English ones; a case that wants Polish says so.
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", "C", 1);
         for (char* e : envp)
             putenv(e);
         if (options.fileSizeLimit >= 0) {

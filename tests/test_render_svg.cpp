@@ -193,3 +193,39 @@ TEST(RenderSvg, ABuildWithoutCairoSaysPngAndPdfAreNotAvailable)
     }
 #endif
 }
+
+// The options' sink gets each message as a value, by its number, and the process's handler nothing; without
+// a sink the process's handler gets the same number and text.
+TEST(RenderSvg, MessagesGoToTheSinkAsValues)
+{
+    CDXFDrawing d(TempPath("sink.dxf").c_str(), "0", 7, 1);
+    d.Line(0, 0, 10, 10);
+    std::vector<DXFMessage> processSaw;
+    std::vector<std::string> processTexts;
+    DXFMessageSink previous = DXFSetMessageSink([&](const DXFMessage& m) {
+        processSaw.push_back(m);
+        processTexts.emplace_back(m.text);
+    });
+    const std::string target = TempPath("sink.txt");
+    DXFRenderOptions options;
+    std::vector<DXFRenderMessage> sunk;
+    options.sink = [&sunk](const DXFRenderMessage& m) { sunk.push_back(m); };
+    EXPECT_FALSE(DXFRenderDrawing(d, target.c_str(), options));
+    const std::string expected = "Cannot render " + target + ": the picture's name must end in .pdf, .svg or .png";
+    ASSERT_EQ(sunk.size(), 1u);
+    EXPECT_EQ(sunk[0].id, DXFRenderMessageId::CannotRender);
+    EXPECT_EQ(sunk[0].number, 101);
+    EXPECT_EQ(sunk[0].target, target);
+    EXPECT_EQ(sunk[0].why, "the picture's name must end in .pdf, .svg or .png");
+    EXPECT_EQ(sunk[0].text, expected);
+    EXPECT_STREQ(DXFRenderMessageName(sunk[0].id), "cannot_render");
+    EXPECT_TRUE(processSaw.empty());
+
+    EXPECT_FALSE(DXFRenderDrawing(d, target.c_str()));
+    DXFSetMessageSink(previous);
+    ASSERT_EQ(processSaw.size(), 1u);
+    EXPECT_EQ(processSaw[0].number, 101);
+    EXPECT_EQ(processSaw[0].id, DXFMessageId::None);
+    EXPECT_EQ(processTexts[0], expected);
+    d.DXFWillBeDrawn(0);
+}

@@ -14,8 +14,9 @@ import sys
 
 def main():
     template, output = sys.argv[1], sys.argv[2]
-    engine, worker, page_script = sys.argv[3:6]
-    scripts = [(engine, ' id="dxfsheet-engine"'), (worker, ' type="text/plain" id="dxfsheet-worker"'), (page_script, "")]
+    engine, worker, page_scripts = sys.argv[3], sys.argv[4], sys.argv[5:]
+    scripts = [(engine, ' id="dxfsheet-engine"'), (worker, ' type="text/plain" id="dxfsheet-worker"')]
+    scripts += [(path, "") for path in page_scripts]
     with open(template, encoding="utf-8") as f:
         page = f.read()
     blocks, hashes = [], []

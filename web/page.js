@@ -195,6 +195,9 @@ function applyLanguage() {
   for (const el of document.querySelectorAll("[data-text]")) el.textContent = text(el.dataset.text);
   for (const el of document.querySelectorAll("[data-title]")) el.title = el.ariaLabel = text(el.dataset.title);
   if (!current) $("status").textContent = text("waiting");
+  // The last result's messages and status line in the new language.
+  for (const b of document.querySelectorAll("#messages li button")) if (b.dxfMessage) b.textContent = DxfMessages.textOf(b.dxfMessage, language);
+  if (current && shown && shown.status) $("status").textContent = shown.status();
   if (shown) showTables(shown.tables, shown.marked);
 }
 
@@ -474,7 +477,9 @@ async function run() {
       li.className = kind;
       const b = document.createElement("button");
       b.type = "button";
-      b.textContent = message;
+      // The engine's value, in the page's language; a text of the page's own where there is none.
+      b.dxfMessage = DxfMessages.of((result[kind + "Values"] || [])[i] || message, kind);
+      b.textContent = DxfMessages.textOf(b.dxfMessage, language);
       const place = places && places[i];
       if (place && place.line) {
         b.addEventListener("click", () => { shown.marked = place; showTables(shown.tables, place); });
@@ -515,12 +520,13 @@ async function run() {
       setPageSize(w, h);
       $("print").hidden = false;
     }
-    $("status").textContent = text("done", stem(current.name) + ".dxf") +
+    shown.status = () => text("done", stem(current.name) + ".dxf") +
       (result.notes && result.notes.length ? " " + result.notes.join("; ") + "." : "") +
-      (result.warnings.length ? " " + result.warnings.length + " " + text("warnings") + "." : "");
+      (result.warnings.length ? " " + DxfMessages.counted(result.warnings.length, "warning", language) + "." : "");
   } else {
-    $("status").textContent = text("failed");
+    shown.status = () => text("failed");
   }
+  $("status").textContent = shown.status();
   document.body.dataset.state = result.dxf.length ? "done" : "failed";
 }
 

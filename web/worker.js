@@ -45,7 +45,8 @@ function schedule(m, request, bytes, files) {
       const messages = JSON.parse(m.UTF8ToString(m._dxfweb_messages(result)));
       if (messages.stopped) return { stopped: true };
       return { dxf, svg, notes: messages.notes, warnings: messages.warnings, errors: messages.errors, warningsAt: messages.warningsAt,
-               errorsAt: messages.errorsAt, tables: messages.tables, drew: messages.drew, missing: messages.missing };
+               errorsAt: messages.errorsAt, warningValues: messages.warningValues, errorValues: messages.errorValues,
+               tables: messages.tables, drew: messages.drew, missing: messages.missing };
     } finally {
       m._dxfweb_free(result);
     }

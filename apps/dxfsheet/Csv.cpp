@@ -83,8 +83,7 @@ void CsvReader::Record(CsvRecord& record)
     size_t used = 0;
     for (int column = 1;; ++column) {
         if (column > kMostFields)
-            FailAt(record.line, column, "more than " + std::to_string(kMostFields) +
-                                            " fields on one line, more columns than a spreadsheet has");
+            FailAt(record.line, column, MessageId::TooManyFields, {std::to_string(kMostFields)});
         if (record.fields.size() <= used)
             record.fields.emplace_back();
         CsvField& field = record.fields[used++];
@@ -104,6 +103,11 @@ void CsvReader::FailAt(int line, int column, const std::string& message) const
     Fail(Location{m_path, line, column, ""}, message);
 }
 
+void CsvReader::FailAt(int line, int column, MessageId id, std::vector<Argument> arguments) const
+{
+    Fail(Location{m_path, line, column, ""}, id, std::move(arguments));
+}
+
 void CsvReader::Field(int column, std::string& text)
 {
     text.clear();
@@ -115,8 +119,7 @@ void CsvReader::Field(int column, std::string& text)
     m_at = start;
     while (!AtLineEnd() && m_text[m_at] != m_separator) {
         if (m_text[m_at] == '"')
-            FailAt(m_line, column, "a quote inside a field that does not begin with one; "
-                                   "quote the whole field and double the quote inside");
+            FailAt(m_line, column, MessageId::QuoteInside);
         ++m_at;
     }
     text.assign(m_text, start, m_at - start);
@@ -128,7 +131,7 @@ void CsvReader::QuotedField(int column, std::string& text)
     ++m_at;  // the opening quote
     for (;;) {
         if (m_at >= m_text.size())
-            FailAt(startLine, column, "the quote that opens this field is never closed");
+            FailAt(startLine, column, MessageId::QuoteNotClosed);
         char c = m_text[m_at++];
         if (c == '"') {
             if (m_at < m_text.size() && m_text[m_at] == '"') {
@@ -150,9 +153,9 @@ void CsvReader::QuotedField(int column, std::string& text)
     while (m_at < m_text.size() && IsBlank(m_text[m_at], m_separator))
         ++m_at;
     if (!AtLineEnd() && m_text[m_at] != m_separator)
-        FailAt(m_line, column, std::string("text after the closing quote; expected ") +
-                                   (m_separator == ';' ? "';'" : m_separator == '\t' ? "a tab" : "','") +
-                                   " or the end of the line");
+        FailAt(m_line, column, MessageId::TextAfterQuote,
+               {m_separator == ';' ? "';'" : m_separator == '\t' ? "a tab" : "','",
+                m_separator == ';' ? "\xE2\x80\x9E;\xE2\x80\x9D" : m_separator == '\t' ? "tabulatora" : "\xE2\x80\x9E,\xE2\x80\x9D"});
 }
 
 }  // namespace dxfsheet

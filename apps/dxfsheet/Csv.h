@@ -3,6 +3,8 @@
 // so that a message can point at it.
 #pragma once
 
+#include "Message.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +42,7 @@ private:
     void SkipLineEnd();
     void Record(CsvRecord& record);
     [[noreturn]] void FailAt(int line, int column, const std::string& message) const;
+    [[noreturn]] void FailAt(int line, int column, MessageId id, std::vector<Argument> arguments = {}) const;
     void Field(int column, std::string& text);
     void QuotedField(int column, std::string& text);
 

@@ -17,9 +17,9 @@ int LineOf(const std::string& text, size_t offset)
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(std::min(offset, text.size())), '\n'));
 }
 
-[[noreturn]] void FailAtLine(const std::string& path, int line, const std::string& message)
+[[noreturn]] void FailAtLine(const std::string& path, int line, MessageId id, std::vector<Argument> arguments = {})
 {
-    Fail(Location{path, line, 0, ""}, message);
+    Fail(Location{path, line, 0, ""}, id, std::move(arguments));
 }
 
 // A NUL would end the text early in every C string it passes through: it is refused where it stands.
@@ -30,8 +30,7 @@ void RefuseNul(const std::string& text, const std::string& path)
         return;
     int line, column;
     LineAndColumn(text, nul, line, column);
-    FailAtLine(path, line, "a NUL character (character " + std::to_string(column) +
-                               " of the line); this is not a text table: save it as CSV, .xlsx or .ods");
+    FailAtLine(path, line, MessageId::FileNul, {std::to_string(column)});
 }
 
 std::string FromUtf16(const std::string& bytes, bool bigEndian, const std::string& path)
@@ -44,14 +43,14 @@ std::string FromUtf16(const std::string& bytes, bool bigEndian, const std::strin
     };
     int line = 1;
     if (bytes.size() % 2 != 0)
-        FailAtLine(path, LineOf(bytes, bytes.size()), "the file ends in half a UTF-16 character");
+        FailAtLine(path, LineOf(bytes, bytes.size()), MessageId::HalfUtf16);
     for (size_t at = 2; at < bytes.size(); at += 2) {
         char32_t c = unit(at);
         if (c >= 0xD800 && c <= 0xDBFF && at + 2 < bytes.size() && unit(at + 2) >= 0xDC00 && unit(at + 2) <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
             at += 2;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
-            FailAtLine(path, line, "half of a UTF-16 surrogate pair; the file is not whole UTF-16 text");
+            FailAtLine(path, line, MessageId::HalfSurrogate);
         }
         line += c == '\n';
         DXFAppendUtf8(out, c);
@@ -59,11 +58,12 @@ std::string FromUtf16(const std::string& bytes, bool bigEndian, const std::strin
     return out;
 }
 
-std::string NotUtf8(const std::string& text, size_t bad, const char* why)
+// The character of its line the first byte that is not UTF-8 is.
+std::string CharacterOfLine(const std::string& text, size_t bad)
 {
     int line, column;
     LineAndColumn(text, bad, line, column);
-    return "not UTF-8 text at character " + std::to_string(column) + " of the line, " + why;
+    return std::to_string(column);
 }
 
 }  // namespace
@@ -197,16 +197,15 @@ std::string DecodeText(std::string bytes, Encoding encoding, const std::string& 
         return text;
     }
     if (bom)
-        FailAtLine(path, LineOf(text, bad), NotUtf8(text, bad, "though the file begins with the UTF-8 byte order mark"));
+        FailAtLine(path, LineOf(text, bad), MessageId::NotUtf8Bom, {CharacterOfLine(text, bad)});
     if (encoding == Encoding::Utf8)
-        FailAtLine(path, LineOf(text, bad), NotUtf8(text, bad, "as --encoding utf-8 says; leave the option out to read "
-                                                               "the file as code page 1250"));
+        FailAtLine(path, LineOf(text, bad), MessageId::NotUtf8AsAsked,
+                   {CharacterOfLine(text, bad), Argument::Control("encoding", ControlForm::Example)});
     // Polish letters in UTF-8 beside bytes that are not UTF-8: read either way, a part would be wrong.
     if (reading.held > 0) {
-        const std::string why = "though line " + std::to_string(LineOf(text, reading.firstHeld)) + " is UTF-8 (" +
-                                Quoted(CharacterAt(text, reading.firstHeld)) +
-                                "); save the whole file again in one encoding, such as CSV UTF-8";
-        FailAtLine(path, LineOf(text, bad), NotUtf8(text, bad, why.c_str()));
+        FailAtLine(path, LineOf(text, bad), MessageId::NotUtf8Mixed,
+                   {CharacterOfLine(text, bad), std::to_string(LineOf(text, reading.firstHeld)),
+                    Quoted(CharacterAt(text, reading.firstHeld))});
     }
     decided.used = Encoding::Cp1250;
     return DXFCp1250ToUtf8(text.c_str());

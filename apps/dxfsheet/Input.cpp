@@ -89,39 +89,72 @@ std::string ColumnLetters(int column)
     return letters;
 }
 
-std::string Describe(const Location& where)
+namespace {
+Message TextMessage(const Location& where, const std::string& text)
 {
-    std::string text = where.file;
-    if (!where.sheet.empty()) {
-        text += ", sheet " + Printable(where.sheet);
-        if (where.line > 0 && where.column > 0)
-            text += ", cell " + ColumnLetters(where.column) + std::to_string(where.line);
-        else if (where.line > 0)
-            text += ", row " + std::to_string(where.line);
-        else if (where.column > 0)
-            text += ", column " + ColumnLetters(where.column);
-    } else {
-        if (where.line > 0)
-            text += ", line " + std::to_string(where.line);
-        if (where.column > 0)
-            text += ", column " + std::to_string(where.column);
-    }
-    if (!where.what.empty())
-        text += (text.empty() ? "" : " ") + ("(" + Printable(where.what) + ")");
-    return text;
+    return MakeMessage(MessageId::Text, Severity::Error, where, {text});
+}
+}  // namespace
+
+InputError::InputError(const std::string& text) : InputError(TextMessage(Location(), text)) {}
+
+InputError::InputError(Message message)
+    : std::runtime_error(message.Text(Language::English)), m_message(std::move(message))
+{
+    m_message.severity = Severity::Error;
+    where = m_message.place;
+    placed = !where.file.empty() || !where.control.empty();
 }
 
-void Fail(const Location& where, const std::string& message)
+UsageError::UsageError(const std::string& text) : UsageError(TextMessage(Location(), text)) {}
+
+UsageError::UsageError(Message message)
+    : std::runtime_error(message.Text(Language::English)), m_message(std::move(message))
 {
-    throw InputError(Describe(where) + ": " + message, where);
+    m_message.severity = Severity::Error;
+}
+
+void Fail(const Location& where, const std::string& message) { throw InputError(TextMessage(where, message)); }
+
+void Fail(const Location& where, MessageId id, std::vector<Argument> arguments)
+{
+    throw InputError(MakeMessage(id, Severity::Error, where, std::move(arguments)));
 }
 
 void Warnings::Add(const Location& where, const std::string& message)
 {
-    if (m_strict)
-        throw InputError(Describe(where) + ": " + message + " (an error with --strict)", where);
-    m_texts.push_back(Describe(where) + ": " + message);
-    m_places.push_back(where);
+    Add(MakeMessage(MessageId::Text, Severity::Warning, where, {message}));
+}
+
+void Warnings::Add(const Location& where, MessageId id, std::vector<Argument> arguments)
+{
+    Add(MakeMessage(id, Severity::Warning, where, std::move(arguments)));
+}
+
+void Warnings::Add(Message message)
+{
+    message.severity = Severity::Warning;
+    if (m_strict) {
+        message.strict = true;
+        throw InputError(std::move(message));
+    }
+    m_messages.push_back(std::move(message));
+}
+
+std::vector<Location> Warnings::Places() const
+{
+    std::vector<Location> places;
+    for (const Message& m : m_messages)
+        places.push_back(m.place);
+    return places;
+}
+
+std::vector<std::string> Warnings::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const Message& m : m_messages)
+        texts.push_back(m.Text(Language::English));
+    return texts;
 }
 
 std::string Quoted(const std::string& text)
@@ -140,13 +173,13 @@ std::string ReadWholeFile(const std::string& path)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> file(OpenForReading(path), std::fclose);
     if (!file)
-        throw InputError("cannot read " + path + ": " + std::strerror(errno));
+        Fail(Location(), MessageId::CannotRead, {path, std::strerror(errno)});
     std::string text;
     // Read into room made once, so that a large file is never held twice while its string grows.
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
         const long size = std::ftell(file.get());
         if (size > kLargestFile)
-            throw InputError("cannot read " + path + ": larger than 64 MB, too large for a schedule");
+            Fail(Location(), MessageId::FileTooLarge, {path});
         if (size > 0)
             text.reserve(static_cast<size_t>(size));
         std::rewind(file.get());
@@ -156,10 +189,10 @@ std::string ReadWholeFile(const std::string& path)
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
         text.append(buffer, got);
         if (static_cast<long>(text.size()) > kLargestFile)
-            throw InputError("cannot read " + path + ": larger than 64 MB, too large for a schedule");
+            Fail(Location(), MessageId::FileTooLarge, {path});
     }
     if (std::ferror(file.get()))
-        throw InputError("cannot read " + path + ": " + std::strerror(errno));
+        Fail(Location(), MessageId::CannotRead, {path, std::strerror(errno)});
     return text;
 }
 
@@ -292,7 +325,7 @@ CString ToCp1250(const std::string& utf8, const Locator& where)
     // Control characters are single bytes in UTF-8: no byte of a longer character is below 0x80.
     for (unsigned char c : utf8)
         if (c < 0x20 || c == 0x7F)
-            Fail(where.Get(), "a control character (" + CodePointName(c) + ") cannot be drawn in a one-line text");
+            Fail(where.Get(), MessageId::ControlCharacter, {CodePointName(c)});
     std::string text = utf8;
     for (const char* sign : kDiameterSigns)
         text = ReplaceAll(std::move(text), sign, kDiameterCode);
@@ -302,15 +335,14 @@ CString ToCp1250(const std::string& utf8, const Locator& where)
     if (!ok) {
         size_t length;
         if (!CharacterAt(text, bad, length))
-            Fail(where.Get(), "not UTF-8 text (byte " + std::to_string(bad + 1) + " of the value)");
+            Fail(where.Get(), MessageId::NotUtf8Value, {std::to_string(bad + 1)});
         const std::string character = text.substr(bad, length);
         const char32_t c = CodePointOf(character);
         for (const Spelling& s : kSpellings)
             if (s.sign == c)
-                Fail(where.Get(), "the character \"" + character + "\" (" + CodePointName(c) + ", " + s.name +
-                                    ") cannot be written in code page 1250; write " + Quoted(Respelt(utf8)));
-        Fail(where.Get(), "the character \"" + character + "\" (" + CodePointName(c) +
-                        ") cannot be written in code page 1250");
+                Fail(where.Get(), MessageId::NotInCodePageRespell,
+                     {character, CodePointName(c), s.name, Quoted(Respelt(utf8))});
+        Fail(where.Get(), MessageId::NotInCodePage, {character, CodePointName(c)});
     }
     return converted;
 }
@@ -323,9 +355,9 @@ double CheckRange(double value, const std::string& asWritten, const std::string&
 {
     const bool fits = value > 0 || (value == 0 && rule.zeroAllowed) || (value < 0 && rule.negativeAllowed);
     if (!fits)
-        Fail(where.Get(), std::string("expected ") + rule.expected + ", got " + shown);
+        Fail(where.Get(), MessageId::ExpectedGot, {rule.expected, shown});
     if (std::fabs(value) > kLargest)
-        Fail(where.Get(), "the value " + asWritten + " is too large; at most " + FormatLargest());
+        Fail(where.Get(), MessageId::ValueTooLarge, {asWritten, FormatLargest()});
     return value;
 }
 
@@ -401,10 +433,9 @@ double ParseNumber(const std::string& text, bool decimalComma, const NumberRule&
                    const std::function<DecimalMark()>& fileMark)
 {
     const std::string trimmed = Trimmed(text);
-    const auto expected = [&] { return std::string("expected ") + rule.expected; };
-    const auto refuse = [&](const std::string& why) { Fail(where.Get(), expected() + ", got " + Quoted(text) + why); };
+    const auto refuse = [&](MessageId id) { Fail(where.Get(), id, {rule.expected, Quoted(text)}); };
     if (trimmed.empty())
-        Fail(where.Get(), "no value; " + expected());
+        Fail(where.Get(), MessageId::NoValue, {rule.expected});
 
     // Sign, then digit groups parted by marks: '.', ',' or a blank.
     size_t i = 0;
@@ -426,13 +457,13 @@ double ParseNumber(const std::string& text, bool decimalComma, const NumberRule&
             double value = 0;
             if (HasExponent(trimmed.substr(negative || trimmed[0] == '+' ? 1 : 0), value)) {
                 CheckRange(negative ? -value : value, trimmed, Quoted(trimmed), rule, where);
-                refuse("; write it without an exponent");
+                refuse(MessageId::ExponentNotAllowed);
             }
-            refuse("");
+            refuse(MessageId::ExpectedGot);
         }
     }
     if (Joined(groups, 0, groups.size()).empty())
-        refuse("");
+        refuse(MessageId::ExpectedGot);
 
     // The decimal mark is the last '.' or ',' when it comes once and no blank follows it; the marks
     // before it part thousands, all of one kind: blanks, or the point of a decimal comma (the comma of a
@@ -453,35 +484,32 @@ double ParseNumber(const std::string& text, bool decimalComma, const NumberRule&
             if (bothReadings && fileThousands && settled == DecimalMark::None) {
                 // "1.250" in a list with decimal commas, "1,250" in one with decimal points: both readings fit.
                 const std::string thousand = groups[0] + groups[1];
-                Fail(where.Get(), expected() + ", got " + Quoted(text) + ", which reads as " + thousand + " (the \"" +
-                                      std::string(1, mark) + "\" a thousands separator) or as " + groups[0] + "." +
-                                      groups[1] + " (" + (mark == ',' ? "a decimal comma" : "a decimal point") +
-                                      "); write " + thousand + " or " + groups[0] + (decimalComma ? "," : ".") +
-                                      groups[1] + ", whichever is meant");
+                Fail(where.Get(), mark == ',' ? MessageId::AmbiguousComma : MessageId::AmbiguousPoint,
+                     {rule.expected, Quoted(text), thousand, std::string(1, mark), groups[0] + "." + groups[1],
+                      groups[0] + (decimalComma ? "," : ".") + groups[1]});
             }
             const bool beforeOneKind = before.empty() || before.find_first_not_of(before[0]) == std::string::npos;
             // A list with decimal commas parts thousands with points: its decimal point takes blanks only.
             if (!beforeOneKind ||
                 (!before.empty() && before[0] != ' ' && (before[0] != thousands || (mark == '.' && decimalComma))))
-                refuse("");
+                refuse(MessageId::ExpectedGot);
             if (mark == ',' && !decimalComma)
-                Fail(where.Get(), "a decimal comma in a file separated by commas is ambiguous, got " + Quoted(text) +
-                                      "; write a decimal point, or separate the columns with ;");
+                Fail(where.Get(), MessageId::DecimalCommaInCommaFile, {Quoted(text)});
             if (rule.whole)
-                refuse("");
+                refuse(MessageId::ExpectedGot);
             whole = last + 1;
         }
     } else if (!marks.empty() && (!oneKind || (marks[0] != ' ' && marks[0] != (decimalComma ? '.' : ',')))) {
         // Thousands alone: blanks, or the file's own separator, repeated.
-        refuse(marks.find_first_of(".,") != marks.find_last_of(".,") ? "; write it without a thousands separator" : "");
+        refuse(marks.find_first_of(".,") != marks.find_last_of(".,") ? MessageId::ThousandsNotAllowed : MessageId::ExpectedGot);
     }
     if (whole > 1 && !GroupsOfThree(groups, whole))
-        refuse("; write it without a thousands separator");
+        refuse(MessageId::ThousandsNotAllowed);
     std::string plain = Joined(groups, 0, whole);
     if (whole < groups.size())
         plain += "." + groups[whole];
     if (plain == ".")
-        refuse("");
+        refuse(MessageId::ExpectedGot);
 
     double value = 0;
     const std::string parsed = (plain[0] == '.' ? "0" : "") + plain;
@@ -490,10 +518,10 @@ double ParseNumber(const std::string& text, bool decimalComma, const NumberRule&
         // Out of range below the smallest double is a number too close to 0, not a large one.
         const std::string intPart = parsed.substr(0, parsed.find('.'));
         if (intPart.find_first_not_of("0") != std::string::npos)
-            Fail(where.Get(), "the value " + trimmed + " is too large; at most " + FormatLargest());
+            Fail(where.Get(), MessageId::ValueTooLarge, {trimmed, FormatLargest()});
         value = 0;
     } else if (!std::isfinite(value)) {
-        Fail(where.Get(), "the value " + trimmed + " is too large; at most " + FormatLargest());
+        Fail(where.Get(), MessageId::ValueTooLarge, {trimmed, FormatLargest()});
     }
     if (negative)
         value = -value;
@@ -504,7 +532,7 @@ double CheckNumber(double value, bool integral, const std::string& asWritten, co
                    const Locator& where)
 {
     if (rule.whole && !integral)
-        Fail(where.Get(), std::string("expected ") + rule.expected + ", got " + asWritten);
+        Fail(where.Get(), MessageId::ExpectedGot, {rule.expected, asWritten});
     return CheckRange(value, asWritten, asWritten, rule, where);
 }
 

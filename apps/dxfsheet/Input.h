@@ -2,6 +2,7 @@
 // goes through before it reaches a drawing.
 #pragma once
 
+#include "Message.h"
 #include "dxfdrawing.h"
 
 #include <functional>
@@ -12,27 +13,6 @@
 #include <vector>
 
 namespace dxfsheet {
-
-/// A place in an input file: the file, a line and a column (0 when not known), and what is there. In a
-/// spreadsheet the line is the row and the column the spreadsheet's column, on the named sheet.
-struct Location
-{
-    Location() = default;
-    Location(std::string file_, int line_ = 0, int column_ = 0, std::string what_ = "", std::string sheet_ = "")
-        : file(std::move(file_)), line(line_), column(column_), what(std::move(what_)), sheet(std::move(sheet_))
-    {
-    }
-
-    std::string file;
-    int line = 0;
-    int column = 0;
-    std::string what;   // a column's name, a JSON member's path, or an option
-    std::string sheet;  // the sheet of a spreadsheet, "" for a text file
-};
-
-/// Returns "file, line L, column C (what)", or "file, sheet S, cell C7 (what)" in a spreadsheet, leaving
-/// out what is not known.
-std::string Describe(const Location& where);
 
 /// Returns the spreadsheet name of a column: 1 is A, 27 is AA.
 std::string ColumnLetters(int column);
@@ -54,27 +34,39 @@ private:
     std::function<Location()> m_make;
 };
 
-/// Bad input: the message names the place and what was expected; nothing is written.
+/// Bad input: the message names the place and what was expected; nothing is written. what() is the
+/// English text on the command line.
 class InputError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
-    InputError(const std::string& text, Location where_)
-        : std::runtime_error(text), where(std::move(where_)), placed(true)
-    {
-    }
+    /// A text made at the raise site, said alike in both languages.
+    explicit InputError(const std::string& text);
+    explicit InputError(Message message);
+    const Message& Said() const { return m_message; }
+
     Location where;       // the place the message names, when placed
     bool placed = false;
+
+private:
+    Message m_message;
 };
 
 /// Throws an InputError with the place, a colon and the message.
 [[noreturn]] void Fail(const Location& where, const std::string& message);
 
+/// Throws an InputError of a message of the catalogue.
+[[noreturn]] void Fail(const Location& where, MessageId id, std::vector<Argument> arguments = {});
+
 /// Bad command line (an option's value): exit code 2.
 class UsageError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& text);
+    explicit UsageError(Message message);
+    const Message& Said() const { return m_message; }
+
+private:
+    Message m_message;
 };
 
 /// What was found that may be a mistake but still gives a schedule; with strict, the first of them is an
@@ -84,14 +76,17 @@ class Warnings
 public:
     explicit Warnings(bool strict = false) : m_strict(strict) {}
     void Add(const Location& where, const std::string& message);
-    const std::vector<std::string>& Texts() const { return m_texts; }
+    void Add(const Location& where, MessageId id, std::vector<Argument> arguments = {});
+    void Add(Message message);
+    const std::vector<Message>& Messages() const { return m_messages; }
+    /// The English texts, as the command line says them.
+    std::vector<std::string> Texts() const;
     /// The place each of the texts names.
-    const std::vector<Location>& Places() const { return m_places; }
+    std::vector<Location> Places() const;
 
 private:
     bool m_strict;
-    std::vector<std::string> m_texts;
-    std::vector<Location> m_places;
+    std::vector<Message> m_messages;
 };
 
 /// Returns the text with every byte that is not UTF-8 shown as U+FFFD, so that no message carries such

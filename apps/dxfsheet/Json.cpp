@@ -58,7 +58,7 @@ public:
     }
 
     JsonNode root;
-    std::string error;  // set when the parse stopped for a reason of ours or a syntax error
+    Message error;  // set when the parse stopped for a reason of ours or a syntax error
 
     bool null() { return Add(Scalar(JsonNode::Kind::Null, 4)); }
     bool boolean(bool value)
@@ -89,7 +89,7 @@ public:
     {
         const size_t at = StringStart();
         if (!m_keys.back().insert(name).second) {
-            error = Describe(m_document.At(at, "")) + ": the key " + Quoted(name) + " is given twice";
+            error = MakeMessage(MessageId::JsonKeyTwice, Severity::Error, m_document.At(at, ""), {Quoted(name)});
             return false;
         }
         m_pendingKey = std::move(name);
@@ -106,7 +106,7 @@ public:
         if (colon != std::string::npos)
             what = what.substr(colon + 2);
         size_t offset = position > 0 ? position - 1 : 0;
-        error = Describe(m_document.At(offset, "")) + ": not valid JSON: " + Printable(what);
+        error = MakeMessage(MessageId::JsonInvalid, Severity::Error, m_document.At(offset, ""), {Printable(what)});
         return false;
     }
 
@@ -161,8 +161,8 @@ private:
     bool Open(JsonNode::Kind kind)
     {
         if (m_open.size() >= kDeepest) {
-            error = Describe(m_document.At(Reached() - 1, "")) + ": nested more than " + std::to_string(kDeepest) +
-                    " levels deep";
+            error = MakeMessage(MessageId::JsonTooDeep, Severity::Error, m_document.At(Reached() - 1, ""),
+                                {std::to_string(kDeepest)});
             return false;
         }
         JsonNode node;
@@ -267,7 +267,7 @@ JsonDocument ParseJson(const std::string& path, const std::string& text)
     // The parser would take a NUL for the end of the text.
     const size_t nul = document.text.find('\0');
     if (nul != std::string::npos)
-        Fail(document.At(nul, ""), "a NUL character; this is not a JSON text");
+        Fail(document.At(nul, ""), MessageId::JsonNul);
     const char* begin = document.text.data();
     const char* end = begin + document.text.size();
     const char* reached = begin;

@@ -15,7 +15,7 @@ auto OptionValue(Read read) -> decltype(read())
     try {
         return read();
     } catch (const InputError& e) {
-        throw UsageError(e.what());
+        throw UsageError(e.Said());
     }
 }
 
@@ -25,13 +25,13 @@ Placement ParsePlacement(const CommandRequest& options)
     static const NumberRule kScale{"a scale greater than 0"};
     return OptionValue([&] {
         Placement placement;
-        const Location at{"option --at", 0, 0, ""};
+        const Location at = Location::OfControl("at");
         size_t comma = options.at.find(',');
         if (comma == std::string::npos || options.at.find(',', comma + 1) != std::string::npos)
-            Fail(at, "expected X,Y with decimal points, such as 10,-5.5, got " + Quoted(options.at));
+            Fail(at, MessageId::PlacementExpected, {Quoted(options.at)});
         placement.x = ParseNumber(options.at.substr(0, comma), false, kCoordinate, at);
         placement.y = ParseNumber(options.at.substr(comma + 1), false, kCoordinate, at);
-        placement.scale = ParseNumber(options.scale, false, kScale, Location{"option --scale", 0, 0, ""});
+        placement.scale = ParseNumber(options.scale, false, kScale, Location::OfControl("scale"));
         placement.given = true;
         return placement;
     });
@@ -39,7 +39,7 @@ Placement ParsePlacement(const CommandRequest& options)
 
 CString OptionText(const std::string& value, const char* option)
 {
-    return OptionValue([&] { return ToCp1250(value, Location{std::string("option ") + option, 0, 0, ""}); });
+    return OptionValue([&] { return ToCp1250(value, Location::OfControl(std::string(option).substr(2))); });
 }
 
 TableOptions ReadOptions(const std::string& encoding, const std::string& sheet, const RowWatcher& watcher = {},
@@ -50,7 +50,8 @@ TableOptions ReadOptions(const std::string& encoding, const std::string& sheet, 
     options.watcher = watcher;
     options.headerWatcher = headerWatcher;
     if (!encoding.empty() && !EncodingByName(encoding, options.encoding))
-        throw UsageError("option --encoding: expected utf-8 or cp1250, got " + Quoted(encoding));
+        throw UsageError(MakeMessage(MessageId::EncodingExpected, Severity::Error, Location(),
+                                     {Argument::Control("encoding"), Quoted(encoding)}));
     return options;
 }
 
@@ -63,14 +64,14 @@ Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
     RebarSchedule schedule;
     schedule.at = ParsePlacement(request);
     schedule.elements = OptionValue([&] {
-        return static_cast<int>(ParseNumber(request.elements, false, kElements, Location{"option --elements", 0, 0, ""}));
+        return static_cast<int>(ParseNumber(request.elements, false, kElements, Location::OfControl("elements")));
     });
     schedule.concrete = OptionText(request.concrete, "--concrete");
     schedule.options.grandTotal = request.total;
     schedule.options.twoDecimalUnitMasses = request.tableUnitMasses;
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet, request.watcher, request.headerWatcher));
     BarsFromTable(list, warnings, schedule);
-    CheckConcrete(schedule, Location{request.input}, "--concrete C30/37", warnings);
+    CheckConcrete(schedule, Location{request.input}, Argument::Control("concrete", ControlForm::Example), warnings);
     if (!list.note.empty())
         drawing.notes.push_back(list.note);
     drawing.notes.insert(drawing.notes.end(), schedule.notes.begin(), schedule.notes.end());

@@ -20,6 +20,16 @@ namespace dxfsheet {
 
 const char* const kTableLayer = "TABELE";
 
+OutputError::OutputError(const std::string& text)
+    : OutputError(MakeMessage(MessageId::Text, Severity::Error, Location(), {text}))
+{
+}
+
+OutputError::OutputError(Message message)
+    : std::runtime_error(message.Text(Language::English)), m_message(std::move(message))
+{
+}
+
 namespace {
 
 // Where the next table goes when it has no place of its own.
@@ -86,22 +96,12 @@ private:
 };
 #endif
 
-// Collects the library's messages instead of printing them: each means the file is not whole.
-class MessageCollector
+// A message of the library, kept beyond the call that gave it.
+struct LibraryMessage
 {
-public:
-    MessageCollector()
-    {
-        m_previous = DXFSetMessageBoxHandler([this](const char* text) { m_messages.push_back(text); });
-    }
-    ~MessageCollector() { DXFSetMessageBoxHandler(m_previous); }
-    MessageCollector(const MessageCollector&) = delete;
-    MessageCollector& operator=(const MessageCollector&) = delete;
-    const std::vector<std::string>& Messages() const { return m_messages; }
-
-private:
-    std::vector<std::string> m_messages;
-    DXFMessageBoxHandler m_previous;
+    int number = 0;
+    std::string polish;  // UTF-8
+    std::string english;
 };
 
 // Rows of tables as a sheet reads: left to right, a new row under the tallest of the one before when the
@@ -214,12 +214,15 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
     if (temporary.Path().empty())
         throw OutputError("cannot write " + path + ": " + temporary.Why());
 
-    std::vector<std::string> messages;
+    // The drawing's own sink collects its messages, each of which means the file is not whole; the
+    // process's handler is left alone.
+    std::vector<LibraryMessage> messages;
     {
-        MessageCollector collector;
         {
             const LibraryPath libraryPath(temporary.Path());
-            CDXFDrawing drawing(libraryPath.c_str(), kTableLayer, 7, sheet.version);
+            CDXFDrawing drawing(libraryPath.c_str(), kTableLayer, 7, sheet.version, [&messages](const DXFMessage& m) {
+                messages.push_back({m.number, DXFCp1250ToUtf8(m.text), m.english});
+            });
             try {
                 DrawSheet(drawing, sheet);
             } catch (...) {
@@ -228,10 +231,15 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
                 throw;
             }
         }  // written here
-        messages = collector.Messages();
     }
-    if (!messages.empty())
-        throw OutputError("cannot write " + path + ": " + DXFCp1250ToUtf8(messages.front().c_str()));
+    if (!messages.empty()) {
+        const LibraryMessage& m = messages.front();
+        // A tool's text has no English of its own: it is said as it is.
+        Message said = MakeMessage(MessageId::LibraryRefused, Severity::Error, Location(),
+                                   {path, m.english.empty() ? m.polish : m.english, m.polish});
+        said.library = m.number;
+        throw OutputError(said);
+    }
     if (!temporary.Publish())
         throw OutputError("cannot write " + path + ": " + temporary.Why());
 }

@@ -1,6 +1,7 @@
 // Drawing a sheet through the library and putting the file in place only when all of it was written.
 #pragma once
 
+#include "Input.h"
 #include "Schedules.h"
 
 #include <stdexcept>
@@ -12,7 +13,12 @@ namespace dxfsheet {
 class OutputError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit OutputError(const std::string& text);
+    explicit OutputError(Message message);
+    const Message& Said() const { return m_message; }
+
+private:
+    Message m_message;
 };
 
 /// The name of the layer the tables are drawn on, the drawing's first layer.

@@ -1,13 +1,13 @@
 #include "Preview.h"
 
+#include "Input.h"
 #include "Paths.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #if defined(DXFSHEET_PREVIEWS)
-#include "DXFCodePage.h"
-#include "DXFMessageBox.h"
 #include "DXFRender.h"
 #endif
 
@@ -25,16 +25,18 @@ namespace {
 // The sheets are drawn in centimetres: 1:1 is a tenth of a unit per paper millimetre.
 constexpr double kMmPerUnit = 10;
 
-bool Read(const PictureOptions& options, DXFRenderOptions* render, std::string* why)
+bool Read(const PictureOptions& options, DXFRenderOptions* render, Message* why)
 {
     if (!DXFPaperOf(options.paper.c_str(), &render->paper)) {
-        *why = "option --paper: expected auto, drawing or A4 to A0, got \"" + options.paper + "\"";
+        *why = MakeMessage(MessageId::PaperExpected, Severity::Error, Location(),
+                           {Argument::Control("paper"), Printable(options.paper)});
         return false;
     }
     render->mmPerUnit = kMmPerUnit;
     double unitsPerMm = 0;
     if (!options.scale.empty() && !DXFScaleOf(options.scale.c_str(), kMmPerUnit, &unitsPerMm)) {
-        *why = "option --picture-scale: expected a scale such as 1:1, 1:5 or 2:1, got \"" + options.scale + "\"";
+        *why = MakeMessage(MessageId::PictureScaleExpected, Severity::Error, Location(),
+                           {Argument::Control("picture-scale"), Printable(options.scale)});
         return false;
     }
     if (!options.scale.empty())
@@ -46,46 +48,49 @@ bool Read(const PictureOptions& options, DXFRenderOptions* render, std::string* 
 }
 }  // namespace
 
-bool CheckPictureOptions(const PictureOptions& options, std::string* why)
+bool CheckPictureOptions(const PictureOptions& options, Message* why)
 {
     DXFRenderOptions render;
     return Read(options, &render, why);
 }
 
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
-                   std::string* why, double* unitsPerMm)
+                   Message* why, double* unitsPerMm)
 {
     // The smallest A sheet at the largest standard scale that holds the tables, unless asked otherwise.
     DXFRenderOptions render;
     render.dpi = 150;
     if (!Read(options, &render, why))
         return false;
-    std::string said;
-    DXFMessageBoxHandler previous =
-        DXFSetMessageBoxHandler([&said](const char* text) { said += (said.empty() ? "" : "; ") + DXFCp1250ToUtf8(text); });
+    // The renderer's messages come to this call's own sink: the process's handler is left alone.
+    std::vector<DXFRenderMessage> said;
+    render.sink = [&said](const DXFRenderMessage& m) { said.push_back(m); };
     // A picture of several sheets is a PDF; a PNG or SVG beside it shows the first.
     if (picturePath.size() < 4 || picturePath.compare(picturePath.size() - 4, 4, ".pdf") != 0)
         render.sheets.resize(std::min<std::size_t>(render.sheets.size(), 1));
     DXFRenderPlacement placed;
-    bool ok = DXFRenderFile(dxfPath.c_str(), picturePath.c_str(), render, &placed);
+    const bool ok = DXFRenderFile(dxfPath.c_str(), picturePath.c_str(), render, &placed);
     if (ok && unitsPerMm)
         *unitsPerMm = placed.unitsPerMm;
-    DXFSetMessageBoxHandler(previous);
     if (!ok) {
-        // The renderer says "Cannot render PATH: why"; the caller names the path itself.
-        std::string prefix = "Cannot render " + picturePath + ": ";
-        *why = said.rfind(prefix, 0) == 0 ? said.substr(prefix.size()) : said;
+        // The caller names the path itself: the cause alone is said.
+        for (const DXFRenderMessage& m : said)
+            if (m.id == DXFRenderMessageId::CannotRender) {
+                *why = MakeMessage(MessageId::RendererSaid, Severity::Error, Location(), {Printable(m.why)});
+                why->library = m.number;
+                break;
+            }
     }
     return ok;
 }
 #else
 // A build without the renderer (no cairo, as in the Windows cross build) writes the DXF alone; the
 // picture options mean nothing there.
-bool CheckPictureOptions(const PictureOptions&, std::string*) { return true; }
+bool CheckPictureOptions(const PictureOptions&, Message*) { return true; }
 
-bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, std::string* why, double*)
+bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, Message* why, double*)
 {
-    *why = "this build of dxfsheet has no renderer (it was built without cairo)";
+    *why = MakeMessage(MessageId::NoRenderer, Severity::Error, Location());
     return false;
 }
 #endif

@@ -1,6 +1,8 @@
 // The --png, --pdf and --svg previews: the renderer draws the written DXF beside it, on white.
 #pragma once
 
+#include "Message.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -23,12 +25,12 @@ struct PictureOptions
 };
 
 /// Checks the picture options; false with *why naming the option and what it takes.
-bool CheckPictureOptions(const PictureOptions& options, std::string* why);
+bool CheckPictureOptions(const PictureOptions& options, Message* why);
 
 /// Renders a DXF into a picture whose format follows the picture's extension. The picture appears only
-/// when the renderer succeeds; otherwise *why says what went wrong and false is returned.
-/// unitsPerMm, when given, receives the picture's drawing units per paper millimetre.
+/// when the renderer succeeds; otherwise *why says what went wrong (the renderer's message, by its number)
+/// and false is returned. unitsPerMm, when given, receives the picture's drawing units per paper millimetre.
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
-                   std::string* why, double* unitsPerMm = nullptr);
+                   Message* why, double* unitsPerMm = nullptr);
 
 }  // namespace dxfsheet

@@ -1245,11 +1245,10 @@ void ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const
     });
 }
 
-void CheckConcrete(const RebarSchedule& schedule, const Location& where, const std::string& how, Warnings& warnings)
+void CheckConcrete(const RebarSchedule& schedule, const Location& where, const Argument& how, Warnings& warnings)
 {
     if (schedule.concrete.IsEmpty())
-        warnings.Add(where, "no concrete class given (" + how + " gives one); the line \"BETON KONSTRUKCYJNY\" under "
-                            "the schedule is left as it stands");
+        warnings.Add(where, MessageId::NoConcrete, {how});
 }
 
 std::string GradeWarning(const std::string& grade)

@@ -106,7 +106,7 @@ void ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const
 
 /// Warns when the concrete class is left empty, which leaves the schedule's line "BETON KONSTRUKCYJNY" as it
 /// stands; where and how say where and how it is given (an option or a JSON member).
-void CheckConcrete(const RebarSchedule& schedule, const Location& where, const std::string& how, Warnings& warnings);
+void CheckConcrete(const RebarSchedule& schedule, const Location& where, const Argument& how, Warnings& warnings);
 
 /// Returns what a warning says of a grade, or "" for a grade the schedule knows: a smooth grade written
 /// in another way names the smooth grade to write; a grade known as neither is drawn as ribbed.

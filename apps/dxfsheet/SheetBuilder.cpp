@@ -24,8 +24,8 @@ std::string NameList(const std::vector<std::string>& names)
 [[noreturn]] void NoSuchSheet(const std::string& path, const std::string& wanted, const std::vector<std::string>& names)
 {
     if (names.empty())
-        throw InputError(path + ": the spreadsheet has no sheet");
-    throw InputError(path + ": no sheet " + Quoted(wanted) + "; the sheets are " + NameList(names));
+        Fail(Location(path), MessageId::NoSheetInWorkbook);
+    Fail(Location(path), MessageId::NoSuchSheet, {Quoted(wanted), NameList(names)});
 }
 
 TableCell NumberCell(const std::string& stored, const Location& where)
@@ -38,7 +38,7 @@ TableCell NumberCell(const std::string& stored, const Location& where)
     double value = 0;
     auto result = dxf::RealFromChars(first, last, value);
     if (result.ec != std::errc() || result.ptr != last)
-        Fail(where, "the number is stored as " + Quoted(stored) + ", which is not a number; the file is damaged");
+        Fail(where, MessageId::StoredNotNumber, {Quoted(stored)});
     cell.isNumber = true;
     cell.number = value;
     cell.text = Shown(value);

@@ -32,7 +32,7 @@ public:
         if (const JsonNode* version = root.Find("version")) {
             const std::string text = String(*version, "version", "\"R2000\" or \"R14\"");
             if (text != "R2000" && text != "R14")
-                Fail(At(*version, "version"), "expected \"R2000\" or \"R14\", got " + Quoted(text));
+                Fail(At(*version, "version"), MessageId::VersionExpected, {Quoted(text)});
             sheet.version = text == "R2000" ? 1 : 0;
         }
         if (const JsonNode* node = root.Find("rebar"))
@@ -44,7 +44,7 @@ public:
         sheet.sources.insert(sheet.sources.end(), m_csvFiles.begin(), m_csvFiles.end());
         sheet.notes = m_notes;
         if (!sheet.rebar && !sheet.profiles && !sheet.title)
-            Fail(At(root, ""), "nothing to draw; give \"rebar\", \"profiles\" or \"title_block\"");
+            Fail(At(root, ""), MessageId::NothingToDraw);
         return sheet;
     }
 
@@ -54,7 +54,7 @@ private:
     void Object(const JsonNode& node, const std::string& path, const char* expected) const
     {
         if (node.kind != JsonNode::Kind::Object)
-            Fail(At(node, path), std::string("expected ") + expected + " as an object, got " + node.KindName());
+            Fail(At(node, path), MessageId::ExpectedObject, {expected, node.KindName()});
     }
 
     // Refuses a key the object cannot have, so that a misspelt one is not silently left out.
@@ -68,7 +68,7 @@ private:
             std::string list;
             for (size_t i = 0; i < names.size(); ++i)
                 list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + ("\"" + names[i] + "\"");
-            Fail(m_document.At(object.keyOffsets[m], Join(path, key)), "unknown key; expected " + list);
+            Fail(m_document.At(object.keyOffsets[m], Join(path, key)), MessageId::UnknownKey, {list});
         }
     }
 
@@ -80,7 +80,7 @@ private:
     std::string String(const JsonNode& node, const std::string& path, const char* expected) const
     {
         if (node.kind != JsonNode::Kind::String)
-            Fail(At(node, path), std::string("expected ") + expected + ", got " + node.KindName());
+            Fail(At(node, path), MessageId::ExpectedGot, {expected, node.KindName()});
         return node.text;
     }
 
@@ -94,7 +94,7 @@ private:
     double Number(const JsonNode& node, const std::string& path, const NumberRule& rule) const
     {
         if (node.kind != JsonNode::Kind::Number)
-            Fail(At(node, path), std::string("expected ") + rule.expected + ", got " + node.KindName());
+            Fail(At(node, path), MessageId::ExpectedGot, {rule.expected, node.KindName()});
         return CheckNumber(node.number, node.integral, node.text, rule, At(node, path));
     }
 
@@ -104,10 +104,9 @@ private:
         if (const JsonNode* at = table.Find("at")) {
             const std::string atPath = path + ".at";
             if (at->kind != JsonNode::Kind::Array || at->items.size() != 2)
-                Fail(At(*at, atPath), "expected the top-left corner as [x, y], got " +
-                                          (at->kind == JsonNode::Kind::Array
-                                               ? "an array of " + std::to_string(at->items.size())
-                                               : at->KindName()));
+                Fail(At(*at, atPath), MessageId::CornerExpected,
+                     {at->kind == JsonNode::Kind::Array ? "an array of " + std::to_string(at->items.size())
+                                                        : at->KindName()});
             placement.x = Number(at->items[0], atPath + "[0]", kCoordinate);
             placement.y = Number(at->items[1], atPath + "[1]", kCoordinate);
             placement.given = true;
@@ -130,14 +129,14 @@ private:
         const JsonNode* rows = table.Find("rows");
         const JsonNode* csv = table.Find("csv");
         if (rows && csv)
-            Fail(At(*csv, path + ".csv"), "give the rows either inline (\"rows\") or in a CSV file (\"csv\"), not both");
+            Fail(At(*csv, path + ".csv"), MessageId::RowsTwice);
         if (rows)
             return fromJson(*rows, path + ".rows");
         if (!csv)
-            Fail(At(table, path), "no rows; give \"rows\" (an array of rows) or \"csv\" (a CSV file)");
+            Fail(At(table, path), MessageId::NoRows);
         const std::string name = String(*csv, path + ".csv", "the path of a CSV file");
         if (name.empty())
-            Fail(At(*csv, path + ".csv"), "expected the path of a CSV file, got an empty string");
+            Fail(At(*csv, path + ".csv"), MessageId::EmptyCsvPath);
         std::filesystem::path file = PathOf(name);
         if (file.is_relative())
             file = PathOf(m_document.path).parent_path() / file;
@@ -145,7 +144,10 @@ private:
         try {
             text = ReadWholeFile(Utf8Of(file));
         } catch (const InputError& e) {
-            Fail(At(*csv, path + ".csv"), e.what());
+            // The file's own message, said at the member that names it.
+            Message said = e.Said();
+            said.place = At(*csv, path + ".csv");
+            throw InputError(said);
         }
         m_csvFiles.push_back(Utf8Of(file));
         TableOptions options = m_options;
@@ -222,7 +224,7 @@ private:
                 std::string list;
                 for (int i = 0; i < 18; ++i)
                     list += std::string(i == 0 ? "" : i == 17 ? " or " : ", ") + kTitleFields[i];
-                Fail(m_document.At(fields->keyOffsets[m], path), "unknown text; expected " + list);
+                Fail(m_document.At(fields->keyOffsets[m], path), MessageId::UnknownText, {list});
             }
             title.texts[index] = Text(fields->members[m].second, path, "a text");
         }

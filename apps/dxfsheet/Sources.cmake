@@ -6,6 +6,8 @@ set(DXFSHEET_CORE_SOURCES
   Csv.cpp
   Encoding.cpp
   Input.cpp
+  Message.cpp
+  MessageTable.cpp
   Json.cpp
   Output.cpp
   Preview.cpp

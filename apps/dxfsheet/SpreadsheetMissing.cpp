@@ -9,8 +9,7 @@ bool IsZipArchive(const std::string& bytes) { return bytes.compare(0, 4, "PK\x03
 
 InputTable ReadSpreadsheet(const std::string& path, const std::string&, const std::string&)
 {
-    throw InputError(path + ": this build of dxfsheet reads no .xlsx or .ods files (it was built without zlib "
-                            "and pugixml); save the sheet as CSV");
+    Fail(Location(path), MessageId::NoSpreadsheets);
 }
 
 }  // namespace dxfsheet

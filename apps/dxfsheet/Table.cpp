@@ -58,7 +58,7 @@ void InputTable::ChooseSheet(const std::function<bool(const std::vector<TableRow
             shown.push_back(s.name);
     }
     if (shown.empty())
-        throw InputError(path + ": every sheet is hidden (" + NameList(names) + "); name the sheet to read with --sheet");
+        Fail(Location(path), MessageId::EveryHidden, {NameList(names), Argument::Control("sheet", ControlForm::Name)});
     const TableSheet* first = nullptr;
     for (const TableSheet& s : sheets) {
         if (s.hidden)
@@ -75,8 +75,8 @@ void InputTable::ChooseSheet(const std::function<bool(const std::vector<TableRow
     // One sheet to choose from: its own header gives the plainest message.
     if (shown.size() == 1)
         return take(*first);
-    throw InputError(path + ": no sheet has a header naming " + looking + "; the sheets are " + NameList(names) +
-                     "; name the sheet of the list with --sheet");
+    Fail(Location(path), MessageId::NoHeaderSheet,
+         {looking, NameList(names), Argument::Control("sheet", ControlForm::Name)});
 }
 
 namespace {
@@ -204,11 +204,9 @@ InputTable TableOfText(const std::string& path, std::string bytes, const TableOp
     if (IsZipArchive(bytes))
         return ReadSpreadsheet(path, bytes, options.sheet);
     if (bytes.compare(0, 4, "\xD0\xCF\x11\xE0") == 0)
-        throw InputError(path + ": a spreadsheet of the old binary kind (.xls), which is not read; save it as "
-                                ".xlsx or .ods, or as CSV");
+        Fail(Location(path), MessageId::OldXls);
     if (!options.sheet.empty())
-        throw InputError(path + ": the sheet " + Quoted(options.sheet) + " is asked for, but this is a text (CSV) "
-                                "file without sheets");
+        Fail(Location(path), MessageId::SheetOfCsv, {Quoted(options.sheet)});
     InputTable table;
     table.path = path;
     DecodedText how;

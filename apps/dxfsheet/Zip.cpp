@@ -26,7 +26,7 @@ uint32_t Little(const std::string& bytes, uint64_t at, int size)
 ZipArchive::ZipArchive(const std::string& path, const std::string& bytes) : m_path(path), m_bytes(bytes)
 {
     auto unreadable = [&](const char* why) {
-        return InputError(path + ": not a readable spreadsheet (" + why + "); save it again as .xlsx or .ods, or as CSV");
+        return InputError(MakeMessage(MessageId::NotReadableSpreadsheet, Severity::Error, Location(path), {why}));
     };
     // The end record stands in the last 22 bytes, before a comment of at most 65,535.
     constexpr size_t kEnd = 22;
@@ -71,13 +71,13 @@ std::string ZipArchive::Read(const std::string& name) const
 {
     const auto found = m_members.find(name);
     if (found == m_members.end())
-        throw InputError(m_path + ": the spreadsheet has no " + name + "; save it again as .xlsx or .ods");
+        Fail(Location(m_path), MessageId::PartMissing, {name});
     const Member& m = found->second;
-    const InputError damaged(m_path + ": " + name + " cannot be unpacked; the file is damaged");
+    const InputError damaged(MakeMessage(MessageId::PartDamaged, Severity::Error, Location(m_path), {name}));
     if (m.size > kLargestMember || m.packed == 0xFFFFFFFF || m.size == 0xFFFFFFFF)
-        throw InputError(m_path + ": " + name + " is larger than 64 MB, too large for a schedule");
+        Fail(Location(m_path), MessageId::PartTooLarge, {name});
     if ((m.flags & 1) != 0)
-        throw InputError(m_path + ": " + name + " is encrypted; save the workbook again without a password");
+        Fail(Location(m_path), MessageId::PartEncrypted, {name});
     if (m.offset + 30 > m_bytes.size() || Little(m_bytes, m.offset, 4) != 0x04034b50)
         throw damaged;
     const uint64_t data = m.offset + 30 + Little(m_bytes, m.offset + 26, 2) + Little(m_bytes, m.offset + 28, 2);
@@ -102,8 +102,7 @@ std::string ZipArchive::Read(const std::string& name) const
         if (result != Z_STREAM_END || made != m.size)
             throw damaged;
     } else {
-        throw InputError(m_path + ": " + name + " is packed in a way that is not read (method " +
-                         std::to_string(m.method) + "); save the workbook again");
+        Fail(Location(m_path), MessageId::PartMethod, {name, std::to_string(m.method)});
     }
     if (crc32(0, reinterpret_cast<const Bytef*>(out.data()), static_cast<uInt>(out.size())) != m.crc)
         throw damaged;

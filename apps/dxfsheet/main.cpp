@@ -180,7 +180,7 @@ void CheckOutputs(const std::vector<std::string>& inputs, const std::vector<std:
         for (const std::string& input : inputs) {
             std::error_code error;
             if (std::filesystem::equivalent(PathOf(input), PathOf(output), error))
-                throw InputError("the output " + output + " is the input file " + input + "; give another name with -o");
+                throw InputError(MakeMessage(MessageId::OutputIsInput, Severity::Error, Location(), {output, input}));
         }
 }
 
@@ -234,7 +234,7 @@ std::vector<const char*> Pictures(bool png, bool pdf, bool svg)
 }
 
 int Write(const Sheet& sheet, const std::string& requested, const std::vector<const char*>& pictures,
-          const PictureOptions& pictureOptions, const Warnings& warnings)
+          const PictureOptions& pictureOptions, const Warnings& warnings, Language language)
 {
     const std::string output = DxfName(requested);
     std::vector<std::string> outputs = {output};
@@ -242,22 +242,27 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
         outputs.push_back(PreviewPath(output, extension));
     CheckOutputs(sheet.sources, outputs);
     WriteSheet(sheet, output);
-    for (const std::string& warning : warnings.Texts())
-        std::cerr << "dxfsheet: warning: " << warning << "\n";
-    std::vector<std::string> made, failed;
+    for (const Message& warning : warnings.Messages())
+        std::cerr << (language == Language::Polish ? "dxfsheet: ostrze\xC5\xBC\x65nie: " : "dxfsheet: warning: ")
+                  << warning.Text(language) << "\n";
+    std::vector<std::string> made;
+    std::vector<Message> failed;
     size_t pictureWarnings = 0;
     for (size_t i = 1; i < outputs.size(); ++i) {
-        std::string why;
+        Message why;
         double unitsPerMm = 0;
         if (RenderPreview(output, outputs[i], pictureOptions, &why, &unitsPerMm)) {
             made.push_back(outputs[i]);
             const std::string small = SmallTextWarning(sheet, unitsPerMm);
             if (!small.empty()) {
-                std::cerr << "dxfsheet: warning: " << outputs[i] << ": " << small << "\n";
+                const Message said = MakeMessage(MessageId::Text, Severity::Warning, Location(outputs[i]), {small});
+                std::cerr << (language == Language::Polish ? "dxfsheet: ostrze\xC5\xBC\x65nie: " : "dxfsheet: warning: ")
+                          << said.Text(language) << "\n";
                 ++pictureWarnings;
             }
         } else {
-            failed.push_back(outputs[i] + ": " + why);
+            failed.push_back(MakeMessage(MessageId::PreviewFailed, Severity::Error, Location(),
+                                         {output, outputs[i], why.Body(Language::English), why.Body(Language::Polish)}));
         }
     }
     std::string written = output;
@@ -267,8 +272,8 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
               << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
               << Notes(sheet.notes) << "; "
               << Counted(warnings.Texts().size() + pictureWarnings, "warning", "warnings") << "\n";
-    for (const std::string& failure : failed)
-        std::cerr << "dxfsheet: " << output << " was written, but not its preview " << failure << "\n";
+    for (const Message& failure : failed)
+        std::cerr << "dxfsheet: " << failure.Text(language) << "\n";
     return failed.empty() ? 0 : kExitPreview;
 }
 
@@ -318,12 +323,18 @@ std::string Closest(const std::string& typed, const std::vector<std::string>& na
     return best;
 }
 
-std::string Listed(const std::vector<std::string>& names)
+std::string Listed(const std::vector<std::string>& names, const char* and_ = " and ")
 {
     std::string text;
     for (size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        text += (i == 0 ? "" : i + 1 == names.size() ? and_ : ", ") + names[i];
     return text;
+}
+
+// A usage message of the catalogue.
+[[noreturn]] void Usage(MessageId id, std::vector<Argument> arguments)
+{
+    throw UsageError(MakeMessage(id, Severity::Error, Location(), std::move(arguments)));
 }
 
 // Names an unknown command and a mistyped option with what was meant, before the parser's general words.
@@ -332,18 +343,17 @@ void CheckNames(int argc, char** argv)
     std::vector<std::string> commands;
     for (const CommandOptions& c : kCommandOptions)
         commands.push_back(c.command);
-    const std::string theCommands = "the commands are " + Listed(commands);
+    const std::string listed = Listed(commands), listedPl = Listed(commands, " i ");
     if (argc < 2)
-        throw UsageError("no command; " + theCommands + ", e.g. dxfsheet rebar bars.csv -o wykaz.dxf");
+        Usage(MessageId::NoCommand, {listed, listedPl});
     const std::string command = argv[1];
     if (command[0] == '-') {
         const std::vector<std::string> top = {"--help", "--version"};
         if (command == "-h" || std::find(top.begin(), top.end(), command) != top.end())
             return;
         const std::string meant = Closest(command, top);
-        throw UsageError("unknown option " + command +
-                         (meant.empty() ? "; a command comes first: " : "; did you mean " + meant + "? A command comes first: ") +
-                         theCommands);
+        Usage(meant.empty() ? MessageId::UnknownTopOption : MessageId::UnknownTopOptionMeant,
+              {command, listed, listedPl, meant});
     }
     const CommandOptions* known = nullptr;
     for (const CommandOptions& c : kCommandOptions)
@@ -351,8 +361,8 @@ void CheckNames(int argc, char** argv)
             known = &c;
     if (!known) {
         const std::string meant = Closest(command, commands);
-        throw UsageError("unknown command " + Quoted(command) + "; " +
-                         (meant.empty() ? theCommands : "did you mean " + meant + "? (" + theCommands + ")"));
+        Usage(meant.empty() ? MessageId::UnknownCommand : MessageId::UnknownCommandMeant,
+              {Quoted(command), listed, listedPl, meant});
     }
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
@@ -365,12 +375,38 @@ void CheckNames(int argc, char** argv)
             std::find(known->options.begin(), known->options.end(), arg) != known->options.end())
             continue;
         const std::string meant = Closest(arg, known->options);
-        throw UsageError("unknown option " + arg + " for " + command +
-                         (meant.empty() ? "; its options are -o, " + Listed(known->options) : "; did you mean " + meant + "?"));
+        if (meant.empty())
+            Usage(MessageId::UnknownOptionFor, {arg, command, Listed(known->options), Listed(known->options, " i ")});
+        Usage(MessageId::UnknownOptionForMeant, {arg, command, meant});
     }
 }
 
 }  // namespace
+
+// Takes "--lang pl|en" (or "--lang=pl") out of the arguments, wherever it stands; the locale's language
+// without it.
+Language TakeLanguage(int& argc, char** argv)
+{
+    Language language = LanguageOfLocale();
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        std::string value;
+        if (arg == "--lang" && i + 1 < argc)
+            value = argv[++i];
+        else if (arg.rfind("--lang=", 0) == 0)
+            value = arg.substr(7);
+        else {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        if (!LanguageOf(value, language))
+            Usage(MessageId::LangExpected, {Argument::Control("lang"), Quoted(value)});
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return language;
+}
 
 int Run(int argc, char** argv)
 {
@@ -432,8 +468,12 @@ int Run(int argc, char** argv)
     profiles->footer(kProfilesFooter);
     sheet->footer(kSheetFooter);
 
-    const char* const kHint = "\nRun dxfsheet --help for the commands and their options.\n";
+    Language language = LanguageOfLocale();
+    // Said after a usage message, in the language of the rest (known once --lang is read).
+    std::string kHint = "\n" + MakeMessage(MessageId::SeeHelp, Severity::Error, Location()).Body(language) + "\n";
     try {
+        language = TakeLanguage(argc, argv);
+        kHint = "\n" + MakeMessage(MessageId::SeeHelp, Severity::Error, Location()).Body(language) + "\n";
         CheckNames(argc, argv);
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -452,7 +492,7 @@ int Run(int argc, char** argv)
         std::cerr << "dxfsheet: " << e.what() << kHint;
         return kExitUsage;
     } catch (const UsageError& e) {
-        std::cerr << "dxfsheet: " << e.what() << kHint;
+        std::cerr << "dxfsheet: " << e.Said().Text(language) << kHint;
         return kExitUsage;
     }
 
@@ -460,9 +500,9 @@ int Run(int argc, char** argv)
         const PictureOptions& pictures = rebar->parsed()      ? rebarOptions.pictures
                                          : profiles->parsed() ? profileOptions.pictures
                                                               : sheetPictures;
-        std::string why;
+        Message why;
         if (!CheckPictureOptions(pictures, &why)) {
-            std::cerr << "dxfsheet: " << why << kHint;
+            std::cerr << "dxfsheet: " << why.Text(language) << kHint;
             return kExitUsage;
         }
     }
@@ -488,7 +528,8 @@ int Run(int argc, char** argv)
             Sheet drawing = BuildSheet(request, warnings);
             PictureOptions pictures = common.pictures;
             ContinueSchedule(drawing, pictures);
-            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), pictures, warnings);
+            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), pictures, warnings,
+                         language);
         }
         CommandRequest request;
         request.kind = "sheet";
@@ -498,10 +539,16 @@ int Run(int argc, char** argv)
         Sheet drawing = BuildSheet(request, warnings);
         PictureOptions pictures = sheetPictures;
         ContinueSchedule(drawing, pictures);
-        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), pictures, warnings);
+        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), pictures, warnings, language);
     } catch (const UsageError& e) {
-        std::cerr << "dxfsheet: " << e.what() << kHint;
+        std::cerr << "dxfsheet: " << e.Said().Text(language) << kHint;
         return kExitUsage;
+    } catch (const InputError& e) {
+        std::cerr << "dxfsheet: " << e.Said().Text(language) << "\n";
+        return kExitInput;
+    } catch (const OutputError& e) {
+        std::cerr << "dxfsheet: " << e.Said().Text(language) << "\n";
+        return kExitInput;
     } catch (const std::exception& e) {
         // InputError and OutputError carry the whole message; anything else is said as it is.
         std::cerr << "dxfsheet: " << e.what() << "\n";

@@ -28,7 +28,7 @@ function check(ok, what) {
 // The native program's file, warnings and errors for a list.
 function native(kind, input, args = [], extra = []) {
   const out = join(outDir, "native-" + basename(input) + ".dxf");
-  const r = spawnSync(dxfsheet, [kind, input, "-o", out, ...args, ...extra], { encoding: "utf-8" });
+  const r = spawnSync(dxfsheet, [kind, input, "-o", out, ...args, ...extra], { encoding: "utf-8", env: { ...process.env, LC_ALL: "", LC_MESSAGES: "", LANG: "C" } });
   const warnings = [], errors = [];
   for (const line of r.stderr.split("\n")) {
     if (line.startsWith("dxfsheet: warning: ")) warnings.push(line.substring("dxfsheet: warning: ".length));
@@ -339,8 +339,14 @@ try {
   // A warning names its cell; choosing it shows that row of the list as read, the cell marked.
   const warned = cases.find((c) => c.showsRow);
   await chooseFile(page, resolve(casesDir, warned.input));
+  // Polish first: the messages' Polish texts and the warnings counted in Polish.
+  const polish = await page.evaluate(`({status: document.getElementById('status').textContent,
+    messages: [...document.querySelectorAll('#messages li button')].map((b) => b.textContent)})`);
+  check(/ (1 ostrzeżenie|[0-9]*[2-4] ostrzeżenia|[0-9]+ ostrzeżeń)\.$/.test(polish.status) && !/warning/.test(polish.status),
+        "the status line counts the warnings in Polish (" + polish.status + ")");
+  check(polish.messages.some((m) => /arkusz .*, komórka [A-Z]+[0-9]+/.test(m)), "the messages say their place in Polish (" + polish.messages[0] + ")");
   const marked = await page.evaluate(`(() => {
-    const b = [...document.querySelectorAll('#messages li button')].find((x) => /cell [A-Z]+[0-9]+/.test(x.textContent));
+    const b = [...document.querySelectorAll('#messages li button')].find((x) => /komórka [A-Z]+[0-9]+/.test(x.textContent));
     b.focus(); b.click();
     const row = document.querySelector('#rows tr.marked'), cell = document.querySelector('#rows td.marked');
     const column = cell ? document.querySelector('#rows thead tr').cells[cell.cellIndex].firstChild.textContent : null;
@@ -348,7 +354,7 @@ try {
     return {focused: document.activeElement === b, row: row ? row.cells[0].textContent : null, column, message: b.textContent,
             captions: [...document.querySelectorAll('.rows-caption')].map((c) => c.textContent), noted};
   })()`);
-  const wantCell = /cell ([A-Z]+)([0-9]+)/.exec(marked.message);
+  const wantCell = /komórka ([A-Z]+)([0-9]+)/.exec(marked.message);
   check(marked.focused && marked.row === wantCell[2] && marked.column === wantCell[1] &&
         marked.captions.length === 1 && marked.captions[0].includes(basename(warned.input)),
         "a warning, chosen by keyboard focus and click, marks its cell " + wantCell[1] + wantCell[2] + " (" + marked.column + marked.row +
@@ -362,6 +368,11 @@ try {
   const english = await page.evaluate(`(() => { const s = document.getElementById('language'); s.value = 'en';
     s.dispatchEvent(new Event('change')); return document.querySelector('[data-text=usePaste]').textContent; })()`);
   check(english === "Use the pasted cells", "the language switch gives English (" + english + ")");
+  const switched = await page.evaluate(`({status: document.getElementById('status').textContent,
+    messages: [...document.querySelectorAll('#messages li button')].map((b) => b.textContent)})`);
+  check(/^Done: .* [0-9]+ warnings?\.$/.test(switched.status), "the switch puts the status line in English (" + switched.status + ")");
+  check(switched.messages.length === polish.messages.length && switched.messages.some((m) => /sheet .*, cell [A-Z]+[0-9]+/.test(m)),
+        "the switch puts the messages in English (" + switched.messages[0] + ")");
 
   // Cells pasted from a spreadsheet program: the clipboard's text/plain (tabs, CR LF, quoted cells) gives
   // native dxfsheet's file of the same text.

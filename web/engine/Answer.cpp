@@ -112,6 +112,79 @@ std::string RowsSeen::Json() const
 
 namespace {
 
+// The page's words for its own controls, as the command line has "--concrete".
+std::string PageControl(const std::string& key, dxfsheet::ControlForm form, dxfsheet::Language language)
+{
+    struct Field
+    {
+        const char* key;
+        const char* polish;
+        const char* english;
+    };
+    static const Field kFields[] = {
+        {"concrete", "Beton", "Concrete"},
+        {"elements", "Liczba element\xC3\xB3w", "Identical elements"},
+        {"class", "Klasa wykonania", "Execution class"},
+        {"number", "Numer wykazu profili", "Profile schedule number"},
+        {"sheet", "Arkusz (nazwa)", "Sheet (name)"},
+        {"strict", "Ostrze\xC5\xBC\x65nia jako b\xC5\x82\xC4\x99\x64y", "Warnings as errors"},
+        {"encoding", "Kodowanie", "Encoding"},
+    };
+    const bool pl = language == dxfsheet::Language::Polish;
+    std::string name = key;
+    for (const Field& f : kFields)
+        if (key == f.key)
+            name = pl ? f.polish : f.english;
+    if (form == dxfsheet::ControlForm::Name)
+        return "\xE2\x80\x9E" + name + "\xE2\x80\x9D";
+    return pl ? "pole " + name : "the " + name + " field";
+}
+
+const dxfsheet::Surface kPage{PageControl};
+
+void AppendMember(std::string& out, const char* key, const std::string& text)
+{
+    out += '"';
+    out += key;
+    out += "\":";
+    AppendJsonString(out, text);
+}
+
+// {identifier, severity, number, pl, en, place: {file, sheet, row, column, cell, control, what} or null}
+void AppendValue(std::string& out, const Message& given, const char* severity)
+{
+    using dxfsheet::Language;
+    dxfsheet::Message m = given.value;
+    if (!given.valued)
+        m = dxfsheet::MakeMessage(dxfsheet::MessageId::Text, dxfsheet::Severity::Error, given.where, {given.text});
+    const dxfsheet::Location& p = given.valued ? m.place : given.where;
+    const bool placed = given.valued ? !p.file.empty() || !p.control.empty() : given.placed;
+    out += '{';
+    AppendMember(out, "identifier", m.Identifier());
+    out += ',';
+    AppendMember(out, "severity", severity);
+    out += ",\"number\":" + std::to_string(m.library) + ',';
+    AppendMember(out, "pl", given.valued ? m.Text(Language::Polish, kPage) : given.text);
+    out += ',';
+    AppendMember(out, "en", given.valued ? m.Text(Language::English, kPage) : given.text);
+    out += ",\"place\":";
+    if (!placed) {
+        out += "null}";
+        return;
+    }
+    out += '{';
+    AppendMember(out, "file", p.file);
+    out += ',';
+    AppendMember(out, "sheet", p.sheet);
+    out += ",\"row\":" + std::to_string(p.line) + ",\"column\":" + std::to_string(p.column) + ',';
+    AppendMember(out, "cell", p.Cell());
+    out += ',';
+    AppendMember(out, "control", p.control);
+    out += ',';
+    AppendMember(out, "what", dxfsheet::Printable(p.what));
+    out += "}}";
+}
+
 void AppendMessages(std::string& out, const char* key, const std::vector<Message>& messages)
 {
     out += '"';
@@ -137,6 +210,13 @@ void AppendMessages(std::string& out, const char* key, const std::vector<Message
         out += ",\"sheet\":";
         AppendJsonString(out, m.where.sheet);
         out += ",\"line\":" + std::to_string(m.where.line) + ",\"column\":" + std::to_string(m.where.column) + "}";
+    }
+    out += "],\"";
+    out += key == std::string("warnings") ? "warningValues" : "errorValues";
+    out += "\":[";
+    for (size_t i = 0; i < messages.size(); ++i) {
+        out += i ? "," : "";
+        AppendValue(out, messages[i], key == std::string("warnings") ? "warning" : "error");
     }
     out += ']';
 }

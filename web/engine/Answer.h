@@ -42,6 +42,8 @@ struct Message
     std::string text;
     dxfsheet::Location where;
     bool placed = false;
+    dxfsheet::Message value;  // the message as dxfsheet raised it, when valued
+    bool valued = false;
 };
 
 /// What the drawing holds, what dxfsheet's line of what was written adds (the sheet taken, the encoding),
@@ -53,7 +55,9 @@ struct Outcome
     std::vector<std::string> missing;
 };
 
-/// {"notes", "warnings", "warningsAt", "errors", "errorsAt", "tables", "drew", "missing"}.
+/// {"notes", "warnings", "warningsAt", "warningValues", "errors", "errorsAt", "errorValues", "tables", "drew",
+/// "missing"}; a value is {identifier, severity, number, pl, en, place}, its texts with the page's names
+/// for its own fields.
 std::string AnswerJson(const std::vector<Message>& warnings, const std::vector<Message>& errors, const RowsSeen& rows,
                        const Outcome& outcome);
 

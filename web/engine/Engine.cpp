@@ -96,7 +96,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
     // The module starts with a umask of 0777, which would make every file it writes unwritable.
     ::umask(022);
     auto* result = new Result;
-    std::vector<Message> warnings, errors;
+    std::vector<dxfweb::Message> warnings, errors;
     RowsSeen rows;
     Outcome outcome;
     std::string inputName = "wykaz.csv";
@@ -135,24 +135,29 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         outcome.profiles = sheet.profiles.has_value();
         outcome.title = sheet.title.has_value();
         outcome.notes = sheet.notes;
-        for (size_t i = 0; i < found.Texts().size(); ++i)
-            warnings.push_back({found.Texts()[i], found.Places()[i], true});
+        const std::vector<std::string> texts = found.Texts();
+        for (size_t i = 0; i < texts.size(); ++i)
+            warnings.push_back({texts[i], found.Messages()[i].place, true, found.Messages()[i], true});
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         WriteSheet(sheet, output);
         result->dxf = ReadBack(output);
-        std::string why;
+        dxfsheet::Message why;
         const std::string svg = PreviewPath(output, ".svg");
         if (RenderPreview(output, svg, PictureOptions(), &why))
             result->svg = ReadBack(svg);
     } catch (const std::bad_alloc&) {
-        errors.push_back({TooLarge(inputName), {}, false});
+        errors.push_back({TooLarge(inputName), {}, false, {}, false});
     } catch (const std::length_error&) {
         // A size past what the module can hold at all: the same want of memory.
-        errors.push_back({TooLarge(inputName), {}, false});
+        errors.push_back({TooLarge(inputName), {}, false, {}, false});
     } catch (const InputError& e) {
-        errors.push_back({e.what(), e.where, e.placed});
+        errors.push_back({e.what(), e.where, e.placed, e.Said(), true});
+    } catch (const UsageError& e) {
+        errors.push_back({e.what(), {}, false, e.Said(), true});
+    } catch (const OutputError& e) {
+        errors.push_back({e.what(), {}, false, e.Said(), true});
     } catch (const std::exception& e) {
-        errors.push_back({e.what(), {}, false});
+        errors.push_back({e.what(), {}, false, {}, false});
     }
     // The list and what was made of it are not kept: the module's memory is the page's.
     std::error_code ignored;
