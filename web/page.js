@@ -439,11 +439,6 @@ function setPageSize(widthMm, heightMm) {
     "@media print { #preview img { width: " + widthMm + "mm !important; height: " + heightMm + "mm !important; } }" : "";
 }
 
-function sizeOf(svg) {
-  const m = /<svg[^>]*\swidth="([0-9.]+)mm"[^>]*\sheight="([0-9.]+)mm"/.exec(svg);
-  return m ? [Number(m[1]), Number(m[2])] : [0, 0];
-}
-
 let runs = 0;
 
 async function run() {
@@ -515,7 +510,7 @@ async function run() {
     download("download-dxf", result.dxf, "application/dxf", stem(current.name) + ".dxf");
     if (result.svg) {
       const url = download("download-svg", result.svg, "image/svg+xml", stem(current.name) + ".svg");
-      const [w, h] = sizeOf(result.svg);
+      const [w, h] = result.sheet || [0, 0];
       Preview.show(url, w, h);
       setPageSize(w, h);
       $("print").hidden = false;

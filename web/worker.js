@@ -46,7 +46,7 @@ function schedule(m, request, bytes, files) {
       if (messages.stopped) return { stopped: true };
       return { dxf, svg, notes: messages.notes, warnings: messages.warnings, errors: messages.errors, warningsAt: messages.warningsAt,
                errorsAt: messages.errorsAt, warningValues: messages.warningValues, errorValues: messages.errorValues,
-               tables: messages.tables, drew: messages.drew, missing: messages.missing };
+               tables: messages.tables, drew: messages.drew, missing: messages.missing, sheet: messages.sheet };
     } finally {
       m._dxfweb_free(result);
     }

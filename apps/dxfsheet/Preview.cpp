@@ -55,7 +55,7 @@ bool CheckPictureOptions(const PictureOptions& options, Message* why)
 }
 
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
-                   Message* why, double* unitsPerMm)
+                   Message* why, double* unitsPerMm, double (*sheetMm)[2])
 {
     // The smallest A sheet at the largest standard scale that holds the tables, unless asked otherwise.
     DXFRenderOptions render;
@@ -72,6 +72,10 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
     const bool ok = DXFRenderFile(dxfPath.c_str(), picturePath.c_str(), render, &placed);
     if (ok && unitsPerMm)
         *unitsPerMm = placed.unitsPerMm;
+    if (ok && sheetMm) {
+        (*sheetMm)[0] = placed.widthMm;
+        (*sheetMm)[1] = placed.heightMm;
+    }
     if (!ok) {
         // The caller names the path itself: the cause alone is said.
         for (const DXFRenderMessage& m : said)
@@ -88,7 +92,7 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
 // picture options mean nothing there.
 bool CheckPictureOptions(const PictureOptions&, Message*) { return true; }
 
-bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, Message* why, double*)
+bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, Message* why, double*, double (*)[2])
 {
     *why = MakeMessage(MessageId::NoRenderer, Severity::Error, Location());
     return false;

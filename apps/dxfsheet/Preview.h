@@ -29,8 +29,9 @@ bool CheckPictureOptions(const PictureOptions& options, Message* why);
 
 /// Renders a DXF into a picture whose format follows the picture's extension. The picture appears only
 /// when the renderer succeeds; otherwise *why says what went wrong (the renderer's message, by its number)
-/// and false is returned. unitsPerMm, when given, receives the picture's drawing units per paper millimetre.
+/// and false is returned. unitsPerMm, when given, receives the picture's drawing units per paper millimetre,
+/// and sheetMm, when given, the width and height of its sheet in millimetres.
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
-                   Message* why, double* unitsPerMm = nullptr);
+                   Message* why, double* unitsPerMm = nullptr, double (*sheetMm)[2] = nullptr);
 
 }  // namespace dxfsheet

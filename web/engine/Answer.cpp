@@ -3,6 +3,7 @@
 #include "SheetBuilder.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace dxfweb {
 
@@ -243,7 +244,10 @@ std::string AnswerJson(const std::vector<Message>& warnings, const std::vector<M
         out += i ? "," : "";
         AppendJsonString(out, outcome.missing[i]);
     }
-    return out + "]}";
+    // The sheet the preview was drawn on, in millimetres, for the print's page.
+    char sheet[64];
+    std::snprintf(sheet, sizeof sheet, "],\"sheet\":[%.3f,%.3f]}", outcome.sheetMm[0], outcome.sheetMm[1]);
+    return out + sheet;
 }
 
 }  // namespace dxfweb

@@ -143,7 +143,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         result->dxf = ReadBack(output);
         dxfsheet::Message why;
         const std::string svg = PreviewPath(output, ".svg");
-        if (RenderPreview(output, svg, PictureOptions(), &why))
+        if (RenderPreview(output, svg, PictureOptions(), &why, nullptr, &outcome.sheetMm))
             result->svg = ReadBack(svg);
     } catch (const std::bad_alloc&) {
         errors.push_back({TooLarge(inputName), {}, false, {}, false});
