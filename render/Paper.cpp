@@ -1,5 +1,7 @@
 #include "Paper.h"
 
+#include "platform/DXFSheetSizes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -11,8 +13,7 @@ namespace dxfrender {
 
 namespace {
 constexpr double kMaxPaperMm = 10000;  // ten metres of paper is a wrong scale
-// A technical drawing sheet leaves 20 mm for binding at its left edge and 10 mm at the others.
-constexpr double kBindingMm = 20, kEdgeMm = 10;
+constexpr double kBindingMm = dxf::kSheetBindingMm, kEdgeMm = dxf::kSheetEdgeMm;
 constexpr double kDrawingMarginMm = 5;  // around the drawing's own size
 // A drawing whose box is a sheet to within this much paper draws that sheet itself.
 constexpr double kOwnSheetMm = 0.5;
@@ -24,12 +25,16 @@ struct Sheet
     const char* name;
     double shortMm, longMm;
 };
-// Smallest first.
-constexpr Sheet kSheets[] = {{DXFPaper::A4, "A4", 210, 297},
-                             {DXFPaper::A3, "A3", 297, 420},
-                             {DXFPaper::A2, "A2", 420, 594},
-                             {DXFPaper::A1, "A1", 594, 841},
-                             {DXFPaper::A0, "A0", 841, 1189}};
+// Smallest first, as the A series' table and the paper's names run.
+constexpr Sheet SheetOf(int i)
+{
+    return {static_cast<DXFPaper>(static_cast<int>(DXFPaper::A4) + i), dxf::kSheetSizes[i].name,
+            dxf::kSheetSizes[i].shortMm, dxf::kSheetSizes[i].longMm};
+}
+constexpr Sheet kSheets[] = {SheetOf(0), SheetOf(1), SheetOf(2), SheetOf(3), SheetOf(4)};
+static_assert(sizeof kSheets / sizeof kSheets[0] == sizeof dxf::kSheetSizes / sizeof dxf::kSheetSizes[0]
+                  && static_cast<int>(DXFPaper::A0) - static_cast<int>(DXFPaper::A4) == 4,
+              "one paper for each sheet of the A series");
 // Enlargements, then 1:1, 1:2, 1:5 and, from 1:10 on, four scales a decade: 1, 2, 2.5 and 5 times it.
 constexpr double kEnlargements[] = {0.02, 0.05, 0.1, 0.2, 0.5};
 constexpr double kFirstDecade[] = {1, 2, 5};

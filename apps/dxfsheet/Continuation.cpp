@@ -1,5 +1,7 @@
 #include "Continuation.h"
 
+#include "platform/DXFSheetSizes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,17 +12,13 @@ namespace dxfsheet {
 
 namespace {
 
-// The sheets of the A series, short side and long side in mm.
-struct Paper
-{
-    const char* name;
-    double shortMm, longMm;
-};
-const Paper kPapers[] = {{"A4", 210, 297}, {"A3", 297, 420}, {"A2", 420, 594}, {"A1", 594, 841}, {"A0", 841, 1189}};
+using Paper = dxf::DXFSheetSize;
+constexpr const auto& kPapers = dxf::kSheetSizes;
 
-// The pictures' margins on a sheet: 20 mm at the binding edge and 10 mm elsewhere; a little more is kept
-// free so that rounding never pushes a page's contents over its edge.
-constexpr double kMarginsAcrossMm = 30, kMarginsDownMm = 20, kSlack = 0.995;
+// The pictures' margins on a sheet, the binding edge's and the others'; a little more is kept free so
+// that rounding never pushes a page's contents over its edge.
+constexpr double kMarginsAcrossMm = dxf::kSheetBindingMm + dxf::kSheetEdgeMm;
+constexpr double kMarginsDownMm = 2 * dxf::kSheetEdgeMm, kSlack = 0.995;
 // The sheets are drawn in centimetres.
 constexpr double kMmPerUnit = 10;
 // Room above a part's table for its title, in table units (as the plan counts a part's height).
