@@ -19,13 +19,8 @@ void CDXFContext::Raise(DXFMessageId id)
         m_messenger->Raise(id);
         return;
     }
-    if (DXFMessageRuleOf(id) == DXFMessageRule::OncePerDrawing) {
-        const unsigned long bit = 1ul << (static_cast<int>(id) & 31);
-        if (m_shownMessages & bit)
-            return;
-        m_shownMessages |= bit;
-    }
-    CDXFMessenger::Send(nullptr, nullptr, id);
+    if (CDXFMessenger::Due(m_shownMessages, id))
+        CDXFMessenger::Send(nullptr, nullptr, id);
 }
 
 void CDXFContext::AddStyleName(const CString& name, const Style& record)

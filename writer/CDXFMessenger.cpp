@@ -12,16 +12,22 @@ void CDXFMessenger::Send(const DXFMessageSink* sink, CDXFDrawing* drawing, DXFMe
         DXFShowMessage(message);
 }
 
+bool CDXFMessenger::Due(unsigned long& shown, DXFMessageId id) noexcept
+{
+    if (DXFMessageRuleOf(id) != DXFMessageRule::OncePerDrawing)
+        return true;
+    const unsigned long bit = 1ul << (static_cast<int>(id) & 31);
+    if (shown & bit)
+        return false;
+    shown |= bit;
+    return true;
+}
+
 void CDXFMessenger::Raise(DXFMessageId id)
 {
-    const int number = static_cast<int>(id);
-    if (DXFMessageRuleOf(id) == DXFMessageRule::OncePerDrawing) {
-        const unsigned long bit = 1ul << (number & 31);
-        if (m_shown & bit)
-            return;
-        m_shown |= bit;
-    }
-    m_last = number;
+    if (!Due(m_shown, id))
+        return;
+    m_last = static_cast<int>(id);
     if (m_queued < kQueueSize)
         m_queue[m_queued++] = id;
     if (m_holding == 0 && m_delivering == 0)

@@ -29,6 +29,8 @@ public:
     /// Returns the number of the last message shown or queued, 0 for none.
     int Last() const noexcept { return m_last; }
 
+    /// Returns false for a message of the once-per-drawing rule already marked in shown, else marks it.
+    static bool Due(unsigned long& shown, DXFMessageId id) noexcept;
     /// Delivers one message of a drawing to its sink, or to the process's handler when it has none.
     static void Send(const DXFMessageSink* sink, CDXFDrawing* drawing, DXFMessageId id);
 
