@@ -1,34 +1,13 @@
 #include "CodePages.h"
 
 #include "DXFCodePage.h"
+#include "tables/DXFTextDecode.h"
 
-#include <array>
 #include <cctype>
 
 namespace dxfread {
 
 namespace {
-
-char32_t DecodeUtf8One(const std::string& s)
-{
-    char32_t c = U'?';
-    DXFDecodeUtf8(s.data(), s.size(), &c);
-    return c;
-}
-
-// Code page 1250 byte to character, built once from the library's own conversion.
-const std::array<char32_t, 256>& Cp1250()
-{
-    static const std::array<char32_t, 256> table = [] {
-        std::array<char32_t, 256> t{};
-        for (int b = 1; b < 256; ++b) {
-            char one[2] = {static_cast<char>(b), 0};
-            t[static_cast<std::size_t>(b)] = DecodeUtf8One(DXFCp1250ToUtf8(one));
-        }
-        return t;
-    }();
-    return table;
-}
 
 // Code page 1252 is Latin-1 but for 0x80 to 0x9F.
 constexpr char32_t kCp1252High[32] = {
@@ -51,7 +30,8 @@ CodePage CodePageOf(std::string_view name)
     return CodePage::Cp1250;
 }
 
-char32_t Cp1250Char(unsigned char byte) { return Cp1250()[byte]; }
+// The renderer's decoding and the import's read code page 1250 by one table.
+char32_t Cp1250Char(unsigned char byte) { return dxf::lettering::Cp1250Char(byte); }
 
 std::u32string Decode(std::string_view bytes, CodePage page)
 {

@@ -137,4 +137,6 @@ std::string ToUtf8(const std::u32string& text)
     return out;
 }
 
+char32_t Cp1250Char(unsigned char byte) { return CodePage()[byte]; }
+
 }  // namespace dxf::lettering

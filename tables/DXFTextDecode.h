@@ -16,5 +16,7 @@ DXFDRAWING_API std::u32string DecodeText(std::string_view cp1250, bool symbolFon
 DXFDRAWING_API std::vector<std::u32string> DecodeMText(std::string_view cp1250, bool symbolFont);
 /// UTF-8 form of characters.
 DXFDRAWING_API std::string ToUtf8(const std::u32string& text);
+/// The character a byte of code page 1250 stands for ('?' for the five it leaves undefined).
+DXFDRAWING_API char32_t Cp1250Char(unsigned char byte);
 
 }  // namespace dxf::lettering
