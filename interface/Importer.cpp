@@ -12,15 +12,6 @@
 
 namespace dximport {
 
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
 // The groups of an entity's common head, which this drawing writes its own way, and the references to
 // objects of the file read (owners, reactors, materials, plot styles) that this drawing does not hold.
 bool HeadCode(int code)
@@ -253,12 +244,7 @@ void Importer::OnRecord(const Record& r)
         }
     }
     if (r.Is("SECTION")) {
-        std::string_view name = Trim(r.Str(2));
-        m_section = name == "HEADER"     ? Section::Header
-                    : name == "TABLES"   ? Section::Tables
-                    : name == "BLOCKS"   ? Section::Blocks
-                    : name == "ENTITIES" ? Section::Entities
-                                         : Section::Other;
+        m_section = dxfread::SectionNamed(Trim(r.Str(2)));
         if (m_section == Section::Header)
             Header(r);
         return;

@@ -23,8 +23,7 @@ namespace dximport {
 
 using dxfread::Record;
 
-/// The value without the blanks around it (and a CR a file of another system leaves).
-std::string_view Trim(std::string_view s);
+using dxfread::Trim;
 /// The groups of an entity's common head, which this drawing writes its own way, and the references to
 /// objects of the file read (owners, reactors, materials, plot styles) that this drawing does not hold.
 bool HeadCode(int code);
@@ -84,7 +83,7 @@ public:
     CDXFImportFields& Fields() { return m_fields; }
 
 private:
-    enum class Section { None, Header, Tables, Blocks, Entities, Other };
+    using Section = dxfread::Section;
     void OnRecord(const Record& r);
     void Fail(const Record& r, const std::string& why);
     void Header(const Record& r);

@@ -13,7 +13,6 @@
 
 namespace dxfread {
 
-namespace {
 std::string_view Trim(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -22,7 +21,15 @@ std::string_view Trim(std::string_view s)
         s.remove_suffix(1);
     return s;
 }
-}  // namespace
+
+Section SectionNamed(std::string_view name)
+{
+    return name == "HEADER"     ? Section::Header
+           : name == "TABLES"   ? Section::Tables
+           : name == "BLOCKS"   ? Section::Blocks
+           : name == "ENTITIES" ? Section::Entities
+                                : Section::Other;
+}
 
 double ParseReal(std::string_view text, double fallback)
 {

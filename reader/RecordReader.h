@@ -65,6 +65,14 @@ private:
     unsigned long long m_line = 0;
 };
 
+/// The value without the blanks around it (and a CR a file of another system leaves).
+std::string_view Trim(std::string_view s);
+
+/// The sections of a file as its readers tell them; None before the first.
+enum class Section { None, Header, Tables, Blocks, Entities, Other };
+/// The section a SECTION record's name (group 2) opens.
+Section SectionNamed(std::string_view name);
+
 /// The number a value line holds (blanks around it allowed), or fallback when it holds none.
 double ParseReal(std::string_view text, double fallback = 0.0);
 long ParseInt(std::string_view text, long fallback = 0);

@@ -53,12 +53,7 @@ bool Renderer::StartPicture()
 void Renderer::OnRecord(const Record& r)
 {
     if (r.Is("SECTION")) {
-        std::string_view name = r.Str(kName);
-        m_section = name == "HEADER"     ? Section::Header
-                    : name == "TABLES"   ? Section::Tables
-                    : name == "BLOCKS"   ? Section::Blocks
-                    : name == "ENTITIES" ? Section::Entities
-                                         : Section::Other;
+        m_section = dxfread::SectionNamed(r.Str(kName));
         // The header's variables are groups of its SECTION record.
         if (m_section == Section::Header)
             ReadHeader(r);

@@ -48,7 +48,7 @@ public:
     long Units() const { return m_units; }
 
 private:
-    enum class Section { None, Header, Tables, Blocks, Entities, Other };
+    using Section = dxfread::Section;
     void OnRecord(const Record& r);
     void ReadHeader(const Record& r);
     bool StartPicture();
