@@ -8,6 +8,7 @@
 #include <utility>
 
 class CDXFContext;
+class CDXFMessenger;
 class CDXFDocument;
 
 class CDXFDrawingInternals
@@ -17,6 +18,8 @@ public:
     static CDXFDocument* Document(CDXFDrawing& d) { return d.m_document.get(); }
     /// The drawing's own state: version flag and handle counter.
     static CDXFContext* Context(CDXFDrawing& d) { return d.m_context.get(); }
+    /// The drawing's messages, or nullptr for an empty drawing.
+    static CDXFMessenger* Messenger(CDXFDrawing& d) { return d.m_messenger.get(); }
     /// Makes an entity of kind T where a drawing call would (in the open block or the ENTITIES section), on
     /// the layer a drawing call would give it, with the colour given.
     template <class T, class... Args>

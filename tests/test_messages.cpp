@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "dxfdrawing_c.h"
+#include "interface/CDXFDrawingStream.h"
 
 #include <cstdlib>
 #include <functional>
@@ -280,3 +281,25 @@ TEST(MessageSink, AHandlerThrowingAtEveryMessageLeavesNoCutFileNoDrawingAndNoLoc
 }
 
 }  // namespace
+
+// The renderer streams a drawing as it stands: that pass's messages wait for its end, as the write pass's do.
+TEST(MessageSink, AStreamedDrawingSpeaksAfterItsLastByte)
+{
+    const std::string path = TempPath("streamed.dxf");
+    std::size_t streamed = 0, atMessage = 0;
+    std::vector<DXFMessageId> ids;
+    CDXFDrawing d(path.c_str(), "RYSUNEK", 7, 1, [&](const DXFMessage& m) {
+        ids.push_back(m.id);
+        atMessage = streamed;
+        for (int i = 0; i < 1000; ++i)
+            m.drawing->Line(i, 0, i, 1);
+    });
+    d.SetCurrentStyle("NIGDY_DODANY");
+    d.Text(0, 0, "tekst", 0, 4, 0);
+    ASSERT_TRUE(DXFStreamDrawing(d, [&](const char*, std::size_t size) { streamed += size; }));
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(DXFMessageId::NoStyle, ids.front());
+    EXPECT_GT(streamed, 0u);
+    EXPECT_EQ(streamed, atMessage);
+    d.DXFWillBeDrawn(0);
+}
