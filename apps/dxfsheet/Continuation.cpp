@@ -1,5 +1,6 @@
 #include "Continuation.h"
 
+#include "Template.h"
 #include "platform/DXFSheetSizes.h"
 
 #include <algorithm>
@@ -21,16 +22,8 @@ constexpr double kMarginsAcrossMm = dxf::kSheetBindingMm + dxf::kSheetEdgeMm;
 constexpr double kMarginsDownMm = 2 * dxf::kSheetEdgeMm, kSlack = 0.995;
 // The sheets are drawn in centimetres.
 constexpr double kMmPerUnit = 10;
-// Room above a part's table for its title, in table units (as the plan counts a part's height).
-constexpr double kTitleRoom = 1.0;
 // The sheets stand side by side in the drawing this far apart, in table units times the scale.
 constexpr double kSheetGap = 4.0;
-
-std::string ScaleText(double paperPerTrue)
-{
-    return paperPerTrue >= 1 ? std::to_string(static_cast<long>(std::lround(paperPerTrue))) + ":1"
-                             : "1:" + std::to_string(static_cast<long>(std::lround(1 / paperPerTrue)));
-}
 
 const Paper* NamedPaper(const std::string& name)
 {
@@ -46,11 +39,24 @@ const Paper* NamedPaper(const std::string& name)
 
 }  // namespace
 
+std::string ScaleText(double paperPerTrue)
+{
+    return paperPerTrue >= 1 ? std::to_string(static_cast<long>(std::lround(paperPerTrue))) + ":1"
+                             : "1:" + std::to_string(static_cast<long>(std::lround(1 / paperPerTrue)));
+}
+
+const std::vector<double>& StandardScales()
+{
+    // Enlargements 10:1, 5:1, 2:1, then 1:1, 1:2, 1:5, 1:10 ...
+    static const std::vector<double> kScales = {10, 5, 2, 1, 0.5, 0.2, 0.1, 0.05, 0.04, 0.02, 0.01};
+    return kScales;
+}
+
 double LegiblePaperPerTrue(double s)
 {
     const double textMmAtOne = CDXFReinforcementPlan::BodyTextHeight() * s * kMmPerUnit;
-    // Enlargements 10:1, 5:1, 2:1, then 1:1, 1:2, 1:5, 1:10 ...: the smallest that keeps the texts legible.
-    static const double kScales[] = {10, 5, 2, 1, 0.5, 0.2, 0.1, 0.05, 0.04, 0.02, 0.01};
+    // The smallest standard scale that keeps the texts legible.
+    const std::vector<double>& kScales = StandardScales();
     double chosen = kScales[0];
     for (double p : kScales)
         if (textMmAtOne * p >= CDXFReinforcementPlan::kLegibleTextMm - 1e-9)
@@ -64,7 +70,8 @@ void ContinueSchedule(Sheet& sheet, PictureOptions& pictures)
     if (!sheet.rebar || !sheet.rebar->parts.empty() || !pictures.scale.empty())
         return;
     const Paper* paper = NamedPaper(pictures.paper);
-    if (!paper)
+    const SheetTemplate* office = sheet.sheetTemplate ? &*sheet.sheetTemplate : nullptr;
+    if (!paper && !office)
         return;
     RebarSchedule& rebar = *sheet.rebar;
     const double s = rebar.at.scale;
@@ -79,11 +86,14 @@ void ContinueSchedule(Sheet& sheet, PictureOptions& pictures)
         int sheets = 0;
     } best;
     for (bool landscape : {true, false}) {
-        const double across = landscape ? paper->longMm : paper->shortMm;
-        const double down = landscape ? paper->shortMm : paper->longMm;
+        // The office's sheet lies as it is drawn, its drawing area the room.
+        if (office && !landscape)
+            continue;
+        const double across = office ? AreaAcrossMm(*office) : landscape ? paper->longMm : paper->shortMm;
+        const double down = office ? AreaDownMm(*office) : landscape ? paper->shortMm : paper->longMm;
         Choice choice;
-        choice.width = (across - kMarginsAcrossMm) / (p * kMmPerUnit) * kSlack;
-        choice.height = (down - kMarginsDownMm) / (p * kMmPerUnit) * kSlack;
+        choice.width = (across - (office ? 0 : kMarginsAcrossMm)) / (p * kMmPerUnit) * kSlack;
+        choice.height = (down - (office ? 0 : kMarginsDownMm)) / (p * kMmPerUnit) * kSlack;
         choice.landscape = landscape;
         choice.parts = plan.Parts(s, choice.width, choice.height);
         if (choice.parts.empty())
@@ -93,7 +103,11 @@ void ContinueSchedule(Sheet& sheet, PictureOptions& pictures)
             (choice.sheets == best.sheets && choice.parts.size() < best.parts.size()))
             best = choice;
     }
-    const std::string where = std::string(paper->name) + " at " + ScaleText(p);
+    // A heading too wide for the office's sheet at a legible scale: the schedule is drawn whole, smaller.
+    if (best.parts.empty() && office)
+        return;
+    const std::string where = office ? "the template's drawing area at " + ScaleText(p)
+                                     : std::string(paper->name) + " at " + ScaleText(p);
     if (best.parts.empty())
         throw InputError("the reinforcement schedule with its heading and one row fits no " + where +
                          ", the scale at which its texts are 1.8 mm high; choose a larger --paper");
@@ -108,8 +122,14 @@ void ContinueSchedule(Sheet& sheet, PictureOptions& pictures)
     rebar.sheetWidth = best.width;
     rebar.sheetHeight = best.height;
     pictures.scale = ScaleText(p);
+    if (office) {
+        // Each sheet the office's own, its frames side by side; the pages are the frames (DrawSheet).
+        sheet.sheetTemplate->paperPerTrue = p;
+        rebar.sheetStep = FrameWidthMm(*office) / (p * kMmPerUnit) + kSheetGap * s;
+        return;
+    }
     pictures.landscape = best.landscape;
-    const double x = rebar.at.given ? rebar.at.x : 0, top = (rebar.at.given ? rebar.at.y : 0) + kTitleRoom * s;
+    const double x = rebar.at.given ? rebar.at.x : 0, top = (rebar.at.given ? rebar.at.y : 0) + kPartTitleRoom * s;
     pictures.pages.clear();
     for (int k = 0; k < best.sheets; ++k) {
         const double x0 = x + k * (best.width + kSheetGap * s);
@@ -131,6 +151,9 @@ std::string SmallTextWarning(const Sheet& sheet, double unitsPerMm)
            "continues the schedule over sheets at a scale that keeps them legible";
 }
 
-double SheetStep(const RebarSchedule& rebar) { return rebar.sheetWidth + kSheetGap * rebar.at.scale; }
+double SheetStep(const RebarSchedule& rebar)
+{
+    return rebar.sheetStep > 0 ? rebar.sheetStep : rebar.sheetWidth + kSheetGap * rebar.at.scale;
+}
 
 }  // namespace dxfsheet

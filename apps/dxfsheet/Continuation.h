@@ -5,18 +5,32 @@
 #include "Preview.h"
 #include "Schedules.h"
 
+#include <string>
+#include <vector>
+
 namespace dxfsheet {
+
+/// Room above a part's table for its title, in table units times the scale (as the plan counts a part's
+/// height): the top of a sheet's room is this far above the parts' tables.
+constexpr double kPartTitleRoom = 1.0;
 
 /// The most sheets a schedule is continued over; a list that needs more is refused.
 constexpr int kMaxSheets = 50;
+
+/// Returns a scale as a drawing states it: "1:50", "2:1".
+std::string ScaleText(double paperPerTrue);
+
+/// The standard scales as paper per true length, largest first: 10:1, 5:1, 2:1, 1:1, 1:2, 1:5 ... 1:100.
+const std::vector<double>& StandardScales();
 
 /// The height the schedule's body texts must reach on paper, and the scale of the pictures that gives it
 /// for a table drawn at s: the largest standard scale (2:1, 1:1, 1:2 ...) whose texts are no smaller.
 double LegiblePaperPerTrue(double s);
 
-/// Splits the bar schedule of a sheet into parts when the paper of the pictures names a sheet (A4 to A0)
-/// and the schedule does not fit it whole at the legible scale: parts side by side, then on further
-/// sheets (upright or across, whichever needs fewer), and sets the pictures' scale, orientation and pages.
+/// Splits the bar schedule of a sheet into parts when the paper of the pictures names a sheet (A4 to A0),
+/// or the sheet is an office's template, and the schedule does not fit it (the template's drawing area)
+/// whole at the legible scale: parts side by side, then on further sheets (upright or across, whichever
+/// needs fewer; a template's as it lies), and sets the pictures' scale, orientation and pages.
 /// A schedule that fits is left as it is. Throws InputError for a schedule that needs more than kMaxSheets
 /// sheets, or whose heading with one row does not fit the sheet.
 void ContinueSchedule(Sheet& sheet, PictureOptions& pictures);

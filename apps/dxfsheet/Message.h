@@ -90,6 +90,11 @@ enum class MessageId
     RendererSaid,
     LibraryRefused,
     PreviewFailed,
+    TemplateUnreadable,
+    TemplateIncomplete,
+    TemplateTooSmall,
+    FieldExpected,
+    UnknownField,
 };
 
 /// A surface's words for its own controls: "--concrete" on the command line, "pole Beton" on the page.

@@ -2,6 +2,7 @@
 
 #include "Continuation.h"
 #include "Paths.h"
+#include "Template.h"
 #include "platform/DXFPublishFile.h"
 
 #include <algorithm>
@@ -110,13 +111,14 @@ constexpr double kElementsRowWidth = 115;
 
 // One schedule for each element, in the order the list names them, then the summary of all of them; the
 // schedules' own masses for their identical elements where the list gives their number, else --elements.
-void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout)
+void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout, TablesBox& box)
 {
     double x0, y0;
     layout.Place(rebar.at, x0, y0);
     const double s = rebar.at.scale;
     double x = x0, y = y0, rowHeight = 0, right = x0;
     auto place = [&](const CDXFDoublePoint& size) {
+        box.Add(x, y + kPartTitleRoom * s, size.x / s, size.y / s + kPartTitleRoom * s);
         rowHeight = std::max(rowHeight, size.y / s);
         right = std::max(right, x + size.x / s);
         x += size.x / s + kTableGap * s;
@@ -151,15 +153,16 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
 
 }  // namespace
 
-void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
+TemplatePlacement DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
 {
     // The schedules are drawn in centimetres; a release 2000 file says so, for readers to scale by.
     constexpr long kCentimetres = 5;
     drawing.SetUnits(kCentimetres);
     Layout layout;
+    TablesBox box;
     double x, y;
     if (sheet.rebar && !sheet.rebar->parts.empty()) {
-        DrawElements(drawing, *sheet.rebar, layout);
+        DrawElements(drawing, *sheet.rebar, layout, box);
     } else if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
         drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(rebar.options);
@@ -171,15 +174,21 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
         const int perElement = rebar.elements > 1 ? 1 : 0;
         const double s = rebar.at.scale;
         if (rebar.continued.empty()) {
-            layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements), s);
+            const CDXFDoublePoint size = drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements);
+            // The schedule's title stands above its top-left corner.
+            box.Add(x, y + kPartTitleRoom * s, size.x / s, size.y / s + kPartTitleRoom * s);
+            layout.Drawn(x, size, s);
         } else {
             // The parts of a schedule too long for its sheet, side by side on each sheet, the sheets in a row.
             const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
             const double step = plan.Width() * s + kTableGap * s;
             double right = x;
+            box.left = x;
+            box.top = y + kPartTitleRoom * s;
             for (const CDXFSchedulePart& part : rebar.continued) {
                 const double px = x + part.sheet * SheetStep(rebar) + part.place * step;
                 const CDXFDoublePoint size = plan.DrawPart(drawing, px, y, rebar.concrete, s, part);
+                box.Add(px, y + kPartTitleRoom * s, size.x / s, size.y / s + kPartTitleRoom * s);
                 right = std::max(right, px + size.x / s);
             }
             layout.Drawn(std::max(right, x + (rebar.continued.back().sheet + 1) * SheetStep(rebar)),
@@ -194,9 +203,14 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
         if (!profiles.number.IsEmpty())
             drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
         layout.Place(profiles.at, x, y);
-        layout.Drawn(x, drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale),
-                     profiles.at.scale);
+        const CDXFDoublePoint size = drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale);
+        box.Add(x, y + kPartTitleRoom * profiles.at.scale, size.x / profiles.at.scale,
+                size.y / profiles.at.scale + kPartTitleRoom * profiles.at.scale);
+        layout.Drawn(x, size, profiles.at.scale);
     }
+    // On the office's sheet its own title block stands in for this one, filled with its texts.
+    if (sheet.sheetTemplate)
+        return PlaceTemplate(drawing, sheet, box);
     if (sheet.title) {
         const CString* t = sheet.title->texts;
         drawing.WprowadzDaneDoTabeliGlownej(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11],
@@ -204,9 +218,10 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
         layout.Place(sheet.title->at, x, y);
         layout.Drawn(x, drawing.RysujTabeleGlowna(x, y, sheet.title->at.scale), sheet.title->at.scale);
     }
+    return TemplatePlacement();
 }
 
-void WriteSheet(const Sheet& sheet, const std::string& path)
+void WriteSheet(const Sheet& sheet, const std::string& path, Warnings* warnings, TemplatePlacement* placed)
 {
     // A temporary of this program's, removed on every way out; a replaced file keeps its permissions.
     dxf::RemoveUnpublishedOnSignals();
@@ -217,6 +232,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
     // The drawing's own sink collects its messages, each of which means the file is not whole; the
     // process's handler is left alone.
     std::vector<LibraryMessage> messages;
+    TemplatePlacement placement;
     {
         {
             const LibraryPath libraryPath(temporary.Path());
@@ -224,7 +240,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
                 messages.push_back({m.number, DXFCp1250ToUtf8(m.text), m.english});
             });
             try {
-                DrawSheet(drawing, sheet);
+                placement = DrawSheet(drawing, sheet);
             } catch (...) {
                 // Half a drawing is never written, not even by the destructor on the way out.
                 drawing.DXFWillBeDrawn(0);
@@ -232,6 +248,11 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
             }
         }  // written here
     }
+    // What the template held that the drawing cannot carry is worth a warning, not a refusal.
+    const int incomplete = static_cast<int>(DXFMessageId::ImportIncomplete);
+    messages.erase(std::remove_if(messages.begin(), messages.end(),
+                                  [&](const LibraryMessage& m) { return m.number == incomplete; }),
+                   messages.end());
     if (!messages.empty()) {
         const LibraryMessage& m = messages.front();
         // A tool's text has no English of its own: it is said as it is.
@@ -240,6 +261,11 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
         said.library = m.number;
         throw OutputError(said);
     }
+    if (!placement.leftOut.empty() && warnings)
+        warnings->Add(MakeMessage(MessageId::TemplateIncomplete, Severity::Warning, Location(),
+                                  {sheet.sheetTemplate->path, placement.leftOut}));
+    if (placed)
+        *placed = placement;
     if (!temporary.Publish())
         throw OutputError("cannot write " + path + ": " + temporary.Why());
 }

@@ -3,6 +3,7 @@
 
 #include "Input.h"
 #include "Schedules.h"
+#include "Template.h"
 
 #include <stdexcept>
 #include <string>
@@ -30,10 +31,15 @@ constexpr double kTableGap = 1.0;
 /// Draws the tables of a sheet with the library's own calls: the reinforcement schedule, the profile
 /// schedule, then the title block. A table without a place is put on y = 0 to the right of the one drawn
 /// before it (the first at x = 0).
-void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet);
+/// On an office's template its title block stands in for the sheet's (PlaceTemplate): returns where the
+/// template went.
+TemplatePlacement DrawSheet(CDXFDrawing& drawing, const Sheet& sheet);
 
 /// Writes the sheet to a temporary file beside path and renames it over path only when the library
-/// reported nothing; the file keeps the mode of the one it replaces. Throws OutputError otherwise.
-void WriteSheet(const Sheet& sheet, const std::string& path);
+/// reported nothing; the file keeps the mode of the one it replaces. Throws OutputError otherwise. What a
+/// template held that the drawing cannot carry goes to warnings (strict ones throw before the file is put
+/// in place); placed, when given, receives where the template went.
+void WriteSheet(const Sheet& sheet, const std::string& path, Warnings* warnings = nullptr,
+                TemplatePlacement* placed = nullptr);
 
 }  // namespace dxfsheet

@@ -50,6 +50,7 @@ struct RebarSchedule
     // A schedule longer than its sheet holds: its parts (empty: drawn whole) and the room of a sheet.
     std::vector<CDXFSchedulePart> continued;
     double sheetWidth = 0, sheetHeight = 0;
+    double sheetStep = 0;  // from one sheet to the next, in drawing units; 0: the width and a gap
 };
 
 struct ProfileSchedule
@@ -73,12 +74,21 @@ struct TitleBlock
     Placement at;
 };
 
+/// The office's own sheet the tables are drawn on: a DXF file with its frame and title block.
+struct SheetTemplate
+{
+    std::string path;       // as given, for messages and the library
+    CDXFTemplateArea area;  // its frame and drawing area, in its own units
+    double paperPerTrue = 0;  // the scale a continued schedule fixed; 0: the largest that fits
+};
+
 struct Sheet
 {
     int version = 1;  // 1: release 2000; 0: release 14
     std::optional<RebarSchedule> rebar;
     std::optional<ProfileSchedule> profiles;
-    std::optional<TitleBlock> title;
+    std::optional<TitleBlock> title;  // with a template, the texts its title block is filled with
+    std::optional<SheetTemplate> sheetTemplate;
     std::vector<std::string> sources;  // the files it was read from
     std::vector<std::string> notes;    // what the line that says what was written adds of them
 };

@@ -13,6 +13,7 @@ set(DXFSHEET_CORE_SOURCES
   Preview.cpp
   Schedules.cpp
   SheetJson.cpp
-  Table.cpp)
+  Table.cpp
+  Template.cpp)
 # The workbook readers: zip, then the XML of .xlsx and .ods.
 set(DXFSHEET_WORKBOOK_SOURCES Spreadsheet.cpp SheetBuilder.cpp Zip.cpp)
