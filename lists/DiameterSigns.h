@@ -1,10 +1,7 @@
-// The diameter signs engineers head a column with, which both the folding of names and the drawing's texts know.
+// The diameter signs engineers head a column with: the folding of names and the drawing's texts know them.
 #pragma once
 
-
-
 namespace dxfsheet {
-
 namespace input {
 
 // The diameter signs engineers head a column with, which code page 1250 does not hold: O with a stroke,
@@ -12,5 +9,4 @@ namespace input {
 extern const char* const kDiameterSigns[6];
 
 }  // namespace input
-
 }  // namespace dxfsheet
