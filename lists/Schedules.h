@@ -65,12 +65,10 @@ struct ProfileSchedule
 /// this long is read and drawn in about a second and 100 MB.
 constexpr size_t kMaxListRows = 100000;
 
-/// The names of the title block's eighteen texts, in the order the drawing takes them.
-extern const char* const kTitleFields[18];
-
+/// The title block's texts, in the order of the library's table of them (DXFTitleFields()).
 struct TitleBlock
 {
-    CString texts[18];
+    CString texts[kDXFTitleFieldCount];
     Placement at;
 };
 
