@@ -489,7 +489,9 @@ try {
       for (const [key, value] of Object.entries(${JSON.stringify(title)})) document.getElementById('title-' + key).value = value;
       return labels;
     })()`);
-    check(inputs.length === 18 && inputs.includes("Tytuł rysunku") && inputs.includes("Sprawdzający: nazwisko"),
+    // In the page's language of the moment.
+    check(inputs.length === 18 && (inputs.includes("Tytuł rysunku") && inputs.includes("Sprawdzający: nazwisko") ||
+                                   inputs.includes("Drawing title") && inputs.includes("Checker: surname")),
           "the title block's 18 inputs are the engine's: " + inputs.slice(0, 6).join(", ") + " ...");
     await page.setFiles("#template", [template]);
     const state = await chooseFile(page, workbook);
