@@ -48,18 +48,40 @@ Box LargestFree(const Box& within, const std::vector<Segment>& segments, const s
     auto column = [&](double x) { return std::clamp(static_cast<int>(std::floor((x - within.minX) / cell)), 0, cols - 1); };
     auto row = [&](double y) { return std::clamp(static_cast<int>(std::floor((y - within.minY) / cell)), 0, rows - 1); };
 
-    // Boxes by a difference grid, segments cell by cell at half a cell's steps.
+    // Boxes by a difference grid, and so the segments along the axes (a frame's and a title block's
+    // rulings) and, past a budget of steps, any other; a slanting segment cell by cell at half a cell's
+    // steps.
+    std::vector<Segment> slanting;
+    std::vector<Box> level;
+    long long budget = 64LL * kCells * kCells;
+    for (Segment s : segments) {
+        if (!Clip(within, s))
+            continue;
+        const long long steps = static_cast<long long>(std::ceil(std::hypot(s.x2 - s.x1, s.y2 - s.y1) / (cell / 2))) + 1;
+        if (s.x1 != s.x2 && s.y1 != s.y2 && (budget -= steps) >= 0) {
+            slanting.push_back(s);
+            continue;
+        }
+        Box b;
+        b.Add(s.x1, s.y1);
+        b.Add(s.x2, s.y2);
+        level.push_back(b);
+    }
     std::vector<int> spread(static_cast<std::size_t>(rows + 1) * (cols + 1), 0);
     auto at = [&](int r, int c) -> int& { return spread[static_cast<std::size_t>(r) * (cols + 1) + c]; };
-    for (const Box& b : boxes) {
+    auto cover = [&](const Box& b) {
         if (b.maxX < within.minX || b.minX > within.maxX || b.maxY < within.minY || b.minY > within.maxY)
-            continue;
+            return;
         const int c0 = column(b.minX), c1 = column(b.maxX), r0 = row(b.minY), r1 = row(b.maxY);
         ++at(r0, c0);
         --at(r0, c1 + 1);
         --at(r1 + 1, c0);
         ++at(r1 + 1, c1 + 1);
-    }
+    };
+    for (const Box& b : boxes)
+        cover(b);
+    for (const Box& b : level)
+        cover(b);
     std::vector<std::uint8_t> taken(static_cast<std::size_t>(rows) * cols, 0);
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= cols; ++c) {
@@ -74,9 +96,7 @@ Box LargestFree(const Box& within, const std::vector<Segment>& segments, const s
             if (r < rows && c < cols && v > 0)
                 taken[static_cast<std::size_t>(r) * cols + c] = 1;
         }
-    for (Segment s : segments) {
-        if (!Clip(within, s))
-            continue;
+    for (const Segment& s : slanting) {
         const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
         const int steps = static_cast<int>(std::ceil(length / (cell / 2))) + 1;
         for (int i = 0; i <= steps; ++i) {

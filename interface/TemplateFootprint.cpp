@@ -261,6 +261,9 @@ void Footprint::Text(const Record& r, const Place& at, bool marks, bool multilin
 
 void Footprint::Draw(const Record& r, const Place& at, const dxfread::Inherit& in, int depth)
 {
+    // Past the limits the rest is not looked at: the template is refused.
+    if (++m_placed > kMaxPlaced || !Bounded())
+        return;
     bool hidden = false;
     const bool marks = Marks(r, in, &hidden);
     if (hidden && !marks)
@@ -318,8 +321,8 @@ void Footprint::Draw(const Record& r, const Place& at, const dxfread::Inherit& i
         const dxfread::Inherit inner{look.layer, look.color, look.lineType, true};
         const long columns = r.Is("INSERT") ? std::clamp(r.Int(70, 1), 1L, 1000L) : 1;
         const long rows = r.Is("INSERT") ? std::clamp(r.Int(71, 1), 1L, 1000L) : 1;
-        for (long row = 0; row < rows; ++row)
-            for (long column = 0; column < columns; ++column) {
+        for (long row = 0; row < rows && Bounded(); ++row)
+            for (long column = 0; column < columns && Bounded(); ++column) {
                 Place placed = at;
                 if (r.Is("INSERT")) {
                     const double a = Radians(r.Real(50)), c = std::cos(a), s = std::sin(a);

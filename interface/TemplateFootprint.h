@@ -28,9 +28,10 @@ struct Segment
 /// The layer a template marks its drawing area on.
 constexpr const char* kAreaLayer = "OBSZAR";
 
-/// Segments and boxes a template may draw before it is refused: a frame and a title block draw a few
-/// thousand.
-constexpr std::size_t kMaxPieces = 4000000;
+/// Segments and boxes a template may draw before it is refused, and entities it may place (inserts
+/// expanded, arrays counted): a frame and a title block draw a few thousand.
+constexpr std::size_t kMaxPieces = 1000000;
+constexpr std::size_t kMaxPlaced = 16000000;
 
 class Footprint
 {
@@ -41,7 +42,7 @@ public:
     void Take(const dxfread::Record& r);
     void End();
     /// False once the template draws more than kMaxPieces.
-    bool Bounded() const { return m_pieces <= kMaxPieces; }
+    bool Bounded() const { return m_pieces <= kMaxPieces && m_placed <= kMaxPlaced; }
 
     std::vector<Segment> segments;
     std::vector<Box> boxes;
@@ -79,6 +80,7 @@ private:
 
     const dxfread::Tables& m_tables;
     std::size_t m_pieces = 0;
+    std::size_t m_placed = 0;
     bool m_inPolyline = false;
     dxfread::Record m_polyline;
     std::vector<Vertex> m_vertices;

@@ -165,6 +165,18 @@ TEST(TemplateArea, IsRefusedWithTheReasonForAFileWithoutOne)
          }()) + "0\nEOF\n",
          nullptr},
         {"empty", "", "it is empty"},
+        {"arrays of arrays of blocks, nested 16 deep", [] {
+             std::string blocks;
+             for (int i = 0; i < 16; ++i) {
+                 blocks += "0\nBLOCK\n8\n0\n2\nB" + std::to_string(i) + "\n70\n0\n10\n0\n20\n0\n";
+                 blocks += i < 15 ? "0\nINSERT\n8\n0\n2\nB" + std::to_string(i + 1) +
+                                        "\n10\n0\n20\n0\n70\n1000\n71\n1000\n44\n1\n45\n1\n"
+                                  : Line(0, 0, 1, 1);
+                 blocks += "0\nENDBLK\n8\n0\n";
+             }
+             return Section("BLOCKS", blocks) + Section("ENTITIES", "0\nINSERT\n8\n0\n2\nB0\n10\n0\n20\n0\n") + "0\nEOF\n";
+         }(),
+         "it draws more than 1000000 lines and texts, far more than a sheet's frame"},
     };
     for (const auto& c : cases) {
         CDXFTemplateArea area;
