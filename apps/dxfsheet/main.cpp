@@ -109,17 +109,19 @@ const char* const kSheetFooter =
 // The title block's texts, as the library's table names them, and the rule of the office's sheet.
 std::string TitleTexts()
 {
-    std::string text = "Title block texts (title_block.fields, --field, a template's tags and {{placeholders}}):";
-    size_t column = text.size();
+    std::string text = "Title block texts (title_block.fields, --field, and a template's tags and {{placeholders}},\n"
+                       "where their Polish names match as well):";
+    size_t column = text.size() - text.rfind('\n') - 1;
     const DXFTitleField* fields = DXFTitleFields();
     for (int i = 0; i < kDXFTitleFieldCount; ++i) {
-        const std::string word = std::string(" ") + fields[i].key + (i + 1 == kDXFTitleFieldCount ? "." : ",");
-        if (column + word.size() > 104) {
-            text += "\n";
-            column = 0;
+        const std::string word = std::string(fields[i].key) + (i + 1 == kDXFTitleFieldCount ? "." : ",");
+        if (column + 1 + word.size() > 104) {
+            text += "\n" + word;
+            column = word.size();
+        } else {
+            text += " " + word;
+            column += 1 + word.size();
         }
-        text += word;
-        column += word.size();
     }
     return text;
 }
@@ -131,8 +133,9 @@ const char* const kTemplateRule =
     "drawn. The tables go into the template's drawing area: the box of what it draws on a layer named\n"
     "OBSZAR, else the largest rectangle inside its outer closed polyline (the box of all it draws, without\n"
     "one) that none of its lines, curves, texts and fills enters. They stand 5 mm of paper inside it, at\n"
-    "its top left, at the largest of 1:1, 1:2, 1:5, 1:10, ... at which they fit; a reinforcement schedule\n"
-    "whose texts would then be under 1.8 mm is continued over more sheets of the template, side by side.\n"
+    "its top left, at the largest standard scale (2:1, 1:1, 1:2, 1:5, ...) at which they fit, up to 1:1 or\n"
+    "the scale at which the schedule's texts are 1.8 mm high; a reinforcement schedule that does not fit\n"
+    "whole at that scale is continued over more sheets of the template, side by side.\n"
     "The template is taken to be drawn in millimetres unless its $INSUNITS says otherwise.";
 
 // What the rebar and profiles commands share.
