@@ -112,9 +112,15 @@ void Footprint::Curve(double cx, double cy, double rx, double ry, double axis, d
 {
     if (!(rx > 0) || !(ry > 0) || !std::isfinite(from) || !std::isfinite(to))
         return;
-    while (to <= from)
-        to += 2 * kPi;
-    const int n = std::max(2, static_cast<int>(std::ceil((to - from) / (2 * kPi) * kCircleSegments)));
+    // Counter-clockwise from the start, at most once round: an angle of any size is taken modulo a turn.
+    double sweep = std::fmod(to - from, 2 * kPi);
+    if (!(sweep > 0))
+        sweep += 2 * kPi;
+    if (!(sweep > 0) || sweep > 2 * kPi || std::fabs(from) > 1e6)
+        sweep = 2 * kPi;
+    from = std::fmod(from, 2 * kPi);
+    to = from + sweep;
+    const int n = std::max(2, static_cast<int>(std::ceil(sweep / (2 * kPi) * kCircleSegments)));
     const double c = std::cos(axis), s = std::sin(axis);
     double px = 0, py = 0;
     for (int i = 0; i <= n; ++i) {

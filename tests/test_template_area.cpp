@@ -91,6 +91,9 @@ TEST(TemplateArea, IsTheLargestFreeRectangleOfTheFrameHoweverItsTitleBlockIsDraw
         {"title block drawn at half size and inserted at 2", A3("", 2), aboveTitle, true},
         {"a text above the title block", A3("0\nTEXT\n8\n0\n10\n237\n20\n57\n40\n3\n1\nBiuro\n"), {20, 60, 415, 292}, true},
         {"a circle in the way", A3("0\nCIRCLE\n8\n0\n10\n100\n20\n200\n40\n5\n"), {105, 55, 415, 292}, true},
+        // Found by fuzzing: the turns of such an angle were counted one by one.
+        {"an arc ending at 1e20 degrees, a whole circle", A3("0\nARC\n8\n0\n10\n100\n20\n200\n40\n5\n50\n0\n51\n1e20\n"),
+         {105, 55, 415, 292}, true},
         {"release 12's polylines",
          Section("BLOCKS", TitleBlock(1)) +
              Section("ENTITIES",
