@@ -41,12 +41,15 @@ Box LargestFree(const Box& within, const std::vector<Segment>& segments, const s
         return Box();
     const double w = within.maxX - within.minX, h = within.maxY - within.minY;
     const double cell = std::max(w, h) / kCells;
-    if (!(cell > 0))
+    if (!(cell > 0) || !std::isfinite(cell))
         return Box();
     const int cols = std::max(1, std::min(kCells, static_cast<int>(std::ceil(w / cell))));
     const int rows = std::max(1, std::min(kCells, static_cast<int>(std::ceil(h / cell))));
-    auto column = [&](double x) { return std::clamp(static_cast<int>(std::floor((x - within.minX) / cell)), 0, cols - 1); };
-    auto row = [&](double y) { return std::clamp(static_cast<int>(std::floor((y - within.minY) / cell)), 0, rows - 1); };
+    // Clamped before the cast: a box may reach far past the frame.
+    auto column = [&](double x) {
+        return static_cast<int>(std::clamp(std::floor((x - within.minX) / cell), 0.0, cols - 1.0));
+    };
+    auto row = [&](double y) { return static_cast<int>(std::clamp(std::floor((y - within.minY) / cell), 0.0, rows - 1.0)); };
 
     // Boxes by a difference grid, and so the segments along the axes (a frame's and a title block's
     // rulings) and, past a budget of steps, any other; a slanting segment cell by cell at half a cell's
