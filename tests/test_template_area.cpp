@@ -168,6 +168,9 @@ TEST(TemplateArea, IsRefusedWithTheReasonForAFileWithoutOne)
          }()) + "0\nEOF\n",
          nullptr},
         {"empty", "", "it is empty"},
+        // Found by fuzzing: a frame wider than a double holds, and a grid cell's number past an int.
+        {"a line across all the doubles", Section("ENTITIES", Line(1e308, 0, -1e308, 1)) + "0\nEOF\n",
+         "its frame holds no free area"},
         {"arrays of arrays of blocks, nested 16 deep", [] {
              std::string blocks;
              for (int i = 0; i < 16; ++i) {
