@@ -53,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (drawing.DXFClose() != 0)
             std::abort();  // the drawing is always written
     }
-    // The same file as a sheet template: an area inside its frame, or a reason.
-    {
+    // The same file as a sheet template, one input in four (its grid costs more than the import): an area
+    // inside its frame, or a reason.
+    if (size % 4 == 0) {
         CDXFTemplateArea area;
         dxf::CString why;
         if (CDXFDrawing::FindTemplateArea(CDXFUtf8Path{kIn.c_str()}, &area, &why)) {

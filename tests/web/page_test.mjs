@@ -501,6 +501,7 @@ try {
       return {state: document.body.dataset.state, dxf: btoa(s), sheet: r.sheet, warnings: r.warnings,
               chosen: document.getElementById('template-chosen').textContent};
     })()`);
+    writeFileSync(join(outDir, "page-template.png"), await page.screenshot());
     const dxf = Buffer.from(got.dxf, "base64");
     check(state === "done" && want.status === 0 && Buffer.compare(dxf, want.dxf) === 0,
           "a template beside the list gives dxfsheet's sheet on it (" + dxf.length + " bytes, " + got.chosen + ")");
