@@ -1,6 +1,7 @@
 #include "Continuation.h"
 
 #include "platform/DXFSheetSizes.h"
+#include "platform/DXFStandardScales.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,12 +50,12 @@ const Paper* NamedPaper(const std::string& name)
 double LegiblePaperPerTrue(double s)
 {
     const double textMmAtOne = CDXFReinforcementPlan::BodyTextHeight() * s * kMmPerUnit;
-    // Enlargements 10:1, 5:1, 2:1, then 1:1, 1:2, 1:5, 1:10 ...: the smallest that keeps the texts legible.
-    static const double kScales[] = {10, 5, 2, 1, 0.5, 0.2, 0.1, 0.05, 0.04, 0.02, 0.01};
-    double chosen = kScales[0];
-    for (double p : kScales)
-        if (textMmAtOne * p >= CDXFReinforcementPlan::kLegibleTextMm - 1e-9)
-            chosen = p;
+    // Of the standard scales, enlargements first, the smallest that keeps the texts legible.
+    const std::vector<double> scales = dxf::DXFStandardScales(true);
+    double chosen = 1 / scales.front();
+    for (double n : scales)
+        if (textMmAtOne / n >= CDXFReinforcementPlan::kLegibleTextMm - 1e-9)
+            chosen = 1 / n;
     return chosen;
 }
 
