@@ -218,5 +218,10 @@ TEST(DxfsheetContinuedSchedule, ThreeHundredRowsOnA3GiveLegiblePartsAndAPageForE
     const std::string pdf = dxftest::ReadFile(info);
     EXPECT_NE(pdf.find("Pages:           24\n"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Page size:       1190.55 x 841.89 pts (A3)"), std::string::npos) << pdf;
-    EXPECT_TRUE(IsPng(dxftest::ReadFile(folder + "/bars.png")));
+    // A PNG shows one sheet: a file for each.
+    for (int k = 1; k <= 24; ++k)
+        EXPECT_TRUE(IsPng(dxftest::ReadFile(folder + "/bars-" + std::to_string(k) + ".png"))) << k;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/bars.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/bars-25.png"));
+    EXPECT_NE(run.out.find("wrote bars.dxf, bars-1.png to bars-24.png and bars.pdf: "), std::string::npos) << run.out;
 }
