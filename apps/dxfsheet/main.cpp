@@ -236,7 +236,7 @@ std::vector<const char*> Pictures(bool png, bool pdf, bool svg)
     return pictures;
 }
 
-int Write(const Sheet& sheet, const std::string& requested, const std::vector<const char*>& pictures,
+int Write(const Sheet& sheet, const SheetLayout& layout, const std::string& requested, const std::vector<const char*>& pictures,
           const PictureOptions& pictureOptions, const Warnings& warnings, Language language)
 {
     const std::string output = DxfName(requested);
@@ -249,7 +249,7 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
         files.insert(files.end(), of.begin(), of.end());
     }
     CheckOutputs(sheet.sources, files);
-    WriteSheet(sheet, output);
+    WriteSheet(sheet, output, layout);
     for (const Message& warning : warnings.Messages())
         std::cerr << (language == Language::Polish ? "dxfsheet: ostrze\xC5\xBC\x65nie: " : "dxfsheet: warning: ")
                   << warning.Text(language) << "\n";
@@ -537,8 +537,8 @@ int Run(int argc, char** argv)
             Warnings warnings(common.strict);
             Sheet drawing = BuildSheet(request, warnings);
             PictureOptions pictures = common.pictures;
-            ContinueSchedule(drawing, pictures);
-            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), pictures, warnings,
+            const SheetLayout layout = ContinueSchedule(drawing, pictures);
+            return Write(drawing, layout, common.output, Pictures(common.png, common.pdf, common.svg), pictures, warnings,
                          language);
         }
         CommandRequest request;
@@ -548,8 +548,8 @@ int Run(int argc, char** argv)
         Warnings warnings(sheetStrict);
         Sheet drawing = BuildSheet(request, warnings);
         PictureOptions pictures = sheetPictures;
-        ContinueSchedule(drawing, pictures);
-        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), pictures, warnings, language);
+        const SheetLayout layout = ContinueSchedule(drawing, pictures);
+        return Write(drawing, layout, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), pictures, warnings, language);
     } catch (const UsageError& e) {
         std::cerr << "dxfsheet: " << e.Said().Text(language) << kHint;
         return kExitUsage;
