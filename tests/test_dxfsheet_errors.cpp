@@ -211,6 +211,23 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          {"--paper", "A4"},
          "the reinforcement schedule of 1200 rows needs 93 sheets of A4 at 2:1, more than the 50 it is continued "
          "over; choose a larger --paper"},
+        {"more sheets than the schedules of elements are continued over", "rebar",
+         "element,diameter,length,count,grade\n" + Repeated("A,12,100,2,B500SP\n", 600) + Repeated("B,12,100,2,B500SP\n", 600),
+         {"--paper", "A4"},
+         "the reinforcement schedules of 1200 rows in 2 elements need 95 sheets of A4 at 2:1, more than the 50 they "
+         "are continued over; choose a larger --paper"},
+        {"a continued schedule whose totals fit no sheet beside the title block", "sheet",
+         "{\"rebar\": {\"csv\": \"bars.csv\"}, \"title_block\": {\"fields\": {\"scale\": \"1:50\"}}}",
+         {"--paper", "A3"},
+         "the reinforcement schedule with its heading and one row fits no A3 at 2:1 beside the title block, which "
+         "stands in the lower right corner of every sheet; choose a larger --paper",
+         Bars(Repeated("8,100,2,B500SP\n10,100,2,B500SP\n12,100,2,B500SP\n16,100,2,B500SP\n20,100,2,B500SP\n"
+                       "8,100,2,St0S\n10,100,2,St0S\n12,100,2,St0S\n16,100,2,St0S\n20,100,2,St0S\n", 30))},
+        {"a title block larger than the sheets of a continued schedule", "sheet",
+         "{\"rebar\": {\"csv\": \"bars.csv\", \"scale\": 0.5}, \"title_block\": {\"scale\": 3}}", {"--paper", "A2"},
+         "the title block fits no A2 at 5:1, the scale at which the schedule's texts are 1.8 mm high; choose a larger "
+         "--paper",
+         Bars(Repeated("12,100,2,B500SP\n", 300))},
     };
     for (const BadInput& c : cases)
         ExpectNothingWritten(c);

@@ -300,10 +300,8 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     auto pack = [&](bool corner) {
         std::optional<Packer> best;
         for (const Room& room : rooms) {
-            if (corner && (titleWidth > room.width || titleHeight > room.height)) {
-                unfit = "the title block";
+            if (corner && (titleWidth > room.width || titleHeight > room.height))
                 continue;
-            }
             Packer packer(room, kTableGap * s, corner ? titleWidth : 0, corner ? titleHeight : 0);
             bool whole = true;
             for (const Table& table : tables)
@@ -320,6 +318,12 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
         }
         return best;
     };
+    bool titleFits = false;
+    for (const Room& room : rooms)
+        titleFits = titleFits || (titleWidth <= room.width && titleHeight <= room.height);
+    if (title && !titleFits)
+        throw InputError("the title block fits no " + where + ", the scale at which the schedule's texts are 1.8 mm "
+                         "high; choose a larger --paper");
     std::optional<Packer> best = pack(title);
     if (!best) {
         // A table that would fit a sheet without the title block in its corner is refused for the title block.
