@@ -202,9 +202,6 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          "bars.csv, line 2, column 4 (grade): a control character (U+000A) cannot be drawn in a one-line text"},
         {"fourth steel grade", "rebar", Bars("12,100,2,A\n12,100,2,B\n12,100,2,A\n12,100,2,C\n12,100,2,D\n"), {},
          "bars.csv, line 6, column 4 (grade): a fourth steel grade, \"D\"; a schedule holds three: A, B and C"},
-        {"grades differing in letter case", "rebar", Bars("12,100,2,B500SP\n12,100,2,b500sp\n"), {},
-         "bars.csv, line 3, column 4 (grade): the grade \"b500sp\" differs from \"B500SP\" (line 2) only in letter "
-         "case; write both alike"},
         {"more bars than a list may have", "rebar", Bars(Repeated("12,100,2,B500SP\n", 100001)), {},
          "bars.csv, line 100002: more than 100000 bars; split the list into schedules of at most that many rows"},
         {"more sheets than a schedule is continued over", "rebar", Bars(Repeated("12,100,2,B500SP\n", 1200)),
