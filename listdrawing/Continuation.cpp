@@ -4,12 +4,12 @@
 #include "platform/DXFStandardScales.h"
 
 #include <algorithm>
-#include <deque>
-#include <functional>
-#include <optional>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace dxfsheet {
