@@ -296,7 +296,7 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
 
     // Across or upright, whichever needs fewer sheets (then fewer tables); the first table that fits no sheet
     // either way is named.
-    std::string unfit;
+    std::string unfit, whose = "the reinforcement schedule's texts";
     auto pack = [&](bool corner) {
         std::optional<Packer> best;
         for (const Room& room : rooms) {
@@ -306,9 +306,9 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
             bool whole = true;
             for (const Table& table : tables)
                 if (!packer.Put(table)) {
-                    unfit = table.name + (table.kind == PlacedTable::kSchedule || table.kind == PlacedTable::kSummary
-                                              ? " with its heading and one row"
-                                              : "");
+                    const bool split = table.kind == PlacedTable::kSchedule || table.kind == PlacedTable::kSummary;
+                    unfit = table.name + (split ? " with its heading and one row" : "");
+                    whose = split ? "its texts" : "the reinforcement schedule's texts";
                     whole = false;
                     break;
                 }
@@ -322,8 +322,8 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     for (const Room& room : rooms)
         titleFits = titleFits || (titleWidth <= room.width && titleHeight <= room.height);
     if (title && !titleFits)
-        throw InputError("the title block fits no " + where + ", the scale at which the schedule's texts are 1.8 mm "
-                         "high; choose a larger --paper");
+        throw InputError("the title block fits no " + where + ", the scale at which " + whose +
+                         " are 1.8 mm high; choose a larger --paper");
     std::optional<Packer> best = pack(title);
     if (!best) {
         // A table that would fit a sheet without the title block in its corner is refused for the title block.
@@ -331,8 +331,8 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
         if (title && pack(false))
             throw InputError(refused + " fits no " + where + " beside the title block, which stands in the lower "
                              "right corner of every sheet; choose a larger --paper");
-        throw InputError(refused + " fits no " + where + ", the scale at which the schedule's texts are 1.8 mm "
-                         "high; choose a larger --paper");
+        throw InputError(refused + " fits no " + where + ", the scale at which " + whose +
+                         " are 1.8 mm high; choose a larger --paper");
     }
     const int sheets = best->Sheets();
     if (sheets > kMaxSheets) {

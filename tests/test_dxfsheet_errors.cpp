@@ -49,6 +49,12 @@ std::string Workbook(const char* name) { return dxftest::ReadFile(Fixture(name))
 
 std::string Bars(const std::string& rows) { return kBarsHeader + rows; }
 
+// A row of a profile list in JSON, and the last one, without the comma after it.
+const char* const kProfileRow =
+    "{\"count\": 1, \"profile\": \"IPE 100\", \"length\": 1000, \"unit_weight\": 8.1, \"material\": \"S235JR\"},";
+const char* const kProfileLast =
+    "{\"count\": 1, \"profile\": \"IPE 100\", \"length\": 1000, \"unit_weight\": 8.1, \"material\": \"S235JR\"}";
+
 std::string Repeated(const std::string& row, int times)
 {
     std::string rows;
@@ -220,10 +226,17 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          "stands in the lower right corner of every sheet; choose a larger --paper",
          Bars(Repeated("8,100,2,B500SP\n10,100,2,B500SP\n12,100,2,B500SP\n16,100,2,B500SP\n20,100,2,B500SP\n"
                        "8,100,2,St0S\n10,100,2,St0S\n12,100,2,St0S\n16,100,2,St0S\n20,100,2,St0S\n", 30))},
+        {"a profile schedule taller than the sheets of a continued schedule", "sheet",
+         "{\"rebar\": {\"csv\": \"bars.csv\"}, \"profiles\": {\"rows\": [" + Repeated(kProfileRow, 39) + kProfileLast +
+             "]}}",
+         {"--paper", "A2"},
+         "the steel-profile schedule of 40 rows fits no A2 at 2:1, the scale at which the reinforcement schedule's "
+         "texts are 1.8 mm high; choose a larger --paper",
+         Bars(Repeated("12,100,2,B500SP\n", 300))},
         {"a title block larger than the sheets of a continued schedule", "sheet",
          "{\"rebar\": {\"csv\": \"bars.csv\", \"scale\": 0.5}, \"title_block\": {\"scale\": 3}}", {"--paper", "A2"},
-         "the title block fits no A2 at 5:1, the scale at which the schedule's texts are 1.8 mm high; choose a larger "
-         "--paper",
+         "the title block fits no A2 at 5:1, the scale at which the reinforcement schedule's texts are 1.8 mm high; "
+         "choose a larger --paper",
          Bars(Repeated("12,100,2,B500SP\n", 300))},
     };
     for (const BadInput& c : cases)
