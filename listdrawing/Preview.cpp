@@ -92,22 +92,10 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
     render.sink = [&said](const DXFRenderMessage& m) { said.push_back(m); };
     // A PDF has a page for each sheet; a PNG or an SVG shows one, so each sheet is a file of its own.
     const std::vector<std::string> files = PictureFiles(picturePath, options);
-    const bool each = files.size() > 1;
-    const std::vector<DXFRenderSheet> sheets = render.sheets;
+    if (files.size() > 1)
+        render.sheetFile = [&files](std::size_t k) { return files[k]; };
     DXFRenderPlacement placed;
-    bool ok = true;
-    for (size_t k = 0; ok && k < files.size(); ++k) {
-        if (each)
-            render.sheets.assign(1, sheets[k]);
-        ok = DXFRenderFile(dxfPath.c_str(), files[k].c_str(), render, k == 0 ? &placed : nullptr);
-        if (!ok) {
-            // The picture is whole or not there: the sheets already written go again.
-            for (size_t written = 0; written < k; ++written) {
-                std::error_code ignored;
-                std::filesystem::remove(PathOf(files[written]), ignored);
-            }
-        }
-    }
+    const bool ok = DXFRenderFile(dxfPath.c_str(), files.front().c_str(), render, &placed);
     if (ok && unitsPerMm)
         *unitsPerMm = placed.unitsPerMm;
     if (ok && sheetMm) {
