@@ -12,6 +12,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dximport {
@@ -311,11 +312,22 @@ void Filler::Take(const Record& r)
     } else if (type == "CIRCLE" && !Extruded(r)) {
         const CDXFEntityHead& head = m_im.HeadOf(r);
         m_store.Add<CDXFCircle>(r.Real(10), r.Real(20), r.Real(30), r.Real(40)).SetHead(head);
-    } else if ((type == "SOLID" || type == "TRACE") && !Extruded(r)) {
+    } else if (type == "SOLID" || type == "TRACE") {
         const CDXFEntityHead& head = m_im.HeadOf(r);
-        double x3 = r.Real(12), y3 = r.Real(22);
-        m_store.Add<CDXFSolid>(r.Real(10), r.Real(20), r.Real(11), r.Real(21), x3, y3, r.Real(13, x3), r.Real(23, y3))
-            .SetHead(head);
+        double x3 = r.Real(12), y3 = r.Real(22), x4 = r.Real(13, x3), y4 = r.Real(23, y3);
+        // The drawing's own solid leaves its line type to the block; one by layer or by name is carried.
+        if (!Extruded(r) && head.lineType == "BYBLOCK") {
+            m_store.Add<CDXFSolid>(r.Real(10), r.Real(20), r.Real(11), r.Real(21), x3, y3, x4, y4).SetHead(head);
+        } else {
+            auto& e = m_store.Add<CDXFCarriedEntity>("SOLID");
+            e.SetHead(head);
+            e.Add(100, std::string_view("AcDbTrace"));
+            Copy(m_im, r, e, {10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 39, 210, 220, 230});
+            e.SetPoint(r.Real(10), r.Real(20));
+            if (!Extruded(r))
+                for (auto [x, y] : {std::pair{r.Real(11), r.Real(21)}, std::pair{x3, y3}, std::pair{x4, y4}})
+                    e.AddPoint(x, y);
+        }
     } else if (type == "CIRCLE" || type == "ARC") {
         auto& e = m_store.Add<CDXFCarriedEntity>(type == "ARC" ? "ARC" : "CIRCLE");
         e.SetHead(m_im.HeadOf(r));
@@ -325,12 +337,6 @@ void Filler::Take(const Record& r)
             e.Add(100, std::string_view("AcDbArc"));
             Copy(m_im, r, e, {50, 51});
         }
-        e.SetPoint(r.Real(10), r.Real(20));
-    } else if (type == "SOLID" || type == "TRACE") {
-        auto& e = m_store.Add<CDXFCarriedEntity>("SOLID");
-        e.SetHead(m_im.HeadOf(r));
-        e.Add(100, std::string_view("AcDbTrace"));
-        Copy(m_im, r, e, {10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 39, 210, 220, 230});
         e.SetPoint(r.Real(10), r.Real(20));
     } else if (type == "ELLIPSE") {
         auto& e = m_store.Add<CDXFCarriedEntity>("ELLIPSE");

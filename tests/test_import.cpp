@@ -1,6 +1,7 @@
 // The import of DXF files into a drawing: the kinds it reads and what each becomes, the title block's
 // fields, the names that meet the drawing's own, the code pages, binary files, and the files it refuses
 // with the drawing left as it was.
+#include "ExtentsCases.h"
 #include "TestSupport.h"
 
 #include "CDXFDrawing.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -88,7 +90,8 @@ struct Imported
 };
 
 Imported Import(const std::string& name, const std::string& bytes, const dxf::CMapStringToString* fields = nullptr,
-                int version = 1, const std::function<void(CDXFDrawing&)>& before = {})
+                int version = 1, const std::function<void(CDXFDrawing&)>& before = {},
+                const std::function<void(CDXFDrawing&)>& after = {})
 {
     const std::string source = dxftest::TempPath(name + ".in.dxf");
     const std::string target = dxftest::TempPath(name + ".dxf");
@@ -102,6 +105,8 @@ Imported Import(const std::string& name, const std::string& bytes, const dxf::CM
         result.ok = fields ? d.InsertFile(source.c_str(), "T", 100, 50, 2, 30, *fields)
                            : d.InsertFile(source.c_str(), "T", 100, 50, 2, 30);
         result.note = d.GetImportNote().GetString();
+        if (after)
+            after(d);
         d.DXFClose();
         result.messages = capture.Messages();
     }
@@ -192,6 +197,39 @@ TEST(Import, EachKindOfReleaseTwelveBecomesOneTheDrawingWrites)
     ASSERT_EQ(im.messages.size(), 1u);
     EXPECT_NE(im.messages[0].find("nr 20(Wektorys)"), std::string::npos) << im.messages[0];
     EXPECT_NE(im.note.find("r12_kinds.in.dxf: 1 3DFACE (not flat), 2 IMAGE, 1 XLINE"), std::string::npos) << im.note;
+}
+
+// A solid by layer or by a line type's name, as other programs draw one, keeps its line type; the
+// drawing's own solid leaves it to the block. Each spans its four corners where its block is drawn.
+TEST(Import, ASolidKeepsItsLineTypeAndItsCorners)
+{
+    const std::string corners = "10\n0\n20\n0\n11\n10\n21\n0\n12\n0\n22\n4\n13\n10\n23\n4\n";
+    const std::string tables = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n"
+                               "0\nLTYPE\n2\nKRESKI\n70\n0\n3\n__ __\n72\n65\n73\n2\n40\n3\n49\n2\n49\n-1\n"
+                               "0\nENDTAB\n0\nENDSEC\n";
+    struct Case
+    {
+        const char* kind;
+        const char* lineType;  // its group, if any
+        const char* written;
+    };
+    const Case cases[] = {{"SOLID", "", "BYLAYER"},
+                          {"SOLID", "6\nByLayer\n", "BYLAYER"},
+                          {"TRACE", "6\nKRESKI\n", "KRESKI"},
+                          {"SOLID", "6\nByBlock\n", "ByBlock"}};
+    for (const Case& c : cases) {
+        // The block drawn once more by the drawing's own insert where the import's stands: extents without
+        // area, which the drawn ones replace.
+        Imported im = Import("solid_line_type", tables + Entities(std::string("0\n") + c.kind + "\n8\n0\n" + c.lineType + corners),
+                             nullptr, 1, {}, [](CDXFDrawing& d) { d.InsertBlock("T", 100, 50); });
+        ASSERT_TRUE(im.ok) << c.written;
+        Records model = BlockRecords(im.lines, "T");
+        ASSERT_EQ(Types(model), (std::vector<std::string>{"SOLID"})) << c.written;
+        EXPECT_EQ(GroupValue(model[0], "  6"), c.written);
+        EXPECT_EQ(std::atof(GroupValue(model[0], " 13").c_str()), 10) << dxftest::Show(model[0]);
+        EXPECT_EQ(dxftest::HeaderPoint(im.lines, "$EXTMAX"), (std::vector<double>{110, 54})) << c.written;
+        EXPECT_TRUE(im.messages.empty()) << c.written;
+    }
 }
 
 TEST(Import, TheTitleBlockIsFilledByTagAndByPlaceholder)
