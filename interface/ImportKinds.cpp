@@ -157,7 +157,8 @@ void Spline(Importer& im, CDXFEntityStore& store, const Record& r)
             minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
         }
         double tolerance = std::max(kSplineTolerance * std::hypot(maxX - minX, maxY - minY), 1e-9);
-        // Each span of the knots is halved until the curve's middle lies within the tolerance of the chord.
+        // Each span of the knots is halved until the curve's points at a quarter, the middle and three
+        // quarters lie within the tolerance of the chord (the middle alone lies on it where an S turns).
         out.push_back(DeBoor(degree, knots, control, weights, knots[static_cast<std::size_t>(degree)]));
         for (int k = degree; k < n; ++k) {
             double t0 = knots[static_cast<std::size_t>(k)], t1 = knots[static_cast<std::size_t>(k + 1)];
@@ -174,10 +175,13 @@ void Spline(Importer& im, CDXFEntityStore& store, const Record& r)
                 stack.pop_back();
                 SplinePoint pa = DeBoor(degree, knots, control, weights, p.a);
                 SplinePoint pb = DeBoor(degree, knots, control, weights, p.b);
-                SplinePoint pm = DeBoor(degree, knots, control, weights, (p.a + p.b) / 2);
                 double dx = pb.x - pa.x, dy = pb.y - pa.y, len = std::hypot(dx, dy);
-                double off = len == 0 ? std::hypot(pm.x - pa.x, pm.y - pa.y)
-                                      : std::fabs((pm.x - pa.x) * dy - (pm.y - pa.y) * dx) / len;
+                double off = 0;
+                for (double f : {0.25, 0.5, 0.75}) {
+                    SplinePoint pm = DeBoor(degree, knots, control, weights, p.a + f * (p.b - p.a));
+                    off = std::max(off, len == 0 ? std::hypot(pm.x - pa.x, pm.y - pa.y)
+                                                 : std::fabs((pm.x - pa.x) * dy - (pm.y - pa.y) * dx) / len);
+                }
                 if (off > tolerance && p.depth < 16 && out.size() < (1u << 20)) {
                     stack.push_back({(p.a + p.b) / 2, p.b, p.depth + 1});  // the later half after the earlier
                     stack.push_back({p.a, (p.a + p.b) / 2, p.depth + 1});

@@ -355,30 +355,52 @@ TEST(Import, ABinaryFileGivesWhatItsAsciiFormGives)
 
 TEST(Import, ASplineIsAPolylineWithinItsChordTolerance)
 {
-    // A quadratic B-spline of one span, B(t) = (1-t)^2 P0 + 2t(1-t) P1 + t^2 P2.
-    const std::string spline = "0\nSPLINE\n8\n0\n100\nAcDbEntity\n100\nAcDbSpline\n70\n8\n71\n2\n72\n6\n73\n3\n"
-                               "40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n"
-                               "10\n0\n20\n0\n30\n0\n10\n50\n20\n100\n30\n0\n10\n100\n20\n0\n30\n0\n";
-    Imported im = Import("spline", Entities(spline));
-    ASSERT_TRUE(im.ok);
-    Records model = BlockRecords(im.lines, "T");
-    ASSERT_EQ(Types(model), (std::vector<std::string>{"LWPOLYLINE"}));
-    std::vector<std::string> xs = Values(model[0], " 10"), ys = Values(model[0], " 20");
-    ASSERT_GT(xs.size(), 8u);
-    ASSERT_LT(xs.size(), 200u);
-    auto curve = [](double t) { return std::make_pair(100 * t, 200 * t * (1 - t)); };
-    // Every point of the curve lies within the tolerance (1/1000 of the control box's diagonal) of a chord.
-    const double tolerance = 1e-3 * std::hypot(100.0, 100.0);
-    for (int k = 0; k <= 1000; ++k) {
-        auto p = curve(k / 1000.0);
-        double best = 1e300;
-        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-            double ax = std::stod(xs[i]), ay = std::stod(ys[i]), bx = std::stod(xs[i + 1]), by = std::stod(ys[i + 1]);
-            double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
-            double u = len2 == 0 ? 0 : std::max(0.0, std::min(1.0, ((p.first - ax) * dx + (p.second - ay) * dy) / len2));
-            best = std::min(best, std::hypot(p.first - ax - u * dx, p.second - ay - u * dy));
+    struct Case
+    {
+        const char* name;
+        std::string groups;  // degree, knots and control points
+        std::function<std::pair<double, double>(double)> curve;
+        double diagonal;  // of the control points' box
+    };
+    const Case cases[] = {
+        // A quadratic B-spline of one span, B(t) = (1-t)^2 P0 + 2t(1-t) P1 + t^2 P2.
+        {"arch",
+         "71\n2\n72\n6\n73\n3\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n"
+         "10\n0\n20\n0\n30\n0\n10\n50\n20\n100\n30\n0\n10\n100\n20\n0\n30\n0\n",
+         [](double t) { return std::make_pair(100 * t, 200 * t * (1 - t)); }, std::hypot(100.0, 100.0)},
+        // A cubic S of one span, as LibreCAD writes a frame drawn through four points: its middle lies on
+        // the chord of its ends, the curve does not.
+        {"s_curve",
+         "71\n3\n72\n8\n73\n4\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
+         "10\n30\n20\n120\n30\n0\n10\n60\n20\n160\n30\n0\n10\n90\n20\n110\n30\n0\n10\n120\n20\n150\n30\n0\n",
+         [](double t) {
+             double u = 1 - t, b0 = u * u * u, b1 = 3 * t * u * u, b2 = 3 * t * t * u, b3 = t * t * t;
+             return std::make_pair(30 * b0 + 60 * b1 + 90 * b2 + 120 * b3, 120 * b0 + 160 * b1 + 110 * b2 + 150 * b3);
+         },
+         std::hypot(90.0, 50.0)},
+    };
+    for (const Case& c : cases) {
+        Imported im = Import(std::string("spline_") + c.name,
+                             Entities("0\nSPLINE\n8\n0\n100\nAcDbEntity\n100\nAcDbSpline\n70\n8\n" + c.groups));
+        ASSERT_TRUE(im.ok) << c.name;
+        Records model = BlockRecords(im.lines, "T");
+        ASSERT_EQ(Types(model), (std::vector<std::string>{"LWPOLYLINE"})) << c.name;
+        std::vector<std::string> xs = Values(model[0], " 10"), ys = Values(model[0], " 20");
+        ASSERT_GT(xs.size(), 8u) << c.name;
+        ASSERT_LT(xs.size(), 200u) << c.name;
+        // Every point of the curve lies within the tolerance (1/1000 of the control box's diagonal) of a chord.
+        const double tolerance = 1e-3 * c.diagonal;
+        for (int k = 0; k <= 1000; ++k) {
+            auto p = c.curve(k / 1000.0);
+            double best = 1e300;
+            for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+                double ax = std::stod(xs[i]), ay = std::stod(ys[i]), bx = std::stod(xs[i + 1]), by = std::stod(ys[i + 1]);
+                double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+                double u = len2 == 0 ? 0 : std::max(0.0, std::min(1.0, ((p.first - ax) * dx + (p.second - ay) * dy) / len2));
+                best = std::min(best, std::hypot(p.first - ax - u * dx, p.second - ay - u * dy));
+            }
+            EXPECT_LE(best, tolerance * 1.01) << c.name << " at t = " << k / 1000.0;
         }
-        EXPECT_LE(best, tolerance * 1.01) << "t = " << k / 1000.0;
     }
 }
 
