@@ -17,7 +17,10 @@ import sys
 
 import ezdxf
 
-doc = ezdxf.new("R2000", setup=True)
+doc = ezdxf.new("R2000", setup=True, units=ezdxf.units.MM)
+# The dimension defaults LibreCAD draws its dimensions by: millimetres as measured.
+for name, value in {"$DIMLFAC": 1.0, "$DIMTXT": 2.5, "$DIMASZ": 2.5, "$DIMEXE": 1.25, "$DIMEXO": 0.625}.items():
+    doc.header[name] = value
 doc.layers.add("RAMKA", color=5)
 doc.layers.add("OPISY", color=3, linetype="DASHED")
 doc.layers.add("TABELKA", color=1)
@@ -41,7 +44,7 @@ msp.add_text("{{drawing_title}}", dxfattribs=dict(height=3.5, **opisy)).set_plac
 msp.add_text("Projektował: {{designer_surname}}", dxfattribs=dict(height=2.5, **opisy)).set_placement((240, 20))
 msp.add_text("Skala {{skala}}", dxfattribs=dict(height=2.5, **opisy)).set_placement((360, 12))
 msp.add_text("{{pieczatka_biura}}", dxfattribs=dict(height=2.5, **opisy)).set_placement((240, 12))
-msp.add_mtext("Data: {{date}}\\PFaza: {{phase}}", dxfattribs=dict(char_height=2.5, **opisy)).set_location((300, 35))
+msp.add_mtext("Data: {{date}}\\PFaza: {{phase}}", dxfattribs=dict(char_height=2.5, **opisy)).set_location((340, 48))
 # One of each kind LibreCAD draws, so that the import reads them in LibreCAD's own form.
 msp.add_line((30, 250), (120, 250))
 msp.add_point((30, 240))
@@ -57,7 +60,7 @@ pattern = msp.add_hatch(color=4)
 pattern.set_pattern_fill("ANSI31", scale=1)
 pattern.paths.add_polyline_path([(200, 110), (240, 110), (240, 150), (200, 150)], is_closed=True)
 msp.add_solid([(260, 110), (280, 110), (260, 130), (280, 130)])
-msp.add_linear_dim(base=(30, 90), p1=(30, 80), p2=(120, 80)).render()
+msp.add_linear_dim(base=(30, 90), p1=(30, 80), p2=(120, 80), dimstyle="Standard").render()
 doc.saveas(sys.argv[1])
 PY
 
