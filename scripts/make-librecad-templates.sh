@@ -127,7 +127,11 @@ done
 EOF
 
 xvfb-run -a -s "-screen 0 1600x1000x24" sh "$work/drive.sh" "$work" R2007:0 R2004:1 R2000:2 R14:3 R12:4
-for name in R2007 R2004 R2000 R14 R12; do
+# Each file of the release asked for (the type list's order is LibreCAD's).
+for release in R2007:AC1021 R2004:AC1018 R2000:AC1015 R14:AC1014 R12:AC1009; do
+  name=${release%:*}
+  version=$(tr -d '\r' <"$work/office_lc_$name.dxf" | grep -A2 -m1 '^\$ACADVER$' | tail -1)
+  [ "$version" = "${release#*:}" ] || { echo "office_lc_$name.dxf is of release $version" >&2; exit 1; }
   cp "$work/office_lc_$name.dxf" "$out/"
 done
 echo "made $(ls "$out"/office_lc_*.dxf | wc -l) templates in $out"
