@@ -61,6 +61,17 @@ pattern.set_pattern_fill("ANSI31", scale=1)
 pattern.paths.add_polyline_path([(200, 110), (240, 110), (240, 150), (200, 150)], is_closed=True)
 msp.add_solid([(260, 110), (280, 110), (260, 130), (280, 130)])
 msp.add_linear_dim(base=(30, 90), p1=(30, 80), p2=(120, 80), dimstyle="Standard").render()
+msp.add_spline([(150, 60), (170, 90), (190, 70), (210, 95)])  # through points, as LibreCAD draws one
+ring = msp.add_hatch(color=5)
+ring.paths.add_edge_path().add_arc((330, 130), 15, 0, 360)
+msp.add_text("Obrót", dxfattribs=dict(height=5, rotation=30)).set_placement((300, 80), align=ezdxf.enums.TextEntityAlignment.MIDDLE_CENTER)
+mark = doc.blocks.new("ZNAK")
+mark.add_circle((0, 0), 3)
+mark.add_line((-3, 0), (3, 0))
+arrow = doc.blocks.new("STRZALKA")
+arrow.add_blockref("ZNAK", (10, 0))
+arrow.add_line((0, 0), (10, 0))
+msp.add_blockref("STRZALKA", (350, 200), dxfattribs=dict(xscale=2, yscale=2, rotation=45))
 doc.saveas(sys.argv[1])
 PY
 
