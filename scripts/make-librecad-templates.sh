@@ -24,6 +24,7 @@ for name, value in {"$DIMLFAC": 1.0, "$DIMTXT": 2.5, "$DIMASZ": 2.5, "$DIMEXE": 
 doc.layers.add("RAMKA", color=5)
 doc.layers.add("OPISY", color=3, linetype="DASHED")
 doc.layers.add("TABELKA", color=1)
+doc.layers.add("ŚCIANY_żółte", color=2)
 msp = doc.modelspace()
 # The frame: the sheet's edge and the drawing frame inside it.
 msp.add_lwpolyline([(0, 0), (420, 0), (420, 297), (0, 297)], close=True, dxfattribs=dict(layer="RAMKA"))
@@ -47,6 +48,7 @@ msp.add_text("{{pieczatka_biura}}", dxfattribs=dict(height=2.5, **opisy)).set_pl
 msp.add_mtext("Data: {{date}}\\PFaza: {{phase}}", dxfattribs=dict(char_height=2.5, **opisy)).set_location((340, 48))
 # One of each kind LibreCAD draws, so that the import reads them in LibreCAD's own form.
 msp.add_line((30, 250), (120, 250))
+msp.add_line((30, 260), (120, 260), dxfattribs=dict(layer="ŚCIANY_żółte"))
 msp.add_point((30, 240))
 msp.add_circle((50, 200), 15)
 msp.add_arc((100, 200), 15, 30, 160)

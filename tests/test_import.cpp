@@ -306,6 +306,38 @@ TEST(Import, NamesTheDrawingHasKeepTheDrawingsDefinition)
     EXPECT_TRUE(im.messages.empty());
 }
 
+// A file in code page 1252 (as LibreCAD writes releases 2000 and 2004) spells a Polish letter of a name
+// \U+XXXX: the name is that letter here, meets the drawing's own and holds no backslash; a letter code
+// page 1250 lacks stays an escape.
+TEST(Import, ANameSpelledWithEscapesIsItsLetters)
+{
+    const std::string header = "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1252\n";
+    const std::string tables = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n"
+                               "0\nLAYER\n2\n\\U+015ACIANY\n70\n0\n62\n5\n6\nCONTINUOUS\n"
+                               "0\nLAYER\n2\nWARSTWA_\\U+017C\xF3\\U+0142ta\n70\n0\n62\n4\n6\nCONTINUOUS\n"
+                               "0\nLAYER\n2\n\\U+0416\n70\n0\n62\n3\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n";
+    const std::string file =
+        "0\nSECTION\n2\nHEADER\n" + header + "0\nENDSEC\n" + tables +
+        Entities("0\nLINE\n8\n\\U+015ACIANY\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                 "0\nLINE\n8\nWARSTWA_\\U+017C\xF3\\U+0142ta\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                 "0\nLINE\n8\n\\U+0416\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                 "0\nINSERT\n8\n0\n2\nZNAK_\\U+0141UK\n10\n0\n20\n0\n",
+                 BlockOf("ZNAK_\\U+0141UK", "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n1\n"));
+    Imported im = Import("escaped_names", file, nullptr, 1, [](CDXFDrawing& d) { d.AddLayer("\x8C" "ciany", 2); });
+    ASSERT_TRUE(im.ok);
+    std::vector<std::string> layers;
+    for (const auto& l : dxftest::Records(dxftest::SectionBody(im.lines, "TABLES"), "LAYER"))
+        layers.push_back(GroupValue(l, "  2") + " " + GroupValue(l, " 62"));
+    EXPECT_EQ(layers, (std::vector<std::string>{"0      7", "\x8C" "ciany      2", "WARSTWA_\xBF\xF3\xB3ta      4",
+                                                "\\U+0416      3"}));
+    Records model = BlockRecords(im.lines, "T");
+    ASSERT_EQ(Types(model), (std::vector<std::string>{"LINE", "LINE", "LINE", "INSERT"}));
+    EXPECT_EQ(GroupValue(model[0], "  8"), "\x8C" "CIANY");  // the drawing's layer, equal by case
+    EXPECT_EQ(GroupValue(model[3], "  2"), "T_ZNAK_\xA3UK");
+    EXPECT_EQ(Types(BlockRecords(im.lines, "T_ZNAK_\xA3UK")), (std::vector<std::string>{"CIRCLE"}));
+    EXPECT_TRUE(im.messages.empty());
+}
+
 TEST(Import, TextsAreDecodedByTheFilesCodePageAndKeptAsFound)
 {
     struct Case

@@ -44,6 +44,10 @@ cells = doc.blocks.get("TEMPLATE_TABLICZKA")
 if texts(cells) != ["K-07"] or sum(e.dxftype() in ("LINE", "LWPOLYLINE") for e in cells) != 3:
     faults.append(f"the title block's block holds {[e.dxftype() for e in cells]}, texts {texts(cells)}")
 layers = {l.dxf.name: (l.dxf.color, l.dxf.linetype) for l in doc.layers}
+# A Polish layer name, which LibreCAD writes \U+XXXX in code page 1252 (and upper-case in release 12).
+walls = [name for name in layers if name.casefold() == "ściany_żółte"]
+if len(walls) != 1 or layers[walls[0]][0] != 2 or [e.dxf.layer for e in model if e.dxftype() == "LINE"] != ["0", walls[0]]:
+    faults.append(f"the layer ŚCIANY_żółte is {walls} among {list(layers)}")
 if layers.get("RAMKA") != (5, "CONTINUOUS") or layers.get("OPISY") != (3, "DASHED") or layers.get("TABELKA", (0,))[0] != 1:
     faults.append(f"layers {layers}")
 for f in faults:

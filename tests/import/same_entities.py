@@ -7,6 +7,7 @@ import math
 import sys
 
 import ezdxf
+from ezdxf.lldxf.encoding import decode_dxf_unicode
 
 TOLERANCE = 1e-6
 SKIP = {"handle", "owner", "layer", "color", "linetype", "name", "style", "geometry", "dimstyle",
@@ -32,6 +33,11 @@ def same_value(a, b):
     return a == b
 
 
+def same_name(a, b):
+    # Names equal by case, a \U+XXXX as its letter (a file in another code page spells one so).
+    return decode_dxf_unicode(a).casefold() == decode_dxf_unicode(b).casefold()
+
+
 def look(e, key, default):
     return e.dxf.get(key, default) if e.dxf.is_supported(key) else default
 
@@ -52,7 +58,7 @@ def compare(where, a, b, prefix, src, dst, seen):
         points = list(b.get_points("xy"))
         if not same_value(ends, [points[0], points[-1]]):
             faults.append(f"{where}: the spline's ends {ends} became {points[0]}, {points[-1]}")
-    if look(a, "layer", "0").upper() != look(b, "layer", "0").upper():
+    if not same_name(look(a, "layer", "0"), look(b, "layer", "0")):
         faults.append(f"{where}: layer {a.dxf.layer} became {b.dxf.layer}")
     if look(a, "color", 256) != look(b, "color", 256):
         faults.append(f"{where}: colour {look(a, 'color', 256)} became {look(b, 'color', 256)}")
@@ -62,7 +68,7 @@ def compare(where, a, b, prefix, src, dst, seen):
         return  # its shape compared above
     if ta in ("INSERT", "DIMENSION"):
         name = a.dxf.name if ta == "INSERT" else a.dxf.geometry
-        if b.dxf.name.upper() != (prefix + name.lstrip("*")).upper():
+        if not same_name(b.dxf.name, prefix + name.lstrip("*")):
             faults.append(f"{where}: block {name} became {b.dxf.name}")
             return
         if ta == "INSERT":
