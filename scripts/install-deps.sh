@@ -34,7 +34,7 @@ DOCS_PKGS="doxygen"
 # tests/data/dxfsheet/make-spreadsheets.sh: the writers of dxfsheet's .xlsx and .ods test files;
 # scripts/make-librecad-templates.sh: LibreCAD's templates, saved by driving its window under Xvfb (the
 # tests read the committed files).
-FIXTURE_PKGS="python3-openpyxl libreoffice-calc-nogui librecad xvfb xdotool python3-ezdxf"
+FIXTURE_PKGS="python3-openpyxl libreoffice-calc-nogui librecad xvfb xauth xdotool python3-ezdxf"
 
 case "${1:-all}" in
 build) PKGS=$BUILD_PKGS ;;

@@ -1,13 +1,14 @@
 #!/bin/sh
 # Makes the office templates that LibreCAD itself writes (tests/data/librecad/office_lc_*.dxf): ezdxf
-# draws a template (a frame, a title block with placeholders and attribute definitions, and one entity of
-# each kind LibreCAD draws), LibreCAD opens it under Xvfb and xdotool saves it through File > Save as in
-# each DXF release LibreCAD offers. The files are committed, so the tests need neither program; run this
-# again only to change them. Needs: sh scripts/install-deps.sh fixtures (it installs what is missing).
+# draws a template (a frame, a title block with placeholders and attribute definitions, which LibreCAD
+# drops, and one entity of each kind LibreCAD draws), LibreCAD (2.2) opens it under Xvfb and xdotool
+# saves it through File > Save as in each DXF release LibreCAD offers. The files are committed, so the
+# tests need neither program; run this again only to change them. It installs what it needs (the
+# packages of sh scripts/install-deps.sh fixtures).
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/tests/data/librecad
-sh "$root/scripts/apt-install.sh" librecad xvfb xdotool python3-ezdxf
+sh "$root/scripts/apt-install.sh" librecad xvfb xauth xdotool python3-ezdxf
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
@@ -139,7 +140,8 @@ for release in "$@"; do
 done
 EOF
 
-xvfb-run -a -s "-screen 0 1600x1000x24" sh "$work/drive.sh" "$work" R2007:0 R2004:1 R2000:2 R14:3 R12:4
+# Two minutes at most: a window that never comes keeps xdotool waiting.
+timeout 120 xvfb-run -a -s "-screen 0 1600x1000x24" sh "$work/drive.sh" "$work" R2007:0 R2004:1 R2000:2 R14:3 R12:4
 # Each file of the release asked for (the type list's order is LibreCAD's).
 for release in R2007:AC1021 R2004:AC1018 R2000:AC1015 R14:AC1014 R12:AC1009; do
   name=${release%:*}
