@@ -65,6 +65,8 @@ pattern.paths.add_polyline_path([(200, 110), (240, 110), (240, 150), (200, 150)]
 msp.add_solid([(260, 110), (280, 110), (260, 130), (280, 130)])
 msp.add_linear_dim(base=(30, 90), p1=(30, 80), p2=(120, 80), dimstyle="Standard").render()
 msp.add_spline([(150, 60), (170, 90), (190, 70), (210, 95)])  # through points, as LibreCAD draws one
+msp.add_radius_dim(center=(50, 200), radius=15, angle=45, dimstyle="Standard").render()
+msp.add_aligned_dim(p1=(260, 180), p2=(300, 220), distance=5, dimstyle="Standard").render()
 ring = msp.add_hatch(color=5)
 ring.paths.add_edge_path().add_arc((330, 130), 15, 0, 360)
 msp.add_text("Obrót", dxfattribs=dict(height=5, rotation=30)).set_placement((300, 80), align=ezdxf.enums.TextEntityAlignment.MIDDLE_CENTER)
