@@ -1,6 +1,5 @@
 #include "Output.h"
 
-#include "Continuation.h"
 #include "Paths.h"
 #include "Template.h"
 #include "platform/DXFPublishFile.h"
@@ -105,10 +104,6 @@ struct LibraryMessage
     std::string english;
 };
 
-// Rows of tables as a sheet reads: left to right, a new row under the tallest of the one before when the
-// next table would reach past this width (an A0 sheet's, in table units at 1:1).
-constexpr double kElementsRowWidth = 115;
-
 // One schedule for each element, in the order the list names them, then the summary of all of them; the
 // schedules' own masses for their identical elements where the list gives their number, else --elements.
 void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout, TablesBox& box)
@@ -118,7 +113,7 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
     const double s = rebar.at.scale;
     double x = x0, y = y0, rowHeight = 0, right = x0;
     auto place = [&](const CDXFDoublePoint& size) {
-        box.Add(x, y + kPartTitleRoom * s, size.x / s, size.y / s + kPartTitleRoom * s);
+        box.Add(x, y + kTableTitleRoom * s, size.x / s, size.y / s + kTableTitleRoom * s);
         rowHeight = std::max(rowHeight, size.y / s);
         right = std::max(right, x + size.x / s);
         x += size.x / s + kTableGap * s;
@@ -151,17 +146,81 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
     layout.Drawn(right, CDXFDoublePoint(), s);
 }
 
+// The tables as a layout over the sheets of the pictures places them: the schedules' parts, the summary's,
+// and the profile schedule and title blocks it places.
+void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout)
+{
+    const RebarSchedule& rebar = *sheet.rebar;
+    const double s = rebar.at.scale;
+    // The plans of the schedules, each with its element's options and count; the summary of them all.
+    std::vector<CDXFReinforcementPlan> plans;
+    std::vector<CDXFReinforcementOptions> options(rebar.parts.empty() ? 1 : rebar.parts.size(), rebar.options);
+    CDXFReinforcementSummary summary;
+    if (rebar.parts.empty()) {
+        const int perElement = rebar.elements > 1 ? 1 : 0;
+        plans.emplace_back(rebar.bars, perElement, rebar.elements, options[0]);
+    }
+    for (size_t e = 0; e < rebar.parts.size(); ++e) {
+        const RebarElement& element = rebar.parts[e];
+        options[e].element = element.name;
+        const int elements = element.elements > 1 ? element.elements : rebar.elements;
+        plans.emplace_back(element.bars, elements > 1 ? 1 : 0, elements, options[e]);
+        summary.Add(plans.back());
+    }
+    bool titleEntered = false;
+    for (const PlacedTable& table : layout.tables) {
+        switch (table.kind) {
+        case PlacedTable::kSchedule:
+            plans[static_cast<size_t>(std::max(table.element, 0))].DrawPart(drawing, table.x, table.y, rebar.concrete,
+                                                                            s, table.part);
+            break;
+        case PlacedTable::kSummary:
+            summary.DrawPart(drawing, table.x, table.y, s, table.part);
+            break;
+        case PlacedTable::kProfiles: {
+            const ProfileSchedule& profiles = *sheet.profiles;
+            for (const CDXFProfileSteelRow& row : profiles.rows.Rows())
+                drawing.DodajWierszDoTabeliStaliProfilowej(row.m_count, row.m_profile, row.m_length,
+                                                           row.m_unitWeight, row.m_material, row.m_remarks);
+            if (!profiles.number.IsEmpty())
+                drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
+            drawing.RysujWykazStaliProfilowej(table.x, table.y, profiles.structureClass, profiles.at.scale);
+            break;
+        }
+        case PlacedTable::kTitle: {
+            const CString* t = sheet.title->texts;
+            if (!titleEntered)
+                drawing.WprowadzDaneDoTabeliGlownej(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10],
+                                                    t[11], t[12], t[13], t[14], t[15], t[16], t[17]);
+            titleEntered = true;
+            drawing.RysujTabeleGlowna(table.x, table.y, sheet.title->at.scale);
+            break;
+        }
+        }
+    }
+}
+
+bool Places(const SheetLayout& layout, PlacedTable::Kind kind)
+{
+    for (const PlacedTable& table : layout.tables)
+        if (table.kind == kind)
+            return true;
+    return false;
+}
+
 }  // namespace
 
-TemplatePlacement DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
+void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& placed, TemplatePlacement* office)
 {
     // The schedules are drawn in centimetres; a release 2000 file says so, for readers to scale by.
     constexpr long kCentimetres = 5;
     drawing.SetUnits(kCentimetres);
     Layout layout;
-    TablesBox box;
+    TablesBox box;  // of the tables drawn, each with the room of its title above it
     double x, y;
-    if (sheet.rebar && !sheet.rebar->parts.empty()) {
+    if (sheet.rebar && !placed.tables.empty()) {
+        DrawPlaced(drawing, sheet, placed);
+    } else if (sheet.rebar && !sheet.rebar->parts.empty()) {
         DrawElements(drawing, *sheet.rebar, layout, box);
     } else if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
@@ -173,29 +232,11 @@ TemplatePlacement DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;
         const double s = rebar.at.scale;
-        if (rebar.continued.empty()) {
-            const CDXFDoublePoint size = drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements);
-            // The schedule's title stands above its top-left corner.
-            box.Add(x, y + kPartTitleRoom * s, size.x / s, size.y / s + kPartTitleRoom * s);
-            layout.Drawn(x, size, s);
-        } else {
-            // The parts of a schedule too long for its sheet, side by side on each sheet, the sheets in a row.
-            const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
-            const double step = plan.Width() * s + kTableGap * s;
-            double right = x;
-            box.left = x;
-            box.top = y + kPartTitleRoom * s;
-            for (const CDXFSchedulePart& part : rebar.continued) {
-                const double px = x + part.sheet * SheetStep(rebar) + part.place * step;
-                const CDXFDoublePoint size = plan.DrawPart(drawing, px, y, rebar.concrete, s, part);
-                box.Add(px, y + kPartTitleRoom * s, size.x / s, size.y / s + kPartTitleRoom * s);
-                right = std::max(right, px + size.x / s);
-            }
-            layout.Drawn(std::max(right, x + (rebar.continued.back().sheet + 1) * SheetStep(rebar)),
-                         CDXFDoublePoint(), s);
-        }
+        const CDXFDoublePoint size = drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements);
+        box.Add(x, y + kTableTitleRoom * s, size.x / s, size.y / s + kTableTitleRoom * s);
+        layout.Drawn(x, size, s);
     }
-    if (sheet.profiles) {
+    if (sheet.profiles && !Places(placed, PlacedTable::kProfiles)) {
         const ProfileSchedule& profiles = *sheet.profiles;
         for (const CDXFProfileSteelRow& row : profiles.rows.Rows())
             drawing.DodajWierszDoTabeliStaliProfilowej(row.m_count, row.m_profile, row.m_length, row.m_unitWeight,
@@ -203,25 +244,29 @@ TemplatePlacement DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
         if (!profiles.number.IsEmpty())
             drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
         layout.Place(profiles.at, x, y);
-        const CDXFDoublePoint size = drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale);
-        box.Add(x, y + kPartTitleRoom * profiles.at.scale, size.x / profiles.at.scale,
-                size.y / profiles.at.scale + kPartTitleRoom * profiles.at.scale);
-        layout.Drawn(x, size, profiles.at.scale);
+        const double s = profiles.at.scale;
+        const CDXFDoublePoint size = drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, s);
+        box.Add(x, y + kTableTitleRoom * s, size.x / s, size.y / s + kTableTitleRoom * s);
+        layout.Drawn(x, size, s);
     }
     // On the office's sheet its own title block stands in for this one, filled with its texts.
-    if (sheet.sheetTemplate)
-        return PlaceTemplate(drawing, sheet, box);
-    if (sheet.title) {
+    if (sheet.sheetTemplate) {
+        const TemplatePlacement where = PlaceTemplate(drawing, sheet, placed, box);
+        if (office)
+            *office = where;
+        return;
+    }
+    if (sheet.title && !Places(placed, PlacedTable::kTitle)) {
         const CString* t = sheet.title->texts;
         drawing.WprowadzDaneDoTabeliGlownej(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11],
                                             t[12], t[13], t[14], t[15], t[16], t[17]);
         layout.Place(sheet.title->at, x, y);
         layout.Drawn(x, drawing.RysujTabeleGlowna(x, y, sheet.title->at.scale), sheet.title->at.scale);
     }
-    return TemplatePlacement();
 }
 
-void WriteSheet(const Sheet& sheet, const std::string& path, Warnings* warnings, TemplatePlacement* placed)
+void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout, Warnings* warnings,
+                TemplatePlacement* placed)
 {
     // A temporary of this program's, removed on every way out; a replaced file keeps its permissions.
     dxf::RemoveUnpublishedOnSignals();
@@ -240,7 +285,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path, Warnings* warnings,
                 messages.push_back({m.number, DXFCp1250ToUtf8(m.text), m.english});
             });
             try {
-                placement = DrawSheet(drawing, sheet);
+                DrawSheet(drawing, sheet, layout, &placement);
             } catch (...) {
                 // Half a drawing is never written, not even by the destructor on the way out.
                 drawing.DXFWillBeDrawn(0);

@@ -1,6 +1,7 @@
 #include "Template.h"
 
 #include "Continuation.h"
+#include "platform/DXFStandardScales.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +12,8 @@ namespace {
 
 // The tables are drawn in centimetres.
 constexpr double kMmPerUnit = 10;
+// The smallest scale a sheet's tables are drawn at, as true length per paper length: 1:100.
+constexpr double kSmallestScale = 100;
 // A little more kept free, so that rounding never pushes a table over the area's edge.
 constexpr double kSlack = 0.995;
 // The name of the block of the template's model space; a continued schedule's further sheets add _2, _3 ...
@@ -69,36 +72,68 @@ void TablesBox::Add(double x, double y, double width, double height)
     y1 = std::max(y1, y);
 }
 
-TemplatePlacement PlaceTemplate(CDXFDrawing& drawing, const Sheet& sheet, const TablesBox& box)
+namespace {
+
+// Where the template goes for a sheet whose room's top-left corner is (left, top) at scale k: its drawing
+// area's top-left corner, inside its margin, there.
+void Insertion(const CDXFTemplateArea& a, double k, double left, double top, double* x, double* y)
+{
+    const double margin = kAreaMarginMm / a.mmPerUnit;
+    *x = left - k * (a.minX + margin - a.baseX);
+    *y = top - k * (a.maxY - margin - a.baseY);
+}
+
+std::array<double, 4> Frame(const CDXFTemplateArea& a, double k, double x, double y)
+{
+    return {x + k * (a.frameMinX - a.baseX), y + k * (a.frameMinY - a.baseY), x + k * (a.frameMaxX - a.baseX),
+            y + k * (a.frameMaxY - a.baseY)};
+}
+
+}  // namespace
+
+std::vector<std::array<double, 4>> TemplateFrames(const SheetTemplate& office, const SheetLayout& layout)
+{
+    std::vector<std::array<double, 4>> frames;
+    const double k = office.area.mmPerUnit / (layout.paperPerTrue * kMmPerUnit);
+    for (int n = 0; n < layout.sheets; ++n) {
+        double x, y;
+        Insertion(office.area, k, layout.left + n * layout.step, layout.top, &x, &y);
+        frames.push_back(Frame(office.area, k, x, y));
+    }
+    return frames;
+}
+
+TemplatePlacement PlaceTemplate(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout,
+                                const TablesBox& box)
 {
     const SheetTemplate& office = *sheet.sheetTemplate;
     const CDXFTemplateArea& a = office.area;
     TemplatePlacement placed;
-    const RebarSchedule* continued =
-        sheet.rebar && !sheet.rebar->continued.empty() && office.paperPerTrue > 0 ? &*sheet.rebar : nullptr;
+    const bool continued = layout.sheets > 0 && layout.paperPerTrue > 0;
     const double width = box.Empty() ? 0 : box.x1 - box.x0, height = box.Empty() ? 0 : box.y1 - box.y0;
     if (continued) {
-        placed.paperPerTrue = office.paperPerTrue;
+        placed.paperPerTrue = layout.paperPerTrue;
     } else {
-        // Up to the scale that makes a schedule's texts legible, and at least to 1:1.
+        // Up to the scale that makes a schedule's texts legible, and at least to 1:1; down to 1:100.
         const double s = sheet.rebar ? sheet.rebar->at.scale : sheet.profiles ? sheet.profiles->at.scale : 1;
         const double largest = std::max(1.0, LegiblePaperPerTrue(s));
-        for (double p : StandardScales())
-            if (p <= largest && width * p * kMmPerUnit <= AreaAcrossMm(office) * kSlack &&
+        for (double n : dxf::DXFStandardScales(true)) {
+            const double p = 1 / n;
+            if (n <= kSmallestScale && p <= largest + 1e-12 && width * p * kMmPerUnit <= AreaAcrossMm(office) * kSlack &&
                 height * p * kMmPerUnit <= AreaDownMm(office) * kSlack) {
                 placed.paperPerTrue = p;
                 break;
             }
+        }
         if (placed.paperPerTrue == 0)
             throw InputError(MakeMessage(MessageId::TemplateTooSmall, Severity::Error, Location(),
                                          {office.path, Centimetres(width), Centimetres(height),
                                           Millimetres(AreaWidth(a)), Millimetres(AreaHeight(a)),
-                                          Millimetres(kAreaMarginMm), ScaleText(StandardScales().back())}));
+                                          Millimetres(kAreaMarginMm), ScaleText(1 / kSmallestScale)}));
     }
     const double p = placed.paperPerTrue;
     // The template's millimetres on paper are its units times mmPerUnit; the drawing's centimetres at p.
     const double k = a.mmPerUnit / (p * kMmPerUnit);
-    const double margin = kAreaMarginMm / a.mmPerUnit;
     // The sheet's texts fill the title block; its scale, unless given, is the one chosen.
     dxf::CMapStringToString fields;
     const DXFTitleField* names = DXFTitleFields();
@@ -109,21 +144,18 @@ TemplatePlacement PlaceTemplate(CDXFDrawing& drawing, const Sheet& sheet, const 
     if (!fields.Lookup("scale", scale))
         fields.SetAt("scale", CString(ScaleText(p).c_str()));
 
-    const int sheets = continued ? continued->continued.back().sheet + 1 : 1;
-    const double left = continued ? box.left : box.x0, top = continued ? box.top : box.y1;
+    const int sheets = continued ? layout.sheets : 1;
+    const double left = continued ? layout.left : box.x0, top = continued ? layout.top : box.y1;
     for (int n = 0; n < sheets; ++n) {
-        const double step = continued ? n * SheetStep(*continued) : 0;
-        // The area's top-left corner, inside its margin, where the tables' is.
-        const double x = left + step - k * (a.minX + margin - a.baseX);
-        const double y = top - k * (a.maxY - margin - a.baseY);
+        double x, y;
+        Insertion(a, k, left + (continued ? n * layout.step : 0), top, &x, &y);
         const std::string name = n == 0 ? std::string(kSheetBlock) : std::string(kSheetBlock) + "_" + std::to_string(n + 1);
         if (!drawing.InsertFile(CDXFUtf8Path{office.path.c_str()}, CString(name.c_str()), x, y, k, 0, &fields))
             throw InputError(MakeMessage(MessageId::TemplateUnreadable, Severity::Error, Location(),
                                          {office.path, NoteOf(drawing)}));
         if (n == 0 && !drawing.GetImportNote().IsEmpty())
             placed.leftOut = NoteOf(drawing);
-        placed.frames.push_back({x + k * (a.frameMinX - a.baseX), y + k * (a.frameMinY - a.baseY),
-                                 x + k * (a.frameMaxX - a.baseX), y + k * (a.frameMaxY - a.baseY)});
+        placed.frames.push_back(Frame(a, k, x, y));
     }
     return placed;
 }

@@ -2,6 +2,7 @@
 // block filled from the sheet's texts, the tables placed and scaled inside its drawing area.
 #pragma once
 
+#include "Output.h"
 #include "Schedules.h"
 
 #include <array>
@@ -12,6 +13,8 @@ namespace dxfsheet {
 
 /// Paper kept free between the edges of the template's drawing area and the tables, in millimetres.
 constexpr double kAreaMarginMm = 5;
+/// Room above a table's top-left corner for its title, in table units times the scale.
+constexpr double kTableTitleRoom = 1.0;
 
 /// Returns the template of the file at path (UTF-8) with its drawing area (CDXFDrawing::FindTemplateArea);
 /// throws InputError naming the file, placed at where, when it cannot be read or leaves no area.
@@ -36,16 +39,20 @@ struct TemplatePlacement
 struct TablesBox
 {
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    double left = 0, top = 0;  // a continued schedule's: the top-left corner of its first sheet's room
     void Add(double x, double y, double width, double height);
     bool Empty() const { return x0 > x1; }
 };
 
-/// Inserts the sheet's template around the tables drawn in box: at the fixed scale of a continued
-/// schedule, its sheets side by side (each a template, the parts of sheet k at top-left x + k * step);
-/// else at the largest standard scale up to 1:1 at which the box fits the drawing area, the tables in its
-/// top-left corner. The title block is filled from the sheet's title texts, "scale" with the scale when
-/// it has none. Throws InputError when the tables fit at no standard scale or the library refuses the file.
-TemplatePlacement PlaceTemplate(CDXFDrawing& drawing, const Sheet& sheet, const TablesBox& box);
+/// The frames of the sheets of a layout continued over the template (x0, y0, x1, y1, in drawing units).
+std::vector<std::array<double, 4>> TemplateFrames(const SheetTemplate& office, const SheetLayout& layout);
+
+/// Inserts the sheet's template around the tables drawn in box: at the scale of a layout continued over
+/// sheets of it, a template for each sheet side by side; else at the largest standard scale, up to 1:1 or
+/// the one that makes the schedule's texts legible, at which the box fits the drawing area, the tables in
+/// its top-left corner. The title block is filled from the sheet's title texts, "scale" with the scale
+/// when it has none. Throws InputError when the tables fit at no scale down to 1:100 or the library
+/// refuses the file.
+TemplatePlacement PlaceTemplate(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout,
+                                const TablesBox& box);
 
 }  // namespace dxfsheet

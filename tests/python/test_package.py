@@ -476,3 +476,23 @@ def test_find_template_area_gives_the_free_rectangle_beside_the_title_block_or_w
     empty.write_bytes(b"  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n")
     with pytest.raises(ValueError, match="draws no frame"):
         dxfdrawing.find_template_area(empty)
+
+
+@pytest.mark.parametrize("release", ["R2007", "R12"])
+def test_insert_file_fills_a_template_librecad_wrote(tmp_path, release):
+    # LibreCAD keeps no attribute definitions: its templates fill by placeholder.
+    template = SOURCE / "tests" / "data" / "librecad" / f"office_lc_{release}.dxf"
+    path = tmp_path / "arkusz.dxf"
+    with dxfdrawing.Drawing(path) as d:
+        with pytest.warns(dxfdrawing.DXFWarning):
+            assert d.insert_file(template, "ARKUSZ", 0, 0, 1.0, 0,
+                                 {"tytuł rysunku": "Strop nad łazienką", "projektant_nazwisko": "Żak", "nr rysunku": "K-07"})
+        assert d.import_note().endswith("etykiety bez pola: pieczatka_biura")
+    import ezdxf
+    from ezdxf.lldxf.encoding import decode_dxf_unicode
+    doc = ezdxf.readfile(str(path))
+    assert doc.audit().has_errors is False
+    # LibreCAD's release 12 is in code page 1252, its Polish letters \U+XXXX, which the import keeps.
+    texts = [decode_dxf_unicode(e.dxf.text) for e in doc.blocks.get("ARKUSZ").query("TEXT")]
+    assert "Strop nad łazienką" in texts and "Projektował: Żak" in texts
+    assert [e.dxf.text for e in doc.blocks.get("ARKUSZ_TABLICZKA").query("TEXT")] == ["K-07"]
