@@ -109,12 +109,10 @@ size_t DXF_CALL dxf_get_import_note(dxf_drawing* drawing, char* buffer, size_t s
                  [&](dxf_drawing& d) { return dxfc::FillUtf8(d.drawing.GetImportNote(), buffer, size); });
 }
 
-int DXF_CALL dxf_find_template_area(const char* path, double* values, int* marked, char* why, size_t size)
+int DXF_CALL dxf_find_template_area(const char* path, double* values, char* why, size_t size)
 {
     if (why && size > 0)
         why[0] = '\0';
-    if (marked)
-        *marked = 0;
     CDXFTemplateArea area;
     dxf::CString reason;
     const bool found = path && CDXFDrawing::FindTemplateArea(CDXFUtf8Path{path}, &area, &reason);
@@ -122,13 +120,11 @@ int DXF_CALL dxf_find_template_area(const char* path, double* values, int* marke
         dxfc::FillUtf8(path ? reason : dxf::CString("no path was given"), why, size);
         return 0;
     }
-    const double got[11] = {area.frameMinX, area.frameMinY, area.frameMaxX, area.frameMaxY, area.minX, area.minY,
-                            area.maxX, area.maxY, area.baseX, area.baseY, area.mmPerUnit};
+    const double got[12] = {area.frameMinX, area.frameMinY, area.frameMaxX, area.frameMaxY, area.minX, area.minY,
+                            area.maxX, area.maxY, area.baseX, area.baseY, area.mmPerUnit, area.marked ? 1.0 : 0.0};
     if (values)
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < 12; ++i)
             values[i] = got[i];
-    if (marked)
-        *marked = area.marked ? 1 : 0;
     return 1;
 }
 

@@ -535,10 +535,9 @@ def find_template_area(path: Path) -> Dict[str, Any]:
     OBSZAR, else the largest rectangle inside its outer closed polyline that none of its entities
     enters. Returns {"frame": (x0, y0, x1, y1), "area": (x0, y0, x1, y1), "base": (x, y), "mm_per_unit":
     float, "marked": bool} in the template's units; raises ValueError saying why when it has none."""
-    values = (ctypes.c_double * 11)()
-    marked = ctypes.c_int(0)
+    values = (ctypes.c_double * 12)()
     why = ctypes.create_string_buffer(1024)
-    if _lib.dxf_find_template_area(_path(path), values, ctypes.byref(marked), why, len(why)) != 1:
+    if _lib.dxf_find_template_area(_path(path), values, why, len(why)) != 1:
         raise ValueError(why.value.decode("utf-8", "replace"))
     return {"frame": tuple(values[0:4]), "area": tuple(values[4:8]), "base": tuple(values[8:10]),
-            "mm_per_unit": values[10], "marked": marked.value == 1}
+            "mm_per_unit": values[10], "marked": values[11] == 1}

@@ -99,7 +99,7 @@ _OWN_ARGUMENTS = {
     "dxf_message_text": (_I, _I, _BUFFER, _SIZE),
     "dxf_drawing_new": (_S, _S, _I, _I),
     "dxf_drawing_new_with_handler": (_S, _S, _I, _I, DRAWING_MESSAGE_HANDLER, _P),
-    "dxf_find_template_area": (_S, _DP, ctypes.POINTER(_I), _BUFFER, _SIZE),
+    "dxf_find_template_area": (_S, _DP, _BUFFER, _SIZE),
 }
 # functions: end
 

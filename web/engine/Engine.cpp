@@ -142,10 +142,10 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         outcome.notes = sheet.notes;
         // On an office's template a long schedule is continued over its sheets, as dxfsheet does.
         PictureOptions pictures;
-        ContinueSchedule(sheet, pictures);
+        const SheetLayout layout = ContinueSchedule(sheet, pictures);
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         TemplatePlacement placed;
-        WriteSheet(sheet, output, &found, &placed);
+        WriteSheet(sheet, output, layout, &found, &placed);
         const std::vector<std::string> texts = found.Texts();
         for (size_t i = 0; i < texts.size(); ++i)
             warnings.push_back({texts[i], found.Messages()[i].place, true, found.Messages()[i], true});
