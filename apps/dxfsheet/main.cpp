@@ -134,8 +134,8 @@ const char* const kTemplateRule =
     "OBSZAR, else the largest rectangle inside its outer closed polyline (the box of all it draws, without\n"
     "one) that none of its lines, curves, texts and fills enters. They stand 5 mm of paper inside it, at\n"
     "its top left, at the largest standard scale (2:1, 1:1, 1:2, 1:5, ...) at which they fit, up to 1:1 or\n"
-    "the scale at which the schedule's texts are 1.8 mm high; a reinforcement schedule that does not fit\n"
-    "whole at that scale is continued over more sheets of the template, side by side.\n"
+    "the scale at which the schedule's texts are 1.8 mm high; schedules that do not fit whole at that\n"
+    "scale are continued over more sheets of the template, side by side, as with --paper.\n"
     "The template is taken to be drawn in millimetres unless its $INSUNITS says otherwise.";
 
 // What the rebar and profiles commands share.
