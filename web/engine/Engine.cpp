@@ -8,6 +8,7 @@
 #include "Output.h"
 #include "Preview.h"
 #include "SheetJson.h"
+#include "Template.h"
 #include "WholeSheet.h"
 
 #include <emscripten/emscripten.h>
