@@ -120,7 +120,7 @@ TEST(DxfsheetTemplate, ATemplateThatCannotBeUsedIsRefusedAndNothingIsWritten)
         std::string said;
     } cases[] = {
         {"no such file", {"rebar", "bars.csv", "--template", "office.dxf"}, 1,
-         "option --template: cannot use the template office.dxf: it cannot be opened: No such file or directory"},
+         "option --template: cannot use the template office.dxf: it cannot be opened: "},
         {"not DXF", {"rebar", "bars.csv", "--template", "bars.csv"}, 1,
          "option --template: cannot use the template bars.csv: the group stream is broken at line 1: "
          "\"diameter [mm],length [cm],count,grade\" is not a group code (0 to 1071)"},
@@ -136,7 +136,13 @@ TEST(DxfsheetTemplate, ATemplateThatCannotBeUsedIsRefusedAndNothingIsWritten)
         args.insert(args.end(), {"-o", "out.dxf"});
         RunResult run = RunDxfsheet(args, folder);
         EXPECT_EQ(run.code, c.code) << c.name;
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "dxfsheet: " + c.said) << c.name;
+        // The system's words for a file that is not there differ from system to system: the rest is compared.
+        const std::string said = run.err.substr(0, run.err.find('\n')), want = "dxfsheet: " + c.said;
+        if (c.said.back() == ' ') {
+            EXPECT_EQ(said.rfind(want, 0), 0u) << said;
+        } else {
+            EXPECT_EQ(said, want) << c.name;
+        }
         EXPECT_FALSE(std::filesystem::exists(folder + "/out.dxf")) << c.name;
     }
 }

@@ -200,5 +200,6 @@ TEST(TemplateArea, IsRefusedWithTheReasonForAFileWithoutOne)
     }
     CString why;
     EXPECT_FALSE(CDXFDrawing::FindTemplateArea(CDXFUtf8Path{"/no/such/office.dxf"}, nullptr, &why));
-    EXPECT_STREQ(why.GetString(), "it cannot be opened: No such file or directory");
+    // The system's own words follow, which differ from system to system.
+    EXPECT_EQ(std::string(why.GetString()).rfind("it cannot be opened: ", 0), 0u) << why.GetString();
 }
