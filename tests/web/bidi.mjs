@@ -22,6 +22,9 @@ const kPreferences = {
   "print.always_print_silent": true,
 };
 
+// WebDriver's code of the Control key.
+const kControl = "\uE009";
+
 export class Browser extends RemoteBrowser {
   static async start() {
     const profile = profileFolder("dxfweb-firefox-");
@@ -110,15 +113,40 @@ export class Page extends RemotePage {
       actions: [{ type: "pointerMove", x, y }, { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }] }] });
   }
 
-  /// Pastes text into the element as a user does, Ctrl+V with the text on the clipboard: Firefox gives
-  /// a page's made-up paste event no clipboard, so the text is put there by a real Ctrl+C first.
-  async paste(selector, text) {
+  /// Two fingers on the middle of the element, moved from apart by `from` to apart by `to` CSS pixels, as a
+  /// touch screen gives a pinch: two pointers of the touch kind, moved together tick by tick.
+  async pinch(selector, from, to, steps = 5) {
+    const [x, y] = await this.centre(selector, true);
+    const finger = (id, side) => ({ type: "pointer", id, parameters: { pointerType: "touch" }, actions: [
+      { type: "pointerMove", x: Math.round(x + side * from / 2), y }, { type: "pointerDown", button: 0 },
+      ...Array.from({ length: steps }, (_, i) => ({ type: "pointerMove", x: Math.round(x + side * (from + (to - from) * (i + 1) / steps) / 2), y, duration: 20 })),
+      { type: "pointerUp", button: 0 }] });
+    await this.send("input.performActions", { actions: [finger("finger1", -1), finger("finger2", 1)] });
+    await this.send("input.releaseActions", {});
+  }
+
+  /// A turn of the wheel with Ctrl held over the middle of the element, as the browser sends a touchpad's pinch.
+  async ctrlWheel(selector, deltaY) {
+    const [x, y] = await this.centre(selector, true);
+    await this.send("input.performActions", { actions: [
+      { type: "key", id: "keyboard", actions: [{ type: "keyDown", value: kControl }, { type: "pause" }, { type: "keyUp", value: kControl }] },
+      { type: "wheel", id: "wheel", actions: [{ type: "pause" }, { type: "scroll", x, y, deltaX: 0, deltaY }, { type: "pause" }] }] });
+  }
+
+  /// Pastes into the element as a user does, Ctrl+V with the cells on the clipboard: the text as its
+  /// text/plain and html as its text/html when given. Firefox gives a page's made-up paste event no
+  /// clipboard, so the flavours are put on the real one by a real Ctrl+C first.
+  async paste(selector, text, html) {
     await this.evaluate(`(() => {
-      document.addEventListener("copy", (e) => { e.clipboardData.setData("text/plain", ${JSON.stringify(text)}); e.preventDefault(); }, {once: true});
+      document.addEventListener("copy", (e) => {
+        e.clipboardData.setData("text/plain", ${JSON.stringify(text)});
+        if (${JSON.stringify(html || "")}) e.clipboardData.setData("text/html", ${JSON.stringify(html || "")});
+        e.preventDefault();
+      }, {once: true});
       document.querySelector(${JSON.stringify(selector)}).focus();
       return true;
     })()`);
-    const keys = (key) => [{ type: "keyDown", value: "\uE009" }, { type: "keyDown", value: key }, { type: "keyUp", value: key }, { type: "keyUp", value: "\uE009" }];
+    const keys = (key) => [{ type: "keyDown", value: kControl }, { type: "keyDown", value: key }, { type: "keyUp", value: key }, { type: "keyUp", value: kControl }];
     await this.send("input.performActions", { actions: [{ type: "key", id: "keyboard", actions: [...keys("c"), ...keys("v")] }] });
   }
 

@@ -274,7 +274,7 @@ try {
         "the preview zooms by key, button and wheel, shows the whole sheet, the real size and the width: " + JSON.stringify(zoom));
   // A pinch, from a touch screen's two fingers and from a touchpad (the wheel with Ctrl, as the browser
   // sends it), zooms the preview and not the page.
-  if (!firefox) {
+  {
     const width = () => page.evaluate("[document.querySelector('#preview img').getBoundingClientRect().width, visualViewport.scale]");
     const [before] = await width();
     await page.pinch("#preview", 100, 250);
@@ -407,7 +407,7 @@ try {
   // The HTML flavour the programs also put on the clipboard, where it says more than its text: a cell with
   // a line break, which this text/plain gives flattened (and its quotes lost), reaches the engine as the
   // cells are, quotes kept; the unknown column is shown as not read, with why.
-  if (!firefox) {
+  {
     const header = ["Lp.", "Profil", "Ilość", "Długość [mm]", "Ciężar [kg/mb]", "Materiał", "Uwagi", "Kolor"];
     const cells = [header, ["1", "HEB 200", "4", "3500", "61,3", "S235JR", "słupy", "szary\nRAL 7035"],
                    ["2", "IPE 300", "2", "6000", "42,2", "S355J2", 'rygle "dach"', ""]];
