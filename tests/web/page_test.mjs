@@ -107,6 +107,8 @@ const listsDir = join(outDir, "lists");
 mkdirSync(listsDir, { recursive: true });
 writeFileSync(join(listsDir, "bars30.csv"), barList(30));
 writeFileSync(join(listsDir, "bars100.csv"), barList(100));
+// 300 rows, the 180th of a grade written in an older name, which dxfsheet warns of by its cell.
+writeFileSync(join(listsDir, "bars300.csv"), barList(300).split("\n").map((line, i) => i === 180 ? line.replace(/;[^;]*$/, ";A0") : line).join("\n"));
 
 const browser = await Browser.start();
 let consoleOf = () => [];
@@ -285,6 +287,46 @@ try {
     const [wheeled, wheelScale] = await width();
     check(spread > before * 2 && spread < before * 3 && closed < spread / 2 && wheeled > closed * 1.2 && touchScale === 1 && wheelScale === 1,
           "a pinch zooms the preview, by two fingers and by the touchpad: " + JSON.stringify({ before, spread, closed, wheeled, touchScale, wheelScale }));
+  }
+
+  // A message's place on the sheet: choosing the warning of row 180 of 300 zooms and scrolls the preview to
+  // that row of the schedule, large enough to read, and outlines it; the picture stays the renderer's SVG.
+  {
+    await page.evaluate("(() => { document.getElementById('concrete').value = 'C30/37'; return true; })()");
+    state = await chooseFile(page, join(listsDir, "bars300.csv"));
+    await page.evaluate("(() => { document.getElementById('concrete').value = ''; return true; })()");
+    await page.click("#fit-page");
+    const seen = await page.evaluate(`(() => {
+      const r = window.dxfsheet.shown;
+      const i = r.warningsAt.findIndex((p) => p && p.line === 181);
+      const b = document.querySelectorAll('#messages li.warning button')[i];
+      const p = document.getElementById('preview'), img = p.querySelector('img'), src = img.src;
+      b.click();
+      const mmPerPx = r.sheet[0] / img.getBoundingClientRect().width;
+      const visible = [p.scrollLeft, p.scrollTop, p.scrollLeft + p.clientWidth, p.scrollTop + p.clientHeight].map((v) => v * mmPerPx);
+      const ir = img.getBoundingClientRect(), mark = p.querySelector('.row-mark');
+      const mr = mark ? mark.getBoundingClientRect() : null;
+      const outline = mr ? [mr.left - ir.left, mr.top - ir.top, mr.right - ir.left, mr.bottom - ir.top].map((v) => v * mmPerPx) : null;
+      // The row numbers of the schedule's NR column, where the SVG letters them, in its millimetres.
+      const svg = new DOMParser().parseFromString(r.svg, 'image/svg+xml');
+      const box = r.warningsAt[i] && r.warningsAt[i].box;
+      const numbers = {};
+      for (const t of svg.querySelectorAll('text')) {
+        const m = t.transform.baseVal.consolidate();
+        if (box && ['179', '180', '181'].includes(t.textContent) && m && m.matrix.e < box[0] + (box[2] - box[0]) * 0.06)
+          numbers[t.textContent] = [m.matrix.e, m.matrix.f];
+      }
+      return {warning: b.textContent, box, visible, outline, numbers, rowPx: box ? (box[3] - box[1]) / mmPerPx : 0,
+              same: img.src === src && src === document.getElementById('download-svg').href};
+    })()`);
+    const { box, visible, outline, numbers } = seen;
+    const inside = (pt) => pt && pt[0] > box[0] && pt[0] < box[2] && pt[1] > box[1] && pt[1] < box[3];
+    check(state === "done" && box && inside(numbers["180"]) && !inside(numbers["179"]) && !inside(numbers["181"]),
+          "the warning of row 180 of 300 gives the box of its schedule row: " + JSON.stringify({ warning: seen.warning, box, numbers }));
+    check(box && visible[0] <= box[0] && visible[1] <= box[1] && visible[2] >= box[2] && visible[3] >= box[3] && seen.rowPx >= 40,
+          "choosing it shows that row in the preview, its row " + (seen.rowPx || 0).toFixed(0) + " px high: " + JSON.stringify({ visible, box }));
+    check(outline && outline.every((v, k) => Math.abs(v - box[k]) < 0.5) && seen.same,
+          "the row is outlined over the picture, which stays the SVG: " + JSON.stringify({ outline, same: seen.same }));
   }
 
   // Prints at 1:1: the printed page is the renderer's sheet, and the table measures on it what it measures
