@@ -154,3 +154,68 @@ TEST(Tiers, TheReaderUsesTheStandardLibraryAloneAndNothingOfTheRenderer)
 }
 
 }  // namespace
+
+namespace {
+
+// Above the library and the renderer: the reading of lists (lists/), then the sheet made of what they
+// gave (listdrawing/), then the programs (apps/) and the page (web/), which both use the two.
+const std::map<std::string, int> kTierOfProgramFolder = {
+    {"lists", 0}, {"listdrawing", 1}, {"apps", 2}, {"web", 2},
+};
+
+TEST(Tiers, TheListsStandBelowTheProgramsAndThePageAndAboveTheLibrary)
+{
+    const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+    // The build puts each of the two folders on the path of all that links them.
+    const std::vector<fs::path> searched = {kRoot, kPublic, kRoot / "lists", kRoot / "listdrawing", kRoot / "render"};
+    auto resolve = [&](const fs::path& from, const std::string& name) {
+        if (fs::exists(from.parent_path() / name))
+            return fs::canonical(from.parent_path() / name);
+        for (const fs::path& dir : searched)
+            if (fs::exists(dir / name))
+                return fs::canonical(dir / name);
+        return fs::path();
+    };
+    auto tierOf = [&](const fs::path& file) {
+        auto it = kTierOfProgramFolder.find(fs::relative(file, kRoot).begin()->string());
+        return it == kTierOfProgramFolder.end() ? -1 : it->second;  // -1: the library or the renderer
+    };
+    std::vector<fs::path> files;
+    for (const char* folder : {"lists", "listdrawing", "apps", "web", "render"})
+        for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder))
+            if (entry.is_regular_file() && std::regex_search(entry.path().filename().string(), std::regex(R"(\.(h|cpp)$)")))
+                files.push_back(fs::canonical(entry.path()));
+    for (const fs::path& file : LibraryFiles())
+        files.push_back(file);
+    std::vector<std::string> faults;
+    int includes = 0;
+    for (const fs::path& file : files) {
+        const int from = tierOf(file);
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include))
+                continue;
+            fs::path target = resolve(file, m[1].str());
+            if (target.empty())
+                continue;  // a header of the build folder or of the emulated system
+            const int to = tierOf(target);
+            ++includes;
+            std::string where = fs::relative(file, kRoot).string() + " includes \"" + m[1].str() + "\"";
+            if (to > from)
+                faults.push_back(where + ", a higher tier");
+            else if (to == 2 && fs::relative(file, kRoot).begin()->string() != fs::relative(target, kRoot).begin()->string())
+                faults.push_back(where + ": the programs and the page meet only in the folders below them");
+        }
+    }
+    EXPECT_GT(includes, 50);
+    EXPECT_TRUE(faults.empty()) << [&] {
+        std::string all;
+        for (const std::string& f : faults)
+            all += f + "\n";
+        return all;
+    }();
+}
+
+}  // namespace
