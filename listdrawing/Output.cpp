@@ -110,7 +110,18 @@ constexpr double kElementsRowWidth = 115;
 
 // One schedule for each element, in the order the list names them, then the summary of all of them; the
 // schedules' own masses for their identical elements where the list gives their number, else --elements.
-void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout)
+// The rows a plan drew, each by the row of the list it was read from.
+template <class Plan, class BoxOf>
+void TakeRows(std::vector<DrawnRow>* rows, const Plan& plan, const std::vector<Location>& origins, int first, int last,
+              const BoxOf& boxOf)
+{
+    if (!rows)
+        return;
+    for (int i = first; i <= last && i <= static_cast<int>(origins.size()); ++i)
+        rows->push_back({origins[static_cast<size_t>(i - 1)], boxOf(plan, i)});
+}
+
+void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout, std::vector<DrawnRow>* rows)
 {
     double x0, y0;
     layout.Place(rebar.at, x0, y0);
@@ -140,7 +151,10 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
         const int elements = element.elements > 1 ? element.elements : rebar.elements;
         const int perElement = elements > 1 ? 1 : 0;
         room(CDXFReinforcementPlan(element.bars, perElement, elements, options).Width());
-        summary.Add(drawing.PlanWykazuStaliZbrojeniowej(perElement, elements));
+        const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, elements);
+        summary.Add(plan);
+        TakeRows(rows, plan, element.origins, 1, plan.Rows(),
+                 [&](const CDXFReinforcementPlan& p, int i) { return p.RowBox(i, x, y, s); });
         place(drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, elements));
     }
     room(CDXFReinforcementSummary::Width());
@@ -151,7 +165,7 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
 
 }  // namespace
 
-void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
+void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, std::vector<DrawnRow>* rows)
 {
     // The schedules are drawn in centimetres; a release 2000 file says so, for readers to scale by.
     constexpr long kCentimetres = 5;
@@ -159,7 +173,7 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     Layout layout;
     double x, y;
     if (sheet.rebar && !sheet.rebar->parts.empty()) {
-        DrawElements(drawing, *sheet.rebar, layout);
+        DrawElements(drawing, *sheet.rebar, layout, rows);
     } else if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
         drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(rebar.options);
@@ -171,6 +185,9 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
         const int perElement = rebar.elements > 1 ? 1 : 0;
         const double s = rebar.at.scale;
         if (rebar.continued.empty()) {
+            const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
+            TakeRows(rows, plan, rebar.origins, 1, plan.Rows(),
+                     [&](const CDXFReinforcementPlan& p, int i) { return p.RowBox(i, x, y, s); });
             layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements), s);
         } else {
             // The parts of a schedule too long for its sheet, side by side on each sheet, the sheets in a row.
@@ -180,6 +197,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
             for (const CDXFSchedulePart& part : rebar.continued) {
                 const double px = x + part.sheet * SheetStep(rebar) + part.place * step;
                 const CDXFDoublePoint size = plan.DrawPart(drawing, px, y, rebar.concrete, s, part);
+                TakeRows(rows, plan, rebar.origins, part.first, part.last,
+                         [&](const CDXFReinforcementPlan& p, int i) { return p.RowBox(i, px, y, s, part); });
                 right = std::max(right, px + size.x / s);
             }
             layout.Drawn(std::max(right, x + (rebar.continued.back().sheet + 1) * SheetStep(rebar)),
@@ -194,6 +213,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
         if (!profiles.number.IsEmpty())
             drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
         layout.Place(profiles.at, x, y);
+        TakeRows(rows, drawing.PlanWykazuStaliProfilowej(), profiles.origins, 1, static_cast<int>(profiles.origins.size()),
+                 [&](const CDXFProfilePlan& p, int i) { return p.RowBox(i, x, y, profiles.at.scale); });
         layout.Drawn(x, drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale),
                      profiles.at.scale);
     }
@@ -206,7 +227,7 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     }
 }
 
-void WriteSheet(const Sheet& sheet, const std::string& path)
+void WriteSheet(const Sheet& sheet, const std::string& path, std::vector<DrawnRow>* rows)
 {
     // A temporary of this program's, removed on every way out; a replaced file keeps its permissions.
     dxf::RemoveUnpublishedOnSignals();
@@ -224,7 +245,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
                 messages.push_back({m.number, DXFCp1250ToUtf8(m.text), m.english});
             });
             try {
-                DrawSheet(drawing, sheet);
+                DrawSheet(drawing, sheet, rows);
             } catch (...) {
                 // Half a drawing is never written, not even by the destructor on the way out.
                 drawing.DXFWillBeDrawn(0);
