@@ -326,7 +326,7 @@ const Preview = (() => {
   const kPxPerMm = 96 / 25.4;  // CSS pixels are 1/96 inch: zoom 1 is the sheet's real size
   // A schedule's letters are about a fifth of its row: rows this high on the screen are read with ease.
   const kLegibleRowPx = 48;
-  const kRoomPx = 12;  // kept free around a row shown, so that its outline is seen whole
+  const kRoomPx = 8;  // kept free around a row shown, so that its outline is seen whole
   let widthMm = 0, heightMm = 0, zoom = 1, fit = "width";
   let marked = null;  // the row shown for a message: [x0, y0, x1, y1] in the sheet's millimetres
 

@@ -301,6 +301,7 @@ try {
       const i = r.warningsAt.findIndex((p) => p && p.line === 181);
       const b = document.querySelectorAll('#messages li.warning button')[i];
       const p = document.getElementById('preview'), img = p.querySelector('img'), src = img.src;
+      const fitted = r.sheet[0] / img.getBoundingClientRect().width;
       b.click();
       const mmPerPx = r.sheet[0] / img.getBoundingClientRect().width;
       const visible = [p.scrollLeft, p.scrollTop, p.scrollLeft + p.clientWidth, p.scrollTop + p.clientHeight].map((v) => v * mmPerPx);
@@ -311,22 +312,28 @@ try {
       const svg = new DOMParser().parseFromString(r.svg, 'image/svg+xml');
       const box = r.warningsAt[i] && r.warningsAt[i].box;
       const numbers = {};
+      let letterPx = 0;  // the font size of row 180's number on the screen
       for (const t of svg.querySelectorAll('text')) {
         const m = t.transform.baseVal.consolidate();
-        if (box && ['179', '180', '181'].includes(t.textContent) && m && m.matrix.e < box[0] + (box[2] - box[0]) * 0.06)
+        if (box && ['179', '180', '181'].includes(t.textContent) && m && m.matrix.e < box[0] + (box[2] - box[0]) * 0.06) {
           numbers[t.textContent] = [m.matrix.e, m.matrix.f];
+          if (t.textContent === '180') letterPx = Math.hypot(m.matrix.a, m.matrix.b) * Number(t.getAttribute('font-size')) / mmPerPx;
+        }
       }
-      return {warning: b.textContent, box, visible, outline, numbers, rowPx: box ? (box[3] - box[1]) / mmPerPx : 0,
+      return {warning: b.textContent, box, visible, outline, numbers, letterPx, fittedPx: letterPx * mmPerPx / fitted,
               same: img.src === src && src === document.getElementById('download-svg').href};
     })()`);
     const { box, visible, outline, numbers } = seen;
     const inside = (pt) => pt && pt[0] > box[0] && pt[0] < box[2] && pt[1] > box[1] && pt[1] < box[3];
     check(state === "done" && box && inside(numbers["180"]) && !inside(numbers["179"]) && !inside(numbers["181"]),
           "the warning of row 180 of 300 gives the box of its schedule row: " + JSON.stringify({ warning: seen.warning, box, numbers }));
-    check(box && visible[0] <= box[0] && visible[1] <= box[1] && visible[2] >= box[2] && visible[3] >= box[3] && seen.rowPx >= 40,
-          "choosing it shows that row in the preview, its row " + (seen.rowPx || 0).toFixed(0) + " px high: " + JSON.stringify({ visible, box }));
+    // Legible: its letters at least 9 CSS pixels, the size of a small screen font.
+    check(box && visible[0] <= box[0] && visible[1] <= box[1] && visible[2] >= box[2] && visible[3] >= box[3] && seen.letterPx >= 9,
+          "choosing it shows that row whole in the preview, its letters " + (seen.letterPx || 0).toFixed(1) + " px (" +
+          (seen.fittedPx || 0).toFixed(1) + " px with the whole sheet shown): " + JSON.stringify({ visible, box }));
     check(outline && outline.every((v, k) => Math.abs(v - box[k]) < 0.5) && seen.same,
           "the row is outlined over the picture, which stays the SVG: " + JSON.stringify({ outline, same: seen.same }));
+    writeFileSync(join(outDir, "page-row.png"), await page.screenshot());
   }
 
   // Prints at 1:1: the printed page is the renderer's sheet, and the table measures on it what it measures
