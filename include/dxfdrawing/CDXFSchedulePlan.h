@@ -170,7 +170,10 @@ struct CDXFDoublePoint;
 /// Where something of a table is drawn: a box in drawing units, its sides along the axes.
 struct CDXFTableBox
 {
-    double x0 = 1, y0 = 1, x1 = 0, y1 = 0;  ///< x0 <= x1 and y0 <= y1; x0 > x1 for no box
+    double x0 = 1;  ///< the left side; x0 > x1 for no box
+    double y0 = 1;  ///< the bottom
+    double x1 = 0;  ///< the right side
+    double y1 = 0;  ///< the top
 
     /// Tells whether there is no box.
     /// \return true for the box of nothing
