@@ -44,7 +44,7 @@ async function pageSchedule(page, name, bytes, kind, options = {}) {
     const r = await window.dxfsheet.schedule({name: ${JSON.stringify(name)}, bytes, kind: ${JSON.stringify(kind)},
                                                options: ${JSON.stringify(options)}});
     let s = ""; for (const b of r.dxf) s += String.fromCharCode(b);
-    return {dxf: btoa(s), svg: r.svg, warnings: r.warnings, errors: r.errors, tables: r.tables};
+    return {dxf: btoa(s), svg: r.svg, warnings: r.warnings, errors: r.errors, tables: r.tables, warningsAt: r.warningsAt};
   })()`, 120000);
   got.dxf = Buffer.from(got.dxf, "base64");
   return got;
@@ -189,6 +189,32 @@ try {
     const got = await pageSchedule(page, "shared.xlsx", z, "rebar");
     check(got.errors.length === 1 && got.dxf.length === 0 && !/bad_alloc|Invalid string length|RuntimeError|Aborted/.test(got.errors[0]),
           "a shared text in 50,000 cells (" + z.length + " bytes) ends with one message: " + got.errors[0].substring(0, 160));
+  }
+
+  // The box of a warning's row in a schedule of an element and in the profile schedule holds that row's
+  // texts, as the SVG letters them, and no other row's.
+  {
+    const lists = [
+      ["elements.csv", "Element;Średnica [mm];Długość [cm];Ilość [szt];Stal\nB-1;12;350;4;B500SP\nB-1;8;120;10;B500SP\n" +
+       "S-2;16;400;6;B500SP\nS-2;10;777;8;A0\nS-2;12;300;2;B500SP\n", { concrete: "C30/37" }, 5, ["777", "8", "62.16"], ["400", "300"]],
+      ["profiles.csv", "Lp.;Profil;Ilość;Długość [mm];Ciężar [kg/mb];Materiał;Ciężar ogólny [kg]\n1;HEB 200;4;3500;61,3;S235JR;858,2\n" +
+       "2;IPE 300;2;6000;42,2;S355J2;506,4\n3;IPE 160;6;2500;15,8;S235JR;300\n4;UPN 100;8;1200;10,6;S235JR;101,76\n",
+       { class: "EXC2" }, 4, ["IPE 160", "2500.00", "237.00"], ["IPE 300", "UPN 100"]],
+    ];
+    for (const [name, text, options, line, want, others] of lists) {
+      const got = await pageSchedule(page, name, Buffer.from(text), "", options);
+      const at = got.warningsAt.find((p) => p && p.line === line);
+      const texts = at && at.box ? await page.evaluate(`(() => {
+        const box = ${JSON.stringify(at.box)}, inside = [];
+        for (const t of new DOMParser().parseFromString(${JSON.stringify(got.svg)}, 'image/svg+xml').querySelectorAll('text')) {
+          const m = t.transform.baseVal.consolidate();
+          if (m && m.matrix.e > box[0] && m.matrix.e < box[2] && m.matrix.f > box[1] && m.matrix.f < box[3]) inside.push(t.textContent);
+        }
+        return inside;
+      })()`) : [];
+      check(want.every((t) => texts.includes(t)) && !others.some((t) => texts.includes(t)),
+            "the box of the warned row " + line + " of " + name + " holds its texts alone: " + JSON.stringify(texts));
+    }
   }
 
   // The office's sheet: a workbook with the title block's fields gives the whole sheet, as dxfsheet's
