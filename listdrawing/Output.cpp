@@ -108,19 +108,19 @@ struct LibraryMessage
 // next table would reach past this width (an A0 sheet's, in table units at 1:1).
 constexpr double kElementsRowWidth = 115;
 
-// One schedule for each element, in the order the list names them, then the summary of all of them; the
-// schedules' own masses for their identical elements where the list gives their number, else --elements.
-// The rows a plan drew, each by the row of the list it was read from.
-template <class Plan, class BoxOf>
-void TakeRows(std::vector<DrawnRow>* rows, const Plan& plan, const std::vector<Location>& origins, int first, int last,
-              const BoxOf& boxOf)
+// The rows first to last of a schedule as drawn, each by the row of the list it was read from and the box
+// its plan gives it.
+template <class BoxOf>
+void TakeRows(std::vector<DrawnRow>* rows, const std::vector<Location>& origins, int first, int last, const BoxOf& boxOf)
 {
     if (!rows)
         return;
     for (int i = first; i <= last && i <= static_cast<int>(origins.size()); ++i)
-        rows->push_back({origins[static_cast<size_t>(i - 1)], boxOf(plan, i)});
+        rows->push_back({origins[static_cast<size_t>(i - 1)], boxOf(i)});
 }
 
+// One schedule for each element, in the order the list names them, then the summary of all of them; the
+// schedules' own masses for their identical elements where the list gives their number, else --elements.
 void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout, std::vector<DrawnRow>* rows)
 {
     double x0, y0;
@@ -153,8 +153,7 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
         room(CDXFReinforcementPlan(element.bars, perElement, elements, options).Width());
         const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, elements);
         summary.Add(plan);
-        TakeRows(rows, plan, element.origins, 1, plan.Rows(),
-                 [&](const CDXFReinforcementPlan& p, int i) { return p.RowBox(i, x, y, s); });
+        TakeRows(rows, element.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, s); });
         place(drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, elements));
     }
     room(CDXFReinforcementSummary::Width());
@@ -186,8 +185,7 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, std::vector<DrawnRow>* 
         const double s = rebar.at.scale;
         if (rebar.continued.empty()) {
             const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
-            TakeRows(rows, plan, rebar.origins, 1, plan.Rows(),
-                     [&](const CDXFReinforcementPlan& p, int i) { return p.RowBox(i, x, y, s); });
+            TakeRows(rows, rebar.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, s); });
             layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements), s);
         } else {
             // The parts of a schedule too long for its sheet, side by side on each sheet, the sheets in a row.
@@ -197,8 +195,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, std::vector<DrawnRow>* 
             for (const CDXFSchedulePart& part : rebar.continued) {
                 const double px = x + part.sheet * SheetStep(rebar) + part.place * step;
                 const CDXFDoublePoint size = plan.DrawPart(drawing, px, y, rebar.concrete, s, part);
-                TakeRows(rows, plan, rebar.origins, part.first, part.last,
-                         [&](const CDXFReinforcementPlan& p, int i) { return p.RowBox(i, px, y, s, part); });
+                TakeRows(rows, rebar.origins, part.first, part.last,
+                         [&](int i) { return plan.RowBox(i, px, y, s, part); });
                 right = std::max(right, px + size.x / s);
             }
             layout.Drawn(std::max(right, x + (rebar.continued.back().sheet + 1) * SheetStep(rebar)),
@@ -213,8 +211,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, std::vector<DrawnRow>* 
         if (!profiles.number.IsEmpty())
             drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
         layout.Place(profiles.at, x, y);
-        TakeRows(rows, drawing.PlanWykazuStaliProfilowej(), profiles.origins, 1, static_cast<int>(profiles.origins.size()),
-                 [&](const CDXFProfilePlan& p, int i) { return p.RowBox(i, x, y, profiles.at.scale); });
+        const CDXFProfilePlan plan = drawing.PlanWykazuStaliProfilowej();
+        TakeRows(rows, profiles.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, profiles.at.scale); });
         layout.Drawn(x, drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale),
                      profiles.at.scale);
     }

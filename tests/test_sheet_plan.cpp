@@ -330,7 +330,8 @@ TEST(ReinforcementPlan, ARowsBoxHoldsItsTextsAloneWholeAndInEachPart)
     const std::vector<std::string> entities = sheettest::Entities(path);
     auto expected = [&](int i) {
         const CDXFReinforcingSteelRow& row = list[static_cast<size_t>(i - 1)];
-        return std::vector<std::string>{" [" + std::to_string(i) + "]", " [" + std::to_string(static_cast<int>(row.m_diameter)) + "]",
+        return std::vector<std::string>{" [" + std::to_string(i) + "]",
+                                        " [" + std::to_string(static_cast<int>(row.m_diameter)) + "]",
                                         " [" + std::to_string(static_cast<int>(row.m_length)) + "]",
                                         " [" + std::to_string(row.m_count) + "]",
                                         " [" + Text(CDXFReinforcementPlan::MetresText(plan.RowMetres(i))) + "]"};
