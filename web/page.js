@@ -362,10 +362,18 @@ const Preview = (() => {
   }
 
   // Zooms to a row of the sheet and scrolls it into the middle, outlined: as large as reads with ease, no
-  // larger than shows it whole; a zoom between the two is kept. box: [x0, y0, x1, y1] in millimetres.
+  // larger than shows it whole; a zoom between the two is kept. row: [x0, y0, x1, y1] in millimetres, or
+  // null for none.
   function showRow(row) {
     const b = box();
-    if (!image() || !widthMm || !row) return;
+    if (!row) {
+      // A message of no drawn row: the last one's outline goes, the view stays.
+      marked = null;
+      const mark = b.querySelector(".row-mark");
+      if (mark) mark.remove();
+      return;
+    }
+    if (!image() || !widthMm) return;
     const w = (row[2] - row[0]) * kPxPerMm, h = (row[3] - row[1]) * kPxPerMm;
     const whole = Math.min((b.clientWidth - 2 * kRoomPx) / w, (b.clientHeight - 2 * kRoomPx) / h);
     fit = null;
@@ -519,7 +527,7 @@ async function run() {
         b.addEventListener("click", () => {
           shown.marked = place;
           showTables(shown.tables, place);
-          if (place.box) Preview.showRow(place.box);
+          Preview.showRow(place.box || null);
         });
       }
       li.appendChild(b);

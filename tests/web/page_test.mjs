@@ -107,8 +107,10 @@ const listsDir = join(outDir, "lists");
 mkdirSync(listsDir, { recursive: true });
 writeFileSync(join(listsDir, "bars30.csv"), barList(30));
 writeFileSync(join(listsDir, "bars100.csv"), barList(100));
-// 300 rows, the 180th of a grade written in an older name, which dxfsheet warns of by its cell.
-writeFileSync(join(listsDir, "bars300.csv"), barList(300).split("\n").map((line, i) => i === 180 ? line.replace(/;[^;]*$/, ";A0") : line).join("\n"));
+// 300 rows, the 180th of a grade written in an older name, which dxfsheet warns of by its cell; a column it
+// does not read, warned of by its header.
+writeFileSync(join(listsDir, "bars300.csv"), barList(300).split("\n").map((line, i) =>
+  i === 0 ? line + ";Kolor" : i === 180 ? line.replace(/;[^;]*$/, ";A0") : line).join("\n"));
 
 const browser = await Browser.start();
 let consoleOf = () => [];
@@ -360,6 +362,15 @@ try {
     check(outline && outline.every((v, k) => Math.abs(v - box[k]) < 0.5) && seen.same,
           "the row is outlined over the picture, which stays the SVG: " + JSON.stringify({ outline, same: seen.same }));
     writeFileSync(join(outDir, "page-row.png"), await page.screenshot());
+    // The header's warning names no drawn row: its outline goes, and the view stays.
+    const after = await page.evaluate(`(() => {
+      const r = window.dxfsheet.shown, p = document.getElementById('preview');
+      const i = r.warningsAt.findIndex((at) => at && at.line === 1);
+      const before = [p.scrollLeft, p.scrollTop];
+      document.querySelectorAll('#messages li.warning button')[i].click();
+      return {box: i >= 0 && r.warningsAt[i].box, mark: !!p.querySelector('.row-mark'), kept: p.scrollLeft === before[0] && p.scrollTop === before[1]};
+    })()`);
+    check(after.box === undefined && !after.mark && after.kept, "a warning of the header leaves the view and takes the outline away: " + JSON.stringify(after));
   }
 
   // Prints at 1:1: the printed page is the renderer's sheet, and the table measures on it what it measures
