@@ -1,6 +1,5 @@
 #include "Output.h"
 
-#include "Continuation.h"
 #include "Paths.h"
 #include "platform/DXFPublishFile.h"
 
@@ -104,10 +103,6 @@ struct LibraryMessage
     std::string english;
 };
 
-// Rows of tables as a sheet reads: left to right, a new row under the tallest of the one before when the
-// next table would reach past this width (an A0 sheet's, in table units at 1:1).
-constexpr double kElementsRowWidth = 115;
-
 // The rows first to last of a schedule as drawn, each by the row of the list it was read from and the box
 // its plan gives it.
 template <class BoxOf>
@@ -162,16 +157,87 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
     layout.Drawn(right, CDXFDoublePoint(), s);
 }
 
+// The tables as a layout over the sheets of the pictures places them: the schedules' parts, the summary's,
+// and the profile schedule and title blocks it places.
+void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout, std::vector<DrawnRow>* rows)
+{
+    const RebarSchedule& rebar = *sheet.rebar;
+    const double s = rebar.at.scale;
+    // The plans of the schedules, each with its element's options and count; the summary of them all.
+    std::vector<CDXFReinforcementPlan> plans;
+    std::vector<CDXFReinforcementOptions> options(rebar.parts.empty() ? 1 : rebar.parts.size(), rebar.options);
+    CDXFReinforcementSummary summary;
+    if (rebar.parts.empty()) {
+        const int perElement = rebar.elements > 1 ? 1 : 0;
+        plans.emplace_back(rebar.bars, perElement, rebar.elements, options[0]);
+    }
+    for (size_t e = 0; e < rebar.parts.size(); ++e) {
+        const RebarElement& element = rebar.parts[e];
+        options[e].element = element.name;
+        const int elements = element.elements > 1 ? element.elements : rebar.elements;
+        plans.emplace_back(element.bars, elements > 1 ? 1 : 0, elements, options[e]);
+        summary.Add(plans.back());
+    }
+    bool titleEntered = false;
+    for (const PlacedTable& table : layout.tables) {
+        switch (table.kind) {
+        case PlacedTable::kSchedule: {
+            const CDXFReinforcementPlan& plan = plans[static_cast<size_t>(std::max(table.element, 0))];
+            plan.DrawPart(drawing, table.x, table.y, rebar.concrete, s, table.part);
+            TakeRows(rows, table.element < 0 ? rebar.origins : rebar.parts[static_cast<size_t>(table.element)].origins,
+                     table.part.first, table.part.last,
+                     [&](int i) { return plan.RowBox(i, table.x, table.y, s, table.part); });
+            break;
+        }
+        case PlacedTable::kSummary:
+            summary.DrawPart(drawing, table.x, table.y, s, table.part);
+            break;
+        case PlacedTable::kProfiles: {
+            const ProfileSchedule& profiles = *sheet.profiles;
+            for (const CDXFProfileSteelRow& row : profiles.rows.Rows())
+                drawing.DodajWierszDoTabeliStaliProfilowej(row.m_count, row.m_profile, row.m_length,
+                                                           row.m_unitWeight, row.m_material, row.m_remarks);
+            if (!profiles.number.IsEmpty())
+                drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
+            const CDXFProfilePlan plan = drawing.PlanWykazuStaliProfilowej();
+            TakeRows(rows, profiles.origins, 1, plan.Rows(),
+                     [&](int i) { return plan.RowBox(i, table.x, table.y, profiles.at.scale); });
+            drawing.RysujWykazStaliProfilowej(table.x, table.y, profiles.structureClass, profiles.at.scale);
+            break;
+        }
+        case PlacedTable::kTitle: {
+            const CString* t = sheet.title->texts;
+            if (!titleEntered)
+                drawing.WprowadzDaneDoTabeliGlownej(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10],
+                                                    t[11], t[12], t[13], t[14], t[15], t[16], t[17]);
+            titleEntered = true;
+            drawing.RysujTabeleGlowna(table.x, table.y, sheet.title->at.scale);
+            break;
+        }
+        }
+    }
+}
+
+bool Places(const SheetLayout& layout, PlacedTable::Kind kind)
+{
+    for (const PlacedTable& table : layout.tables)
+        if (table.kind == kind)
+            return true;
+    return false;
+}
+
 }  // namespace
 
-void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, std::vector<DrawnRow>* rows)
+void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& placed, std::vector<DrawnRow>* rows)
 {
     // The schedules are drawn in centimetres; a release 2000 file says so, for readers to scale by.
     constexpr long kCentimetres = 5;
     drawing.SetUnits(kCentimetres);
     Layout layout;
     double x, y;
-    if (sheet.rebar && !sheet.rebar->parts.empty()) {
+    if (sheet.rebar && !placed.tables.empty()) {
+        DrawPlaced(drawing, sheet, placed, rows);
+    } else if (sheet.rebar && !sheet.rebar->parts.empty()) {
         DrawElements(drawing, *sheet.rebar, layout, rows);
     } else if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
@@ -182,28 +248,12 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, std::vector<DrawnRow>* 
         layout.Place(rebar.at, x, y);
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;
-        const double s = rebar.at.scale;
-        if (rebar.continued.empty()) {
-            const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
-            TakeRows(rows, rebar.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, s); });
-            layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements), s);
-        } else {
-            // The parts of a schedule too long for its sheet, side by side on each sheet, the sheets in a row.
-            const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
-            const double step = plan.Width() * s + kTableGap * s;
-            double right = x;
-            for (const CDXFSchedulePart& part : rebar.continued) {
-                const double px = x + part.sheet * SheetStep(rebar) + part.place * step;
-                const CDXFDoublePoint size = plan.DrawPart(drawing, px, y, rebar.concrete, s, part);
-                TakeRows(rows, rebar.origins, part.first, part.last,
-                         [&](int i) { return plan.RowBox(i, px, y, s, part); });
-                right = std::max(right, px + size.x / s);
-            }
-            layout.Drawn(std::max(right, x + (rebar.continued.back().sheet + 1) * SheetStep(rebar)),
-                         CDXFDoublePoint(), s);
-        }
+        const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
+        TakeRows(rows, rebar.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, rebar.at.scale); });
+        layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, rebar.at.scale, perElement, rebar.elements),
+                     rebar.at.scale);
     }
-    if (sheet.profiles) {
+    if (sheet.profiles && !Places(placed, PlacedTable::kProfiles)) {
         const ProfileSchedule& profiles = *sheet.profiles;
         for (const CDXFProfileSteelRow& row : profiles.rows.Rows())
             drawing.DodajWierszDoTabeliStaliProfilowej(row.m_count, row.m_profile, row.m_length, row.m_unitWeight,
@@ -216,7 +266,7 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, std::vector<DrawnRow>* 
         layout.Drawn(x, drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale),
                      profiles.at.scale);
     }
-    if (sheet.title) {
+    if (sheet.title && !Places(placed, PlacedTable::kTitle)) {
         const CString* t = sheet.title->texts;
         drawing.WprowadzDaneDoTabeliGlownej(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11],
                                             t[12], t[13], t[14], t[15], t[16], t[17]);
@@ -225,7 +275,7 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, std::vector<DrawnRow>* 
     }
 }
 
-void WriteSheet(const Sheet& sheet, const std::string& path, std::vector<DrawnRow>* rows)
+void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout, std::vector<DrawnRow>* rows)
 {
     // A temporary of this program's, removed on every way out; a replaced file keeps its permissions.
     dxf::RemoveUnpublishedOnSignals();
@@ -243,7 +293,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path, std::vector<DrawnRo
                 messages.push_back({m.number, DXFCp1250ToUtf8(m.text), m.english});
             });
             try {
-                DrawSheet(drawing, sheet, rows);
+                DrawSheet(drawing, sheet, layout, rows);
             } catch (...) {
                 // Half a drawing is never written, not even by the destructor on the way out.
                 drawing.DXFWillBeDrawn(0);

@@ -21,8 +21,8 @@ namespace dxfsheet {
 namespace reading {
 
 // Gives the bars to the schedule's own rows one by one and, once all are read, refuses what its plan
-// cannot show whole: a fourth steel grade, two grades that differ only in letter case, more diameters in
-// a grade than it has columns for. The places of the rows a refusal may name are kept: the first row of
+// cannot show whole: a fourth steel grade, more diameters in a grade than it has columns for; two grades
+// that differ only in letter case are warned. The places of the rows a refusal may name are kept: the first row of
 // each grade and diameter.
 class BarCheck
 {
@@ -199,10 +199,14 @@ private:
             auto place = [&] { return part.places.at(note.row); };
             switch (note.fault) {
             case CDXFBarFault::GradeCaseOnly: {
+                // As a grade spelt with other blanks: warned, and refused under --strict.
                 const Place at = place();
                 const Place& first = part.places.at(note.other);
-                Fail(at.grade, "the grade " + Quoted(at.gradeText) + " differs from " + Quoted(first.gradeText) + " (" +
-                                   Where(first.grade) + ") only in letter case; write both alike");
+                m_warnings.Add(at.grade, "the grade " + Quoted(at.gradeText) + " differs from " + Quoted(first.gradeText) +
+                                             " (" + Where(first.grade) + ") only in letter case, so the schedule" +
+                                             part.Of() + " gives it a group of its own, headed by the diameters "
+                                             "of both; write both alike");
+                break;
             }
             case CDXFBarFault::TooManyDiameters: {
                 const Place at = place();
@@ -243,7 +247,7 @@ private:
 
     // A grade spelt with other blanks or punctuation than one before it ("B500 SP", "B500-SP" beside
     // "B500SP") makes a group of its own: said once, at its first row. Letter case alone is the plan's
-    // fault, refused in Finish.
+    // note, warned in Finish.
     void WarnSpelling(const ReadBarRow& bar, const Cell& gradeCell)
     {
         if (!m_spellings.insert(bar.gradeText).second)

@@ -175,6 +175,16 @@ CDXFTableBox CDXFProfilePlan::RowBox(int i, double x, double y, double s) const
     return box;
 }
 
+double CDXFProfilePlan::Width() const
+{
+    return kWidth;
+}
+
+double CDXFProfilePlan::Height() const
+{
+    return -(kBodyTop - kRowHeight * (Rows() + kEmptyRows) - kFrameUnderBody) + kSizeUnderFrame;
+}
+
 CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s)
 {
     return CDXFDrawing::Transaction(m_drawing, [&] {

@@ -34,7 +34,8 @@ std::vector<std::string> TextsIn(const std::vector<std::string>& entities, const
     return in;
 }
 
-std::vector<DrawnRow> Drawn(const std::string& list, const char* kind, const char* paper, Sheet* sheet)
+std::vector<DrawnRow> Drawn(const std::string& list, const char* kind, const char* paper, Sheet* sheet,
+                            SheetLayout* layout)
 {
     CommandRequest request;
     request.input = list;
@@ -45,9 +46,9 @@ std::vector<DrawnRow> Drawn(const std::string& list, const char* kind, const cha
     *sheet = BuildSheet(request, warnings);
     PictureOptions pictures;
     pictures.paper = paper;
-    ContinueSchedule(*sheet, pictures);
+    *layout = ContinueSchedule(*sheet, pictures);
     std::vector<DrawnRow> rows;
-    WriteSheet(*sheet, list + ".dxf", &rows);
+    WriteSheet(*sheet, list + ".dxf", *layout, &rows);
     return rows;
 }
 
@@ -64,17 +65,21 @@ TEST(DxfsheetDrawnRows, EachBarRowsBoxHoldsItsNumberWholeAndContinuedOverSheets)
     }
     for (const char* paper : {"auto", "A4"}) {
         Sheet sheet;
-        const std::vector<DrawnRow> rows = Drawn(list, "rebar", paper, &sheet);
+        SheetLayout layout;
+        const std::vector<DrawnRow> rows = Drawn(list, "rebar", paper, &sheet, &layout);
         ASSERT_TRUE(sheet.rebar);
-        // On A4 the 300 rows go on over several sheets, parts side by side on each.
-        EXPECT_EQ(sheet.rebar->continued.empty(), std::string(paper) == "auto") << paper;
-        if (!sheet.rebar->continued.empty()) {
-            EXPECT_GT(sheet.rebar->continued.back().sheet, 1);
+        // On A4 the 300 rows go on in many parts, over several sheets.
+        std::vector<CDXFSchedulePart> parts;
+        for (const PlacedTable& table : layout.tables)
+            if (table.kind == PlacedTable::kSchedule)
+                parts.push_back(table.part);
+        EXPECT_EQ(parts.empty(), std::string(paper) == "auto") << paper;
+        if (!parts.empty()) {
+            EXPECT_GT(parts.size(), 4u);
         }
         ASSERT_EQ(rows.size(), 300u) << paper;
         const std::vector<std::string> entities = sheettest::Entities(list + ".dxf");
         // A schedule drawn whole is its one part.
-        std::vector<CDXFSchedulePart> parts = sheet.rebar->continued;
         if (parts.empty()) {
             parts.emplace_back();
             parts.back().last = 300;
@@ -105,7 +110,8 @@ TEST(DxfsheetDrawnRows, EachProfileRowsBoxHoldsItsTexts)
             << "HEB 200;4;3500;61.3;S235JR\nIPE 300;2;6000;42.2;S355J2\nIPE 160;6;2500;15.8;S235JR\n";
     }
     Sheet sheet;
-    const std::vector<DrawnRow> rows = Drawn(list, "profiles", "auto", &sheet);
+    SheetLayout layout;
+    const std::vector<DrawnRow> rows = Drawn(list, "profiles", "auto", &sheet, &layout);
     ASSERT_EQ(rows.size(), 3u);
     const std::vector<std::string> entities = sheettest::Entities(list + ".dxf");
     const char* const profiles[] = {"HEB 200", "IPE 300", "IPE 160"};

@@ -167,7 +167,7 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
             warnings.push_back({texts[i], found.Messages()[i].place, true, found.Messages()[i], true});
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         std::vector<DrawnRow> drawn;
-        WriteSheet(sheet, output, &drawn);
+        WriteSheet(sheet, output, SheetLayout(), &drawn);
         result->dxf = ReadBack(output);
         dxfsheet::Message why;
         const std::string svg = PreviewPath(output, ".svg");
