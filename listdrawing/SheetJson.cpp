@@ -10,9 +10,9 @@ namespace dxfsheet {
 
 namespace {
 
-const NumberRule kCoordinate{"a coordinate in drawing units", false, true, true};
-const NumberRule kScale{"a scale greater than 0"};
-const NumberRule kElements{"a whole number of identical elements, 1 or more", true};
+const NumberRule kCoordinate{{"a coordinate in drawing units", "wsp\xC3\xB3\xC5\x82rz\xC4\x99\x64na w jednostkach rysunku"}, false, true, true};
+const NumberRule kScale{{"a scale greater than 0", "skala wi\xC4\x99ksza od 0"}};
+const NumberRule kElements{{"a whole number of identical elements, 1 or more", "ca\xC5\x82kowita liczba jednakowych element\xC3\xB3w, 1 lub wi\xC4\x99\x63\x65j"}, true};
 
 class SheetReader
 {

@@ -223,17 +223,18 @@ const JsonNode* JsonNode::Find(const std::string& key) const
     return nullptr;
 }
 
-std::string JsonNode::KindName() const
+Argument JsonNode::KindSaid() const
 {
+    // The Polish words are in the accusative: they follow "podano".
     switch (kind) {
-    case Kind::Null: return "null";
-    case Kind::Boolean: return boolean ? "true" : "false";
-    case Kind::Number: return "the number " + text;
-    case Kind::String: return "a string";
-    case Kind::Array: return "an array";
-    case Kind::Object: return "an object";
+    case Kind::Null: return Argument("null", "null");
+    case Kind::Boolean: return boolean ? Argument("true", "true") : Argument("false", "false");
+    case Kind::Number: return Argument("the number " + text, "liczb\xC4\x99 " + text);
+    case Kind::String: return Argument("a string", "tekst");
+    case Kind::Array: return Argument("an array", "tablic\xC4\x99");
+    case Kind::Object: return Argument("an object", "obiekt");
     }
-    return "";
+    return Argument("");
 }
 
 Location JsonDocument::At(size_t offset, const std::string& what) const

@@ -34,7 +34,7 @@ std::string Fill(const char* pattern, const std::vector<Argument>& arguments, La
             const size_t n = static_cast<size_t>(p[1] - '1');
             if (n < arguments.size()) {
                 const Argument& a = arguments[n];
-                out += a.control ? surface.control(a.text, a.form, language) : a.text;
+                out += a.control ? surface.control(a.text, a.form, language) : a.In(language);
             }
             p += 2;
         } else {

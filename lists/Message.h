@@ -90,6 +90,54 @@ enum class MessageId
     RendererSaid,
     LibraryRefused,
     PreviewFailed,
+    NoFormulaResult,
+    FormulaErrorValue,
+    CellUnitWrong,
+    CheckedNoResult,
+    CheckedErrorValue,
+    CheckedUnitWrong,
+    CheckedNotNumber,
+    PositionRenumbered,
+    NoHeaderRow,
+    AboveHeaderNotRead,
+    ColumnNotKnown,
+    SecondColumn,
+    ColumnMissing,
+    LengthsWithoutUnit,
+    FieldsBeyondHeader,
+    FieldsBeyondHeaderComma,
+    ValueRightOfHeader,
+    ValueInUnnamedColumn,
+    LostCharacter,
+    TotalsRowNotRead,
+    RowWithoutNumbers,
+    NoRowsUnderHeader,
+    NoJsonRows,
+    SecondKey,
+    KeyMissing,
+    TakesNoUnit,
+    GivenInOtherUnit,
+    UnknownColumn,
+    UnknownDiameter,
+    LengthNotWholeCentimetre,
+    TotalLengthDiffers,
+    MassDiffers,
+    UnitMassDiffers,
+    WeightDiffers,
+    TooManyListRows,
+    GradeDrawnRibbed,
+    GradeNotKnown,
+    FourthGrade,
+    TotalMassDiffersAbove,
+    TotalLengthDiffersAbove,
+    NoElementNamed,
+    ElementCountDiffers,
+    GradeCaseOnly,
+    TooManyDiameters,
+    TooManyDiametersOfThree,
+    NoMarkWhileOthers,
+    MarkRepeated,
+    GradeSpeltOtherwise,
 };
 
 /// A surface's words for its own controls: "--concrete" on the command line, "pole Beton" on the page.
@@ -134,11 +182,26 @@ struct Location
     std::string control;  // the key of a control of the surface, "" for a place in a file
 };
 
-/// One argument of a message: a text said as it is, or the key of a control the surface names.
+/// Words said in each language, for an argument that is a phrase rather than a value.
+struct Phrase
+{
+    const char* english;
+    const char* polish;
+};
+
+/// One argument of a message: a text said as it is, words said in each language, or the key of a
+/// control the surface names.
 struct Argument
 {
     Argument(std::string text_) : text(std::move(text_)) {}  // NOLINT: a text is an argument
     Argument(const char* text_) : text(text_) {}             // NOLINT
+    Argument(const Phrase& phrase) : text(phrase.english), polish(phrase.polish), bilingual(true) {}  // NOLINT
+    Argument(std::string english, std::string polish_)
+        : text(std::move(english)), polish(std::move(polish_)), bilingual(true)
+    {
+    }
+    /// The text in the language.
+    const std::string& In(Language language) const { return bilingual && language == Language::Polish ? polish : text; }
     static Argument Control(std::string key, ControlForm form = ControlForm::Subject)
     {
         Argument a("");
@@ -147,7 +210,9 @@ struct Argument
         a.form = form;
         return a;
     }
-    std::string text;
+    std::string text;    // English when bilingual
+    std::string polish;  // when bilingual
+    bool bilingual = false;
     bool control = false;
     ControlForm form = ControlForm::Subject;
 };

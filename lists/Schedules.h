@@ -108,8 +108,8 @@ void ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const
 /// stands; where and how say where and how it is given (an option or a JSON member).
 void CheckConcrete(const RebarSchedule& schedule, const Location& where, const Argument& how, Warnings& warnings);
 
-/// Returns what a warning says of a grade, or "" for a grade the schedule knows: a smooth grade written
-/// in another way names the smooth grade to write; a grade known as neither is drawn as ribbed.
-std::string GradeWarning(const std::string& grade);
+/// Returns the warning of a grade, without its place, or none for a grade the schedule knows: a smooth
+/// grade written in another way names the smooth grade to write; a grade known as neither is drawn as ribbed.
+std::optional<Message> GradeWarning(const std::string& grade);
 
 }  // namespace dxfsheet

@@ -38,7 +38,7 @@ std::string NameList(const std::vector<std::string>& names)
 }  // namespace
 
 void InputTable::ChooseSheet(const std::function<bool(const std::vector<TableRow>&)>& holdsList,
-                             const std::string& looking)
+                             const Argument& looking)
 {
     if (m_csv || m_sheet)
         return;

@@ -91,7 +91,7 @@ public:
     /// Takes the sheet of a workbook to read: the one asked for, else the first shown one whose first rows
     /// holdsList accepts (said in the note when it is not the first); looking names what holdsList looks
     /// for, for the message when no sheet has it. Does nothing for a CSV file.
-    void ChooseSheet(const std::function<bool(const std::vector<TableRow>&)>& holdsList, const std::string& looking);
+    void ChooseSheet(const std::function<bool(const std::vector<TableRow>&)>& holdsList, const Argument& looking);
     /// The first rows of the table, for finding its header; nothing is read from a CSV file.
     std::vector<TableRow> Head(size_t count) const;
     /// Puts the next row with a value in row; false after the last.
