@@ -93,17 +93,16 @@ void ContinueSchedule(Sheet& sheet, PictureOptions& pictures)
             (choice.sheets == best.sheets && choice.parts.size() < best.parts.size()))
             best = choice;
     }
-    const std::string where = std::string(paper->name) + " at " + ScaleText(p);
+    const Argument where(std::string(paper->name) + " at " + ScaleText(p), std::string(paper->name) + " w skali " + ScaleText(p));
+    const Argument larger = Argument::Control("paper", ControlForm::Name);
     if (best.parts.empty())
-        throw InputError("the reinforcement schedule with its heading and one row fits no " + where +
-                         ", the scale at which its texts are 1.8 mm high; choose a larger --paper");
+        Fail(Location(), MessageId::NoPaperFits, {where, larger});
     // A schedule that fits its sheet is drawn as it always is.
     if (best.parts.size() == 1)
         return;
     if (best.sheets > kMaxSheets)
-        throw InputError("the reinforcement schedule of " + std::to_string(plan.Rows()) + " rows needs " +
-                         std::to_string(best.sheets) + " sheets of " + where + ", more than the " +
-                         std::to_string(kMaxSheets) + " it is continued over; choose a larger --paper");
+        Fail(Location(), MessageId::TooManyContinuationSheets,
+             {std::to_string(plan.Rows()), std::to_string(best.sheets), where, std::to_string(kMaxSheets), larger});
     rebar.continued = best.parts;
     rebar.sheetWidth = best.width;
     rebar.sheetHeight = best.height;
@@ -117,18 +116,17 @@ void ContinueSchedule(Sheet& sheet, PictureOptions& pictures)
     }
 }
 
-std::string SmallTextWarning(const Sheet& sheet, double unitsPerMm)
+std::optional<Message> SmallTextWarning(const Sheet& sheet, double unitsPerMm)
 {
     if (!sheet.rebar || !(unitsPerMm > 0))
-        return "";
+        return std::nullopt;
     const double mm = CDXFReinforcementPlan::BodyTextHeight() * sheet.rebar->at.scale / unitsPerMm;
     if (mm >= CDXFReinforcementPlan::kLegibleTextMm - 1e-9)
-        return "";
+        return std::nullopt;
     char height[32];
     std::snprintf(height, sizeof height, "%.2g", mm);
-    return "the schedule's texts are " + std::string(height) + " mm high on the paper at " +
-           ScaleText(1 / (unitsPerMm * kMmPerUnit)) + ", under the 1.8 mm a drawing's notes need; --paper A4 to A0 "
-           "continues the schedule over sheets at a scale that keeps them legible";
+    return MakeMessage(MessageId::SmallTexts, Severity::Warning, Location(),
+                       {height, ScaleText(1 / (unitsPerMm * kMmPerUnit)), Argument::Control("paper", ControlForm::Name)});
 }
 
 double SheetStep(const RebarSchedule& rebar) { return rebar.sheetWidth + kSheetGap * rebar.at.scale; }

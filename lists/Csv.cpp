@@ -154,8 +154,9 @@ void CsvReader::QuotedField(int column, std::string& text)
         ++m_at;
     if (!AtLineEnd() && m_text[m_at] != m_separator)
         FailAt(m_line, column, MessageId::TextAfterQuote,
-               {m_separator == ';' ? "';'" : m_separator == '\t' ? "a tab" : "','",
-                m_separator == ';' ? "\xE2\x80\x9E;\xE2\x80\x9D" : m_separator == '\t' ? "tabulatora" : "\xE2\x80\x9E,\xE2\x80\x9D"});
+               {m_separator == ';'    ? Argument("';'", "\xE2\x80\x9E;\xE2\x80\x9D")
+                : m_separator == '\t' ? Argument("a tab", "tabulatora")
+                                      : Argument("','", "\xE2\x80\x9E,\xE2\x80\x9D")});
 }
 
 }  // namespace dxfsheet

@@ -99,9 +99,7 @@ void InputTable::Expand(const SheetRow& from, int repetition, size_t width, Tabl
     const size_t size = std::min(static_cast<size_t>(last), width);
     m_cellsGiven += static_cast<long long>(size);
     if (m_cellsGiven > kMostCellsGiven)
-        throw InputError(path + ": sheet " + Quoted(m_sheet->name) + " holds rows of more than " +
-                         std::to_string(kMostCellsGiven) + " cells in all, each counted up to its last value, far "
-                         "more than any schedule");
+        Fail(Location(path), MessageId::RowsTooManyCells, {Quoted(m_sheet->name), std::to_string(kMostCellsGiven)});
     row.cells.assign(size, TableCell{});
     for (const CellRun& run : from.runs) {
         const size_t begin = static_cast<size_t>(run.column - 1);

@@ -62,7 +62,7 @@ TEST(DxfsheetLanguage, TheReadersSpeakPolish)
         {"a sheet of a CSV file", {"rebar", "bars.csv", "--sheet", "Pr\xC4\x99ty"}, "bars.csv", "diameter,length,count,grade\n",
          "dxfsheet: bars.csv: wskazano arkusz \"Pr\xC4\x99ty\", ale to plik tekstowy (CSV), kt\xC3\xB3ry nie ma arkuszy"},
         {"a missing CSV file", {"sheet", "sheet.json"}, "sheet.json", "{\"rebar\": {\"csv\": \"brak.csv\"}}",
-         "dxfsheet: sheet.json, wiersz 1, kolumna 19 (rebar.csv): nie mo\xC5\xBCna odczyta\xC4\x87 brak.csv: No such file or directory"},
+         "dxfsheet: sheet.json, wiersz 1, kolumna 19 (rebar.csv): nie mo\xC5\xBCna odczyta\xC4\x87 brak.csv: nie ma takiego pliku ani katalogu"},
     };
     for (const PolishCase& c : cases) {
         SCOPED_TRACE(c.what);

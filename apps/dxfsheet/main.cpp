@@ -253,16 +253,16 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
         double unitsPerMm = 0;
         if (RenderPreview(output, outputs[i], pictureOptions, &why, &unitsPerMm)) {
             made.push_back(outputs[i]);
-            const std::string small = SmallTextWarning(sheet, unitsPerMm);
-            if (!small.empty()) {
-                const Message said = MakeMessage(MessageId::Text, Severity::Warning, Location(outputs[i]), {small});
+            std::optional<Message> said = SmallTextWarning(sheet, unitsPerMm);
+            if (said) {
+                said->place = Location(outputs[i]);
                 std::cerr << (language == Language::Polish ? "dxfsheet: ostrze\xC5\xBC\x65nie: " : "dxfsheet: warning: ")
-                          << said.Text(language) << "\n";
+                          << said->Text(language) << "\n";
                 ++pictureWarnings;
             }
         } else {
             failed.push_back(MakeMessage(MessageId::PreviewFailed, Severity::Error, Location(),
-                                         {output, outputs[i], why.Body(Language::English), why.Body(Language::Polish)}));
+                                         {output, outputs[i], Argument(why.Body(Language::English), why.Body(Language::Polish))}));
         }
     }
     std::string written = output;
@@ -345,7 +345,7 @@ void CheckNames(int argc, char** argv)
         commands.push_back(c.command);
     const std::string listed = Listed(commands), listedPl = Listed(commands, " i ");
     if (argc < 2)
-        Usage(MessageId::NoCommand, {listed, listedPl});
+        Usage(MessageId::NoCommand, {Argument(listed, listedPl)});
     const std::string command = argv[1];
     if (command[0] == '-') {
         const std::vector<std::string> top = {"--help", "--version"};
@@ -353,7 +353,7 @@ void CheckNames(int argc, char** argv)
             return;
         const std::string meant = Closest(command, top);
         Usage(meant.empty() ? MessageId::UnknownTopOption : MessageId::UnknownTopOptionMeant,
-              {command, listed, listedPl, meant});
+              {command, Argument(listed, listedPl), meant});
     }
     const CommandOptions* known = nullptr;
     for (const CommandOptions& c : kCommandOptions)
@@ -362,7 +362,7 @@ void CheckNames(int argc, char** argv)
     if (!known) {
         const std::string meant = Closest(command, commands);
         Usage(meant.empty() ? MessageId::UnknownCommand : MessageId::UnknownCommandMeant,
-              {Quoted(command), listed, listedPl, meant});
+              {Quoted(command), Argument(listed, listedPl), meant});
     }
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
@@ -376,7 +376,7 @@ void CheckNames(int argc, char** argv)
             continue;
         const std::string meant = Closest(arg, known->options);
         if (meant.empty())
-            Usage(MessageId::UnknownOptionFor, {arg, command, Listed(known->options), Listed(known->options, " i ")});
+            Usage(MessageId::UnknownOptionFor, {arg, command, Argument(Listed(known->options), Listed(known->options, " i "))});
         Usage(MessageId::UnknownOptionForMeant, {arg, command, meant});
     }
 }

@@ -157,7 +157,7 @@ void AppendValue(std::string& out, const Message& given, const char* severity)
     using dxfsheet::Language;
     dxfsheet::Message m = given.value;
     if (!given.valued)
-        m = dxfsheet::MakeMessage(dxfsheet::MessageId::Text, dxfsheet::Severity::Error, given.where, {given.text});
+        m = dxfsheet::MakeMessage(dxfsheet::MessageId::Unexpected, dxfsheet::Severity::Error, given.where, {given.text});
     const dxfsheet::Location& p = given.valued ? m.place : given.where;
     const bool placed = given.valued ? !p.file.empty() || !p.control.empty() : given.placed;
     out += '{';
