@@ -98,11 +98,6 @@ void CsvReader::Record(CsvRecord& record)
     }
 }
 
-void CsvReader::FailAt(int line, int column, const std::string& message) const
-{
-    Fail(Location{m_path, line, column, ""}, message);
-}
-
 void CsvReader::FailAt(int line, int column, MessageId id, std::vector<Argument> arguments) const
 {
     Fail(Location{m_path, line, column, ""}, id, std::move(arguments));

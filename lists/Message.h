@@ -13,11 +13,9 @@ enum class Language { Polish, English };
 
 enum class Severity { Warning, Error };
 
-/// Every message of dxfsheet's own. Text is a message whose text was made at the raise site and is said
-/// alike in both languages.
+/// Every message of dxfsheet's own.
 enum class MessageId
 {
-    Text,
     StrictError,
     CannotRead,
     FileTooLarge,
@@ -245,7 +243,7 @@ struct Argument
 /// A message as dxfsheet raises it.
 struct Message
 {
-    MessageId id = MessageId::Text;
+    MessageId id = MessageId::Unexpected;
     Severity severity = Severity::Error;
     std::vector<Argument> arguments;
     Location place;

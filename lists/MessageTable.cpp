@@ -7,7 +7,6 @@ namespace dxfsheet {
 namespace {
 
 const std::vector<MessageEntry> kCatalogue = {
-    {MessageId::Text, "text", "{1}", "{1}"},
     {MessageId::StrictError, "strict_error", "{1} (an error with {2})", "{1} (b\xC5\x82\xC4\x85\x64 przy {2})"},
     {MessageId::CannotRead, "cannot_read", "cannot read {1}: {2}", "nie mo\xC5\xBCna odczyta\xC4\x87 {1}: {2}"},
     {MessageId::FileTooLarge, "file_too_large", "cannot read {1}: larger than 64 MB, too large for a schedule",
