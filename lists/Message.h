@@ -287,4 +287,8 @@ bool LanguageOf(const std::string& name, Language& language);
 /// "1 ostrzeżenie", "2 ostrzeżenia", "5 ostrzeżeń"; "1 warning", "2 warnings"; "no warnings", "brak ostrzeżeń".
 std::string CountedWarnings(size_t n, Language language);
 
+/// n and the Polish noun in the form the number takes: one for 1, few for 2-4, 22-24 ... (not 12-14), many
+/// for the rest ("2 pręty", "5 prętów", "22 pręty").
+std::string PolishCounted(size_t n, const char* one, const char* few, const char* many);
+
 }  // namespace dxfsheet
