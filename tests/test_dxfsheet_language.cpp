@@ -238,3 +238,35 @@ TEST(DxfsheetLanguage, EveryMessageHasItsPolishText)
         }
     }
 }
+
+// The line that says what was written, in Polish, with the Polish forms of its counts.
+TEST(DxfsheetLanguage, TheSummaryLineSpeaksPolish)
+{
+    DXFSHEET_OR_SKIP();
+    struct SummaryCase
+    {
+        std::vector<std::string> options;
+        std::string list;
+        std::string out;
+    };
+    const std::string head = "diameter;length [cm];count;grade\n";
+    std::string five = head;
+    for (int i = 0; i < 5; ++i)
+        five += "12;" + std::to_string(100 + i) + ";2;B500SP\n";
+    const SummaryCase cases[] = {
+        {{"--concrete", "C30/37"}, "element;" + head + "B-1;12;100;2;B500SP\nB-2;12;100;2;B500SP\n",
+         "dxfsheet: zapisano out.dxf: 2 pr\xC4\x99ty w 2 elementach z bars.csv; brak ostrze\xC5\xBC\x65\xC5\x84\n"},
+        {{}, five, "dxfsheet: zapisano out.dxf: 5 pr\xC4\x99t\xC3\xB3w z bars.csv; 1 ostrze\xC5\xBC\x65nie\n"},
+        {{"--concrete", "C30/37"}, head + "12;100;2;B500SP\n", "dxfsheet: zapisano out.dxf: 1 pr\xC4\x99t z bars.csv; brak ostrze\xC5\xBC\x65\xC5\x84\n"},
+    };
+    for (const SummaryCase& c : cases) {
+        SCOPED_TRACE(c.out);
+        const std::string folder = Folder("polish-summary");
+        WriteFile(folder + "/bars.csv", c.list);
+        std::vector<std::string> args = {"rebar", "bars.csv", "-o", "out.dxf", "--lang", "pl"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const RunResult run = RunDxfsheet(args, folder);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}

@@ -190,24 +190,30 @@ std::string Counted(size_t n, const char* one, const char* many)
 }
 
 // What a sheet holds, for the line that says what was written.
-std::string Contents(const Sheet& sheet)
+std::string Contents(const Sheet& sheet, Language language)
 {
+    const bool pl = language == Language::Polish;
     std::vector<std::string> parts;
     if (sheet.rebar) {
         size_t bars = sheet.rebar->bars.Rows().size();
         for (const RebarElement& element : sheet.rebar->parts)
             bars += element.bars.Rows().size();
-        parts.push_back(Counted(bars, "bar", "bars"));
-        if (!sheet.rebar->parts.empty())
-            parts.back() += " in " + Counted(sheet.rebar->parts.size(), "element", "elements");
+        parts.push_back(pl ? PolishCounted(bars, "pr\xC4\x99t", "pr\xC4\x99ty", "pr\xC4\x99t\xC3\xB3w") : Counted(bars, "bar", "bars"));
+        const size_t elements = sheet.rebar->parts.size();
+        if (elements > 0)
+            parts.back() += pl ? " w " + std::to_string(elements) + (elements == 1 ? " elemencie" : " elementach")
+                               : " in " + Counted(elements, "element", "elements");
     }
-    if (sheet.profiles)
-        parts.push_back(Counted(sheet.profiles->rows.Rows().size(), "profile row", "profile rows"));
+    if (sheet.profiles) {
+        const size_t rows = sheet.profiles->rows.Rows().size();
+        parts.push_back(pl ? PolishCounted(rows, "wiersz profili", "wiersze profili", "wierszy profili")
+                           : Counted(rows, "profile row", "profile rows"));
+    }
     if (sheet.title)
-        parts.push_back("the title block");
+        parts.push_back(pl ? "tabela g\xC5\x82\xC3\xB3wna" : "the title block");
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+        text += (i == 0 ? "" : i + 1 == parts.size() ? (pl ? " i " : " and ") : ", ") + parts[i];
     return text;
 }
 
@@ -218,6 +224,19 @@ std::string Notes(const std::vector<std::string>& notes)
     for (const std::string& note : notes)
         text += (text.empty() ? " (" : "; ") + note;
     return text.empty() ? text : text + ")";
+}
+
+// The line that says what was written: "dxfsheet: wrote out.dxf: 4 bars read from bars.csv; 2 warnings".
+std::string Summary(const Sheet& sheet, const std::string& written, size_t warnings, Language language)
+{
+    const size_t others = sheet.sources.size() - 1;
+    if (language == Language::Polish)
+        return "dxfsheet: zapisano " + written + ": " + Contents(sheet, language) + " z " + sheet.sources.front() +
+               (others > 0 ? " i " + std::to_string(others) + (others == 1 ? " innej listy" : " innych list") : "") +
+               Notes(sheet.notes) + "; " + CountedWarnings(warnings, language);
+    return "dxfsheet: wrote " + written + ": " + Contents(sheet, language) + " read from " + sheet.sources.front() +
+           (others > 0 ? " and " + Counted(others, "list", "lists") : "") + Notes(sheet.notes) + "; " +
+           Counted(warnings, "warning", "warnings");
 }
 
 // The extensions of the pictures asked for.
@@ -267,11 +286,8 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
     }
     std::string written = output;
     for (const std::string& picture : made)
-        written += (&picture == &made.back() ? " and " : ", ") + picture;
-    std::cout << "dxfsheet: wrote " << written << ": " << Contents(sheet) << " read from " << sheet.sources.front()
-              << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
-              << Notes(sheet.notes) << "; "
-              << Counted(warnings.Texts().size() + pictureWarnings, "warning", "warnings") << "\n";
+        written += (&picture == &made.back() ? (language == Language::Polish ? " i " : " and ") : ", ") + picture;
+    std::cout << Summary(sheet, written, warnings.Messages().size() + pictureWarnings, language) << "\n";
     for (const Message& failure : failed)
         std::cerr << "dxfsheet: " << failure.Text(language) << "\n";
     return failed.empty() ? 0 : kExitPreview;
