@@ -306,6 +306,18 @@ const std::vector<MessageEntry> kCatalogue = {
      "lista potrzebuje wi\xC4\x99\x63\x65j pami\xC4\x99\x63i, ni\xC5\xBC przegl\xC4\x85\x64\x61rka daje stronie; podziel j\xC4\x85 albo zr\xC3\xB3\x62 wykaz programem dxfsheet"},
     {MessageId::Unexpected, "unexpected", "{1}",
      "nieoczekiwany b\xC5\x82\xC4\x85\x64: {1}"},
+    {MessageId::NeedsInputAndOutput, "needs_input_and_output", "{1} needs the input file and -o FILE, e.g. dxfsheet {1}{2}",
+     "{1} wymaga pliku wej\xC5\x9B\x63iowego i -o PLIK, np. dxfsheet {1}{2}"},
+    {MessageId::ExtraArgument, "extra_argument", "The following argument was not expected: {1}",
+     "nieoczekiwany argument: {1}"},
+    {MessageId::ExtraArguments, "extra_arguments", "The following arguments were not expected: {1}",
+     "nieoczekiwane argumenty: {1}"},
+    {MessageId::OptionNeedsValue, "option_needs_value", "{1}: 1 required {2} missing",
+     "{1}: brak wymaganej warto\xC5\x9B\x63i {2}"},
+    {MessageId::OptionGivenTwice, "option_given_twice", "{1}: At Most 1 required but received {2}",
+     "{1}: podano {2} razy, a mo\xC5\xBCna raz"},
+    {MessageId::ParserRefused, "parser_refused", "{1}",
+     "b\xC5\x82\xC4\x85\x64 wiersza polece\xC5\x84: {1}"},
 };
 
 }  // namespace

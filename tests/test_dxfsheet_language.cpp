@@ -270,3 +270,42 @@ TEST(DxfsheetLanguage, TheSummaryLineSpeaksPolish)
         EXPECT_EQ(run.out, c.out);
     }
 }
+
+// The parser's refusals in both languages, with the option and the values of the command line; the
+// English as the parser has always said it.
+TEST(DxfsheetLanguage, TheParsersRefusalsSpeakBothLanguages)
+{
+    DXFSHEET_OR_SKIP();
+    struct ParserCase
+    {
+        std::vector<std::string> args;
+        const char* english;
+        const char* polish;
+    };
+    const ParserCase cases[] = {
+        {{"rebar", "bars.csv", "-o", "out.dxf", "extra"}, "The following argument was not expected: extra",
+         "nieoczekiwany argument: extra"},
+        {{"rebar", "bars.csv", "a", "b", "-o", "out.dxf"}, "The following arguments were not expected: b a",
+         "nieoczekiwane argumenty: b a"},
+        {{"rebar", "bars.csv", "-o"}, "--output: 1 required FILE missing", "--output: brak wymaganej warto\xC5\x9B\x63i FILE"},
+        {{"rebar", "bars.csv", "-o", "out.dxf", "--concrete"}, "--concrete: 1 required CLASS missing",
+         "--concrete: brak wymaganej warto\xC5\x9B\x63i CLASS"},
+        {{"rebar", "bars.csv", "-o", "a.dxf", "-o", "b.dxf"}, "--output: At Most 1 required but received 2",
+         "--output: podano 2 razy, a mo\xC5\xBCna raz"},
+        {{"profiles", "-o", "out.dxf"}, "profiles needs the input file and -o FILE, e.g. dxfsheet profiles profiles.csv -o profile.dxf",
+         "profiles wymaga pliku wej\xC5\x9B\x63iowego i -o PLIK, np. dxfsheet profiles profiles.csv -o profile.dxf"},
+    };
+    const std::string folder = Folder("parser");
+    WriteFile(folder + "/bars.csv", "diameter,length [cm],count,grade\n12,100,2,B500SP\n");
+    for (const ParserCase& c : cases) {
+        SCOPED_TRACE(c.english);
+        for (const char* lang : {"en", "pl"}) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--lang", lang});
+            const RunResult run = RunDxfsheet(args, folder);
+            EXPECT_EQ(run.code, 2);
+            const std::string said = std::string(lang) == "en" ? c.english : c.polish;
+            EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "dxfsheet: " + said);
+        }
+    }
+}

@@ -353,6 +353,44 @@ std::string Listed(const std::vector<std::string>& names, const char* and_ = " a
     throw UsageError(MakeMessage(id, Severity::Error, Location(), std::move(arguments)));
 }
 
+// The parser's own refusals as messages of the catalogue: their option and values come from the parser and
+// the command line, never from its text.
+Message ParserRefusal(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv)
+{
+    const auto said = [](MessageId id, std::vector<Argument> arguments) {
+        return MakeMessage(id, Severity::Error, Location(), std::move(arguments));
+    };
+    if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+        // The parser names the extras last first.
+        const std::vector<std::string> extras = app.remaining(true);
+        std::string listed;
+        for (auto it = extras.rbegin(); it != extras.rend(); ++it)
+            listed += (listed.empty() ? "" : " ") + *it;
+        if (!extras.empty())
+            return said(extras.size() > 1 ? MessageId::ExtraArguments : MessageId::ExtraArgument, {listed});
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+        for (const CLI::App* command : app.get_subcommands())
+            for (const CLI::Option* option : command->get_options()) {
+                if (option->get_positional() || option->get_items_expected_max() == 0)
+                    continue;
+                const std::string equals = option->get_name() + "=";
+                size_t given = 0;
+                bool last = false;
+                for (int i = 2; i < argc; ++i)
+                    if (option->check_name(argv[i]) || std::string(argv[i]).rfind(equals, 0) == 0) {
+                        ++given;
+                        last = i + 1 == argc && option->check_name(argv[i]);
+                    }
+                if (last)
+                    return said(MessageId::OptionNeedsValue, {option->get_name(), option->get_type_name()});
+                if (given > static_cast<size_t>(option->get_items_expected_max()))
+                    return said(MessageId::OptionGivenTwice, {option->get_name(), std::to_string(given)});
+            }
+    }
+    return said(MessageId::ParserRefused, {e.what()});
+}
+
 // Names an unknown command and a mistyped option with what was meant, before the parser's general words.
 void CheckNames(int argc, char** argv)
 {
@@ -502,10 +540,11 @@ int Run(int argc, char** argv)
         // Only the input and the output are required.
         const std::string command = argc > 1 ? argv[1] : "rebar";
         const char* example = command == "sheet" ? " sheet.json -o sheet.dxf" : command == "profiles" ? " profiles.csv -o profile.dxf" : " bars.csv -o wykaz.dxf";
-        std::cerr << "dxfsheet: " << command << " needs the input file and -o FILE, e.g. dxfsheet " << command << example << kHint;
+        const Message said = MakeMessage(MessageId::NeedsInputAndOutput, Severity::Error, Location(), {command, example});
+        std::cerr << "dxfsheet: " << said.Text(language) << kHint;
         return kExitUsage;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "dxfsheet: " << e.what() << kHint;
+        std::cerr << "dxfsheet: " << ParserRefusal(app, e, argc, argv).Text(language) << kHint;
         return kExitUsage;
     } catch (const UsageError& e) {
         std::cerr << "dxfsheet: " << e.Said().Text(language) << kHint;
