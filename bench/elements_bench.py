@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """dxfsheet on a bar list of 10,000 rows over 50 elements, with the engineer's marks and five diameters of
-B500SP: the DXF alone, and with its PDF. Each is run five times; the best and the median are printed.
+B500SP: the DXF alone, with its PDF, and continued over sheets of A0 at --scale 0.6 (31 sheets at 2:1, a page
+and a PNG for each). Each is run five times; the best and the median are printed.
 
     /usr/bin/python3 bench/elements_bench.py build/release/apps/dxfsheet/dxfsheet
 """
@@ -40,10 +41,12 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "bars.csv"), "w", encoding="utf-8") as f:
             f.write(bar_list())
-        for title, extra in (("DXF", []), ("DXF and PDF", ["--pdf"])):
+        continued = ["--paper", "A0", "--scale", "0.6"]
+        for title, extra in (("DXF", []), ("DXF and PDF", ["--pdf"]), ("on 31 A0, PDF", continued + ["--pdf"]),
+                             ("on 31 A0, PNGs", continued + ["--png"])):
             times = [timed(program, folder, extra) for _ in range(5)]
             size = os.path.getsize(os.path.join(folder, "out.dxf")) / 1e6
-            print(f"10,000 rows, 50 elements, {title:12} best {min(times):.3f} s, median "
+            print(f"10,000 rows, 50 elements, {title:15} best {min(times):.3f} s, median "
                   f"{statistics.median(times):.3f} s ({size:.1f} MB DXF)")
 
 

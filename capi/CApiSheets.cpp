@@ -112,13 +112,13 @@ void DXF_CALL dxf_wprowadz_element_wykazu_stali_zbrojeniowej(dxf_drawing* drawin
     });
 }
 
-void dxf_dodaj_do_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b)
+void DXF_CALL dxf_dodaj_do_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b)
 {
     Guard(drawing, [&](dxf_drawing& d) { d.summary.Add(d.drawing.PlanWykazuStaliZbrojeniowej(a, b)); });
 }
 
-void dxf_rysuj_zestawienie_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y, double s, double* width,
-                                              double* height)
+void DXF_CALL dxf_rysuj_zestawienie_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y, double s,
+                                                       double* width, double* height)
 {
     GiveSize(CDXFDoublePoint(), width, height);
     Guard(drawing, [&](dxf_drawing& d) { GiveSize(d.summary.Draw(d.drawing, x, y, s), width, height); });

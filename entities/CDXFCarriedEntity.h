@@ -5,6 +5,7 @@
 
 #include "entities/CDXFEntity.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,11 @@ public:
     void Add(int code, long value);
     /// Where the entity stands, for the drawing's extents.
     void SetPoint(double x, double y) { m_box = {x, y, x, y}; }
+    /// Widens where it stands to take in another point.
+    void AddPoint(double x, double y)
+    {
+        m_box = {std::min(m_box.minX, x), std::min(m_box.minY, y), std::max(m_box.maxX, x), std::max(m_box.maxY, y)};
+    }
     CDXFBox GetBox() const override { return m_box; }
     const char* Type() const { return m_type; }
     std::size_t GroupCount() const { return m_codes.size(); }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dximport {
@@ -156,7 +157,8 @@ void Spline(Importer& im, CDXFEntityStore& store, const Record& r)
             minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
         }
         double tolerance = std::max(kSplineTolerance * std::hypot(maxX - minX, maxY - minY), 1e-9);
-        // Each span of the knots is halved until the curve's middle lies within the tolerance of the chord.
+        // Each span of the knots is halved until the curve's points at a quarter, the middle and three
+        // quarters lie within the tolerance of the chord (the middle alone lies on it where an S turns).
         out.push_back(DeBoor(degree, knots, control, weights, knots[static_cast<std::size_t>(degree)]));
         for (int k = degree; k < n; ++k) {
             double t0 = knots[static_cast<std::size_t>(k)], t1 = knots[static_cast<std::size_t>(k + 1)];
@@ -173,10 +175,13 @@ void Spline(Importer& im, CDXFEntityStore& store, const Record& r)
                 stack.pop_back();
                 SplinePoint pa = DeBoor(degree, knots, control, weights, p.a);
                 SplinePoint pb = DeBoor(degree, knots, control, weights, p.b);
-                SplinePoint pm = DeBoor(degree, knots, control, weights, (p.a + p.b) / 2);
                 double dx = pb.x - pa.x, dy = pb.y - pa.y, len = std::hypot(dx, dy);
-                double off = len == 0 ? std::hypot(pm.x - pa.x, pm.y - pa.y)
-                                      : std::fabs((pm.x - pa.x) * dy - (pm.y - pa.y) * dx) / len;
+                double off = 0;
+                for (double f : {0.25, 0.5, 0.75}) {
+                    SplinePoint pm = DeBoor(degree, knots, control, weights, p.a + f * (p.b - p.a));
+                    off = std::max(off, len == 0 ? std::hypot(pm.x - pa.x, pm.y - pa.y)
+                                                 : std::fabs((pm.x - pa.x) * dy - (pm.y - pa.y) * dx) / len);
+                }
                 if (off > tolerance && p.depth < 16 && out.size() < (1u << 20)) {
                     stack.push_back({(p.a + p.b) / 2, p.b, p.depth + 1});  // the later half after the earlier
                     stack.push_back({p.a, (p.a + p.b) / 2, p.depth + 1});
@@ -311,11 +316,22 @@ void Filler::Take(const Record& r)
     } else if (type == "CIRCLE" && !Extruded(r)) {
         const CDXFEntityHead& head = m_im.HeadOf(r);
         m_store.Add<CDXFCircle>(r.Real(10), r.Real(20), r.Real(30), r.Real(40)).SetHead(head);
-    } else if ((type == "SOLID" || type == "TRACE") && !Extruded(r)) {
+    } else if (type == "SOLID" || type == "TRACE") {
         const CDXFEntityHead& head = m_im.HeadOf(r);
-        double x3 = r.Real(12), y3 = r.Real(22);
-        m_store.Add<CDXFSolid>(r.Real(10), r.Real(20), r.Real(11), r.Real(21), x3, y3, r.Real(13, x3), r.Real(23, y3))
-            .SetHead(head);
+        double x3 = r.Real(12), y3 = r.Real(22), x4 = r.Real(13, x3), y4 = r.Real(23, y3);
+        // The drawing's own solid leaves its line type to the block; one by layer or by name is carried.
+        if (!Extruded(r) && head.lineType == "BYBLOCK") {
+            m_store.Add<CDXFSolid>(r.Real(10), r.Real(20), r.Real(11), r.Real(21), x3, y3, x4, y4).SetHead(head);
+        } else {
+            auto& e = m_store.Add<CDXFCarriedEntity>("SOLID");
+            e.SetHead(head);
+            e.Add(100, std::string_view("AcDbTrace"));
+            Copy(m_im, r, e, {10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 39, 210, 220, 230});
+            e.SetPoint(r.Real(10), r.Real(20));
+            if (!Extruded(r))
+                for (auto [x, y] : {std::pair{r.Real(11), r.Real(21)}, std::pair{x3, y3}, std::pair{x4, y4}})
+                    e.AddPoint(x, y);
+        }
     } else if (type == "CIRCLE" || type == "ARC") {
         auto& e = m_store.Add<CDXFCarriedEntity>(type == "ARC" ? "ARC" : "CIRCLE");
         e.SetHead(m_im.HeadOf(r));
@@ -325,12 +341,6 @@ void Filler::Take(const Record& r)
             e.Add(100, std::string_view("AcDbArc"));
             Copy(m_im, r, e, {50, 51});
         }
-        e.SetPoint(r.Real(10), r.Real(20));
-    } else if (type == "SOLID" || type == "TRACE") {
-        auto& e = m_store.Add<CDXFCarriedEntity>("SOLID");
-        e.SetHead(m_im.HeadOf(r));
-        e.Add(100, std::string_view("AcDbTrace"));
-        Copy(m_im, r, e, {10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 39, 210, 220, 230});
         e.SetPoint(r.Real(10), r.Real(20));
     } else if (type == "ELLIPSE") {
         auto& e = m_store.Add<CDXFCarriedEntity>("ELLIPSE");

@@ -1,6 +1,7 @@
 // The import's reading of a file: its sections, tables and blocks, and the names the drawing takes.
 #include "interface/Importer.h"
 
+#include "DXFCodePage.h"
 #include "platform/DXFCaseFold.h"
 #include "reader/Limits.h"
 #include "tables/CDXFLineTypeLibrary.h"
@@ -90,6 +91,35 @@ std::string Importer::Text(std::string_view bytes)
     return out;
 }
 
+CString Importer::Name(std::string_view bytes)
+{
+    std::string text = Spelled(bytes);
+    return dxf::TableName(CString(text.data(), static_cast<int>(text.size())));
+}
+
+std::string Importer::Spelled(std::string_view bytes)
+{
+    std::string text = Text(bytes);
+    // A \U+XXXX of a letter code page 1250 has is that letter, as a file in another code page writes
+    // it: the name meets the drawing's own spelled in letters, and the table holds no backslash.
+    if (text.find('\\') != std::string::npos) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size();) {
+            char32_t c = 0;
+            std::size_t n = text[i] == '\\' ? DXFDecodeEscape(text.data() + i, text.size() - i, &c) : 0;
+            auto it = n && c >= 0x80 ? Cp1250Bytes().find(c) : Cp1250Bytes().end();
+            if (n && c >= 0x20 && (c < 0x80 || it != Cp1250Bytes().end())) {
+                out += c < 0x80 ? static_cast<char>(c) : it->second;
+                i += n;
+            } else {
+                out += text[i++];
+            }
+        }
+        text.swap(out);
+    }
+    return text;
+}
+
 CString Importer::LayerOf(std::string_view name)
 {
     if (name.empty())
@@ -98,8 +128,7 @@ CString Importer::LayerOf(std::string_view name)
     auto it = m_layerNames.find(key);
     if (it != m_layerNames.end())
         return it->second;
-    std::string text = Text(name);
-    CString layer = dxf::TableName(CString(text.data(), static_cast<int>(text.size())));
+    CString layer = Name(name);
     // A layer the drawing has keeps the drawing's colour: names equal by case are one layer.
     if (!m_doc.HasLayer(layer)) {
         long color = 7;
@@ -131,8 +160,7 @@ CString Importer::LineTypeOf(std::string_view name)
     auto it = m_lineTypeNames.find(key);
     if (it != m_lineTypeNames.end())
         return it->second;
-    std::string text = Text(name);
-    CString lineType = dxf::TableName(CString(text.data(), static_cast<int>(text.size())));
+    CString lineType = Name(name);
     if (!m_doc.HasLineTypeNamed(lineType)) {
         auto record = m_lineTypes.find(key);
         if (record == m_lineTypes.end()) {
@@ -162,8 +190,7 @@ CString Importer::StyleOf(std::string_view name)
     auto it = m_styleNames.find(key);
     if (it != m_styleNames.end())
         return it->second;
-    std::string text = Text(name);
-    CString style = dxf::TableName(CString(text.data(), static_cast<int>(text.size())));
+    CString style = Name(name);
     if (!m_doc.Context().StyleMeeting(style)) {
         auto record = m_styles.find(key);
         std::string font = record == m_styles.end() ? std::string("txt") : Text(Trim(record->second.Str(3)));
@@ -189,10 +216,11 @@ CString Importer::BlockName(std::string_view name)
         m_usedSet.insert(key);
         m_used.push_back(key);
     }
-    std::string own = Text(spelled->second);
+    std::string_view own = spelled->second;
     while (!own.empty() && own.front() == '*')
-        own.erase(0, 1);
-    std::string full = std::string(m_blockName.GetString(), static_cast<std::size_t>(m_blockName.GetLength())) + "_" + own;
+        own.remove_prefix(1);
+    std::string full = std::string(m_blockName.GetString(), static_cast<std::size_t>(m_blockName.GetLength())) + "_";
+    full += Spelled(own);
     return dxf::TableName(CString(full.data(), static_cast<int>(full.size())));
 }
 

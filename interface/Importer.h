@@ -76,6 +76,8 @@ public:
     // For the fillers.
     const CDXFEntityHead& HeadOf(const Record& r, const char* fallbackLineType = "BYLAYER");
     std::string Text(std::string_view bytes);
+    /// A name of the file's tables as this drawing's table holds it.
+    CString Name(std::string_view bytes);
     CString StyleOf(std::string_view name);
     /// The name this drawing gives a block of the file; empty when the file defines none such.
     CString BlockName(std::string_view name);
@@ -88,6 +90,8 @@ private:
     void Fail(const Record& r, const std::string& why);
     void Header(const Record& r);
     CString LayerOf(std::string_view name);
+    /// A name of the file in this drawing's code page, before it is made fit for a table.
+    std::string Spelled(std::string_view bytes);
     CString LineTypeOf(std::string_view name);
     bool Define(const std::string& key, int depth);
 

@@ -1,7 +1,8 @@
-// A reinforcement schedule longer than its sheet holds at a legible scale: its parts, the sheets they
-// stand on and the pages of the pictures.
+// Reinforcement schedules longer than their sheet holds at a legible scale: their parts, the sheets they
+// and the tables beside them stand on, and the pages of the pictures.
 #pragma once
 
+#include "Output.h"
 #include "Preview.h"
 #include "Schedules.h"
 
@@ -14,19 +15,19 @@ constexpr int kMaxSheets = 50;
 /// for a table drawn at s: the largest standard scale (2:1, 1:1, 1:2 ...) whose texts are no smaller.
 double LegiblePaperPerTrue(double s);
 
-/// Splits the bar schedule of a sheet into parts when the paper of the pictures names a sheet (A4 to A0)
-/// and the schedule does not fit it whole at the legible scale: parts side by side, then on further
-/// sheets (upright or across, whichever needs fewer), and sets the pictures' scale, orientation and pages.
-/// A schedule that fits is left as it is. Throws InputError for a schedule that needs more than kMaxSheets
-/// sheets, or whose heading with one row does not fit the sheet.
-void ContinueSchedule(Sheet& sheet, PictureOptions& pictures);
+/// Lays the sheet's tables out over sheets when the paper of the pictures names a sheet (A4 to A0) and its
+/// reinforcement schedule, or the schedules of its elements with their summary, do not fit it whole at the
+/// legible scale; then sets the pictures' scale, orientation and pages. A schedule too long for a sheet is
+/// split into parts side by side, then on further sheets (upright or across, whichever needs fewer). The
+/// title block stands in the lower right corner of every sheet, and the profile schedule where there is room
+/// after the schedules, else on a sheet of its own; a table given a place of its own stays there. A sheet
+/// whose schedules fit is left as it is (an empty layout). Throws InputError for a layout that needs more
+/// than kMaxSheets sheets, or a table (a schedule's heading with one row) that fits no sheet.
+SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures);
 
 /// Returns the warning for a picture at unitsPerMm drawing units per paper millimetre whose reinforcement
 /// schedule's body texts are under the legible height, naming their height and the scale, without its
 /// place; none otherwise.
 std::optional<Message> SmallTextWarning(const Sheet& sheet, double unitsPerMm);
-
-/// How far right of a sheet of a continued schedule the next one begins, in drawing units.
-double SheetStep(const RebarSchedule& rebar);
 
 }  // namespace dxfsheet

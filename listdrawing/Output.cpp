@@ -1,6 +1,5 @@
 #include "Output.h"
 
-#include "Continuation.h"
 #include "Paths.h"
 #include "SystemErrors.h"
 #include "platform/DXFPublishFile.h"
@@ -106,10 +105,6 @@ struct LibraryMessage
     std::string english;
 };
 
-// Rows of tables as a sheet reads: left to right, a new row under the tallest of the one before when the
-// next table would reach past this width (an A0 sheet's, in table units at 1:1).
-constexpr double kElementsRowWidth = 115;
-
 // One schedule for each element, in the order the list names them, then the summary of all of them; the
 // schedules' own masses for their identical elements where the list gives their number, else --elements.
 void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout)
@@ -151,16 +146,80 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
     layout.Drawn(right, CDXFDoublePoint(), s);
 }
 
+// The tables as a layout over the sheets of the pictures places them: the schedules' parts, the summary's,
+// and the profile schedule and title blocks it places.
+void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout)
+{
+    const RebarSchedule& rebar = *sheet.rebar;
+    const double s = rebar.at.scale;
+    // The plans of the schedules, each with its element's options and count; the summary of them all.
+    std::vector<CDXFReinforcementPlan> plans;
+    std::vector<CDXFReinforcementOptions> options(rebar.parts.empty() ? 1 : rebar.parts.size(), rebar.options);
+    CDXFReinforcementSummary summary;
+    if (rebar.parts.empty()) {
+        const int perElement = rebar.elements > 1 ? 1 : 0;
+        plans.emplace_back(rebar.bars, perElement, rebar.elements, options[0]);
+    }
+    for (size_t e = 0; e < rebar.parts.size(); ++e) {
+        const RebarElement& element = rebar.parts[e];
+        options[e].element = element.name;
+        const int elements = element.elements > 1 ? element.elements : rebar.elements;
+        plans.emplace_back(element.bars, elements > 1 ? 1 : 0, elements, options[e]);
+        summary.Add(plans.back());
+    }
+    bool titleEntered = false;
+    for (const PlacedTable& table : layout.tables) {
+        switch (table.kind) {
+        case PlacedTable::kSchedule:
+            plans[static_cast<size_t>(std::max(table.element, 0))].DrawPart(drawing, table.x, table.y, rebar.concrete,
+                                                                            s, table.part);
+            break;
+        case PlacedTable::kSummary:
+            summary.DrawPart(drawing, table.x, table.y, s, table.part);
+            break;
+        case PlacedTable::kProfiles: {
+            const ProfileSchedule& profiles = *sheet.profiles;
+            for (const CDXFProfileSteelRow& row : profiles.rows.Rows())
+                drawing.DodajWierszDoTabeliStaliProfilowej(row.m_count, row.m_profile, row.m_length,
+                                                           row.m_unitWeight, row.m_material, row.m_remarks);
+            if (!profiles.number.IsEmpty())
+                drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
+            drawing.RysujWykazStaliProfilowej(table.x, table.y, profiles.structureClass, profiles.at.scale);
+            break;
+        }
+        case PlacedTable::kTitle: {
+            const CString* t = sheet.title->texts;
+            if (!titleEntered)
+                drawing.WprowadzDaneDoTabeliGlownej(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10],
+                                                    t[11], t[12], t[13], t[14], t[15], t[16], t[17]);
+            titleEntered = true;
+            drawing.RysujTabeleGlowna(table.x, table.y, sheet.title->at.scale);
+            break;
+        }
+        }
+    }
+}
+
+bool Places(const SheetLayout& layout, PlacedTable::Kind kind)
+{
+    for (const PlacedTable& table : layout.tables)
+        if (table.kind == kind)
+            return true;
+    return false;
+}
+
 }  // namespace
 
-void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
+void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& placed)
 {
     // The schedules are drawn in centimetres; a release 2000 file says so, for readers to scale by.
     constexpr long kCentimetres = 5;
     drawing.SetUnits(kCentimetres);
     Layout layout;
     double x, y;
-    if (sheet.rebar && !sheet.rebar->parts.empty()) {
+    if (sheet.rebar && !placed.tables.empty()) {
+        DrawPlaced(drawing, sheet, placed);
+    } else if (sheet.rebar && !sheet.rebar->parts.empty()) {
         DrawElements(drawing, *sheet.rebar, layout);
     } else if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
@@ -171,24 +230,10 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
         layout.Place(rebar.at, x, y);
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;
-        const double s = rebar.at.scale;
-        if (rebar.continued.empty()) {
-            layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements), s);
-        } else {
-            // The parts of a schedule too long for its sheet, side by side on each sheet, the sheets in a row.
-            const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
-            const double step = plan.Width() * s + kTableGap * s;
-            double right = x;
-            for (const CDXFSchedulePart& part : rebar.continued) {
-                const double px = x + part.sheet * SheetStep(rebar) + part.place * step;
-                const CDXFDoublePoint size = plan.DrawPart(drawing, px, y, rebar.concrete, s, part);
-                right = std::max(right, px + size.x / s);
-            }
-            layout.Drawn(std::max(right, x + (rebar.continued.back().sheet + 1) * SheetStep(rebar)),
-                         CDXFDoublePoint(), s);
-        }
+        layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, rebar.at.scale, perElement, rebar.elements),
+                     rebar.at.scale);
     }
-    if (sheet.profiles) {
+    if (sheet.profiles && !Places(placed, PlacedTable::kProfiles)) {
         const ProfileSchedule& profiles = *sheet.profiles;
         for (const CDXFProfileSteelRow& row : profiles.rows.Rows())
             drawing.DodajWierszDoTabeliStaliProfilowej(row.m_count, row.m_profile, row.m_length, row.m_unitWeight,
@@ -199,7 +244,7 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
         layout.Drawn(x, drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale),
                      profiles.at.scale);
     }
-    if (sheet.title) {
+    if (sheet.title && !Places(placed, PlacedTable::kTitle)) {
         const CString* t = sheet.title->texts;
         drawing.WprowadzDaneDoTabeliGlownej(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11],
                                             t[12], t[13], t[14], t[15], t[16], t[17]);
@@ -208,7 +253,7 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet)
     }
 }
 
-void WriteSheet(const Sheet& sheet, const std::string& path)
+void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout)
 {
     // A temporary of this program's, removed on every way out; a replaced file keeps its permissions.
     dxf::RemoveUnpublishedOnSignals();
@@ -226,7 +271,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path)
                 messages.push_back({m.number, DXFCp1250ToUtf8(m.text), m.english});
             });
             try {
-                DrawSheet(drawing, sheet);
+                DrawSheet(drawing, sheet, layout);
             } catch (...) {
                 // Half a drawing is never written, not even by the destructor on the way out.
                 drawing.DXFWillBeDrawn(0);

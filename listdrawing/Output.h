@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace dxfsheet {
 
@@ -26,13 +27,40 @@ extern const char* const kTableLayer;
 /// Tables without a given place stand this far apart (in table units, times the scale of the left one).
 constexpr double kTableGap = 1.0;
 
+/// The schedules of a list that names its elements stand in rows as a sheet reads: left to right, a new row
+/// under the tallest of the one before when the next would reach past this width (an A0 sheet's, in table
+/// units at 1:1).
+constexpr double kElementsRowWidth = 115;
+
+/// A table of a sheet whose pictures are continued over several sheets, or a part of one, and where it stands.
+struct PlacedTable
+{
+    enum Kind
+    {
+        kSchedule,  ///< a reinforcement schedule, or a part of one
+        kSummary,   ///< the summary of the elements' steel, or a part of it
+        kProfiles,  ///< the steel-profile schedule
+        kTitle,     ///< the title block
+    };
+    Kind kind = kSchedule;
+    int element = -1;       ///< kSchedule: its element, an index of RebarSchedule::parts; -1 for the one schedule
+    CDXFSchedulePart part;  ///< kSchedule, kSummary: the rows it holds
+    double x = 0, y = 0;    ///< the table's top-left corner, in drawing units
+};
+
+/// Where the tables of a sheet stand on the sheets of its pictures; empty: each where its placement puts it.
+struct SheetLayout
+{
+    std::vector<PlacedTable> tables;  ///< in the order they are drawn
+};
+
 /// Draws the tables of a sheet with the library's own calls: the reinforcement schedule, the profile
 /// schedule, then the title block. A table without a place is put on y = 0 to the right of the one drawn
-/// before it (the first at x = 0).
-void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet);
+/// before it (the first at x = 0), unless the layout places it.
+void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout = SheetLayout());
 
 /// Writes the sheet to a temporary file beside path and renames it over path only when the library
 /// reported nothing; the file keeps the mode of the one it replaces. Throws OutputError otherwise.
-void WriteSheet(const Sheet& sheet, const std::string& path);
+void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout = SheetLayout());
 
 }  // namespace dxfsheet

@@ -4,6 +4,7 @@
 #include "Paths.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -18,6 +19,30 @@ std::string PreviewPath(const std::string& dxfPath, const char* extension)
     std::filesystem::path path = PathOf(dxfPath);
     path.replace_extension(extension);
     return Utf8Of(path);
+}
+
+namespace {
+bool IsPdf(const std::string& path)
+{
+    std::string extension = Utf8Of(PathOf(path).extension());
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".pdf";
+}
+}  // namespace
+
+std::vector<std::string> PictureFiles(const std::string& picturePath, const PictureOptions& options)
+{
+    if (options.pages.size() <= 1 || IsPdf(picturePath))
+        return {picturePath};
+    const std::filesystem::path path = PathOf(picturePath);
+    std::vector<std::string> files;
+    for (size_t k = 1; k <= options.pages.size(); ++k) {
+        std::filesystem::path file = path;
+        file.replace_filename(PathOf(Utf8Of(path.stem()) + "-" + std::to_string(k) + Utf8Of(path.extension())));
+        files.push_back(Utf8Of(file));
+    }
+    return files;
 }
 
 #if defined(DXFSHEET_PREVIEWS)
@@ -65,11 +90,12 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
     // The renderer's messages come to this call's own sink: the process's handler is left alone.
     std::vector<DXFRenderMessage> said;
     render.sink = [&said](const DXFRenderMessage& m) { said.push_back(m); };
-    // A picture of several sheets is a PDF; a PNG or SVG beside it shows the first.
-    if (picturePath.size() < 4 || picturePath.compare(picturePath.size() - 4, 4, ".pdf") != 0)
-        render.sheets.resize(std::min<std::size_t>(render.sheets.size(), 1));
+    // A PDF has a page for each sheet; a PNG or an SVG shows one, so each sheet is a file of its own.
+    const std::vector<std::string> files = PictureFiles(picturePath, options);
+    if (files.size() > 1)
+        render.sheetFile = [&files](std::size_t k) { return files[k]; };
     DXFRenderPlacement placed;
-    const bool ok = DXFRenderFile(dxfPath.c_str(), picturePath.c_str(), render, &placed);
+    const bool ok = DXFRenderFile(dxfPath.c_str(), files.front().c_str(), render, &placed);
     if (ok && unitsPerMm)
         *unitsPerMm = placed.unitsPerMm;
     if (ok && sheetMm) {

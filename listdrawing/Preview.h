@@ -24,11 +24,16 @@ struct PictureOptions
     std::vector<std::array<double, 4>> pages;
 };
 
+/// Returns the files a picture is written as: a PDF is one file, with a page for each sheet; a PNG or an SVG
+/// shows one sheet, so a picture of several is a file for each, numbered from 1 after the picture's name
+/// ("wykaz-1.png", "wykaz-2.png" ...).
+std::vector<std::string> PictureFiles(const std::string& picturePath, const PictureOptions& options);
+
 /// Checks the picture options; false with *why naming the option and what it takes.
 bool CheckPictureOptions(const PictureOptions& options, Message* why);
 
-/// Renders a DXF into a picture whose format follows the picture's extension. The picture appears only
-/// when the renderer succeeds; otherwise *why says what went wrong (the renderer's message, by its number)
+/// Renders a DXF into a picture whose format follows the picture's extension, in the files PictureFiles
+/// names. The picture appears only when the renderer succeeds with every file; otherwise *why says what went wrong (the renderer's message, by its number)
 /// and false is returned. unitsPerMm, when given, receives the picture's drawing units per paper millimetre,
 /// and sheetMm, when given, the width and height of its sheet in millimetres.
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,

@@ -21,8 +21,8 @@ namespace dxfsheet {
 namespace reading {
 
 // Gives the bars to the schedule's own rows one by one and, once all are read, refuses what its plan
-// cannot show whole: a fourth steel grade, two grades that differ only in letter case, more diameters in
-// a grade than it has columns for. The places of the rows a refusal may name are kept: the first row of
+// cannot show whole: a fourth steel grade, more diameters in a grade than it has columns for; two grades
+// that differ only in letter case are warned. The places of the rows a refusal may name are kept: the first row of
 // each grade and diameter.
 class BarCheck
 {
@@ -196,9 +196,12 @@ private:
             auto place = [&] { return part.places.at(note.row); };
             switch (note.fault) {
             case CDXFBarFault::GradeCaseOnly: {
+                // As a grade spelt with other blanks: warned, and refused under --strict.
                 const Place at = place();
                 const Place& first = part.places.at(note.other);
-                Fail(at.grade, MessageId::GradeCaseOnly, {Quoted(at.gradeText), Quoted(first.gradeText), Where(first.grade)});
+                m_warnings.Add(at.grade, MessageId::GradeCaseOnlyGroup,
+                               {Quoted(at.gradeText), Quoted(first.gradeText), Where(first.grade), part.Of()});
+                break;
             }
             case CDXFBarFault::TooManyDiameters: {
                 const Place at = place();
@@ -238,7 +241,7 @@ private:
 
     // A grade spelt with other blanks or punctuation than one before it ("B500 SP", "B500-SP" beside
     // "B500SP") makes a group of its own: said once, at its first row. Letter case alone is the plan's
-    // fault, refused in Finish.
+    // note, warned in Finish.
     void WarnSpelling(const ReadBarRow& bar, const Cell& gradeCell)
     {
         if (!m_spellings.insert(bar.gradeText).second)

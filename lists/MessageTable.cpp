@@ -244,8 +244,6 @@ const std::vector<MessageEntry> kCatalogue = {
      "nie podano elementu; wiersze bez niego nale\xC5\xBC\xC4\x85 do elementu {1}, nazwanego tak jak arkusz"},
     {MessageId::ElementCountDiffers, "element_count_differs", "the element {1} has {2} identical elements ({3}); this row's {4} is left out",
      "element {1}: liczba jednakowych element\xC3\xB3w wynosi {2} ({3}); liczb\xC4\x99 {4} z tego wiersza pomini\xC4\x99to"},
-    {MessageId::GradeCaseOnly, "grade_case_only", "the grade {1} differs from {2} ({3}) only in letter case; write both alike",
-     "gatunek {1} r\xC3\xB3\xC5\xBCni si\xC4\x99 od {2} ({3}) tylko wielko\xC5\x9B\x63i\xC4\x85 liter; zapisz oba jednakowo"},
     {MessageId::TooManyDiameters, "too_many_diameters", "a {1} diameter ({2} mm) for the grade {3}; the schedule has {4} diameter columns per grade",
      "{1} \xC5\x9Brednica ({2} mm) w gatunku {3}; liczba kolumn \xC5\x9Brednic na gatunek w wykazie: {4}"},
     {MessageId::TooManyDiametersOfThree, "too_many_diameters_of_three", "a {1} diameter ({2} mm) for the grade {3}; the schedule has {4} diameter columns per grade when it holds three grades",
@@ -318,6 +316,16 @@ const std::vector<MessageEntry> kCatalogue = {
      "{1}: podano {2} razy, a mo\xC5\xBCna raz"},
     {MessageId::ParserRefused, "parser_refused", "{1}",
      "b\xC5\x82\xC4\x85\x64 wiersza polece\xC5\x84: {1}"},
+    {MessageId::TitleFitsNoPaper, "title_fits_no_paper", "the title block fits no {1}, the scale at which {2} are 1.8 mm high; choose a larger {3}",
+     "tabela g\xC5\x82\xC3\xB3wna nie mie\xC5\x9B\x63i si\xC4\x99 na \xC5\xBC\x61\x64nym arkuszu {1}, w skali, w kt\xC3\xB3rej {2} maj\xC4\x85 1,8 mm wysoko\xC5\x9B\x63i; wybierz wi\xC4\x99kszy arkusz w {3}"},
+    {MessageId::TableBesideTitle, "table_beside_title", "{1} fits no {2} beside the title block, which stands in the lower right corner of every sheet; choose a larger {3}",
+     "{1} nie mie\xC5\x9B\x63i si\xC4\x99 na \xC5\xBC\x61\x64nym arkuszu {2} obok tabeli g\xC5\x82\xC3\xB3wnej, kt\xC3\xB3ra stoi w prawym dolnym rogu ka\xC5\xBC\x64\x65go arkusza; wybierz wi\xC4\x99kszy arkusz w {3}"},
+    {MessageId::TableFitsNoPaper, "table_fits_no_paper", "{1} fits no {2}, the scale at which {3} are 1.8 mm high; choose a larger {4}",
+     "{1} nie mie\xC5\x9B\x63i si\xC4\x99 na \xC5\xBC\x61\x64nym arkuszu {2}, w skali, w kt\xC3\xB3rej {3} maj\xC4\x85 1,8 mm wysoko\xC5\x9B\x63i; wybierz wi\xC4\x99kszy arkusz w {4}"},
+    {MessageId::TooManyContinuationSheetsOfElements, "too_many_continuation_sheets_of_elements", "the reinforcement schedules of {1} rows in {2} elements need {3} sheets of {4}, more than the {5} they are continued over; choose a larger {6}",
+     "liczba wierszy wykaz\xC3\xB3w stali zbrojeniowej: {1}, element\xC3\xB3w: {2}; potrzebna liczba arkuszy {4}: {3}, wi\xC4\x99\x63\x65j ni\xC5\xBC {5}, na ilu wykazy mog\xC4\x85 by\xC4\x87 kontynuowane; wybierz wi\xC4\x99kszy arkusz w {6}"},
+    {MessageId::GradeCaseOnlyGroup, "grade_case_only_group", "the grade {1} differs from {2} ({3}) only in letter case, so the schedule{4} gives it a group of its own, headed by the diameters of both; write both alike",
+     "gatunek {1} r\xC3\xB3\xC5\xBCni si\xC4\x99 od {2} ({3}) tylko wielko\xC5\x9B\x63i\xC4\x85 liter, wi\xC4\x99\x63 wykaz{4} tworzy dla niego osobn\xC4\x85 grup\xC4\x99 z nag\xC5\x82\xC3\xB3wkiem ze \xC5\x9Brednicami obu; zapisz oba jednakowo"},
 };
 
 }  // namespace

@@ -47,9 +47,6 @@ struct RebarSchedule
     CString concrete;
     int elements = 1;  // identical elements; above 1 the masses are also given for all of them
     Placement at;
-    // A schedule longer than its sheet holds: its parts (empty: drawn whole) and the room of a sheet.
-    std::vector<CDXFSchedulePart> continued;
-    double sheetWidth = 0, sheetHeight = 0;
 };
 
 struct ProfileSchedule
@@ -86,9 +83,10 @@ struct Sheet
 /// Reads the bar rows of a table into the schedule: diameter (mm), length (cm), count, grade, in any
 /// order, under a header that names them; a position, mass, unit mass and total length column are checked
 /// against what the schedule computes, and any other column is left out, each with a warning. Refuses
-/// bars the schedule cannot show whole: a fourth steel grade, two grades that differ only in letter case,
-/// more diameters in a grade than the schedule has columns for it (with the schedule's options); warns of a
-/// grade drawn as ribbed steel though it may not be, and notes a grade wider than the standard columns.
+/// bars the schedule cannot show whole: a fourth steel grade, more diameters in a grade than the schedule
+/// has columns for it (with the schedule's options); warns of two grades that differ only in letter case,
+/// blanks or punctuation and of a grade drawn as ribbed steel though it may not be, and notes a grade wider
+/// than the standard columns.
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule);
 /// Reads the profile rows of a table: count, profile, length (mm), unit weight (kg/m), material, remarks
 /// (the last may be left out); a position, running metres and total weight column are checked.

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -92,7 +93,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         if (options.paperPerTrue)
             resolved.unitsPerMm = 1.0 / (*options.paperPerTrue * *resolved.mmPerUnit);
         if (!options.sheets.empty()) {
-            if (format != Format::Pdf && options.sheets.size() > 1) {
+            if (format != Format::Pdf && options.sheets.size() > 1 && !options.sheetFile) {
                 Say(options.sink, target, "a picture of several pages is a PDF");
                 return false;
             }
@@ -106,32 +107,46 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         title = measure.Title().empty() ? Stem(name.empty() ? target : name) : measure.Title();
     }
     // Removed on every way out (an exception too) but the one that publishes it; a host that ends on a
-    // signal may remove it too (DXFRenderRemoveTemporaries).
-    dxf::PublishFile temporary(target, false);
-    if (temporary.Path().empty()) {
-        Say(options.sink, target, temporary.Why());
-        return false;
+    // signal may remove it too (DXFRenderRemoveTemporaries). A PNG or an SVG of several sheets is a file
+    // for each, published once all are written.
+    const bool fileEach = format != Format::Pdf && options.sheets.size() > 1;
+    std::vector<std::unique_ptr<dxf::PublishFile>> temporaries;
+    for (std::size_t k = 0; k < (fileEach ? options.sheets.size() : 1); ++k) {
+        const std::string file = k == 0 ? target : options.sheetFile(k);
+        temporaries.push_back(std::make_unique<dxf::PublishFile>(file, false));
+        if (temporaries.back()->Path().empty()) {
+            Say(options.sink, file, temporaries.back()->Why());
+            return false;
+        }
     }
     std::vector<std::pair<int, long>> notes;
-    bool ok;
-    {
-        dxfrender::Renderer renderer(resolved, format, temporary.Path(), layout, title);
+    bool ok = true;
+    // Every further sheet on the first one's paper and scale, placed on its own part of the drawing.
+    auto pageOf = [&](std::size_t p) {
+        dxfrender::Layout page = layout;
+        page.left += options.sheets[p].x0 - options.sheets.front().x0;
+        page.bottom += options.sheets[p].y0 - options.sheets.front().y0;
+        return page;
+    };
+    for (std::size_t k = 0; ok && k < temporaries.size(); ++k) {
+        dxfrender::Renderer renderer(resolved, format, temporaries[k]->Path(), k == 0 ? layout : pageOf(k), title);
         ok = produce(renderer, &why);
-        // Every further page on the first one's paper and scale, placed on its own part of the drawing.
-        for (std::size_t p = 1; ok && p < options.sheets.size(); ++p) {
-            const DXFRenderSheet& sheet = options.sheets[p];
-            dxfrender::Layout page = layout;
-            page.left += sheet.x0 - options.sheets.front().x0;
-            page.bottom += sheet.y0 - options.sheets.front().y0;
-            ok = renderer.NextPage(page, &why) && produce(renderer, &why);
-        }
+        for (std::size_t p = 1; ok && !fileEach && p < options.sheets.size(); ++p)
+            ok = renderer.NextPage(pageOf(p), &why) && produce(renderer, &why);
         ok = ok && renderer.Finish(&why);
-        notes = renderer.Notes();
+        for (const std::pair<int, long>& note : renderer.Notes()) {
+            auto same = std::find_if(notes.begin(), notes.end(), [&](const std::pair<int, long>& n) { return n.first == note.first; });
+            if (same == notes.end())
+                notes.push_back(note);
+            else
+                same->second += note.second;
+        }
     }
-    if (ok && !temporary.Publish()) {
-        why = temporary.Why();
-        ok = false;
-    }
+    for (std::size_t k = 0; ok && k < temporaries.size(); ++k)
+        if (!temporaries[k]->Publish()) {
+            why = temporaries[k]->Why();
+            ok = false;
+        }
     if (!ok) {
         Say(options.sink, target, why);
         return false;

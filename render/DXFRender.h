@@ -7,6 +7,8 @@
 
 #include "RenderMessage.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +53,10 @@ struct DXFRenderOptions
     /// Empty: one page of the whole drawing. Else a PDF of a page for each, on the paper and at the scale
     /// the first gets, each page placed on its own part of the drawing.
     std::vector<DXFRenderSheet> sheets;
+    /// For a PNG or an SVG of several sheets, which shows one: the file of each sheet after the first
+    /// (sheetFile(k) for sheet k, 1 to sheets.size() - 1; the first is the picture's own path), each
+    /// measured and placed as the pages of a PDF are. Unset: several sheets are a PDF only.
+    std::function<std::string(std::size_t)> sheetFile;
 };
 
 /// Where a picture put the drawing.

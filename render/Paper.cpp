@@ -1,6 +1,7 @@
 #include "Paper.h"
 
 #include "platform/DXFSheetSizes.h"
+#include "platform/DXFStandardScales.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,7 +18,6 @@ constexpr double kBindingMm = dxf::kSheetBindingMm, kEdgeMm = dxf::kSheetEdgeMm;
 constexpr double kDrawingMarginMm = 5;  // around the drawing's own size
 // A drawing whose box is a sheet to within this much paper draws that sheet itself.
 constexpr double kOwnSheetMm = 0.5;
-constexpr double kSmallestScale = 1e7;  // 1:10,000,000 and beyond is no drawing
 
 struct Sheet
 {
@@ -35,29 +35,12 @@ constexpr Sheet kSheets[] = {SheetOf(0), SheetOf(1), SheetOf(2), SheetOf(3), She
 static_assert(sizeof kSheets / sizeof kSheets[0] == sizeof dxf::kSheetSizes / sizeof dxf::kSheetSizes[0]
                   && static_cast<int>(DXFPaper::A0) - static_cast<int>(DXFPaper::A4) == 4,
               "one paper for each sheet of the A series");
-// Enlargements, then 1:1, 1:2, 1:5 and, from 1:10 on, four scales a decade: 1, 2, 2.5 and 5 times it.
-constexpr double kEnlargements[] = {0.02, 0.05, 0.1, 0.2, 0.5};
-constexpr double kFirstDecade[] = {1, 2, 5};
-constexpr double kDecade[] = {1, 2, 2.5, 5};
 
 std::string Number(double v)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%g", v);
     return text;
-}
-
-// The standard scales as paper-to-drawing ratios (50 for 1:50), largest first.
-std::vector<double> StandardScales(bool enlargements)
-{
-    std::vector<double> scales;
-    if (enlargements)
-        scales.assign(std::begin(kEnlargements), std::end(kEnlargements));
-    scales.insert(scales.end(), std::begin(kFirstDecade), std::end(kFirstDecade));
-    for (double decade = 10; decade < kSmallestScale; decade *= 10)
-        for (double k : kDecade)
-            scales.push_back(k * decade);
-    return scales;
 }
 
 struct Candidate
@@ -113,7 +96,7 @@ bool OwnSheet(const DXFRenderOptions& o, const Extent& e, Layout* layout)
     if (e.box.Empty() || o.marginMm || (o.unitsPerMm && *o.unitsPerMm == 0))
         return false;
     double w = e.box.x1 - e.box.x0, h = e.box.y1 - e.box.y0;
-    for (double n : StandardScales(true)) {
+    for (double n : dxf::DXFStandardScales(true)) {
         double s = n / o.mmPerUnit.value_or(1.0);
         if (o.unitsPerMm && std::fabs(*o.unitsPerMm - s) > 1e-9 * s)
             continue;
@@ -183,7 +166,7 @@ bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std:
     if (o.unitsPerMm && !fit)
         scales.push_back(*o.unitsPerMm);
     else if (!fit)
-        for (double n : StandardScales(false))
+        for (double n : dxf::DXFStandardScales(false))
             scales.push_back(n / o.mmPerUnit.value_or(1.0));
     if (fit) {
         // Filling the first sheet allowed, the pen's reach kept inside the margins.

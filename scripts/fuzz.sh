@@ -34,8 +34,8 @@ if [ "$TARGET" = render ]; then
   RUN="$BUILD/render"
   MAX_LEN=65536
 elif [ "$TARGET" = import ]; then
-  # Seeds: templates made by ezdxf (releases 12 and 2018, ASCII and binary), the library's own drawings
-  # and the renderer's hostile files.
+  # Seeds: templates made by ezdxf (releases 12 and 2018, ASCII and binary) and by LibreCAD (releases 12
+  # and 2007), the library's own drawings and the renderer's hostile files.
   RSS=1024
   SEEDS=tests/fuzz/corpus-import
   RUN="$BUILD/import"

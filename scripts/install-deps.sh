@@ -28,12 +28,13 @@ TEST_PKGS="$BUILD_PKGS $RENDER_PKGS $RENDER_TEST_PKGS libgtest-dev python3-ezdxf
 BENCH_PKGS="$BUILD_PKGS $RENDER_PKGS pkg-config time python3 libdxflib-dev python3-ezdxf python3-matplotlib \
             libreoffice-draw-nogui"
 # scripts/fuzz.sh: clang with libFuzzer; the replay audits in ezdxf; zlib and pugixml for the workbook readers.
-FUZZ_PKGS="$BUILD_PKGS clang-14 libclang-rt-14-dev python3-ezdxf pkg-config zlib1g-dev libpugixml-dev"
+FUZZ_PKGS="$BUILD_PKGS clang-14 libclang-rt-14-dev python3-ezdxf pkg-config zlib1g-dev libpugixml-dev nlohmann-json3-dev"
 # scripts/doxygen-check.sh.
 DOCS_PKGS="doxygen"
-# tests/data/dxfsheet/make-spreadsheets.sh: the writers of dxfsheet's .xlsx and .ods test files (the
+# tests/data/dxfsheet/make-spreadsheets.sh: the writers of dxfsheet's .xlsx and .ods test files;
+# scripts/make-librecad-templates.sh: LibreCAD's templates, saved by driving its window under Xvfb (the
 # tests read the committed files).
-FIXTURE_PKGS="python3-openpyxl libreoffice-calc-nogui"
+FIXTURE_PKGS="python3-openpyxl libreoffice-calc-nogui librecad xvfb xauth xdotool python3-ezdxf"
 
 case "${1:-all}" in
 build) PKGS=$BUILD_PKGS ;;

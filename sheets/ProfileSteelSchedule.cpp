@@ -160,6 +160,16 @@ CDXFProfilePlan CDXFUtils::PlanWykazuStaliProfilowej() const
     return CDXFProfilePlan(m_profiles, m_profileNumber);
 }
 
+double CDXFProfilePlan::Width() const
+{
+    return kWidth;
+}
+
+double CDXFProfilePlan::Height() const
+{
+    return -(kBodyTop - kRowHeight * (Rows() + kEmptyRows) - kFrameUnderBody) + kSizeUnderFrame;
+}
+
 CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s)
 {
     return CDXFDrawing::Transaction(m_drawing, [&] {

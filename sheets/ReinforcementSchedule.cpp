@@ -3,6 +3,7 @@
 #include "CDXFUtils.h"
 
 #include "sheets/CDXFSheetPen.h"
+#include "sheets/SchedulePartRule.h"
 #include "tables/DXFLettering.h"
 #include "platform/DXFFormat.h"
 #include "CDXFDrawing.h"
@@ -380,48 +381,23 @@ std::vector<CDXFSchedulePart> CDXFReinforcementPlan::Parts(double s, double shee
     const double width = Width() * s, gap = s;
     if (!(s > 0) || width > sheetWidth || PartHeight(std::min(n, 1), true) * s > sheetHeight)
         return parts;
-    if (PartHeight(n, true) * s <= sheetHeight) {
-        parts.push_back(CDXFSchedulePart());
-        parts.back().last = n;
-        return parts;
-    }
-    // Rows a part holds: the heading's and title's room is fixed, each row adds one row height.
-    const double fixed = PartHeight(0, false) * s, row = kRow * s;
-    const int most = static_cast<int>(std::floor((sheetHeight - fixed) / row + 1e-9));
-    if (most < 1)
-        return parts;
     const int perSheet = std::max(1, static_cast<int>(std::floor((sheetWidth + gap) / (width + gap) + 1e-9)));
-    int first = 1, index = 0;
-    while (first <= n) {
-        CDXFSchedulePart part;
-        part.first = first;
+    // Rows that fill their parts to the end leave the totals a part of their own.
+    for (int first = 1, index = 0; parts.empty() || !parts.back().totals; ++index) {
+        CDXFSchedulePart part = NextPart(first, s, sheetHeight);
+        if (!part.totals && part.last < part.first)
+            return {};
         part.sheet = index / perSheet;
         part.place = index % perSheet;
-        const int left = n - first + 1;
-        // The last part also holds the totals: it takes what is left when that fits, else rows go on.
-        if (PartHeight(left, true) * s <= sheetHeight) {
-            part.last = n;
-            part.totals = true;
-        } else {
-            part.last = first + std::min(most, left) - 1;
-            part.totals = false;
-        }
         parts.push_back(part);
         first = part.last + 1;
-        if (part.totals)
-            break;
-        ++index;
-    }
-    // Rows that fill their parts to the end leave the totals a part of their own.
-    if (!parts.back().totals) {
-        CDXFSchedulePart part;
-        part.first = n + 1;
-        part.last = n;
-        part.sheet = index / perSheet;
-        part.place = index % perSheet;
-        parts.push_back(part);
     }
     return parts;
+}
+
+CDXFSchedulePart CDXFReinforcementPlan::NextPart(int first, double s, double height) const
+{
+    return DXFNextPart(Rows(), first, s, height, [this](int rows, bool totals) { return PartHeight(rows, totals); });
 }
 
 CDXFDoublePoint CDXFReinforcementPlan::DrawPart(CDXFDrawing& drawing, double x, double y, const CString& concrete,

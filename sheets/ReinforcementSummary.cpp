@@ -2,6 +2,7 @@
 #include "CDXFSchedulePlan.h"
 
 #include "sheets/CDXFSheetPen.h"
+#include "sheets/SchedulePartRule.h"
 #include "platform/DXFFormat.h"
 #include "CDXFDoublePoint.h"
 #include "CDXFDrawing.h"
@@ -64,6 +65,9 @@ constexpr double kHeading = -1.0;
 constexpr double kTextHeight = 0.15;
 constexpr double kHeadingHeight = 0.12;
 constexpr double kTitleY = 0.5;
+// Room over the table for its title, and under it, as the schedules' sizes count them.
+constexpr double kTitleRoom = 1.0;
+constexpr double kSizeUnder = 1.0;
 // Column edges: grade, diameter, total length, unit mass, mass.
 constexpr double kEdges[] = {0, 2.0, 3.4, 5.0, 6.8, 8.6};
 constexpr double kWidth = kEdges[5];
@@ -79,11 +83,38 @@ double CDXFReinforcementSummary::Width()
     return kWidth;
 }
 
+int CDXFReinforcementSummary::Rows() const
+{
+    int rows = 0;
+    for (const Grade& grade : m_grades)
+        rows += static_cast<int>(grade.lines.size()) + 1;
+    return rows;
+}
+
+double CDXFReinforcementSummary::PartHeight(int rows, bool totals)
+{
+    return kTitleRoom - kHeading + kRow * (rows + (totals ? 1 : 0)) + kSizeUnder;
+}
+
+CDXFSchedulePart CDXFReinforcementSummary::NextPart(int first, double s, double height) const
+{
+    return DXFNextPart(Rows(), first, s, height, PartHeight);
+}
+
 CDXFDoublePoint CDXFReinforcementSummary::Draw(CDXFDrawing& drawing, double x, double y, double s) const
+{
+    CDXFSchedulePart whole;
+    whole.last = Rows();
+    return DrawPart(drawing, x, y, s, whole);
+}
+
+CDXFDoublePoint CDXFReinforcementSummary::DrawPart(CDXFDrawing& drawing, double x, double y, double s,
+                                                   const CDXFSchedulePart& part) const
 {
     CDXFSheetPen pen(drawing, x, y, s);
     drawing.SetCurrentColor(kSheetByLayer);
-    pen.Text(0, kTitleY, drawing.GetTextHeight(), "ZESTAWIENIE STALI ZBROJENIOWEJ", 0, 1);
+    const CString title = "ZESTAWIENIE STALI ZBROJENIOWEJ";
+    pen.Text(0, kTitleY, drawing.GetTextHeight(), part.first > 1 ? title + " (cd.)" : title, 0, 1);
     pen.HeavyLine(0, 0, kWidth, 0);
     for (int c = 0; c < 5; ++c)
         pen.Text(Centre(c), kHeading / 2, kHeadingHeight, kHeadings[c], 1, 1);
@@ -91,7 +122,8 @@ CDXFDoublePoint CDXFReinforcementSummary::Draw(CDXFDrawing& drawing, double x, d
         pen.Line(kEdges[c], 0, kEdges[c], kHeading);
     pen.HeavyLine(0, kHeading, kWidth, kHeading);
     double top = kHeading;
-    // A line of texts one row high under top, with the inner rules it needs.
+    int index = 0;  // the line counted through the whole table
+    // A line of texts one row high under top, with the inner rules it needs, when the part holds it.
     auto row = [&](const std::vector<CString>& texts, bool whole) {
         const double mid = top - kRow / 2, bottom = top - kRow;
         if (whole) {
@@ -106,25 +138,41 @@ CDXFDoublePoint CDXFReinforcementSummary::Draw(CDXFDrawing& drawing, double x, d
         }
         top = bottom;
     };
+    auto held = [&] { return index >= part.first && index <= part.last; };
+    // The rule under a line: a part before the last closes its frame under its last line.
+    auto under = [&](bool heavy) {
+        if (heavy || (!part.totals && index == part.last))
+            pen.HeavyLine(0, top, kWidth, top);
+        else
+            pen.Line(0, top, kWidth, top);
+    };
     for (bool smooth : {true, false})
         for (const Grade& grade : m_grades) {
             if (grade.smooth != smooth)
                 continue;
             double mass = 0;
             for (const Line& line : grade.lines) {
-                row({grade.name, DXFFormatC("%.f", line.diameter), CDXFReinforcementPlan::MetresText(line.metres),
-                     CDXFReinforcementPlan::UnitMassText(line.unitMass), CDXFReinforcementPlan::MassText(line.mass)},
-                    true);
-                pen.Line(0, top, kWidth, top);
+                ++index;
+                if (held()) {
+                    row({grade.name, DXFFormatC("%.f", line.diameter), CDXFReinforcementPlan::MetresText(line.metres),
+                         CDXFReinforcementPlan::UnitMassText(line.unitMass), CDXFReinforcementPlan::MassText(line.mass)},
+                        true);
+                    under(false);
+                }
                 mass += line.mass;
             }
-            row({"RAZEM " + grade.name + " [kg]", CDXFReinforcementPlan::MassText(mass)}, false);
-            pen.HeavyLine(0, top, kWidth, top);
+            ++index;
+            if (held()) {
+                row({"RAZEM " + grade.name + " [kg]", CDXFReinforcementPlan::MassText(mass)}, false);
+                under(true);
+            }
         }
-    row({"MASA CA\xA3""KOWITA [kg]", CDXFReinforcementPlan::MassText(Total())}, false);
-    pen.HeavyLine(0, top, kWidth, top);
+    if (part.totals) {
+        row({"MASA CA\xA3""KOWITA [kg]", CDXFReinforcementPlan::MassText(Total())}, false);
+        pen.HeavyLine(0, top, kWidth, top);
+    }
     pen.HeavyLine(0, 0, 0, top);
     pen.HeavyLine(kWidth, 0, kWidth, top);
     drawing.SetCurrentColor(kSheetByLayer);
-    return CDXFDoublePoint(kWidth * s * s, (-top + 1) * s * s);
+    return CDXFDoublePoint(kWidth * s * s, (-top + kSizeUnder) * s * s);
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr double kWidth = 11.2;
-constexpr double kHeight = 5.28;
+constexpr double kWidth = CDXFUtils::kTitleBlockWidth;
+constexpr double kHeight = CDXFUtils::kTitleBlockHeight;
 
 // Frame columns in the heavy colour: labels | values | order data.
 const DXFSheetRule kColumnRules[] = {

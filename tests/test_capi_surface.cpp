@@ -1,6 +1,6 @@
 // The C interface's surface: every public operation of the drawing and its sheet tables has a dxf_
-// function, the export lists name exactly the header's functions, the C host calls each of them, and
-// the table of docs/c-api.md is the one the header's comments give.
+// function, the C host calls each of them, and the table of docs/c-api.md is the one the header's
+// comments give. (The export lists are written from the header by tools/c-exports.)
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -80,17 +80,6 @@ std::set<std::string> PublicOperations(const std::string& header, const std::str
     return names;
 }
 
-// The names a list of exports holds: words beginning with dxf_.
-std::vector<std::string> ExportNames(const std::string& file)
-{
-    const std::string text = dxftest::ReadFile(kRoot + "/capi/" + file);
-    const std::regex name(R"(\b(dxf_\w+)\b)");
-    std::vector<std::string> names;
-    for (std::sregex_iterator it(text.begin(), text.end(), name), end; it != end; ++it)
-        names.push_back((*it)[1].str());
-    return names;
-}
-
 TEST(CInterface, EveryPublicOperationHasAFunction)
 {
     std::set<std::string> covered;
@@ -112,16 +101,6 @@ TEST(CInterface, EveryPublicOperationHasAFunction)
     EXPECT_GT(operations.size(), 40u);
     for (const std::string& op : operations)
         EXPECT_EQ(1u, covered.count(op)) << op << " has no dxf_ function";
-}
-
-TEST(CInterface, ExportListsNameTheHeadersFunctions)
-{
-    std::vector<std::string> names;
-    for (const Function& f : HeaderFunctions())
-        names.push_back(f.name);
-    EXPECT_GT(names.size(), 40u);
-    EXPECT_EQ(names, ExportNames("dxfdrawing.map")) << "capi/dxfdrawing.map";
-    EXPECT_EQ(names, ExportNames("dxfdrawing.def")) << "capi/dxfdrawing.def";
 }
 
 TEST(CInterface, TheCHostCallsEveryFunction)

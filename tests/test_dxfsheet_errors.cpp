@@ -49,6 +49,12 @@ std::string Workbook(const char* name) { return dxftest::ReadFile(Fixture(name))
 
 std::string Bars(const std::string& rows) { return kBarsHeader + rows; }
 
+// A row of a profile list in JSON, and the last one, without the comma after it.
+const char* const kProfileRow =
+    "{\"count\": 1, \"profile\": \"IPE 100\", \"length\": 1000, \"unit_weight\": 8.1, \"material\": \"S235JR\"},";
+const char* const kProfileLast =
+    "{\"count\": 1, \"profile\": \"IPE 100\", \"length\": 1000, \"unit_weight\": 8.1, \"material\": \"S235JR\"}";
+
 std::string Repeated(const std::string& row, int times)
 {
     std::string rows;
@@ -202,15 +208,36 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          "bars.csv, line 2, column 4 (grade): a control character (U+000A) cannot be drawn in a one-line text"},
         {"fourth steel grade", "rebar", Bars("12,100,2,A\n12,100,2,B\n12,100,2,A\n12,100,2,C\n12,100,2,D\n"), {},
          "bars.csv, line 6, column 4 (grade): a fourth steel grade, \"D\"; a schedule holds three: A, B and C"},
-        {"grades differing in letter case", "rebar", Bars("12,100,2,B500SP\n12,100,2,b500sp\n"), {},
-         "bars.csv, line 3, column 4 (grade): the grade \"b500sp\" differs from \"B500SP\" (line 2) only in letter "
-         "case; write both alike"},
         {"more bars than a list may have", "rebar", Bars(Repeated("12,100,2,B500SP\n", 100001)), {},
          "bars.csv, line 100002: more than 100000 bars; split the list into schedules of at most that many rows"},
         {"more sheets than a schedule is continued over", "rebar", Bars(Repeated("12,100,2,B500SP\n", 1200)),
          {"--paper", "A4"},
          "the reinforcement schedule of 1200 rows needs 93 sheets of A4 at 2:1, more than the 50 it is continued "
          "over; choose a larger --paper"},
+        {"more sheets than the schedules of elements are continued over", "rebar",
+         "element,diameter,length,count,grade\n" + Repeated("A,12,100,2,B500SP\n", 600) + Repeated("B,12,100,2,B500SP\n", 600),
+         {"--paper", "A4"},
+         "the reinforcement schedules of 1200 rows in 2 elements need 95 sheets of A4 at 2:1, more than the 50 they "
+         "are continued over; choose a larger --paper"},
+        {"a continued schedule whose totals fit no sheet beside the title block", "sheet",
+         "{\"rebar\": {\"csv\": \"bars.csv\"}, \"title_block\": {\"fields\": {\"scale\": \"1:50\"}}}",
+         {"--paper", "A3"},
+         "the reinforcement schedule with its heading and one row fits no A3 at 2:1 beside the title block, which "
+         "stands in the lower right corner of every sheet; choose a larger --paper",
+         Bars(Repeated("8,100,2,B500SP\n10,100,2,B500SP\n12,100,2,B500SP\n16,100,2,B500SP\n20,100,2,B500SP\n"
+                       "8,100,2,St0S\n10,100,2,St0S\n12,100,2,St0S\n16,100,2,St0S\n20,100,2,St0S\n", 30))},
+        {"a profile schedule taller than the sheets of a continued schedule", "sheet",
+         "{\"rebar\": {\"csv\": \"bars.csv\"}, \"profiles\": {\"rows\": [" + Repeated(kProfileRow, 39) + kProfileLast +
+             "]}}",
+         {"--paper", "A2"},
+         "the steel-profile schedule of 40 rows fits no A2 at 2:1, the scale at which the reinforcement schedule's "
+         "texts are 1.8 mm high; choose a larger --paper",
+         Bars(Repeated("12,100,2,B500SP\n", 300))},
+        {"a title block larger than the sheets of a continued schedule", "sheet",
+         "{\"rebar\": {\"csv\": \"bars.csv\", \"scale\": 0.5}, \"title_block\": {\"scale\": 3}}", {"--paper", "A2"},
+         "the title block fits no A2 at 5:1, the scale at which the reinforcement schedule's texts are 1.8 mm high; "
+         "choose a larger --paper",
+         Bars(Repeated("12,100,2,B500SP\n", 300))},
     };
     for (const BadInput& c : cases)
         ExpectNothingWritten(c);

@@ -4,7 +4,9 @@
 #include "test_dxfsheet_workbook.h"
 #endif
 
+#if defined(DXFSHEET_CATALOGUE)
 #include "Message.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -162,8 +164,9 @@ TEST(DxfsheetLanguage, TheScheduleReadingSpeaksPolish)
          "dxfsheet: bars.csv, wiersz 5, kolumna 4 (grade): czwarty gatunek stali, \"B500C\"; wykaz mie\xC5\x9B\x63i trzy: B500SP, "
          "B500A i B500B"},
         {"a grade in other letter case", "rebar", "bars.csv", head + "\n12;100;2;B500SP\n10;100;2;b500sp\n",
-         "dxfsheet: bars.csv, wiersz 3, kolumna 4 (grade): gatunek \"b500sp\" r\xC3\xB3\xC5\xBCni si\xC4\x99 od \"B500SP\" (wiersz 2) tylko "
-         "wielko\xC5\x9B\x63i\xC4\x85 liter; zapisz oba jednakowo"},
+         "dxfsheet: ostrze\xC5\xBC\x65nie: bars.csv, wiersz 3, kolumna 4 (grade): gatunek \"b500sp\" r\xC3\xB3\xC5\xBCni si\xC4\x99 od \"B500SP\" "
+         "(wiersz 2) tylko wielko\xC5\x9B\x63i\xC4\x85 liter, wi\xC4\x99\x63 wykaz tworzy dla niego osobn\xC4\x85 grup\xC4\x99 z nag\xC5\x82\xC3\xB3wkiem ze \xC5\x9Brednicami obu; "
+         "zapisz oba jednakowo"},
         {"a missing column", "rebar", "bars.csv", "diameter;length [cm];grade\n12;100;B500SP\n",
          "dxfsheet: bars.csv, wiersz 1: brak kolumny count (ilo\xC5\x9B\xC4\x87, szt)"},
         {"a column of no list", "rebar", "bars.csv", head + ";foo\n12;100;2;B500SP;3\n",
@@ -210,6 +213,7 @@ TEST(DxfsheetLanguage, TheScheduleReadingSpeaksPolish)
     }
 }
 
+#if defined(DXFSHEET_CATALOGUE)
 // Every row of the catalogue says its message in both languages, with the same arguments; a Polish text
 // that is the English one is a text left untranslated, unless its words are the same in both.
 TEST(DxfsheetLanguage, EveryMessageHasItsPolishText)
@@ -238,6 +242,7 @@ TEST(DxfsheetLanguage, EveryMessageHasItsPolishText)
         }
     }
 }
+#endif
 
 // The line that says what was written, in Polish, with the Polish forms of its counts.
 TEST(DxfsheetLanguage, TheSummaryLineSpeaksPolish)

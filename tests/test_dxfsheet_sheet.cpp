@@ -218,5 +218,54 @@ TEST(DxfsheetContinuedSchedule, ThreeHundredRowsOnA3GiveLegiblePartsAndAPageForE
     const std::string pdf = dxftest::ReadFile(info);
     EXPECT_NE(pdf.find("Pages:           24\n"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Page size:       1190.55 x 841.89 pts (A3)"), std::string::npos) << pdf;
-    EXPECT_TRUE(IsPng(dxftest::ReadFile(folder + "/bars.png")));
+    // A PNG shows one sheet: a file for each.
+    for (int k = 1; k <= 24; ++k)
+        EXPECT_TRUE(IsPng(dxftest::ReadFile(folder + "/bars-" + std::to_string(k) + ".png"))) << k;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/bars.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/bars-25.png"));
+    EXPECT_NE(run.out.find("wrote bars.dxf, bars-1.png to bars-24.png and bars.pdf: "), std::string::npos) << run.out;
+}
+
+// On a whole sheet whose schedule is continued, the title block stands in the corner of every sheet and the
+// profile schedule where the last sheet has room: every table is on a page of the PDF.
+TEST(DxfsheetContinuedSchedule, TheTitleBlockAndTheProfilesOfAContinuedSheetAreOnItsPages)
+{
+    DXFSHEET_PNG_AND_PDF_OR_SKIP();
+    DXF_SKIP_WITHOUT_READERS();
+    const std::string folder = Folder("continued-sheet");
+    std::string list = "diameter [mm],length [cm],count,grade\n";
+    const int diameters[] = {8, 10, 12, 16, 20, 25};
+    for (int i = 0; i < 300; ++i)
+        list += std::to_string(diameters[i % 6]) + "," + std::to_string(100 + i * 37 % 500) + "," +
+                std::to_string(1 + i % 9) + "," + (i % 5 ? "B500SP" : "St0S") + "\n";
+    WriteFile(folder + "/bars.csv", list);
+    WriteFile(folder + "/sheet.json",
+              "{\"rebar\": {\"csv\": \"bars.csv\", \"concrete\": \"C30/37\"},\n"
+              " \"profiles\": {\"class\": \"EXC2\", \"rows\": [{\"count\": 4, \"profile\": \"HEB 200\", \"length\": 3500,"
+              " \"unit_weight\": 61.3, \"material\": \"S235JR\"}]},\n"
+              " \"title_block\": {\"fields\": {\"drawing_title\": \"Wykaz stali\", \"drawing_number\": \"K-01\"}}}\n");
+    RunResult run = RunDxfsheet({"sheet", "sheet.json", "-o", "sheet.dxf", "--paper", "A2", "--pdf"}, folder);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string dxf = dxftest::ReadFile(folder + "/sheet.dxf");
+    auto count = [&](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = dxf.find(text); at != std::string::npos; at = dxf.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    // 13 sheets of A2 upright at 2:1, 25 rows on each beside the title block, the last with the totals and the
+    // profile schedule under them.
+    EXPECT_EQ(count("\r\nWYKAZ STALI ZBROJENIOWEJ (cd.)\r\n"), 12u);
+    EXPECT_EQ(count("\r\nJEDNOSTKA\r\n"), 13u);
+    EXPECT_EQ(count("\r\nWYKAZ STALI PROFILOWEJ NR\r\n"), 1u);
+    const dxftest::ReaderResult pages = dxftest::EzdxfSheetPages(folder + "/sheet.dxf", folder + "/sheet.pdf");
+    EXPECT_TRUE(pages.ok) << pages.output;
+    EXPECT_NE(pages.output.find("page 13: JEDNOSTKA; WYKAZ STALI PROFILOWEJ NR; WYKAZ STALI ZBROJENIOWEJ (cd.)\n"),
+              std::string::npos)
+        << pages.output;
+    const std::string info = folder + "/sheet.pdfinfo";
+    ASSERT_EQ(std::system(("pdfinfo '" + folder + "/sheet.pdf' >'" + info + "'").c_str()), 0);
+    const std::string pdf = dxftest::ReadFile(info);
+    EXPECT_NE(pdf.find("Pages:           13\n"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Page size:       1190.55 x 1683.78 pts (A2)"), std::string::npos) << pdf;
 }

@@ -182,6 +182,14 @@ TEST(DxfsheetWarnings, BarListsSayWhatMayBeAMistake)
           "punctuation, so the schedule gives it a group of its own; write both alike",
           "bars.csv, line 4, column 4 (stal): the grade \"B500-SP\" differs from \"B500SP\" (line 2) only in blanks or "
           "punctuation, so the schedule gives it a group of its own; write both alike"}},
+        {"grades that differ in letter case", "rebar", "fi,l [cm],n,stal\n12,100,2,B500SP\n10,100,2,b500sp\n",
+         {"bars.csv, line 3, column 4 (stal): the grade \"b500sp\" differs from \"B500SP\" (line 2) only in letter "
+          "case, so the schedule gives it a group of its own, headed by the diameters of both; write both alike"}},
+        {"grades that differ in letter case in an element", "rebar",
+         "element,fi,l [cm],n,stal\nB-1,12,100,2,B500SP\nB-2,12,100,2,b500sp\nB-2,10,100,2,B500SP\n",
+         {"bars.csv, line 4, column 5 (stal): the grade \"B500SP\" differs from \"b500sp\" (line 3) only in letter "
+          "case, so the schedule of the element B-2 gives it a group of its own, headed by the diameters of both; "
+          "write both alike"}},
         // 12 mm, 25 m: 22.20 kg; 16 mm, 5 m: 7.89 kg. A mass that disagreed would show a misread length.
         {"units in the cells, as a list saved as displayed", "rebar",
          "fi;l [cm];n;stal;masa [kg]\n12 mm;1 250 cm;2 szt.;B500SP;22,20 kg\n16mm;250cm;2szt;B500SP;\"7,89 kg\"\n", {}},

@@ -1,6 +1,7 @@
 // The import of DXF files into a drawing: the kinds it reads and what each becomes, the title block's
 // fields, the names that meet the drawing's own, the code pages, binary files, and the files it refuses
 // with the drawing left as it was.
+#include "ExtentsCases.h"
 #include "TestSupport.h"
 
 #include "CDXFDrawing.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -88,7 +90,8 @@ struct Imported
 };
 
 Imported Import(const std::string& name, const std::string& bytes, const dxf::CMapStringToString* fields = nullptr,
-                int version = 1, const std::function<void(CDXFDrawing&)>& before = {})
+                int version = 1, const std::function<void(CDXFDrawing&)>& before = {},
+                const std::function<void(CDXFDrawing&)>& after = {})
 {
     const std::string source = dxftest::TempPath(name + ".in.dxf");
     const std::string target = dxftest::TempPath(name + ".dxf");
@@ -102,6 +105,8 @@ Imported Import(const std::string& name, const std::string& bytes, const dxf::CM
         result.ok = fields ? d.InsertFile(source.c_str(), "T", 100, 50, 2, 30, *fields)
                            : d.InsertFile(source.c_str(), "T", 100, 50, 2, 30);
         result.note = d.GetImportNote().GetString();
+        if (after)
+            after(d);
         d.DXFClose();
         result.messages = capture.Messages();
     }
@@ -194,6 +199,39 @@ TEST(Import, EachKindOfReleaseTwelveBecomesOneTheDrawingWrites)
     EXPECT_NE(im.note.find("r12_kinds.in.dxf: 1 3DFACE (not flat), 2 IMAGE, 1 XLINE"), std::string::npos) << im.note;
 }
 
+// A solid by layer or by a line type's name, as other programs draw one, keeps its line type; the
+// drawing's own solid leaves it to the block. Each spans its four corners where its block is drawn.
+TEST(Import, ASolidKeepsItsLineTypeAndItsCorners)
+{
+    const std::string corners = "10\n0\n20\n0\n11\n10\n21\n0\n12\n0\n22\n4\n13\n10\n23\n4\n";
+    const std::string tables = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n"
+                               "0\nLTYPE\n2\nKRESKI\n70\n0\n3\n__ __\n72\n65\n73\n2\n40\n3\n49\n2\n49\n-1\n"
+                               "0\nENDTAB\n0\nENDSEC\n";
+    struct Case
+    {
+        const char* kind;
+        const char* lineType;  // its group, if any
+        const char* written;
+    };
+    const Case cases[] = {{"SOLID", "", "BYLAYER"},
+                          {"SOLID", "6\nByLayer\n", "BYLAYER"},
+                          {"TRACE", "6\nKRESKI\n", "KRESKI"},
+                          {"SOLID", "6\nByBlock\n", "ByBlock"}};
+    for (const Case& c : cases) {
+        // The block drawn once more by the drawing's own insert where the import's stands: extents without
+        // area, which the drawn ones replace.
+        Imported im = Import("solid_line_type", tables + Entities(std::string("0\n") + c.kind + "\n8\n0\n" + c.lineType + corners),
+                             nullptr, 1, {}, [](CDXFDrawing& d) { d.InsertBlock("T", 100, 50); });
+        ASSERT_TRUE(im.ok) << c.written;
+        Records model = BlockRecords(im.lines, "T");
+        ASSERT_EQ(Types(model), (std::vector<std::string>{"SOLID"})) << c.written;
+        EXPECT_EQ(GroupValue(model[0], "  6"), c.written);
+        EXPECT_EQ(std::atof(GroupValue(model[0], " 13").c_str()), 10) << dxftest::Show(model[0]);
+        EXPECT_EQ(dxftest::HeaderPoint(im.lines, "$EXTMAX"), (std::vector<double>{110, 54})) << c.written;
+        EXPECT_TRUE(im.messages.empty()) << c.written;
+    }
+}
+
 TEST(Import, TheTitleBlockIsFilledByTagAndByPlaceholder)
 {
     const std::string entities =
@@ -268,6 +306,38 @@ TEST(Import, NamesTheDrawingHasKeepTheDrawingsDefinition)
     EXPECT_TRUE(im.messages.empty());
 }
 
+// A file in code page 1252 (as LibreCAD writes releases 2000 and 2004) spells a Polish letter of a name
+// \U+XXXX: the name is that letter here, meets the drawing's own and holds no backslash; a letter code
+// page 1250 lacks stays an escape.
+TEST(Import, ANameSpelledWithEscapesIsItsLetters)
+{
+    const std::string header = "9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1252\n";
+    const std::string tables = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n"
+                               "0\nLAYER\n2\n\\U+015ACIANY\n70\n0\n62\n5\n6\nCONTINUOUS\n"
+                               "0\nLAYER\n2\nWARSTWA_\\U+017C\xF3\\U+0142ta\n70\n0\n62\n4\n6\nCONTINUOUS\n"
+                               "0\nLAYER\n2\n\\U+0416\n70\n0\n62\n3\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n";
+    const std::string file =
+        "0\nSECTION\n2\nHEADER\n" + header + "0\nENDSEC\n" + tables +
+        Entities("0\nLINE\n8\n\\U+015ACIANY\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                 "0\nLINE\n8\nWARSTWA_\\U+017C\xF3\\U+0142ta\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                 "0\nLINE\n8\n\\U+0416\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                 "0\nINSERT\n8\n0\n2\nZNAK_\\U+0141UK\n10\n0\n20\n0\n",
+                 BlockOf("ZNAK_\\U+0141UK", "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n1\n"));
+    Imported im = Import("escaped_names", file, nullptr, 1, [](CDXFDrawing& d) { d.AddLayer("\x8C" "ciany", 2); });
+    ASSERT_TRUE(im.ok);
+    std::vector<std::string> layers;
+    for (const auto& l : dxftest::Records(dxftest::SectionBody(im.lines, "TABLES"), "LAYER"))
+        layers.push_back(GroupValue(l, "  2") + " " + GroupValue(l, " 62"));
+    EXPECT_EQ(layers, (std::vector<std::string>{"0      7", "\x8C" "ciany      2", "WARSTWA_\xBF\xF3\xB3ta      4",
+                                                "\\U+0416      3"}));
+    Records model = BlockRecords(im.lines, "T");
+    ASSERT_EQ(Types(model), (std::vector<std::string>{"LINE", "LINE", "LINE", "INSERT"}));
+    EXPECT_EQ(GroupValue(model[0], "  8"), "\x8C" "CIANY");  // the drawing's layer, equal by case
+    EXPECT_EQ(GroupValue(model[3], "  2"), "T_ZNAK_\xA3UK");
+    EXPECT_EQ(Types(BlockRecords(im.lines, "T_ZNAK_\xA3UK")), (std::vector<std::string>{"CIRCLE"}));
+    EXPECT_TRUE(im.messages.empty());
+}
+
 TEST(Import, TextsAreDecodedByTheFilesCodePageAndKeptAsFound)
 {
     struct Case
@@ -317,30 +387,52 @@ TEST(Import, ABinaryFileGivesWhatItsAsciiFormGives)
 
 TEST(Import, ASplineIsAPolylineWithinItsChordTolerance)
 {
-    // A quadratic B-spline of one span, B(t) = (1-t)^2 P0 + 2t(1-t) P1 + t^2 P2.
-    const std::string spline = "0\nSPLINE\n8\n0\n100\nAcDbEntity\n100\nAcDbSpline\n70\n8\n71\n2\n72\n6\n73\n3\n"
-                               "40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n"
-                               "10\n0\n20\n0\n30\n0\n10\n50\n20\n100\n30\n0\n10\n100\n20\n0\n30\n0\n";
-    Imported im = Import("spline", Entities(spline));
-    ASSERT_TRUE(im.ok);
-    Records model = BlockRecords(im.lines, "T");
-    ASSERT_EQ(Types(model), (std::vector<std::string>{"LWPOLYLINE"}));
-    std::vector<std::string> xs = Values(model[0], " 10"), ys = Values(model[0], " 20");
-    ASSERT_GT(xs.size(), 8u);
-    ASSERT_LT(xs.size(), 200u);
-    auto curve = [](double t) { return std::make_pair(100 * t, 200 * t * (1 - t)); };
-    // Every point of the curve lies within the tolerance (1/1000 of the control box's diagonal) of a chord.
-    const double tolerance = 1e-3 * std::hypot(100.0, 100.0);
-    for (int k = 0; k <= 1000; ++k) {
-        auto p = curve(k / 1000.0);
-        double best = 1e300;
-        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-            double ax = std::stod(xs[i]), ay = std::stod(ys[i]), bx = std::stod(xs[i + 1]), by = std::stod(ys[i + 1]);
-            double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
-            double u = len2 == 0 ? 0 : std::max(0.0, std::min(1.0, ((p.first - ax) * dx + (p.second - ay) * dy) / len2));
-            best = std::min(best, std::hypot(p.first - ax - u * dx, p.second - ay - u * dy));
+    struct Case
+    {
+        const char* name;
+        std::string groups;  // degree, knots and control points
+        std::function<std::pair<double, double>(double)> curve;
+        double diagonal;  // of the control points' box
+    };
+    const Case cases[] = {
+        // A quadratic B-spline of one span, B(t) = (1-t)^2 P0 + 2t(1-t) P1 + t^2 P2.
+        {"arch",
+         "71\n2\n72\n6\n73\n3\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n"
+         "10\n0\n20\n0\n30\n0\n10\n50\n20\n100\n30\n0\n10\n100\n20\n0\n30\n0\n",
+         [](double t) { return std::make_pair(100 * t, 200 * t * (1 - t)); }, std::hypot(100.0, 100.0)},
+        // A cubic S of one span, as LibreCAD writes a frame drawn through four points: its middle lies on
+        // the chord of its ends, the curve does not.
+        {"s_curve",
+         "71\n3\n72\n8\n73\n4\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
+         "10\n30\n20\n120\n30\n0\n10\n60\n20\n160\n30\n0\n10\n90\n20\n110\n30\n0\n10\n120\n20\n150\n30\n0\n",
+         [](double t) {
+             double u = 1 - t, b0 = u * u * u, b1 = 3 * t * u * u, b2 = 3 * t * t * u, b3 = t * t * t;
+             return std::make_pair(30 * b0 + 60 * b1 + 90 * b2 + 120 * b3, 120 * b0 + 160 * b1 + 110 * b2 + 150 * b3);
+         },
+         std::hypot(90.0, 50.0)},
+    };
+    for (const Case& c : cases) {
+        Imported im = Import(std::string("spline_") + c.name,
+                             Entities("0\nSPLINE\n8\n0\n100\nAcDbEntity\n100\nAcDbSpline\n70\n8\n" + c.groups));
+        ASSERT_TRUE(im.ok) << c.name;
+        Records model = BlockRecords(im.lines, "T");
+        ASSERT_EQ(Types(model), (std::vector<std::string>{"LWPOLYLINE"})) << c.name;
+        std::vector<std::string> xs = Values(model[0], " 10"), ys = Values(model[0], " 20");
+        ASSERT_GT(xs.size(), 8u) << c.name;
+        ASSERT_LT(xs.size(), 200u) << c.name;
+        // Every point of the curve lies within the tolerance (1/1000 of the control box's diagonal) of a chord.
+        const double tolerance = 1e-3 * c.diagonal;
+        for (int k = 0; k <= 1000; ++k) {
+            auto p = c.curve(k / 1000.0);
+            double best = 1e300;
+            for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+                double ax = std::stod(xs[i]), ay = std::stod(ys[i]), bx = std::stod(xs[i + 1]), by = std::stod(ys[i + 1]);
+                double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+                double u = len2 == 0 ? 0 : std::max(0.0, std::min(1.0, ((p.first - ax) * dx + (p.second - ay) * dy) / len2));
+                best = std::min(best, std::hypot(p.first - ax - u * dx, p.second - ay - u * dy));
+            }
+            EXPECT_LE(best, tolerance * 1.01) << c.name << " at t = " << k / 1000.0;
         }
-        EXPECT_LE(best, tolerance * 1.01) << "t = " << k / 1000.0;
     }
 }
 

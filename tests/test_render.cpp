@@ -313,6 +313,50 @@ TEST(Render, WritesPdfWithEmbeddedFontsAndTheScheduleAsText)
     }
 }
 
+// A drawing of several sheets: a PDF of a page for each; a PNG or an SVG, which shows one, a file for each
+// when the host names them, each with its own sheet's texts alone; refused as one picture otherwise.
+TEST(Render, SheetsAreThePagesOfAPdfAndTheFilesOfAPngOrSvg)
+{
+    CDXFDrawing d(TempPath("sheets.dxf").c_str(), "0", 7, 1);
+    for (int k = 0; k < 3; ++k) {
+        d.Rectangle(100 * k, 0, 100 * k + 50, 40);
+        d.Text(100 * k + 5, 20, ("ARKUSZ " + std::to_string(k + 1)).c_str(), 5, 0, 0);
+    }
+    DXFRenderOptions o;
+    o.paper = DXFPaper::A4;
+    o.unitsPerMm = 0.5;
+    for (int k = 0; k < 3; ++k)
+        o.sheets.push_back({100.0 * k - 2, -2, 100.0 * k + 52, 42});
+    const std::string pdf = TempPath("sheets.pdf");
+    ASSERT_TRUE(DXFRenderDrawing(d, pdf.c_str(), o));
+    EXPECT_NE(Output("pdfinfo '" + pdf + "'").find("Pages:           3\n"), std::string::npos);
+    for (int k = 1; k <= 3; ++k) {
+        const std::string page = Output("pdftotext -f " + std::to_string(k) + " -l " + std::to_string(k) + " '" + pdf + "' -");
+        for (int other = 1; other <= 3; ++other)
+            EXPECT_EQ(page.find("ARKUSZ " + std::to_string(other)) != std::string::npos, other == k) << k << ": " << page;
+    }
+
+    std::vector<DXFRenderMessage> said;
+    o.sink = [&said](const DXFRenderMessage& m) { said.push_back(m); };
+    EXPECT_FALSE(DXFRenderDrawing(d, TempPath("sheets.png").c_str(), o));
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back().why, "a picture of several pages is a PDF");
+    const std::string svg[] = {TempPath("sheets-1.svg"), TempPath("sheets-2.svg"), TempPath("sheets-3.svg")};
+    o.sheetFile = [&svg](std::size_t k) { return svg[k]; };
+    ASSERT_TRUE(DXFRenderDrawing(d, svg[0].c_str(), o));
+    for (int k = 0; k < 3; ++k) {
+        const std::string picture = ReadFile(svg[k]);
+        EXPECT_NE(picture.find("width=\"297mm\" height=\"210mm\""), std::string::npos) << k;
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(picture.find("ARKUSZ " + std::to_string(other + 1)) != std::string::npos, other == k) << k;
+    }
+    const std::string png[] = {TempPath("sheets-1.png"), TempPath("sheets-2.png"), TempPath("sheets-3.png")};
+    o.sheetFile = [&png](std::size_t k) { return png[k]; };
+    ASSERT_TRUE(DXFRenderDrawing(d, png[0].c_str(), o));
+    for (const std::string& file : png)
+        EXPECT_EQ(ReadFile(file).compare(0, 4, "\x89PNG"), 0) << file;
+}
+
 TEST(RenderPaper, TheSmallestSheetAtTheLargestStandardScaleThatHoldsTheDrawing)
 {
     // A drawing of w by h units from the origin, with pens of 0.25 mm, in units of mm mm.

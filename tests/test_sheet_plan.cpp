@@ -287,3 +287,59 @@ TEST(ReinforcementPlan, PartsFitTheirSheetAndTheWholeScheduleIsDrawnAsItAlwaysIs
     }
     EXPECT_EQ(drawn[0], drawn[1]);
 }
+
+// The summary continues as a schedule does: parts that fit their room, its lines following on, the mass of all
+// at the end of the last alone, later parts titled "(cd.)"; the whole table is one part drawn as it always is.
+TEST(ReinforcementSummary, PartsFitTheirRoomAndTheWholeTableIsDrawnAsItAlwaysIs)
+{
+    CDXFReinforcementRows rows;
+    for (double d : {8, 10, 12, 16, 20, 25, 28, 32})
+        rows.Add(d, 100, 2, "B500SP");
+    for (double d : {6, 8})
+        rows.Add(d, 100, 2, "St0S");
+    CDXFReinforcementSummary summary;
+    summary.Add(CDXFReinforcementPlan(rows, 0, 1, [] {
+        CDXFReinforcementOptions wide;
+        wide.wideGroups = true;
+        return wide;
+    }()));
+    ASSERT_EQ(summary.Rows(), 8 + 1 + 2 + 1);
+    const double height = 9;  // A4 across at 2:1 holds 9.45 units
+    std::vector<CDXFSchedulePart> parts;
+    for (int first = 1; parts.empty() || !parts.back().totals; first = parts.back().last + 1) {
+        parts.push_back(summary.NextPart(first, 1, height));
+        ASSERT_TRUE(parts.back().totals || parts.back().last >= parts.back().first);
+        EXPECT_LE(CDXFReinforcementSummary::PartHeight(parts.back().last - parts.back().first + 1, parts.back().totals),
+                  height);
+        ASSERT_LT(parts.size(), 10u);
+    }
+    ASSERT_EQ(parts.size(), 2u) << "3 + 0.7 a line: 8 lines in the first, the other 4 with the total";
+    EXPECT_EQ(parts[0].last, 8);
+    EXPECT_EQ(parts[1].first, 9);
+    EXPECT_EQ(parts[1].last, 12);
+    // Too low a room for the heading and one line gives none.
+    const CDXFSchedulePart none = summary.NextPart(1, 1, 3.5);
+    EXPECT_FALSE(none.totals);
+    EXPECT_LT(none.last, none.first);
+
+    std::vector<std::string> drawn[3];
+    for (int way = 0; way < 3; ++way) {
+        const std::string path = dxftest::TempPath("summary-part-" + std::to_string(way) + ".dxf");
+        {
+            CDXFDrawing d(path.c_str(), "RYS", 7, 1);
+            if (way == 0)
+                summary.Draw(d, 2, 3, 1);
+            else if (way == 1)
+                summary.DrawPart(d, 2, 3, 1, summary.NextPart(1, 1, 1000));
+            else
+                for (const CDXFSchedulePart& part : parts)
+                    summary.DrawPart(d, 2 + 10 * (part.first - 1), 3, 1, part);
+        }
+        drawn[way] = sheettest::Entities(path);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    EXPECT_EQ(Containing(drawn[2], "[ZESTAWIENIE STALI ZBROJENIOWEJ]").size(), 1u);
+    EXPECT_EQ(Containing(drawn[2], "[ZESTAWIENIE STALI ZBROJENIOWEJ (cd.)]").size(), 1u);
+    EXPECT_EQ(Containing(drawn[2], "[MASA CA\xA3KOWITA [kg]]").size(), 1u);
+    EXPECT_EQ(Containing(drawn[2], "[RAZEM B500SP [kg]]").size(), 1u);
+}

@@ -137,7 +137,10 @@ void AddOutputOptions(CLI::App& command, std::string& output, bool& png, bool& p
                      std::string("also render an SVG beside the DXF, e.g. --svg writes ") + PreviewPath(outputExample, ".svg"));
     command.add_option("--paper", pictures.paper,
                        "the paper of the pictures: auto (the smallest A sheet that holds the tables at the largest "
-                       "standard scale), drawing (their own size), or A4 to A0, e.g. --paper A3 (default auto)")
+                       "standard scale), drawing (their own size), or A4 to A0, e.g. --paper A3 (default auto); on A4 "
+                       "to A0 a reinforcement schedule too long for the sheet at a scale that keeps its texts 1.8 mm "
+                       "high is continued over sheets: the PDF has a page for each, a PNG or SVG is a file for each "
+                       "(wykaz-1.png, wykaz-2.png ...)")
         ->type_name("PAPER");
     command.add_option("--picture-scale", pictures.scale,
                        "the scale of the pictures, the tables being drawn in cm, e.g. --picture-scale 1:2 (default: "
@@ -252,15 +255,20 @@ std::vector<const char*> Pictures(bool png, bool pdf, bool svg)
     return pictures;
 }
 
-int Write(const Sheet& sheet, const std::string& requested, const std::vector<const char*>& pictures,
+int Write(const Sheet& sheet, const SheetLayout& layout, const std::string& requested, const std::vector<const char*>& pictures,
           const PictureOptions& pictureOptions, const Warnings& warnings, Language language)
 {
     const std::string output = DxfName(requested);
     std::vector<std::string> outputs = {output};
     for (const char* extension : pictures)
         outputs.push_back(PreviewPath(output, extension));
-    CheckOutputs(sheet.sources, outputs);
-    WriteSheet(sheet, output);
+    std::vector<std::string> files = {output};
+    for (size_t i = 1; i < outputs.size(); ++i) {
+        const std::vector<std::string> of = PictureFiles(outputs[i], pictureOptions);
+        files.insert(files.end(), of.begin(), of.end());
+    }
+    CheckOutputs(sheet.sources, files);
+    WriteSheet(sheet, output, layout);
     for (const Message& warning : warnings.Messages())
         std::cerr << (language == Language::Polish ? "dxfsheet: ostrze\xC5\xBC\x65nie: " : "dxfsheet: warning: ")
                   << warning.Text(language) << "\n";
@@ -271,7 +279,10 @@ int Write(const Sheet& sheet, const std::string& requested, const std::vector<co
         Message why;
         double unitsPerMm = 0;
         if (RenderPreview(output, outputs[i], pictureOptions, &why, &unitsPerMm)) {
-            made.push_back(outputs[i]);
+            // A picture of a file for each sheet is named by its first and last.
+            const std::vector<std::string> each = PictureFiles(outputs[i], pictureOptions);
+            made.push_back(each.size() == 1 ? each.front()
+                                            : each.front() + (language == Language::Polish ? " do " : " to ") + each.back());
             std::optional<Message> said = SmallTextWarning(sheet, unitsPerMm);
             if (said) {
                 said->place = Location(outputs[i]);
@@ -582,8 +593,8 @@ int Run(int argc, char** argv)
             Warnings warnings(common.strict);
             Sheet drawing = BuildSheet(request, warnings);
             PictureOptions pictures = common.pictures;
-            ContinueSchedule(drawing, pictures);
-            return Write(drawing, common.output, Pictures(common.png, common.pdf, common.svg), pictures, warnings,
+            const SheetLayout layout = ContinueSchedule(drawing, pictures);
+            return Write(drawing, layout, common.output, Pictures(common.png, common.pdf, common.svg), pictures, warnings,
                          language);
         }
         CommandRequest request;
@@ -593,8 +604,8 @@ int Run(int argc, char** argv)
         Warnings warnings(sheetStrict);
         Sheet drawing = BuildSheet(request, warnings);
         PictureOptions pictures = sheetPictures;
-        ContinueSchedule(drawing, pictures);
-        return Write(drawing, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), pictures, warnings, language);
+        const SheetLayout layout = ContinueSchedule(drawing, pictures);
+        return Write(drawing, layout, sheetOutput, Pictures(sheetPng, sheetPdf, sheetSvg), pictures, warnings, language);
     } catch (const UsageError& e) {
         std::cerr << "dxfsheet: " << e.Said().Text(language) << kHint;
         return kExitUsage;

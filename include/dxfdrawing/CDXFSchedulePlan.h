@@ -279,6 +279,14 @@ public:
     /// \return the parts in the order of their rows; none when not even the heading and one row, or the
     ///         last part, fits the sheet
     std::vector<CDXFSchedulePart> Parts(double s, double sheetWidth, double sheetHeight) const;
+    /// Returns the part that begins at a row and fits a height: the rows left with the totals when they fit,
+    /// else as many rows as fit (the totals then follow in a later part). For a host that lays parts out in
+    /// rooms of its own; its sheet and place are 0.
+    /// \param first the part's first bar row, 1 to Rows() + 1 (Rows() + 1: the totals alone)
+    /// \param s the scale the schedule is drawn at
+    /// \param height the room's height, in drawing units
+    /// \return the part; one of no rows and without the totals when not even the heading and one row fit
+    CDXFSchedulePart NextPart(int first, double s, double height) const;
     /// Draws one part of the schedule: its rows under the whole heading (the title followed by " (cd.)" on
     /// every part after the first), and on the last part the totals and the lines under the table. It reports
     /// nothing: a host asks Overflow() and Notes() of the plan.
@@ -493,6 +501,22 @@ public:
     /// Returns the width of the summary table at scale 1.
     /// \return the width
     static double Width();
+    /// Returns how many lines the table has over the mass of all: a line for each grade and diameter and one
+    /// after each grade for its mass.
+    /// \return the number of lines, as a part counts its rows
+    int Rows() const;
+    /// Returns the height of a part of the table at scale 1, from the top of its title to the room under it.
+    /// \param rows the lines of the part
+    /// \param totals whether it is the last part, which ends with the mass of all
+    /// \return the height in table units
+    static double PartHeight(int rows, bool totals);
+    /// Returns the part of the table that begins at a line and fits a height, by the rule of
+    /// CDXFReinforcementPlan::NextPart.
+    /// \param first the part's first line, 1 to Rows() + 1
+    /// \param s the scale of the table
+    /// \param height the room's height, in drawing units
+    /// \return the part; one of no lines and without the totals when not even the heading and one line fit
+    CDXFSchedulePart NextPart(int first, double s, double height) const;
     /// Draws the summary table ("ZESTAWIENIE STALI ZBROJENIOWEJ"): a line per grade and diameter, a line of each
     /// grade's mass after its diameters, and the mass of all ("MASA CAŁKOWITA [kg]") at the foot.
     /// \param drawing the drawing
@@ -500,6 +524,14 @@ public:
     /// \param s the scale of every length and text height
     /// \return the width and height of the table, multiplied by s once more
     CDXFDoublePoint Draw(CDXFDrawing& drawing, double x, double y, double s) const;
+    /// Draws a part of the table: its lines under the whole heading (the title followed by " (cd.)" on every
+    /// part after the first), and on the last part the mass of all.
+    /// \param drawing the drawing
+    /// \param x, y the top-left corner of the part's table
+    /// \param s the scale of every length and text height
+    /// \param part the part, as NextPart gives it
+    /// \return the width and height of the part, multiplied by s once more
+    CDXFDoublePoint DrawPart(CDXFDrawing& drawing, double x, double y, double s, const CDXFSchedulePart& part) const;
 
 private:
     struct Grade
@@ -591,6 +623,10 @@ public:
     /// Returns the width of the drawn table at scale 1, as its drawing returns it.
     /// \return the right edge W
     double Width() const;
+    /// Returns the height of the drawn table at scale 1, as its drawing returns it: from its top to the room
+    /// under the lines below the frame.
+    /// \return the height
+    double Height() const;
     /// Returns the title over the table.
     /// \return "WYKAZ STALI PROFILOWEJ NR", with the number after it when one is given
     const dxf::CString& Title() const { return m_title; }

@@ -30,7 +30,9 @@ public:
     CDXFUtils& operator=(const CDXFUtils&) = delete;
 
     // --- Title block -------------------------------------------------------------------------------
-    /// Draws the title block (11.2 by 5.28 at s = 1) with the stored texts.
+    /// The width and height of the title block at s = 1.
+    static constexpr double kTitleBlockWidth = 11.2, kTitleBlockHeight = 5.28;
+    /// Draws the title block (kTitleBlockWidth by kTitleBlockHeight at s = 1) with the stored texts.
     /// \param x, y the top-left corner
     /// \param s the scale of every length and text height
     /// \return the width and height of the table, multiplied by s once more

@@ -816,7 +816,7 @@ DXFDRAWING_API int DXF_CALL dxf_wiersze_stali_zbrojeniowej(dxf_drawing* drawing)
  * \param b the number of identical elements
  * \sa CDXFReinforcementSummary::Add
  */
-DXFDRAWING_API void dxf_dodaj_do_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b);
+DXFDRAWING_API void DXF_CALL dxf_dodaj_do_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, int a, int b);
 
 /**
  * Draws the summary of steel over the schedules added ("ZESTAWIENIE STALI ZBROJENIOWEJ"): a line per grade
@@ -828,8 +828,8 @@ DXFDRAWING_API void dxf_dodaj_do_zestawienia_stali_zbrojeniowej(dxf_drawing* dra
  * \param width, height receive the table's size multiplied by s once more (each may be null)
  * \sa CDXFReinforcementSummary::Draw
  */
-DXFDRAWING_API void dxf_rysuj_zestawienie_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y, double s,
-                                                           double* width, double* height);
+DXFDRAWING_API void DXF_CALL dxf_rysuj_zestawienie_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y,
+                                                                    double s, double* width, double* height);
 
 #ifdef __cplusplus
 }

@@ -9,15 +9,19 @@ from typing import Any, List, Tuple
 ABI_VERSION = 1
 SOVERSION = 1
 
+# functions: begin (generated from dxfdrawing_c.h by tools/c-exports: do not edit)
 _D = ctypes.c_double
 _I = ctypes.c_int
+_U = ctypes.c_uint
 _S = ctypes.c_char_p
+_BUFFER = ctypes.c_char_p  # a buffer the library writes, made by ctypes.create_string_buffer
+_TEXTS = ctypes.POINTER(ctypes.c_char_p)
 _P = ctypes.c_void_p
 _SIZE = ctypes.c_size_t
 _DP = ctypes.POINTER(ctypes.c_double)
 
-MESSAGE_HANDLER = ctypes.CFUNCTYPE(None, ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p)
-DRAWING_MESSAGE_HANDLER = ctypes.CFUNCTYPE(None, ctypes.c_void_p, ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p)
+MESSAGE_HANDLER = ctypes.CFUNCTYPE(None, _I, _S, _P)
+DRAWING_MESSAGE_HANDLER = ctypes.CFUNCTYPE(None, _P, _I, _S, _P)
 
 # Every function of dxfdrawing_c.h: name, result type, argument types after the drawing (None: the
 # function takes no drawing).
@@ -33,13 +37,13 @@ FUNCTIONS = (
     ("dxf_will_be_drawn", None, (_I,)),
     ("dxf_add_layer", None, (_S, _I)),
     ("dxf_set_current_layer", None, (_S,)),
-    ("dxf_get_current_layer", _SIZE, (ctypes.c_char_p, _SIZE)),
+    ("dxf_get_current_layer", _SIZE, (_BUFFER, _SIZE)),
     ("dxf_add_line_type", None, (_I, _D)),
     ("dxf_set_current_line_type", None, (_I,)),
     ("dxf_get_current_line_type", _I, ()),
     ("dxf_add_style", None, (_S, _I)),
     ("dxf_set_current_style", None, (_S,)),
-    ("dxf_get_current_style", _SIZE, (ctypes.c_char_p, _SIZE)),
+    ("dxf_get_current_style", _SIZE, (_BUFFER, _SIZE)),
     ("dxf_set_current_color", None, (_I,)),
     ("dxf_get_current_color", _I, ()),
     ("dxf_set_current_hatch", None, (_I, _D)),
@@ -52,36 +56,37 @@ FUNCTIONS = (
     ("dxf_get_units", _I, ()),
     ("dxf_line", None, (_D, _D, _D, _D)),
     ("dxf_point", None, (_D, _D)),
-    ("dxf_solid", None, (_D,) * 8),
+    ("dxf_solid", None, (_D, _D, _D, _D, _D, _D, _D, _D)),
     ("dxf_circle", None, (_D, _D, _D)),
-    ("dxf_arc", None, (_D,) * 6),
-    ("dxf_ellipse", None, (_D,) * 4),
+    ("dxf_arc", None, (_D, _D, _D, _D, _D, _D)),
+    ("dxf_ellipse", None, (_D, _D, _D, _D)),
     ("dxf_polyline", None, (_DP, _SIZE, _I)),
     ("dxf_polygon", None, (_DP, _SIZE)),
-    ("dxf_rectangle", None, (_D,) * 4),
+    ("dxf_rectangle", None, (_D, _D, _D, _D)),
     ("dxf_text", None, (_D, _D, _S, _I, _I, _D)),
     ("dxf_text_sized", None, (_D, _D, _D, _S, _I, _I, _D)),
     ("dxf_begin_block", None, (_S,)),
     ("dxf_end_block", None, ()),
     ("dxf_insert_block", None, (_S, _D, _D)),
-    ("dxf_insert_file", _I, (_S, _S, _D, _D, _D, _D, ctypes.POINTER(ctypes.c_char_p), _SIZE)),
-    ("dxf_get_import_note", _SIZE, (ctypes.c_char_p, _SIZE)),
+    ("dxf_insert_file", _I, (_S, _S, _D, _D, _D, _D, _TEXTS, _SIZE)),
+    ("dxf_get_import_note", _SIZE, (_BUFFER, _SIZE)),
     ("dxf_hatch_polyline", None, (_DP, _SIZE)),
     ("dxf_dimension_line", None, (_S, _D, _D, _D, _D, _I, _D, _D, _D, _D, _I, _I)),
     ("dxf_rysuj_tabele_glowna", None, (_D, _D, _D, _DP, _DP)),
-    ("dxf_wprowadz_dane_do_tabeli_glownej", None, (_S,) * 18),
+    ("dxf_wprowadz_dane_do_tabeli_glownej", None,
+     (_S, _S, _S, _S, _S, _S, _S, _S, _S, _S, _S, _S, _S, _S, _S, _S, _S, _S)),
     ("dxf_dodaj_wiersz_do_tabeli_stali_profilowej", None, (_I, _S, _D, _D, _S, _S)),
     ("dxf_usun_wiersze_z_tabeli_stali_profilowej", None, ()),
     ("dxf_rysuj_wykaz_stali_profilowej", None, (_D, _D, _S, _D, _DP, _DP)),
     ("dxf_wprowadz_numer_wykazu_stali_profilowej", None, (_S,)),
-    ("dxf_plan_wykazu_stali_profilowej", _SIZE, (ctypes.c_char_p, _SIZE)),
+    ("dxf_plan_wykazu_stali_profilowej", _SIZE, (_BUFFER, _SIZE)),
     ("dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej", None, (_D, _D, _I, _S)),
     ("dxf_dodaj_wiersz_do_tabeli_stali_zbrojeniowej_z_numerem", None, (_D, _D, _I, _S, _S)),
     ("dxf_usun_wiersze_z_tabeli_stali_zbrojeniowej", None, ()),
     ("dxf_rysuj_wykaz_stali_zbrojeniowej", None, (_D, _D, _S, _D, _I, _I, _DP, _DP)),
-    ("dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej", None, (ctypes.c_uint,)),
+    ("dxf_wprowadz_opcje_wykazu_stali_zbrojeniowej", None, (_U,)),
     ("dxf_wprowadz_element_wykazu_stali_zbrojeniowej", None, (_S,)),
-    ("dxf_plan_wykazu_stali_zbrojeniowej", _SIZE, (_I, _I, ctypes.c_char_p, _SIZE)),
+    ("dxf_plan_wykazu_stali_zbrojeniowej", _SIZE, (_I, _I, _BUFFER, _SIZE)),
     ("dxf_wiersze_stali_zbrojeniowej", _I, ()),
     ("dxf_dodaj_do_zestawienia_stali_zbrojeniowej", None, (_I, _I)),
     ("dxf_rysuj_zestawienie_stali_zbrojeniowej", None, (_D, _D, _D, _DP, _DP)),
@@ -90,10 +95,11 @@ FUNCTIONS = (
 _OWN_ARGUMENTS = {
     "dxf_abi_version": (),
     "dxf_set_message_handler": (MESSAGE_HANDLER, _P),
-    "dxf_message_text": (_I, _I, ctypes.c_char_p, _SIZE),
+    "dxf_message_text": (_I, _I, _BUFFER, _SIZE),
     "dxf_drawing_new": (_S, _S, _I, _I),
     "dxf_drawing_new_with_handler": (_S, _S, _I, _I, DRAWING_MESSAGE_HANDLER, _P),
 }
+# functions: end
 
 
 def library_names() -> Tuple[str, ...]:

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Compares a file's model space with the block an import made of it, entity by entity, as ezdxf reads
-both: same kinds (a dimension as an insert of its block), layers, colours, line types and values, the
-numbers within the printed precision. Usage: same_entities.py SOURCE.dxf IMPORTED.dxf BLOCK"""
+both: same kinds (a dimension as an insert of its block, a 2D polyline and a spline as a light-weight
+polyline), layers, colours, line types and values, the numbers within the printed precision.
+Usage: same_entities.py SOURCE.dxf IMPORTED.dxf BLOCK"""
 import math
 import sys
 
 import ezdxf
+from ezdxf.lldxf.encoding import decode_dxf_unicode
 
 TOLERANCE = 1e-6
 SKIP = {"handle", "owner", "layer", "color", "linetype", "name", "style", "geometry", "dimstyle",
@@ -31,25 +33,42 @@ def same_value(a, b):
     return a == b
 
 
+def same_name(a, b):
+    # Names equal by case, a \U+XXXX as its letter (a file in another code page spells one so).
+    return decode_dxf_unicode(a).casefold() == decode_dxf_unicode(b).casefold()
+
+
 def look(e, key, default):
     return e.dxf.get(key, default) if e.dxf.is_supported(key) else default
 
 
 def compare(where, a, b, prefix, src, dst, seen):
     ta, tb = a.dxftype(), b.dxftype()
-    expected = "INSERT" if ta == "DIMENSION" else ta
+    expected = {"DIMENSION": "INSERT", "POLYLINE": "LWPOLYLINE", "SPLINE": "LWPOLYLINE"}.get(ta, ta)
     if tb != expected:
         faults.append(f"{where}: {ta} became {tb}")
         return
-    if look(a, "layer", "0").upper() != look(b, "layer", "0").upper():
+    if ta == "POLYLINE":
+        a_points = [(v.dxf.location.x, v.dxf.location.y, v.dxf.start_width, v.dxf.end_width, v.dxf.bulge) for v in a.vertices]
+        if a.is_closed != b.closed or not same_value(a_points, list(b.get_points("xyseb"))):
+            faults.append(f"{where}: the polyline's vertices or closing differ")
+    if ta == "SPLINE":
+        # The curve's ends, where a clamped spline's frame begins and ends.
+        ends = [a.control_points[0][:2], a.control_points[-1][:2]] if len(a.control_points) else [a.fit_points[0][:2], a.fit_points[-1][:2]]
+        points = list(b.get_points("xy"))
+        if not same_value(ends, [points[0], points[-1]]):
+            faults.append(f"{where}: the spline's ends {ends} became {points[0]}, {points[-1]}")
+    if not same_name(look(a, "layer", "0"), look(b, "layer", "0")):
         faults.append(f"{where}: layer {a.dxf.layer} became {b.dxf.layer}")
     if look(a, "color", 256) != look(b, "color", 256):
         faults.append(f"{where}: colour {look(a, 'color', 256)} became {look(b, 'color', 256)}")
     if look(a, "linetype", "BYLAYER").upper() != look(b, "linetype", "BYLAYER").upper():
         faults.append(f"{where}: line type {look(a, 'linetype', 'BYLAYER')} became {look(b, 'linetype', 'BYLAYER')}")
+    if ta in ("POLYLINE", "SPLINE"):
+        return  # its shape compared above
     if ta in ("INSERT", "DIMENSION"):
         name = a.dxf.name if ta == "INSERT" else a.dxf.geometry
-        if b.dxf.name.upper() != (prefix + name.lstrip("*")).upper():
+        if not same_name(b.dxf.name, prefix + name.lstrip("*")):
             faults.append(f"{where}: block {name} became {b.dxf.name}")
             return
         if ta == "INSERT":

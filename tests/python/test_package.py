@@ -458,3 +458,23 @@ def test_insert_file_fills_the_template_and_warns_of_what_it_cannot_read(tmp_pat
         assert "cannot be opened" in d.import_note()
     written = path.read_bytes()
     assert b"\nARKUSZ\r\n" in written and b"\n1:50\r\n" in written and b"\nRAMKA\r\n" in written
+
+
+@pytest.mark.parametrize("release", ["R2007", "R12"])
+def test_insert_file_fills_a_template_librecad_wrote(tmp_path, release):
+    # LibreCAD keeps no attribute definitions: its templates fill by placeholder.
+    template = SOURCE / "tests" / "data" / "librecad" / f"office_lc_{release}.dxf"
+    path = tmp_path / "arkusz.dxf"
+    with dxfdrawing.Drawing(path) as d:
+        with pytest.warns(dxfdrawing.DXFWarning):
+            assert d.insert_file(template, "ARKUSZ", 0, 0, 1.0, 0,
+                                 {"tytuł rysunku": "Strop nad łazienką", "projektant_nazwisko": "Żak", "nr rysunku": "K-07"})
+        assert d.import_note().endswith("etykiety bez pola: pieczatka_biura")
+    import ezdxf
+    from ezdxf.lldxf.encoding import decode_dxf_unicode
+    doc = ezdxf.readfile(str(path))
+    assert doc.audit().has_errors is False
+    # LibreCAD's release 12 is in code page 1252, its Polish letters \U+XXXX, which the import keeps.
+    texts = [decode_dxf_unicode(e.dxf.text) for e in doc.blocks.get("ARKUSZ").query("TEXT")]
+    assert "Strop nad łazienką" in texts and "Projektował: Żak" in texts
+    assert [e.dxf.text for e in doc.blocks.get("ARKUSZ_TABLICZKA").query("TEXT")] == ["K-07"]

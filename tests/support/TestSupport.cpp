@@ -261,6 +261,11 @@ ReaderResult EzdxfScheduleTotals(const std::string& list, const std::string& pat
                       "' " + options);
 }
 
+ReaderResult EzdxfSheetPages(const std::string& path, const std::string& pdf)
+{
+    return RunCommand("/usr/bin/python3 '" DXF_SOURCE_DIR "/tools/ezdxf-sheet-pages' '" + path + "' '" + pdf + "'");
+}
+
 ReaderResult LibreCadRender(const std::string& path)
 {
     // dxf2pdf takes no output name: it writes the PDF beside the DXF, under the same stem.

@@ -127,6 +127,11 @@ ReaderResult EzdxfTexts(const std::string& path);
 /// \param options more arguments, such as "--decimal ,"
 ReaderResult EzdxfScheduleTotals(const std::string& list, const std::string& path, const std::string& options = "");
 
+/// Runs tools/ezdxf-sheet-pages: the texts that name and close each sheet table of a DXF, read with ezdxf,
+/// against the same texts on the pages of its PDF (pdftotext); ok when every one is on a page and every page
+/// shows a table. The output names the tables' titles of each page.
+ReaderResult EzdxfSheetPages(const std::string& path, const std::string& pdf);
+
 /// Renders a DXF with LibreCAD's dxf2pdf; ok when a PDF is produced. Call DXF_NEED_READER(kLibreCad) first.
 ReaderResult LibreCadRender(const std::string& path);
 
