@@ -72,8 +72,8 @@ Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet, request.watcher, request.headerWatcher));
     BarsFromTable(list, warnings, schedule);
     CheckConcrete(schedule, Location{request.input}, Argument::Control("concrete", ControlForm::Example), warnings);
-    if (!list.note.empty())
-        drawing.notes.push_back(list.note);
+    if (list.note)
+        drawing.notes.push_back(*list.note);
     drawing.notes.insert(drawing.notes.end(), schedule.notes.begin(), schedule.notes.end());
     drawing.rebar = std::move(schedule);
     return drawing;
@@ -90,8 +90,8 @@ Sheet ProfilesSheet(const CommandRequest& request, Warnings& warnings)
     schedule.number = OptionText(request.number, "--number");
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet, request.watcher, request.headerWatcher));
     ProfilesFromTable(list, warnings, schedule.rows);
-    if (!list.note.empty())
-        drawing.notes.push_back(list.note);
+    if (list.note)
+        drawing.notes.push_back(*list.note);
     drawing.profiles = std::move(schedule);
     return drawing;
 }

@@ -159,8 +159,10 @@ private:
             options.sheet = String(*sheet, path + ".sheet", {"the name of a sheet of the workbook", "nazwa arkusza skoroszytu"});
         InputTable list = TableOfBytes(Utf8Of(file), std::move(text), options);
         fromTable(list);
-        if (!list.note.empty())
-            m_notes.push_back(file.string() + ", " + list.note);
+        if (list.note)
+            m_notes.push_back(MakeMessage(MessageId::NoteOfFile, Severity::Warning, Location(),
+                                          {file.string(), Argument(list.note->Body(Language::English),
+                                                                   list.note->Body(Language::Polish))}));
     }
 
     RebarSchedule Rebar(const JsonNode& node) const
@@ -239,7 +241,7 @@ private:
     TableOptions m_options;
     Warnings& m_warnings;
     mutable std::vector<std::string> m_csvFiles;  // read while the tables are
-    mutable std::vector<std::string> m_notes;
+    mutable std::vector<Message> m_notes;
 };
 
 }  // namespace

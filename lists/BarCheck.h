@@ -187,10 +187,10 @@ private:
         const CDXFReinforcementPlan plan(*part.bars, 0, 1, options);
         for (int g = 1; g <= plan.Grades(); ++g)
             if (plan.Wide(g) && told.insert(Text(plan.Grade(g))).second)
-                m_schedule.notes.push_back(Text(plan.Grade(g)) + ": " + std::to_string(plan.ColumnsOf(g)) +
-                                           " diameter columns, wider than the standard " +
-                                           std::to_string(plan.Columns()) +
-                                           (part.element ? " (" + part.element->nameText + ")" : ""));
+                m_schedule.notes.push_back(MakeMessage(
+                    part.element ? MessageId::WideGradeOfElement : MessageId::WideGrade, Severity::Warning, Location(),
+                    {Text(plan.Grade(g)), std::to_string(plan.ColumnsOf(g)), std::to_string(plan.Columns()),
+                     part.element ? part.element->nameText : ""}));
         for (const CDXFBarNote& note : plan.Notes()) {
             // A grade's or a diameter's first row has its place kept.
             auto place = [&] { return part.places.at(note.row); };

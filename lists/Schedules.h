@@ -39,7 +39,7 @@ struct RebarSchedule
     CDXFReinforcementRows bars;
     // A list shows its grades whole: a grade with more diameters than the standard columns gets more.
     CDXFReinforcementOptions options;
-    std::vector<std::string> notes;  // what the line that says what was written adds of the schedule
+    std::vector<Message> notes;  // what the line that says what was written adds of the schedule
     // When the list names elements: a schedule for each, in the order they come (bars is then empty), and a
     // summary of all of them after.
     std::deque<RebarElement> parts;
@@ -77,7 +77,7 @@ struct Sheet
     std::optional<ProfileSchedule> profiles;
     std::optional<TitleBlock> title;
     std::vector<std::string> sources;  // the files it was read from
-    std::vector<std::string> notes;    // what the line that says what was written adds of them
+    std::vector<Message> notes;        // what the line that says what was written adds of them
 };
 
 /// Reads the bar rows of a table into the schedule: diameter (mm), length (cm), count, grade, in any

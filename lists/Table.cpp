@@ -68,7 +68,8 @@ void InputTable::ChooseSheet(const std::function<bool(const std::vector<TableRow
         take(s);
         if (holdsList(Head(20))) {
             if (&s != first)
-                note = "sheet " + Printable(s.name) + ": the sheet " + Printable(first->name) + " before it holds no list";
+                note = MakeMessage(MessageId::SheetBeforeHoldsNoList, Severity::Warning, Location(),
+                                   {Printable(s.name), Printable(first->name)});
             return;
         }
     }

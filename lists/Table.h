@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ public:
     bool decimalComma = false;  // a text number may have a decimal comma
     bool commaSeparated = false;
     bool fromCp1250 = false;       // a CSV file read as code page 1250
-    std::string note;              // what the line that says what was written adds: the sheet taken, the encoding
+    std::optional<Message> note;   // what the line that says what was written adds: the sheet taken, the encoding
     std::vector<TableSheet> sheets;  // a workbook's sheets: the one asked for, or all of them
     bool sheetAskedFor = false;      // sheets holds the one --sheet names
     RowWatcher watcher;              // when set, told of each row Next gives

@@ -219,7 +219,7 @@ TEST(DxfsheetLanguage, TheScheduleReadingSpeaksPolish)
 TEST(DxfsheetLanguage, EveryMessageHasItsPolishText)
 {
     using namespace dxfsheet;
-    const std::set<std::string> sameInBoth = {"renderer_said"};
+    const std::set<std::string> sameInBoth = {"renderer_said", "note_of_file"};
     auto placeholders = [](const std::string& text) {
         std::multiset<std::string> found;
         for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
@@ -263,6 +263,9 @@ TEST(DxfsheetLanguage, TheSummaryLineSpeaksPolish)
          "dxfsheet: zapisano out.dxf: 2 pr\xC4\x99ty w 2 elementach z bars.csv; brak ostrze\xC5\xBC\x65\xC5\x84\n"},
         {{}, five, "dxfsheet: zapisano out.dxf: 5 pr\xC4\x99t\xC3\xB3w z bars.csv; 1 ostrze\xC5\xBC\x65nie\n"},
         {{"--concrete", "C30/37"}, head + "12;100;2;B500SP\n", "dxfsheet: zapisano out.dxf: 1 pr\xC4\x99t z bars.csv; brak ostrze\xC5\xBC\x65\xC5\x84\n"},
+        {{"--concrete", "C30/37"}, head + "12;100;2;B500SP\n10;100;2;B500SP\n16;100;2;B500SP\n20;100;2;B500SP\n25;100;2;B500SP\n",
+         "dxfsheet: zapisano out.dxf: 5 pr\xC4\x99t\xC3\xB3w z bars.csv (B500SP: kolumn \xC5\x9Brednic 5, wi\xC4\x99\x63\x65j ni\xC5\xBC standardowe 4); brak "
+         "ostrze\xC5\xBC\x65\xC5\x84\n"},
     };
     for (const SummaryCase& c : cases) {
         SCOPED_TRACE(c.out);
@@ -274,6 +277,13 @@ TEST(DxfsheetLanguage, TheSummaryLineSpeaksPolish)
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.out, c.out);
     }
+    // A close call of the encoding, said with the option to give.
+    const std::string folder = Folder("polish-note");
+    WriteFile(folder + "/profiles.csv", "count;profile;length [mm];unit_weight;material\n2;P\xD3\xA3KA;1000;2,5;S235JR\n");
+    const RunResult run = RunDxfsheet({"profiles", "profiles.csv", "-o", "out.dxf", "--lang", "pl"}, folder);
+    EXPECT_EQ(run.out, "dxfsheet: zapisano out.dxf: 1 wiersz profili z profiles.csv (odczytano w stronie kodowej 1250: "
+                       "jako UTF-8 zawiera\xC5\x82\x62y \"\xD3\xA3\", czego nie ma \xC5\xBC\x61\x64na polska lista; je\xC5\x9Bli to UTF-8, podaj "
+                       "--encoding utf-8); brak ostrze\xC5\xBC\x65\xC5\x84\n");
 }
 
 // The parser's refusals in both languages, with the option and the values of the command line; the

@@ -520,7 +520,7 @@ async function run() {
       $("print").hidden = false;
     }
     shown.status = () => text("done", stem(current.name) + ".dxf") +
-      (result.notes && result.notes.length ? " " + result.notes.join("; ") + "." : "") +
+      (result.notes && result.notes.length ? " " + (language === "pl" && result.notesPl ? result.notesPl : result.notes).join("; ") + "." : "") +
       (result.warnings.length ? " " + DxfMessages.counted(result.warnings.length, "warning", language) + "." : "");
   } else {
     shown.status = () => text("failed");

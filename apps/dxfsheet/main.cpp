@@ -221,11 +221,11 @@ std::string Contents(const Sheet& sheet, Language language)
 }
 
 // " (sheet Pręty: ...)": what was worth saying of the inputs, such as the sheet that was taken.
-std::string Notes(const std::vector<std::string>& notes)
+std::string Notes(const std::vector<Message>& notes, Language language)
 {
     std::string text;
-    for (const std::string& note : notes)
-        text += (text.empty() ? " (" : "; ") + note;
+    for (const Message& note : notes)
+        text += (text.empty() ? " (" : "; ") + note.Body(language);
     return text.empty() ? text : text + ")";
 }
 
@@ -236,9 +236,9 @@ std::string Summary(const Sheet& sheet, const std::string& written, size_t warni
     if (language == Language::Polish)
         return "dxfsheet: zapisano " + written + ": " + Contents(sheet, language) + " z " + sheet.sources.front() +
                (others > 0 ? " i " + std::to_string(others) + (others == 1 ? " innej listy" : " innych list") : "") +
-               Notes(sheet.notes) + "; " + CountedWarnings(warnings, language);
+               Notes(sheet.notes, language) + "; " + CountedWarnings(warnings, language);
     return "dxfsheet: wrote " + written + ": " + Contents(sheet, language) + " read from " + sheet.sources.front() +
-           (others > 0 ? " and " + Counted(others, "list", "lists") : "") + Notes(sheet.notes) + "; " +
+           (others > 0 ? " and " + Counted(others, "list", "lists") : "") + Notes(sheet.notes, language) + "; " +
            Counted(warnings, "warning", "warnings");
 }
 
