@@ -88,6 +88,34 @@ void Walk(const pugi::xml_node& root, IsContainer isContainer, Visit visit)
     }
 }
 
+// What the XML parser found wrong: its own English, and our Polish words for it.
+Argument XmlFault(const pugi::xml_parse_result& parsed)
+{
+    static const struct
+    {
+        pugi::xml_parse_status status;
+        const char* polish;
+    } kPolish[] = {
+        {pugi::status_out_of_memory, "brak pami\xC4\x99\x63i"},
+        {pugi::status_internal_error, "b\xC5\x82\xC4\x85\x64 wewn\xC4\x99trzny parsera"},
+        {pugi::status_unrecognized_tag, "nierozpoznany znacznik"},
+        {pugi::status_bad_pi, "b\xC5\x82\xC4\x85\x64 w deklaracji lub instrukcji przetwarzania"},
+        {pugi::status_bad_comment, "b\xC5\x82\xC4\x85\x64 w komentarzu"},
+        {pugi::status_bad_cdata, "b\xC5\x82\xC4\x85\x64 w sekcji CDATA"},
+        {pugi::status_bad_doctype, "b\xC5\x82\xC4\x85\x64 w deklaracji typu dokumentu"},
+        {pugi::status_bad_pcdata, "b\xC5\x82\xC4\x85\x64 w tek\xC5\x9B\x63ie"},
+        {pugi::status_bad_start_element, "b\xC5\x82\xC4\x85\x64 w znaczniku otwieraj\xC4\x85\x63ym"},
+        {pugi::status_bad_attribute, "b\xC5\x82\xC4\x85\x64 w atrybucie"},
+        {pugi::status_bad_end_element, "b\xC5\x82\xC4\x85\x64 w znaczniku zamykaj\xC4\x85\x63ym"},
+        {pugi::status_end_element_mismatch, "znacznik zamykaj\xC4\x85\x63y nie pasuje do otwieraj\xC4\x85\x63\x65go"},
+        {pugi::status_no_document_element, "dokument bez elementu"},
+    };
+    for (const auto& p : kPolish)
+        if (p.status == parsed.status)
+            return Argument(parsed.description(), p.polish);
+    return Argument(parsed.description(), parsed.description());
+}
+
 // Reads and parses one member; fails naming the member when it is missing or not XML, or when it would
 // take the nodes of the workbook's parts past their limit (nodes: those of the parts read before it).
 void ReadXml(const ZipArchive& archive, const std::string& name, size_t& nodes, std::string& text,
@@ -106,7 +134,7 @@ void ReadXml(const ZipArchive& archive, const std::string& name, size_t& nodes, 
         document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
         Fail(Location(archive.Path()), MessageId::XmlNotWellFormed,
-             {name, parsed.description(), std::to_string(parsed.offset)});
+             {name, XmlFault(parsed), std::to_string(parsed.offset)});
 }
 
 // ---- Office Open XML ----
