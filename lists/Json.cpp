@@ -97,7 +97,7 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex)
+    bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception& ex)
     {
         // The parser's own text says what it expected; its place is given in our way.
         std::string what = ex.what();
@@ -106,7 +106,12 @@ public:
         if (colon != std::string::npos)
             what = what.substr(colon + 2);
         size_t offset = position > 0 ? position - 1 : 0;
-        error = MakeMessage(MessageId::JsonInvalid, Severity::Error, m_document.At(offset, ""), {Printable(what)});
+        // The parser says it in English alone; in Polish, what it read last in our words.
+        const std::string polish = lastToken.empty() ? "b\xC5\x82\xC4\x85\x64 sk\xC5\x82\x61\x64ni"
+                                                     : "b\xC5\x82\xC4\x85\x64 sk\xC5\x82\x61\x64ni; ostatnio odczytano \xE2\x80\x9E" +
+                                                           Printable(lastToken) + "\xE2\x80\x9D";
+        error = MakeMessage(MessageId::JsonInvalid, Severity::Error, m_document.At(offset, ""),
+                            {Argument(Printable(what), polish)});
         return false;
     }
 
