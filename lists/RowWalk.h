@@ -19,7 +19,7 @@ std::string RowName(const InputTable& table);
 // "line 12" of a text file, "row 12" of a sheet, in each language.
 Argument RowSaid(const InputTable& table, int line);
 // The rows of a list in messages: "bar" ("no bars found"), and in Polish the genitive plural ("prętów").
-Argument RowsSaid(const char* rowsName);
+extern const Phrase kBarRows, kProfileRows;
 // "diameter (...), length (...) and grade (...)": the columns of a list, in each language.
 inline Argument ColumnsSaid(const std::vector<InputColumn>& columns)
 {
@@ -33,7 +33,7 @@ bool LostCharacter(const std::string& text);
 // onRow; rows are not kept, so a large list is held only as its text and what onRow keeps of it.
 template <typename OnRow, typename OnTotals>
 void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns, const int (&numbers)[3],
-                     const char* rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow, OnTotals onTotals)
+                     const Phrase& rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow, OnTotals onTotals)
 {
     table.ChooseSheet([&](const std::vector<TableRow>& rows) { return FindHeader(rows, columns) != kNoHeader; },
                       Argument("the columns " + Listed(columns, " and "), Listed(columns, " i ")));
@@ -70,7 +70,7 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
         if (match.column < 0 && match.wrongUnit < 0) {
             read[f] = IsRemarks(name);
             if (!read[f])
-                warnings.Add(where, MessageId::ColumnNotKnown, {RowsSaid(rowsName)});
+                warnings.Add(where, MessageId::ColumnNotKnown, {rowsName});
             continue;
         }
         const size_t c = static_cast<size_t>(MatchColumn(name, columns, where, "column"));
@@ -203,18 +203,18 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
     for (TableRow record; table.Next(record);)
         take(record);
     if (rowsFound == 0)
-        Fail(file, MessageId::NoRowsUnderHeader, {RowsSaid(rowsName), RowSaid(table, header.line)});
+        Fail(file, MessageId::NoRowsUnderHeader, {rowsName, RowSaid(table, header.line)});
 }
 
 template <typename OnRow>
 void ForEachJsonRow(const JsonDocument& document, const JsonNode& array, const std::string& path,
-                    const std::vector<InputColumn>& columns, const char* rowsName, OnRow onRow)
+                    const std::vector<InputColumn>& columns, const Phrase& rowsName, OnRow onRow)
 {
     if (array.kind != JsonNode::Kind::Array)
         Fail(document.At(array.offset, path), MessageId::ExpectedGot,
              {Phrase{"an array of rows", "tablica wierszy"}, array.KindSaid()});
     if (array.items.empty())
-        Fail(document.At(array.offset, path), MessageId::NoJsonRows, {RowsSaid(rowsName)});
+        Fail(document.At(array.offset, path), MessageId::NoJsonRows, {rowsName});
     for (size_t r = 0; r < array.items.size(); ++r) {
         const JsonNode& item = array.items[r];
         const std::string rowPath = path + "[" + std::to_string(r) + "]";
