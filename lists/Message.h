@@ -88,7 +88,6 @@ enum class MessageId
     RendererSaid,
     LibraryRefused,
     PreviewFailed,
-    GradeCaseOnly,
     SheetBeforeHoldsNoList,
     ReadAsCodePage,
     WideGrade,

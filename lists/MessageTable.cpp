@@ -326,8 +326,6 @@ const std::vector<MessageEntry> kCatalogue = {
      "liczba wierszy wykaz\xC3\xB3w stali zbrojeniowej: {1}, element\xC3\xB3w: {2}; potrzebna liczba arkuszy {4}: {3}, wi\xC4\x99\x63\x65j ni\xC5\xBC {5}, na ilu wykazy mog\xC4\x85 by\xC4\x87 kontynuowane; wybierz wi\xC4\x99kszy arkusz w {6}"},
     {MessageId::GradeCaseOnlyGroup, "grade_case_only_group", "the grade {1} differs from {2} ({3}) only in letter case, so the schedule{4} gives it a group of its own, headed by the diameters of both; write both alike",
      "gatunek {1} r\xC3\xB3\xC5\xBCni si\xC4\x99 od {2} ({3}) tylko wielko\xC5\x9B\x63i\xC4\x85 liter, wi\xC4\x99\x63 wykaz{4} tworzy dla niego osobn\xC4\x85 grup\xC4\x99 z nag\xC5\x82\xC3\xB3wkiem ze \xC5\x9Brednicami obu; zapisz oba jednakowo"},
-    {MessageId::GradeCaseOnly, "grade_case_only", "the grade {1} differs from {2} ({3}) only in letter case; write both alike",
-     "gatunek {1} r\xC3\xB3\xC5\xBCni si\xC4\x99 od {2} ({3}) tylko wielko\xC5\x9B\x63i\xC4\x85 liter; zapisz oba jednakowo"},
     {MessageId::SheetBeforeHoldsNoList, "sheet_before_holds_no_list", "sheet {1}: the sheet {2} before it holds no list",
      "arkusz {1}: arkusz {2} przed nim nie zawiera listy"},
     {MessageId::ReadAsCodePage, "read_as_code_page", "read as code page 1250: as UTF-8 it would hold {1}, which no Polish list has; give {2} if it is UTF-8",
