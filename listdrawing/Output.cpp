@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "Paths.h"
+#include "SystemErrors.h"
 #include "Template.h"
 #include "platform/DXFPublishFile.h"
 
@@ -20,17 +21,18 @@ namespace dxfsheet {
 
 const char* const kTableLayer = "TABELE";
 
-OutputError::OutputError(const std::string& text)
-    : OutputError(MakeMessage(MessageId::Text, Severity::Error, Location(), {text}))
-{
-}
-
 OutputError::OutputError(Message message)
     : std::runtime_error(message.Text(Language::English)), m_message(std::move(message))
 {
 }
 
 namespace {
+
+// Why the temporary could not be made or published, in each language.
+Argument WhyNot(const dxf::PublishFile& temporary)
+{
+    return temporary.Error() ? SystemError(temporary.Error()) : Argument(temporary.Why(), temporary.Why());
+}
 
 // Where the next table goes when it has no place of its own.
 class Layout
@@ -104,9 +106,21 @@ struct LibraryMessage
     std::string english;
 };
 
+// The rows first to last of a schedule as drawn, each by the row of the list it was read from and the box
+// its plan gives it.
+template <class BoxOf>
+void TakeRows(std::vector<DrawnRow>* rows, const std::vector<Location>& origins, int first, int last, const BoxOf& boxOf)
+{
+    if (!rows)
+        return;
+    for (int i = first; i <= last && i <= static_cast<int>(origins.size()); ++i)
+        rows->push_back({origins[static_cast<size_t>(i - 1)], boxOf(i)});
+}
+
 // One schedule for each element, in the order the list names them, then the summary of all of them; the
 // schedules' own masses for their identical elements where the list gives their number, else --elements.
-void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout, TablesBox& box)
+void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout, std::vector<DrawnRow>* rows,
+                  TablesBox& box)
 {
     double x0, y0;
     layout.Place(rebar.at, x0, y0);
@@ -137,7 +151,9 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
         const int elements = element.elements > 1 ? element.elements : rebar.elements;
         const int perElement = elements > 1 ? 1 : 0;
         room(CDXFReinforcementPlan(element.bars, perElement, elements, options).Width());
-        summary.Add(drawing.PlanWykazuStaliZbrojeniowej(perElement, elements));
+        const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, elements);
+        summary.Add(plan);
+        TakeRows(rows, element.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, s); });
         place(drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, elements));
     }
     room(CDXFReinforcementSummary::Width());
@@ -148,7 +164,7 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
 
 // The tables as a layout over the sheets of the pictures places them: the schedules' parts, the summary's,
 // and the profile schedule and title blocks it places.
-void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout)
+void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout, std::vector<DrawnRow>* rows)
 {
     const RebarSchedule& rebar = *sheet.rebar;
     const double s = rebar.at.scale;
@@ -170,10 +186,14 @@ void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& lay
     bool titleEntered = false;
     for (const PlacedTable& table : layout.tables) {
         switch (table.kind) {
-        case PlacedTable::kSchedule:
-            plans[static_cast<size_t>(std::max(table.element, 0))].DrawPart(drawing, table.x, table.y, rebar.concrete,
-                                                                            s, table.part);
+        case PlacedTable::kSchedule: {
+            const CDXFReinforcementPlan& plan = plans[static_cast<size_t>(std::max(table.element, 0))];
+            plan.DrawPart(drawing, table.x, table.y, rebar.concrete, s, table.part);
+            TakeRows(rows, table.element < 0 ? rebar.origins : rebar.parts[static_cast<size_t>(table.element)].origins,
+                     table.part.first, table.part.last,
+                     [&](int i) { return plan.RowBox(i, table.x, table.y, s, table.part); });
             break;
+        }
         case PlacedTable::kSummary:
             summary.DrawPart(drawing, table.x, table.y, s, table.part);
             break;
@@ -184,6 +204,9 @@ void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& lay
                                                            row.m_unitWeight, row.m_material, row.m_remarks);
             if (!profiles.number.IsEmpty())
                 drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
+            const CDXFProfilePlan plan = drawing.PlanWykazuStaliProfilowej();
+            TakeRows(rows, profiles.origins, 1, plan.Rows(),
+                     [&](int i) { return plan.RowBox(i, table.x, table.y, profiles.at.scale); });
             drawing.RysujWykazStaliProfilowej(table.x, table.y, profiles.structureClass, profiles.at.scale);
             break;
         }
@@ -210,7 +233,8 @@ bool Places(const SheetLayout& layout, PlacedTable::Kind kind)
 
 }  // namespace
 
-void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& placed, TemplatePlacement* office)
+void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& placed, std::vector<DrawnRow>* rows,
+               TemplatePlacement* office)
 {
     // The schedules are drawn in centimetres; a release 2000 file says so, for readers to scale by.
     constexpr long kCentimetres = 5;
@@ -219,9 +243,9 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
     TablesBox box;  // of the tables drawn, each with the room of its title above it
     double x, y;
     if (sheet.rebar && !placed.tables.empty()) {
-        DrawPlaced(drawing, sheet, placed);
+        DrawPlaced(drawing, sheet, placed, rows);
     } else if (sheet.rebar && !sheet.rebar->parts.empty()) {
-        DrawElements(drawing, *sheet.rebar, layout, box);
+        DrawElements(drawing, *sheet.rebar, layout, rows, box);
     } else if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
         drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(rebar.options);
@@ -231,6 +255,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
         layout.Place(rebar.at, x, y);
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;
+        const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
+        TakeRows(rows, rebar.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, rebar.at.scale); });
         const double s = rebar.at.scale;
         const CDXFDoublePoint size = drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements);
         box.Add(x, y + kTableTitleRoom * s, size.x / s, size.y / s + kTableTitleRoom * s);
@@ -244,6 +270,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
         if (!profiles.number.IsEmpty())
             drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
         layout.Place(profiles.at, x, y);
+        const CDXFProfilePlan plan = drawing.PlanWykazuStaliProfilowej();
+        TakeRows(rows, profiles.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, profiles.at.scale); });
         const double s = profiles.at.scale;
         const CDXFDoublePoint size = drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, s);
         box.Add(x, y + kTableTitleRoom * s, size.x / s, size.y / s + kTableTitleRoom * s);
@@ -265,14 +293,14 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
     }
 }
 
-void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout, Warnings* warnings,
-                TemplatePlacement* placed)
+void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout, std::vector<DrawnRow>* rows,
+                Warnings* warnings, TemplatePlacement* placed)
 {
     // A temporary of this program's, removed on every way out; a replaced file keeps its permissions.
     dxf::RemoveUnpublishedOnSignals();
     dxf::PublishFile temporary(path, true, true);
     if (temporary.Path().empty())
-        throw OutputError("cannot write " + path + ": " + temporary.Why());
+        throw OutputError(MakeMessage(MessageId::CannotWrite, Severity::Error, Location(), {path, WhyNot(temporary)}));
 
     // The drawing's own sink collects its messages, each of which means the file is not whole; the
     // process's handler is left alone.
@@ -285,7 +313,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& 
                 messages.push_back({m.number, DXFCp1250ToUtf8(m.text), m.english});
             });
             try {
-                DrawSheet(drawing, sheet, layout, &placement);
+                DrawSheet(drawing, sheet, layout, rows, &placement);
             } catch (...) {
                 // Half a drawing is never written, not even by the destructor on the way out.
                 drawing.DXFWillBeDrawn(0);
@@ -302,7 +330,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& 
         const LibraryMessage& m = messages.front();
         // A tool's text has no English of its own: it is said as it is.
         Message said = MakeMessage(MessageId::LibraryRefused, Severity::Error, Location(),
-                                   {path, m.english.empty() ? m.polish : m.english, m.polish});
+                                   {path, Argument(m.english.empty() ? m.polish : m.english, m.polish)});
         said.library = m.number;
         throw OutputError(said);
     }
@@ -312,7 +340,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& 
     if (placed)
         *placed = placement;
     if (!temporary.Publish())
-        throw OutputError("cannot write " + path + ": " + temporary.Why());
+        throw OutputError(MakeMessage(MessageId::CannotWrite, Severity::Error, Location(), {path, WhyNot(temporary)}));
 }
 
 }  // namespace dxfsheet

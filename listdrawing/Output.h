@@ -14,7 +14,6 @@ namespace dxfsheet {
 class OutputError : public std::runtime_error
 {
 public:
-    explicit OutputError(const std::string& text);
     explicit OutputError(Message message);
     const Message& Said() const { return m_message; }
 
@@ -63,19 +62,29 @@ struct SheetLayout
 
 struct TemplatePlacement;
 
+/// A row of a schedule as it was drawn: the row of the list it was read from, and the box the schedule's
+/// plan gives it, in drawing units.
+struct DrawnRow
+{
+    Location place;
+    CDXFTableBox box;
+};
+
 /// Draws the tables of a sheet with the library's own calls: the reinforcement schedule, the profile
 /// schedule, then the title block. A table without a place is put on y = 0 to the right of the one drawn
-/// before it (the first at x = 0), unless the layout places it.
+/// before it (the first at x = 0), unless the layout places it. rows, when given, receives every schedule
+/// row drawn.
 /// On an office's template its title block stands in for the sheet's (PlaceTemplate); office, when given,
 /// receives where the template went.
 void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout = SheetLayout(),
-               TemplatePlacement* office = nullptr);
+               std::vector<DrawnRow>* rows = nullptr, TemplatePlacement* office = nullptr);
 
 /// Writes the sheet to a temporary file beside path and renames it over path only when the library
-/// reported nothing; the file keeps the mode of the one it replaces. Throws OutputError otherwise.
+/// reported nothing; the file keeps the mode of the one it replaces. Throws OutputError otherwise. rows,
+/// when given, receives every schedule row drawn.
 /// What a template held that the drawing cannot carry goes to warnings (strict ones throw before the file
 /// is put in place); placed, when given, receives where the template went.
 void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout = SheetLayout(),
-                Warnings* warnings = nullptr, TemplatePlacement* placed = nullptr);
+                std::vector<DrawnRow>* rows = nullptr, Warnings* warnings = nullptr, TemplatePlacement* placed = nullptr);
 
 }  // namespace dxfsheet

@@ -28,6 +28,7 @@ struct RebarElement
     CString name;          // as the title prints it
     std::string nameText;  // as written, for messages
     CDXFReinforcementRows bars;
+    std::vector<Location> origins;  // where each bar was read: its row of the list
     int elements = 1;      // identical elements, when the list gives their number
 };
 
@@ -37,9 +38,10 @@ struct RebarSchedule
     RebarSchedule() { options.wideGroups = true; }
 
     CDXFReinforcementRows bars;
+    std::vector<Location> origins;  // where each bar was read: its row of the list
     // A list shows its grades whole: a grade with more diameters than the standard columns gets more.
     CDXFReinforcementOptions options;
-    std::vector<std::string> notes;  // what the line that says what was written adds of the schedule
+    std::vector<Message> notes;  // what the line that says what was written adds of the schedule
     // When the list names elements: a schedule for each, in the order they come (bars is then empty), and a
     // summary of all of them after.
     std::deque<RebarElement> parts;
@@ -52,6 +54,7 @@ struct RebarSchedule
 struct ProfileSchedule
 {
     CDXFProfileRows rows;
+    std::vector<Location> origins;  // where each row was read: its row of the list
     CString structureClass;
     CString number;  // the schedule's number, after its title
     Placement at;
@@ -83,7 +86,7 @@ struct Sheet
     std::optional<TitleBlock> title;  // with a template, the texts its title block is filled with
     std::optional<SheetTemplate> sheetTemplate;
     std::vector<std::string> sources;  // the files it was read from
-    std::vector<std::string> notes;    // what the line that says what was written adds of them
+    std::vector<Message> notes;        // what the line that says what was written adds of them
 };
 
 /// Reads the bar rows of a table into the schedule: diameter (mm), length (cm), count, grade, in any
@@ -96,7 +99,7 @@ struct Sheet
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule);
 /// Reads the profile rows of a table: count, profile, length (mm), unit weight (kg/m), material, remarks
 /// (the last may be left out); a position, running metres and total weight column are checked.
-void ProfilesFromTable(InputTable& table, Warnings& warnings, CDXFProfileRows& rows);
+void ProfilesFromTable(InputTable& table, Warnings& warnings, ProfileSchedule& schedule);
 /// True when a header among the table's first rows names a profile column: a profile list, not a bar list.
 bool IsProfileList(InputTable& table);
 
@@ -106,14 +109,14 @@ void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std
                   RebarSchedule& schedule);
 /// Reads profile rows from a JSON array of objects.
 void ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
-                      Warnings& warnings, CDXFProfileRows& rows);
+                      Warnings& warnings, ProfileSchedule& schedule);
 
 /// Warns when the concrete class is left empty, which leaves the schedule's line "BETON KONSTRUKCYJNY" as it
 /// stands; where and how say where and how it is given (an option or a JSON member).
 void CheckConcrete(const RebarSchedule& schedule, const Location& where, const Argument& how, Warnings& warnings);
 
-/// Returns what a warning says of a grade, or "" for a grade the schedule knows: a smooth grade written
-/// in another way names the smooth grade to write; a grade known as neither is drawn as ribbed.
-std::string GradeWarning(const std::string& grade);
+/// Returns the warning of a grade, without its place, or none for a grade the schedule knows: a smooth
+/// grade written in another way names the smooth grade to write; a grade known as neither is drawn as ribbed.
+std::optional<Message> GradeWarning(const std::string& grade);
 
 }  // namespace dxfsheet

@@ -37,7 +37,7 @@ std::string Shortened(std::string text)
     size_t cut = RowsSeen::kLongestShown;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
-    return text.substr(0, cut) + "…";
+    return text.substr(0, cut) + "\xE2\x80\xA6";
 }
 
 }  // namespace
@@ -113,6 +113,16 @@ std::string RowsSeen::Json() const
 
 namespace {
 
+// The box of a message's schedule row, ",\"box\":[x0,y0,x1,y1]", or nothing.
+std::string BoxJson(const Message& m)
+{
+    if (!m.boxed)
+        return "";
+    char box[128];
+    std::snprintf(box, sizeof box, ",\"box\":[%.4f,%.4f,%.4f,%.4f]", m.box[0], m.box[1], m.box[2], m.box[3]);
+    return box;
+}
+
 // The page's words for its own controls, as the command line has "--concrete".
 std::string PageControl(const std::string& key, dxfsheet::ControlForm form, dxfsheet::Language language)
 {
@@ -152,13 +162,13 @@ void AppendMember(std::string& out, const char* key, const std::string& text)
     AppendJsonString(out, text);
 }
 
-// {identifier, severity, number, pl, en, place: {file, sheet, row, column, cell, control, what} or null}
+// {identifier, severity, number, pl, en, place: {file, sheet, row, column, cell, control, what, box?} or null}
 void AppendValue(std::string& out, const Message& given, const char* severity)
 {
     using dxfsheet::Language;
     dxfsheet::Message m = given.value;
     if (!given.valued)
-        m = dxfsheet::MakeMessage(dxfsheet::MessageId::Text, dxfsheet::Severity::Error, given.where, {given.text});
+        m = dxfsheet::MakeMessage(dxfsheet::MessageId::Unexpected, dxfsheet::Severity::Error, given.where, {given.text});
     const dxfsheet::Location& p = given.valued ? m.place : given.where;
     const bool placed = given.valued ? !p.file.empty() || !p.control.empty() : given.placed;
     out += '{';
@@ -184,7 +194,7 @@ void AppendValue(std::string& out, const Message& given, const char* severity)
     AppendMember(out, "control", p.control);
     out += ',';
     AppendMember(out, "what", dxfsheet::Printable(p.what));
-    out += "}}";
+    out += BoxJson(given) + "}}";
 }
 
 void AppendMessages(std::string& out, const char* key, const std::vector<Message>& messages)
@@ -211,7 +221,8 @@ void AppendMessages(std::string& out, const char* key, const std::vector<Message
         AppendJsonString(out, m.where.file);
         out += ",\"sheet\":";
         AppendJsonString(out, m.where.sheet);
-        out += ",\"line\":" + std::to_string(m.where.line) + ",\"column\":" + std::to_string(m.where.column) + "}";
+        out += ",\"line\":" + std::to_string(m.where.line) + ",\"column\":" + std::to_string(m.where.column) +
+               BoxJson(m) + "}";
     }
     out += "],\"";
     out += key == std::string("warnings") ? "warningValues" : "errorValues";
@@ -228,12 +239,16 @@ void AppendMessages(std::string& out, const char* key, const std::vector<Message
 std::string AnswerJson(const std::vector<Message>& warnings, const std::vector<Message>& errors, const RowsSeen& rows,
                        const Outcome& outcome)
 {
-    std::string out = "{\"notes\":[";
-    for (size_t i = 0; i < outcome.notes.size(); ++i) {
-        out += i ? "," : "";
-        AppendJsonString(out, outcome.notes[i]);
+    std::string out = "{";
+    for (const auto& [key, language] : {std::pair{"notes", dxfsheet::Language::English},
+                                        std::pair{"notesPl", dxfsheet::Language::Polish}}) {
+        out += std::string("\"") + key + "\":[";
+        for (size_t i = 0; i < outcome.notes.size(); ++i) {
+            out += i ? "," : "";
+            AppendJsonString(out, outcome.notes[i].Body(language, kPage));
+        }
+        out += "],";
     }
-    out += "],";
     AppendMessages(out, "warnings", warnings);
     out += ',';
     AppendMessages(out, "errors", errors);

@@ -19,9 +19,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -90,11 +92,35 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
     return command;
 }
 
-// The browser gives the page far less memory than a machine has; said plainly, never as a raw text.
-std::string TooLarge(const std::string& name)
+// Gives each warning that names a row the schedule draws the box of that row on the preview's sheet, in
+// the millimetres of its SVG: the row found by its place in the list, its box mapped as the renderer drew it.
+void BoxRows(std::vector<dxfweb::Message>& messages, const std::vector<DrawnRow>& drawn, const PaperMap& toPaper)
 {
-    return name + ": the list needs more memory than the browser gives the page; split it, or make the schedule with "
-                  "dxfsheet";
+    std::map<std::tuple<std::string, std::string, int>, const CDXFTableBox*> rows;
+    for (const DrawnRow& row : drawn)
+        rows.emplace(std::make_tuple(row.place.file, row.place.sheet, row.place.line), &row.box);
+    for (dxfweb::Message& m : messages) {
+        if (!m.placed || m.where.line <= 0)
+            continue;
+        const auto found = rows.find(std::make_tuple(m.where.file, m.where.sheet, m.where.line));
+        if (found == rows.end())
+            continue;
+        const CDXFTableBox& b = *found->second;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        toPaper.Apply(b.x0, b.y1, &x0, &y0);
+        toPaper.Apply(b.x1, b.y0, &x1, &y1);
+        m.box[0] = std::min(x0, x1);
+        m.box[1] = std::min(y0, y1);
+        m.box[2] = std::max(x0, x1);
+        m.box[3] = std::max(y0, y1);
+        m.boxed = true;
+    }
+}
+
+// The browser gives the page far less memory than a machine has; said plainly, never as a raw text.
+dxfsheet::Message TooLarge(const std::string& name)
+{
+    return dxfsheet::MakeMessage(dxfsheet::MessageId::PageOutOfMemory, dxfsheet::Severity::Error, dxfsheet::Location(name));
 }
 
 Result* Schedule(const char* requestText, const unsigned char* bytes, int length)
@@ -146,7 +172,8 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         const SheetLayout layout = ContinueSchedule(sheet, pictures);
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         TemplatePlacement placed;
-        WriteSheet(sheet, output, layout, &found, &placed);
+        std::vector<DrawnRow> drawn;
+        WriteSheet(sheet, output, layout, &drawn, &found, &placed);
         const std::vector<std::string> texts = found.Texts();
         for (size_t i = 0; i < texts.size(); ++i)
             warnings.push_back({texts[i], found.Messages()[i].place, true, found.Messages()[i], true});
@@ -158,13 +185,16 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
             pictures.scale = ScaleText(placed.paperPerTrue);
         if (!placed.frames.empty())
             pictures.pages = {placed.frames.front()};
-        if (RenderPreview(output, svg, pictures, &why, nullptr, &outcome.sheetMm))
+        PaperMap toPaper;
+        if (RenderPreview(output, svg, pictures, &why, nullptr, &outcome.sheetMm, &toPaper)) {
             result->svg = ReadBack(svg);
+            BoxRows(warnings, drawn, toPaper);
+        }
     } catch (const std::bad_alloc&) {
-        errors.push_back({TooLarge(inputName), {}, false, {}, false});
+        errors.push_back({TooLarge(inputName).Text(dxfsheet::Language::English), {}, false, TooLarge(inputName), true});
     } catch (const std::length_error&) {
         // A size past what the module can hold at all: the same want of memory.
-        errors.push_back({TooLarge(inputName), {}, false, {}, false});
+        errors.push_back({TooLarge(inputName).Text(dxfsheet::Language::English), {}, false, TooLarge(inputName), true});
     } catch (const InputError& e) {
         errors.push_back({e.what(), e.where, e.placed, e.Said(), true});
     } catch (const UsageError& e) {
@@ -172,7 +202,9 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
     } catch (const OutputError& e) {
         errors.push_back({e.what(), {}, false, e.Said(), true});
     } catch (const std::exception& e) {
-        errors.push_back({e.what(), {}, false, {}, false});
+        errors.push_back({e.what(), {}, false,
+                          dxfsheet::MakeMessage(dxfsheet::MessageId::Unexpected, dxfsheet::Severity::Error, {}, {e.what()}),
+                          true});
     }
     // The list and what was made of it are not kept: the module's memory is the page's.
     std::error_code ignored;
