@@ -237,3 +237,8 @@ int DXF_CALL dxf_czesc_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, doub
         return NextRow(part);
     });
 }
+
+int DXF_CALL dxf_wiersze_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing)
+{
+    return Guard(drawing, 0, [](dxf_drawing& d) { return d.summary.Rows(); });
+}

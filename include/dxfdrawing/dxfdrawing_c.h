@@ -915,6 +915,15 @@ DXFDRAWING_API int DXF_CALL dxf_rysuj_czesc_zestawienia_stali_zbrojeniowej(dxf_d
 DXFDRAWING_API int DXF_CALL dxf_czesc_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, double s, int first,
                                                                      double room, double* width, double* height);
 
+/**
+ * Returns how many lines the summary of steel has over the mass of all: a line for each grade and diameter,
+ * and one of each grade's mass, as its parts count their rows.
+ * \param drawing the drawing
+ * \return the number of lines, 0 for a null drawing or a summary of nothing
+ * \sa CDXFReinforcementSummary::Rows
+ */
+DXFDRAWING_API int DXF_CALL dxf_wiersze_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing);
+
 #ifdef __cplusplus
 }
 #endif

@@ -94,6 +94,7 @@ FUNCTIONS = (
     ("dxf_czesc_wykazu_stali_zbrojeniowej", _I, (_D, _I, _I, _I, _D, _DP, _DP)),
     ("dxf_rysuj_czesc_zestawienia_stali_zbrojeniowej", _I, (_D, _D, _D, _I, _D, _DP, _DP)),
     ("dxf_czesc_zestawienia_stali_zbrojeniowej", _I, (_D, _I, _D, _DP, _DP)),
+    ("dxf_wiersze_zestawienia_stali_zbrojeniowej", _I, ()),
 )
 # Those without a drawing first.
 _OWN_ARGUMENTS = {

@@ -143,6 +143,7 @@ static void check_null_drawing(void)
     CHECK(w == 0 && h == 0);
     w = h = 1;
     CHECK(dxf_czesc_zestawienia_stali_zbrojeniowej(NULL, 1.0, 1, 100.0, &w, &h) == -1 && w == 0 && h == 0);
+    CHECK(dxf_wiersze_zestawienia_stali_zbrojeniowej(NULL) == 0);
     CHECK(dxf_drawing_close(NULL) == 0);
     CHECK(dxf_last_message(NULL) == 0);
     dxf_set_drawing_message_handler(NULL, NULL, NULL);
@@ -425,6 +426,7 @@ static void draw(dxf_drawing* d, struct log* log)
             x += w + 1;
         }
         CHECK(first == 0 && parts == 3);
+        CHECK(dxf_wiersze_zestawienia_stali_zbrojeniowej(d) == 5);
         CHECK(dxf_rysuj_czesc_wykazu_stali_zbrojeniowej(d, 0, 0, "C30/37", 1.0, 1, 2, 1, 5.0, &w, &h) == -1);
         CHECK(w == 0 && h == 0);
         CHECK(dxf_rysuj_czesc_wykazu_stali_zbrojeniowej(d, 0, 0, "C30/37", 1.0, 1, 2, 5, 100.0, &w, &h) == -1);
