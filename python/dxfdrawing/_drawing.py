@@ -1,5 +1,6 @@
 """Drawing: one drawing of the C interface, written to its file by close() or at the end of a with block."""
 import atexit
+import collections.abc
 import ctypes
 import json
 import numbers
@@ -125,8 +126,8 @@ def _continued(query: Callable[[int, float], Tuple[int, float, float]],
                y: float, heights: Union[float, Iterable[float]], s: float, gap: Optional[float]) -> List[SchedulePart]:
     """The parts of a continued table, side by side from (x, y): each fits the next of heights (the last one for
     every further part); all are worked out before the first is drawn."""
-    rooms = [real(heights, "heights")] if isinstance(heights, numbers.Real) else \
-        [real(h, "heights") for h in heights]
+    rooms = [real(h, "heights") for h in heights] if isinstance(heights, collections.abc.Iterable) else \
+        [real(heights, "heights")]
     if not rooms:
         raise ValueError("heights: no room was given")
     space = s if gap is None else real(gap, "gap")
