@@ -131,26 +131,25 @@ def _continued(query: Callable[[int, float], Tuple[int, float, float]],
     if not rooms:
         raise ValueError("heights: no room was given")
     space = s if gap is None else real(gap, "gap")
-    parts: List[Tuple[int, int, float, float]] = []
+    parts: List[SchedulePart] = []
+    rooms_taken: List[float] = []
     first, left = 1, x
     while first > 0:
         room = rooms[min(len(parts), len(rooms) - 1)]
-        following, width, _ = query(first, room)
+        following, width, height = query(first, room)
         if following < 0:
             raise ValueError(f"a room {room:g} high holds not even the heading and one row of the part from row "
                              f"{first} at s = {s:g}")
-        parts.append((first, following, room, left))
+        last = rows if following == 0 else following - 1
+        parts.append(SchedulePart(first, last, following == 0, left, y, width, height))
+        rooms_taken.append(room)
+        # The sizes are multiplied by s once more: a part is width / s wide on the drawing.
         left += width / s + space
         first = following
-    placed: List[SchedulePart] = []
-    for first, following, room, at in parts:
-        if draw is None:
-            _, width, height = query(first, room)
-        else:
-            _, width, height = draw(at, first, room)
-        last = rows if following == 0 else following - 1
-        placed.append(SchedulePart(first, last, following == 0, at, y, width, height))
-    return placed
+    if draw is not None:
+        for part, room in zip(parts, rooms_taken):
+            draw(part.x, part.first, room)
+    return parts
 
 
 # Bound once: the drawing calls below are the per-entity path.
