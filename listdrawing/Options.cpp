@@ -89,7 +89,7 @@ Sheet ProfilesSheet(const CommandRequest& request, Warnings& warnings)
     schedule.structureClass = OptionText(request.structureClass, "--class");
     schedule.number = OptionText(request.number, "--number");
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet, request.watcher, request.headerWatcher));
-    ProfilesFromTable(list, warnings, schedule.rows);
+    ProfilesFromTable(list, warnings, schedule);
     if (!list.note.empty())
         drawing.notes.push_back(list.note);
     drawing.profiles = std::move(schedule);

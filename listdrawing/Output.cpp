@@ -103,9 +103,20 @@ struct LibraryMessage
     std::string english;
 };
 
+// The rows first to last of a schedule as drawn, each by the row of the list it was read from and the box
+// its plan gives it.
+template <class BoxOf>
+void TakeRows(std::vector<DrawnRow>* rows, const std::vector<Location>& origins, int first, int last, const BoxOf& boxOf)
+{
+    if (!rows)
+        return;
+    for (int i = first; i <= last && i <= static_cast<int>(origins.size()); ++i)
+        rows->push_back({origins[static_cast<size_t>(i - 1)], boxOf(i)});
+}
+
 // One schedule for each element, in the order the list names them, then the summary of all of them; the
 // schedules' own masses for their identical elements where the list gives their number, else --elements.
-void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout)
+void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout, std::vector<DrawnRow>* rows)
 {
     double x0, y0;
     layout.Place(rebar.at, x0, y0);
@@ -135,7 +146,9 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
         const int elements = element.elements > 1 ? element.elements : rebar.elements;
         const int perElement = elements > 1 ? 1 : 0;
         room(CDXFReinforcementPlan(element.bars, perElement, elements, options).Width());
-        summary.Add(drawing.PlanWykazuStaliZbrojeniowej(perElement, elements));
+        const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, elements);
+        summary.Add(plan);
+        TakeRows(rows, element.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, s); });
         place(drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, elements));
     }
     room(CDXFReinforcementSummary::Width());
@@ -146,7 +159,7 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
 
 // The tables as a layout over the sheets of the pictures places them: the schedules' parts, the summary's,
 // and the profile schedule and title blocks it places.
-void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout)
+void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout, std::vector<DrawnRow>* rows)
 {
     const RebarSchedule& rebar = *sheet.rebar;
     const double s = rebar.at.scale;
@@ -168,10 +181,14 @@ void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& lay
     bool titleEntered = false;
     for (const PlacedTable& table : layout.tables) {
         switch (table.kind) {
-        case PlacedTable::kSchedule:
-            plans[static_cast<size_t>(std::max(table.element, 0))].DrawPart(drawing, table.x, table.y, rebar.concrete,
-                                                                            s, table.part);
+        case PlacedTable::kSchedule: {
+            const CDXFReinforcementPlan& plan = plans[static_cast<size_t>(std::max(table.element, 0))];
+            plan.DrawPart(drawing, table.x, table.y, rebar.concrete, s, table.part);
+            TakeRows(rows, table.element < 0 ? rebar.origins : rebar.parts[static_cast<size_t>(table.element)].origins,
+                     table.part.first, table.part.last,
+                     [&](int i) { return plan.RowBox(i, table.x, table.y, s, table.part); });
             break;
+        }
         case PlacedTable::kSummary:
             summary.DrawPart(drawing, table.x, table.y, s, table.part);
             break;
@@ -182,6 +199,9 @@ void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& lay
                                                            row.m_unitWeight, row.m_material, row.m_remarks);
             if (!profiles.number.IsEmpty())
                 drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
+            const CDXFProfilePlan plan = drawing.PlanWykazuStaliProfilowej();
+            TakeRows(rows, profiles.origins, 1, plan.Rows(),
+                     [&](int i) { return plan.RowBox(i, table.x, table.y, profiles.at.scale); });
             drawing.RysujWykazStaliProfilowej(table.x, table.y, profiles.structureClass, profiles.at.scale);
             break;
         }
@@ -208,7 +228,7 @@ bool Places(const SheetLayout& layout, PlacedTable::Kind kind)
 
 }  // namespace
 
-void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& placed)
+void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& placed, std::vector<DrawnRow>* rows)
 {
     // The schedules are drawn in centimetres; a release 2000 file says so, for readers to scale by.
     constexpr long kCentimetres = 5;
@@ -216,9 +236,9 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
     Layout layout;
     double x, y;
     if (sheet.rebar && !placed.tables.empty()) {
-        DrawPlaced(drawing, sheet, placed);
+        DrawPlaced(drawing, sheet, placed, rows);
     } else if (sheet.rebar && !sheet.rebar->parts.empty()) {
-        DrawElements(drawing, *sheet.rebar, layout);
+        DrawElements(drawing, *sheet.rebar, layout, rows);
     } else if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
         drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(rebar.options);
@@ -228,6 +248,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
         layout.Place(rebar.at, x, y);
         // Masses for all the elements come as a second row, and only for more than one.
         const int perElement = rebar.elements > 1 ? 1 : 0;
+        const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
+        TakeRows(rows, rebar.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, rebar.at.scale); });
         layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, rebar.at.scale, perElement, rebar.elements),
                      rebar.at.scale);
     }
@@ -239,6 +261,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
         if (!profiles.number.IsEmpty())
             drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
         layout.Place(profiles.at, x, y);
+        const CDXFProfilePlan plan = drawing.PlanWykazuStaliProfilowej();
+        TakeRows(rows, profiles.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, profiles.at.scale); });
         layout.Drawn(x, drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale),
                      profiles.at.scale);
     }
@@ -251,7 +275,7 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
     }
 }
 
-void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout)
+void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout, std::vector<DrawnRow>* rows)
 {
     // A temporary of this program's, removed on every way out; a replaced file keeps its permissions.
     dxf::RemoveUnpublishedOnSignals();
@@ -269,7 +293,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& 
                 messages.push_back({m.number, DXFCp1250ToUtf8(m.text), m.english});
             });
             try {
-                DrawSheet(drawing, sheet, layout);
+                DrawSheet(drawing, sheet, layout, rows);
             } catch (...) {
                 // Half a drawing is never written, not even by the destructor on the way out.
                 drawing.DXFWillBeDrawn(0);

@@ -55,13 +55,25 @@ struct SheetLayout
     std::vector<PlacedTable> tables;  ///< in the order they are drawn
 };
 
+/// A row of a schedule as it was drawn: the row of the list it was read from, and the box the schedule's
+/// plan gives it, in drawing units.
+struct DrawnRow
+{
+    Location place;
+    CDXFTableBox box;
+};
+
 /// Draws the tables of a sheet with the library's own calls: the reinforcement schedule, the profile
 /// schedule, then the title block. A table without a place is put on y = 0 to the right of the one drawn
-/// before it (the first at x = 0), unless the layout places it.
-void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout = SheetLayout());
+/// before it (the first at x = 0), unless the layout places it. rows, when given, receives every schedule
+/// row drawn.
+void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout = SheetLayout(),
+               std::vector<DrawnRow>* rows = nullptr);
 
 /// Writes the sheet to a temporary file beside path and renames it over path only when the library
-/// reported nothing; the file keeps the mode of the one it replaces. Throws OutputError otherwise.
-void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout = SheetLayout());
+/// reported nothing; the file keeps the mode of the one it replaces. Throws OutputError otherwise. rows,
+/// when given, receives every schedule row drawn.
+void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout = SheetLayout(),
+                std::vector<DrawnRow>* rows = nullptr);
 
 }  // namespace dxfsheet

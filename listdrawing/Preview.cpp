@@ -80,7 +80,7 @@ bool CheckPictureOptions(const PictureOptions& options, Message* why)
 }
 
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
-                   Message* why, double* unitsPerMm, double (*sheetMm)[2])
+                   Message* why, double* unitsPerMm, double (*sheetMm)[2], PaperMap* toPaper)
 {
     // The smallest A sheet at the largest standard scale that holds the tables, unless asked otherwise.
     DXFRenderOptions render;
@@ -102,6 +102,10 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
         (*sheetMm)[0] = placed.widthMm;
         (*sheetMm)[1] = placed.heightMm;
     }
+    if (ok && toPaper) {
+        const DXFRenderTransform& t = placed.toPaper;
+        *toPaper = PaperMap{t.xx, t.yx, t.xy, t.yy, t.x0, t.y0};
+    }
     if (!ok) {
         // The caller names the path itself: the cause alone is said.
         for (const DXFRenderMessage& m : said)
@@ -118,7 +122,8 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
 // picture options mean nothing there.
 bool CheckPictureOptions(const PictureOptions&, Message*) { return true; }
 
-bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, Message* why, double*, double (*)[2])
+bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, Message* why, double*, double (*)[2],
+                   PaperMap*)
 {
     *why = MakeMessage(MessageId::NoRenderer, Severity::Error, Location());
     return false;

@@ -32,11 +32,26 @@ std::vector<std::string> PictureFiles(const std::string& picturePath, const Pict
 /// Checks the picture options; false with *why naming the option and what it takes.
 bool CheckPictureOptions(const PictureOptions& options, Message* why);
 
+/// Where a picture put the drawing: (x, y) in drawing units lands at (xx x + xy y + x0, yx x + yy y + y0)
+/// millimetres from the top-left corner of its (first) sheet, as an SVG's viewBox counts them.
+struct PaperMap
+{
+    double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
+
+    void Apply(double x, double y, double* u, double* v) const
+    {
+        *u = xx * x + xy * y + x0;
+        *v = yx * x + yy * y + y0;
+    }
+};
+
 /// Renders a DXF into a picture whose format follows the picture's extension, in the files PictureFiles
 /// names. The picture appears only when the renderer succeeds with every file; otherwise *why says what went wrong (the renderer's message, by its number)
 /// and false is returned. unitsPerMm, when given, receives the picture's drawing units per paper millimetre,
-/// and sheetMm, when given, the width and height of its sheet in millimetres.
+/// sheetMm, when given, the width and height of its sheet in millimetres, and toPaper, when given, where the
+/// drawing's points landed.
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
-                   Message* why, double* unitsPerMm = nullptr, double (*sheetMm)[2] = nullptr);
+                   Message* why, double* unitsPerMm = nullptr, double (*sheetMm)[2] = nullptr,
+                   PaperMap* toPaper = nullptr);
 
 }  // namespace dxfsheet

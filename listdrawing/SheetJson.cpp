@@ -197,9 +197,9 @@ private:
         RowsOf(
             node, "profiles",
             [&](const JsonNode& rows, const std::string& path) {
-                ProfilesFromJson(m_document, rows, path, m_warnings, schedule.rows);
+                ProfilesFromJson(m_document, rows, path, m_warnings, schedule);
             },
-            [&](InputTable& list) { ProfilesFromTable(list, m_warnings, schedule.rows); });
+            [&](InputTable& list) { ProfilesFromTable(list, m_warnings, schedule); });
         return schedule;
     }
 

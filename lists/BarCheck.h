@@ -45,6 +45,7 @@ public:
             Fail(gradeCell.Where(), "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three" +
                                         part.Of() + ": " + Text(bars.GradeName(1)) + ", " + Text(bars.GradeName(2)) +
                                         " and " + Text(bars.GradeName(3)));
+        part.origins->push_back(RowOrigin(diameterCell));
         const int row = static_cast<int>(bars.Rows().size());
         if (part.seen.insert({std::string(bar.grade.GetString()), bar.diameter}).second)
             part.places[row] = Place{gradeCell.Where(), diameterCell.Where(), bar.gradeText};
@@ -118,6 +119,7 @@ private:
     struct Part
     {
         CDXFReinforcementRows* bars = nullptr;
+        std::vector<Location>* origins = nullptr;  // the row each bar was read from
         RebarElement* element = nullptr;  // null for the whole list
         Location firstElements;           // where its number of identical elements was given
         std::set<std::pair<std::string, double>> seen;
@@ -135,6 +137,7 @@ private:
         if (!named && m_parts.empty()) {
             m_parts.push_back(std::make_unique<Part>());
             m_parts.back()->bars = &m_schedule.bars;
+            m_parts.back()->origins = &m_schedule.origins;
         }
         if (!named && !m_parts.back()->element)
             return *m_parts.back();
@@ -159,6 +162,7 @@ private:
             element.nameText = name;
             m_parts.push_back(std::make_unique<Part>());
             m_parts.back()->bars = &element.bars;
+            m_parts.back()->origins = &element.origins;
             m_parts.back()->element = &element;
             found = m_partOf.emplace(name, m_parts.back().get()).first;
         }

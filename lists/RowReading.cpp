@@ -143,10 +143,19 @@ void RefuseBeyondLimit(size_t rowsBefore, const Cell& cell, const char* rowsName
                  "; split the list into schedules of at most that many rows");
 }
 
-void TakeProfile(CDXFProfileRows& rows, const CDXFProfileSteelRow& row, const Cell& cell)
+Location RowOrigin(const Cell& cell)
 {
-    RefuseBeyondLimit(rows.Rows().size(), cell, "profile rows");
-    rows.Add(row);  // every number is checked, so every total is finite
+    Location at = cell.Where();
+    at.column = 0;
+    at.what.clear();
+    return at;
+}
+
+void TakeProfile(ProfileSchedule& schedule, const CDXFProfileSteelRow& row, const Cell& cell)
+{
+    RefuseBeyondLimit(schedule.rows.Rows().size(), cell, "profile rows");
+    schedule.rows.Add(row);  // every number is checked, so every total is finite
+    schedule.origins.push_back(RowOrigin(cell));
 }
 
 }  // namespace reading

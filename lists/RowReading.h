@@ -33,7 +33,10 @@ std::string Ordinal(size_t n);
 std::string Where(const Location& where);
 // Refuses a row beyond the most a list may have, naming its row.
 void RefuseBeyondLimit(size_t rowsBefore, const Cell& cell, const char* rowsName);
-void TakeProfile(CDXFProfileRows& rows, const CDXFProfileSteelRow& row, const Cell& cell);
+// The place of a row of the list, as a message about one of its cells names its row: the cell's place
+// without its column.
+Location RowOrigin(const Cell& cell);
+void TakeProfile(ProfileSchedule& schedule, const CDXFProfileSteelRow& row, const Cell& cell);
 
 }  // namespace reading
 }  // namespace dxfsheet

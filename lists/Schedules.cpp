@@ -25,13 +25,14 @@ void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedul
     check.Finish();
 }
 
-void ProfilesFromTable(InputTable& table, Warnings& warnings, CDXFProfileRows& rows)
+void ProfilesFromTable(InputTable& table, Warnings& warnings, ProfileSchedule& schedule)
 {
     PositionCheck positions;
     ForEachTableRow(
         table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings,
         [&](const Row& row) {
-            TakeProfile(rows, ReadProfile(row, rows.Rows().size() + 1, positions, warnings), row[kProfileCount]);
+            TakeProfile(schedule, ReadProfile(row, schedule.rows.Rows().size() + 1, positions, warnings),
+                        row[kProfileCount]);
         },
         [](const Row&) {});
 }
@@ -50,11 +51,12 @@ void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std
 }
 
 void ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
-                      Warnings& warnings, CDXFProfileRows& rows)
+                      Warnings& warnings, ProfileSchedule& schedule)
 {
     PositionCheck positions;
     ForEachJsonRow(document, array, path, AsList(kProfileColumns), "profile", [&](const Row& row) {
-        TakeProfile(rows, ReadProfile(row, rows.Rows().size() + 1, positions, warnings), row[kProfileCount]);
+        TakeProfile(schedule, ReadProfile(row, schedule.rows.Rows().size() + 1, positions, warnings),
+                    row[kProfileCount]);
     });
 }
 

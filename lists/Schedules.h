@@ -28,6 +28,7 @@ struct RebarElement
     CString name;          // as the title prints it
     std::string nameText;  // as written, for messages
     CDXFReinforcementRows bars;
+    std::vector<Location> origins;  // where each bar was read: its row of the list
     int elements = 1;      // identical elements, when the list gives their number
 };
 
@@ -37,6 +38,7 @@ struct RebarSchedule
     RebarSchedule() { options.wideGroups = true; }
 
     CDXFReinforcementRows bars;
+    std::vector<Location> origins;  // where each bar was read: its row of the list
     // A list shows its grades whole: a grade with more diameters than the standard columns gets more.
     CDXFReinforcementOptions options;
     std::vector<std::string> notes;  // what the line that says what was written adds of the schedule
@@ -52,6 +54,7 @@ struct RebarSchedule
 struct ProfileSchedule
 {
     CDXFProfileRows rows;
+    std::vector<Location> origins;  // where each row was read: its row of the list
     CString structureClass;
     CString number;  // the schedule's number, after its title
     Placement at;
@@ -90,7 +93,7 @@ struct Sheet
 void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedule);
 /// Reads the profile rows of a table: count, profile, length (mm), unit weight (kg/m), material, remarks
 /// (the last may be left out); a position, running metres and total weight column are checked.
-void ProfilesFromTable(InputTable& table, Warnings& warnings, CDXFProfileRows& rows);
+void ProfilesFromTable(InputTable& table, Warnings& warnings, ProfileSchedule& schedule);
 /// True when a header among the table's first rows names a profile column: a profile list, not a bar list.
 bool IsProfileList(InputTable& table);
 
@@ -100,7 +103,7 @@ void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std
                   RebarSchedule& schedule);
 /// Reads profile rows from a JSON array of objects.
 void ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const std::string& path,
-                      Warnings& warnings, CDXFProfileRows& rows);
+                      Warnings& warnings, ProfileSchedule& schedule);
 
 /// Warns when the concrete class is left empty, which leaves the schedule's line "BETON KONSTRUKCYJNY" as it
 /// stands; where and how say where and how it is given (an option or a JSON member).

@@ -53,9 +53,8 @@ void Canvas::PlaceOnPaper(const Layout& layout, double devPerMm, double heightDe
 {
     m_pageWidth = layout.widthMm * devPerMm;
     m_pageHeight = heightDev;
-    double k = devPerMm / layout.unitsPerMm;
-    // y grows upwards in the drawing and downwards on the device.
-    m_device = Matrix{k, 0, 0, -k, -layout.left * k, heightDev + layout.bottom * k};
+    const DXFRenderTransform t = PaperTransform(layout, devPerMm, heightDev);
+    m_device = Matrix{t.xx, t.yx, t.xy, t.yy, t.x0, t.y0};
 }
 
 bool CanWrite(Format format, const DXFRenderOptions& options, std::string* why)

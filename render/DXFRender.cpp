@@ -158,7 +158,8 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         *placed = DXFRenderPlacement{layout.paper,   layout.landscape, layout.widthMm,  layout.heightMm,
                                      layout.unitsPerMm, layout.left,  layout.bottom,    layout.ownSheet,
                                      extent.box.x0,   extent.box.y0,  extent.box.x1,    extent.box.y1,
-                                     extent.penMm,    *resolved.mmPerUnit, unitAssumed};
+                                     extent.penMm,    *resolved.mmPerUnit, unitAssumed,
+                                     dxfrender::PaperTransform(layout, 1.0, layout.heightMm)};
     return true;
 }
 

@@ -59,6 +59,19 @@ struct DXFRenderOptions
     std::function<std::string(std::size_t)> sheetFile;
 };
 
+/// An affine map of the plane: (x, y) goes to (xx x + xy y + x0, yx x + yy y + y0).
+struct DXFRenderTransform
+{
+    double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
+
+    /// Maps a point.
+    void Apply(double x, double y, double* u, double* v) const
+    {
+        *u = xx * x + xy * y + x0;
+        *v = yx * x + yy * y + y0;
+    }
+};
+
 /// Where a picture put the drawing.
 struct DXFRenderPlacement
 {
@@ -75,6 +88,9 @@ struct DXFRenderPlacement
     /// said, and millimetres were taken.
     double mmPerUnit = 1;
     bool unitAssumed = false;
+    /// Drawing units to millimetres from the paper's top-left corner, y downwards: the coordinates of the
+    /// SVG's viewBox, and of the first page of a PDF, where a point of the drawing lands.
+    DXFRenderTransform toPaper;
 };
 
 /// Renders the drawing as it stands into path; the format follows the extension (.pdf, .svg, .png).

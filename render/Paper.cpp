@@ -139,6 +139,13 @@ bool CheckPaper(const Layout& layout, std::string* why)
 }
 }  // namespace
 
+DXFRenderTransform PaperTransform(const Layout& layout, double devPerMm, double heightDev)
+{
+    const double k = devPerMm / layout.unitsPerMm;
+    // y grows upwards in the drawing and downwards on the device.
+    return DXFRenderTransform{k, 0, 0, -k, -layout.left * k, heightDev + layout.bottom * k};
+}
+
 bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std::string* why)
 {
     *layout = Layout();

@@ -29,6 +29,10 @@ struct Extent
     double pixelMm = 0;
 };
 
+/// The map from drawing units to a device of devPerMm units per paper millimetre whose paper is
+/// heightDev high, y downwards from its top-left corner.
+DXFRenderTransform PaperTransform(const Layout& layout, double devPerMm, double heightDev);
+
 /// The paper and the placement; false with *why when the drawing does not fit what the options ask for
 /// or the options make no sense.
 bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std::string* why);

@@ -6,6 +6,7 @@
 #include "platform/DXFFormat.h"
 #include "CDXFDrawing.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -158,6 +159,20 @@ void CDXFUtils::WprowadzNumerWykazuStaliProfilowej(CString number)
 CDXFProfilePlan CDXFUtils::PlanWykazuStaliProfilowej() const
 {
     return CDXFProfilePlan(m_profiles, m_profileNumber);
+}
+
+CDXFTableBox CDXFProfilePlan::RowBox(int i, double x, double y, double s) const
+{
+    CDXFTableBox box;
+    if (i < 1 || i > Rows())
+        return box;
+    // Row i lies between the rules i - 1 and i under the heading.
+    const double top = kBodyTop - kRowHeight * (i - 1), bottom = kBodyTop - kRowHeight * i;
+    box.x0 = x + std::min(0.0, kWidth * s);
+    box.x1 = x + std::max(0.0, kWidth * s);
+    box.y0 = y + std::min(top * s, bottom * s);
+    box.y1 = y + std::max(top * s, bottom * s);
+    return box;
 }
 
 double CDXFProfilePlan::Width() const

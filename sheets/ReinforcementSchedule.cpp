@@ -414,6 +414,27 @@ CDXFDoublePoint CDXFReinforcementPlan::PartSize(double s, const CDXFSchedulePart
     return CDXFDoublePoint(layout.Right() * s * s, (-layout.Foot() + kSizeUnderZ) * s * s);
 }
 
+CDXFTableBox CDXFReinforcementPlan::RowBox(int i, double x, double y, double s) const
+{
+    return RowBox(i, x, y, s, Layout::WholeOf(*this));
+}
+
+CDXFTableBox CDXFReinforcementPlan::RowBox(int i, double x, double y, double s, const CDXFSchedulePart& part) const
+{
+    CDXFTableBox box;
+    if (i < 1 || i > Rows() || i < part.first || i > part.last)
+        return box;
+    const Layout layout(*this, part);
+    // The k-th row of the part lies between the rules k - 1 and k under the heading.
+    const int k = i - part.first + 1;
+    const double top = layout.Rule(k - 1), bottom = layout.Rule(k), right = layout.Right();
+    box.x0 = x + std::min(0.0, right * s);
+    box.x1 = x + std::max(0.0, right * s);
+    box.y0 = y + std::min(top * s, bottom * s);
+    box.y1 = y + std::max(top * s, bottom * s);
+    return box;
+}
+
 double CDXFReinforcementPlan::Width() const
 {
     return Layout(*this).Right();

@@ -9,6 +9,7 @@
 #include "TextDecode.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -228,4 +229,43 @@ TEST(RenderSvg, MessagesGoToTheSinkAsValues)
     EXPECT_EQ(processSaw[0].id, DXFMessageId::None);
     EXPECT_EQ(processTexts[0], expected);
     d.DXFWillBeDrawn(0);
+}
+
+TEST(RenderSvg, ThePlacementMapsTheDrawingOntoTheViewBox)
+{
+    // Lines whose ends the SVG's paths must hold where the placement's map puts them, on a sheet at a
+    // standard scale and on the drawing's own paper.
+    const double ends[][4] = {{0, 0, 100, 0}, {0, 0, 0, 50}, {100, 50, 30, 20}, {-40, 70, 15, -12.5}};
+    for (DXFPaper paper : {DXFPaper::A4, DXFPaper::Drawing}) {
+        CDXFDrawing d(TempPath("svg_map.dxf").c_str(), "0", 7, 1);
+        d.SetUnits(5);  // centimetres, as the sheet tables are drawn
+        for (const auto& e : ends)
+            d.Line(e[0], e[1], e[2], e[3]);
+        const std::string path = TempPath("svg_map.svg");
+        DXFRenderOptions o;
+        o.paper = paper;
+        DXFRenderPlacement at;
+        ASSERT_TRUE(DXFRenderDrawing(d, path.c_str(), o, &at));
+        const std::string svg = ReadFile(path);
+        std::smatch box;
+        ASSERT_TRUE(std::regex_search(svg, box, std::regex("viewBox=\"0 0 ([0-9.]+) ([0-9.]+)\"")));
+        EXPECT_NEAR(std::stod(box[1].str()), at.widthMm, 1e-3);
+        EXPECT_NEAR(std::stod(box[2].str()), at.heightMm, 1e-3);
+        std::vector<std::pair<double, double>> points;
+        const std::regex point("[ML](-?[0-9.]+) (-?[0-9.]+)");
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), point); it != std::sregex_iterator(); ++it)
+            points.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str())});
+        for (const auto& e : ends)
+            for (int k = 0; k < 2; ++k) {
+                double u = 0, v = 0;
+                at.toPaper.Apply(e[2 * k], e[2 * k + 1], &u, &v);
+                EXPECT_GE(u, 0);
+                EXPECT_LE(u, at.widthMm);
+                const bool found = std::any_of(points.begin(), points.end(), [&](const std::pair<double, double>& p) {
+                    return std::fabs(p.first - u) < 1e-3 && std::fabs(p.second - v) < 1e-3;
+                });
+                EXPECT_TRUE(found) << DXFPaperName(paper) << ": the end " << e[2 * k] << "," << e[2 * k + 1]
+                                   << " is mapped to " << u << "," << v;
+            }
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -289,6 +290,103 @@ TEST(ReinforcementPlan, PartsFitTheirSheetAndTheWholeScheduleIsDrawnAsItAlwaysIs
         drawn[way] = sheettest::Entities(path);
     }
     EXPECT_EQ(drawn[0], drawn[1]);
+}
+
+namespace {
+
+// The texts of a written file whose alignment point lies inside a box, as "[text]".
+std::vector<std::string> TextsIn(const std::vector<std::string>& entities, const CDXFTableBox& box)
+{
+    std::vector<std::string> in;
+    for (const std::string& e : sheettest::Only(entities, "TEXT ")) {
+        double x = 0, y = 0;
+        const size_t at = e.find(' ', 5);  // after the colour
+        if (std::sscanf(e.c_str() + at + 1, "%lf,%lf", &x, &y) == 2 && x > box.x0 && x < box.x1 && y > box.y0 &&
+            y < box.y1)
+            in.push_back(e.substr(e.find(" [")));
+    }
+    return in;
+}
+
+}  // namespace
+
+TEST(ReinforcementPlan, ARowsBoxHoldsItsTextsAloneWholeAndInEachPart)
+{
+    std::vector<CDXFReinforcingSteelRow> list;
+    for (int i = 0; i < 60; ++i)
+        list.push_back({i % 2 ? 12.0 : 8.0, 100.0 + i, 2 + i, "B500SP"});
+    const CDXFReinforcementRows rows = Rows(list);
+    const CDXFReinforcementPlan plan(rows);
+    const double x = 3, y = 40, s = 2;
+    const std::vector<CDXFSchedulePart> parts = plan.Parts(s, 40, 40);
+    ASSERT_GT(parts.size(), 2u);
+    const std::string path = dxftest::TempPath("row-boxes.dxf");
+    {
+        CDXFDrawing d(path.c_str(), "RYS", 7, 1);
+        for (const CDXFReinforcingSteelRow& row : list)
+            d.DodajWierszDoTabeliStaliZbrojeniowej(row.m_diameter, row.m_length, row.m_count, row.m_grade);
+        d.RysujWykazStaliZbrojeniowej(x, y, "C30/37", s, 0, 1);
+        // The parts side by side under the whole table.
+        for (size_t p = 0; p < parts.size(); ++p)
+            d.PlanWykazuStaliZbrojeniowej(0, 1).DrawPart(d, x + 30.0 * p, y - 100, "C30/37", s, parts[p]);
+    }
+    const std::vector<std::string> entities = sheettest::Entities(path);
+    auto expected = [&](int i) {
+        const CDXFReinforcingSteelRow& row = list[static_cast<size_t>(i - 1)];
+        return std::vector<std::string>{" [" + std::to_string(i) + "]",
+                                        " [" + std::to_string(static_cast<int>(row.m_diameter)) + "]",
+                                        " [" + std::to_string(static_cast<int>(row.m_length)) + "]",
+                                        " [" + std::to_string(row.m_count) + "]",
+                                        " [" + Text(CDXFReinforcementPlan::MetresText(plan.RowMetres(i))) + "]"};
+    };
+    for (int i : {1, 2, 31, 60}) {
+        const CDXFTableBox box = plan.RowBox(i, x, y, s);
+        EXPECT_NEAR(box.x1 - box.x0, plan.Width() * s, 1e-9);
+        EXPECT_NEAR(box.y1 - box.y0, 0.7 * s, 1e-9);
+        EXPECT_EQ(TextsIn(entities, box), expected(i)) << "row " << i << " of the whole table";
+    }
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const CDXFSchedulePart& part = parts[p];
+        const double px = x + 30.0 * p, py = y - 100;
+        for (int i : {part.first, part.last}) {
+            if (i >= part.first && i <= part.last) {
+                EXPECT_EQ(TextsIn(entities, plan.RowBox(i, px, py, s, part)), expected(i)) << "row " << i << " of part " << p;
+            }
+        }
+        // A row of another part has no box in this one.
+        EXPECT_TRUE(plan.RowBox(part.first - 1 > 0 ? part.first - 1 : part.last + 1, px, py, s, part).Empty());
+    }
+    EXPECT_TRUE(plan.RowBox(0, x, y, s).Empty());
+    EXPECT_TRUE(plan.RowBox(61, x, y, s).Empty());
+}
+
+TEST(ProfilePlan, ARowsBoxHoldsItsTextsAlone)
+{
+    const std::string path = dxftest::TempPath("profile-row-boxes.dxf");
+    const double x = -5, y = 12, s = 1.5;
+    CDXFProfileRows rows;
+    {
+        CDXFDrawing d(path.c_str(), "RYS", 7, 1);
+        for (int i = 1; i <= 4; ++i) {
+            d.DodajWierszDoTabeliStaliProfilowej(i, "IPE 200", 1000.0 * i, 22.4, "S235JR", "rygiel");
+            rows.Add(CDXFProfileSteelRow(i, "IPE 200", 1000.0 * i, 22.4, "S235JR", "rygiel"));
+        }
+        d.RysujWykazStaliProfilowej(x, y, "EXC2", s);
+    }
+    const CDXFProfilePlan plan(rows);
+    const std::vector<std::string> entities = sheettest::Entities(path);
+    for (int i = 1; i <= 4; ++i) {
+        const CDXFTableBox box = plan.RowBox(i, x, y, s);
+        EXPECT_NEAR(box.x1 - box.x0, 10 * s, 1e-9);
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(TextsIn(entities, box),
+                  (std::vector<std::string>{" [" + n + "]", " [" + n + "]", " [IPE 200]", " [" + n + "000.00]",
+                                            " [" + Text(CDXFProfilePlan::NumberText(plan.RowMetres(i))) + "]", " [22.40]",
+                                            " [" + Text(CDXFProfilePlan::NumberText(plan.RowWeight(i))) + "]",
+                                            " [S235JR]", " [rygiel]"}))
+            << "row " << i;
+    }
+    EXPECT_TRUE(plan.RowBox(5, x, y, s).Empty());
 }
 
 // The summary continues as a schedule does: parts that fit their room, its lines following on, the mass of all

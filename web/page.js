@@ -324,10 +324,25 @@ function showTables(tables, marked) {
 
 const Preview = (() => {
   const kPxPerMm = 96 / 25.4;  // CSS pixels are 1/96 inch: zoom 1 is the sheet's real size
+  // A schedule's letters are about a fifth of its row: rows this high on the screen are read with ease.
+  const kLegibleRowPx = 48;
+  const kRoomPx = 8;  // kept free around a row shown, so that its outline is seen whole
   let widthMm = 0, heightMm = 0, zoom = 1, fit = "width";
+  let marked = null;  // the row shown for a message: [x0, y0, x1, y1] in the sheet's millimetres
 
   function box() { return $("preview"); }
   function image() { return box().querySelector("img"); }
+
+  // The outline of the row shown, laid over the picture: the SVG itself stays as it was drawn.
+  function placeMark() {
+    const mark = box().querySelector(".row-mark");
+    if (!mark || !marked) return;
+    const k = kPxPerMm * zoom;
+    mark.style.left = marked[0] * k + "px";
+    mark.style.top = marked[1] * k + "px";
+    mark.style.width = (marked[2] - marked[0]) * k + "px";
+    mark.style.height = (marked[3] - marked[1]) * k + "px";
+  }
 
   function apply(z, aboutX, aboutY) {
     const img = image();
@@ -343,6 +358,36 @@ const Preview = (() => {
     b.scrollLeft = fx * zoom - x;
     b.scrollTop = fy * zoom - y;
     $("zoom-level").textContent = Math.round(zoom * 100) + " %";
+    placeMark();
+  }
+
+  // Zooms to a row of the sheet and scrolls it into the middle, outlined: as large as reads with ease, no
+  // larger than shows it whole; a zoom between the two is kept. row: [x0, y0, x1, y1] in millimetres, or
+  // null for none.
+  function showRow(row) {
+    const b = box();
+    if (!row) {
+      // A message of no drawn row: the last one's outline goes, the view stays.
+      marked = null;
+      const mark = b.querySelector(".row-mark");
+      if (mark) mark.remove();
+      return;
+    }
+    if (!image() || !widthMm) return;
+    const w = (row[2] - row[0]) * kPxPerMm, h = (row[3] - row[1]) * kPxPerMm;
+    const whole = Math.min((b.clientWidth - 2 * kRoomPx) / w, (b.clientHeight - 2 * kRoomPx) / h);
+    fit = null;
+    apply(Math.min(Math.max(zoom, kLegibleRowPx / h), whole));
+    const k = kPxPerMm * zoom;
+    b.scrollLeft = (row[0] + row[2]) / 2 * k - b.clientWidth / 2;
+    b.scrollTop = (row[1] + row[3]) / 2 * k - b.clientHeight / 2;
+    marked = row;
+    if (!b.querySelector(".row-mark")) {
+      const mark = document.createElement("div");
+      mark.className = "row-mark";
+      b.appendChild(mark);
+    }
+    placeMark();
   }
 
   function fitTo(how) {
@@ -359,6 +404,7 @@ const Preview = (() => {
   function show(url, w, h) {
     const b = box();
     b.textContent = "";
+    marked = null;
     widthMm = w;
     heightMm = h;
     if (!url) return;
@@ -419,7 +465,7 @@ const Preview = (() => {
     window.addEventListener("resize", () => { if (fit) fitTo(fit); });
   }
 
-  return { show, start, fitTo, zoom: () => zoom, set: (z) => { fit = null; apply(z); } };
+  return { show, showRow, start, fitTo, zoom: () => zoom, set: (z) => { fit = null; apply(z); } };
 })();
 
 function download(id, data, type, name) {
@@ -477,7 +523,12 @@ async function run() {
       b.textContent = DxfMessages.textOf(b.dxfMessage, language);
       const place = places && places[i];
       if (place && place.line) {
-        b.addEventListener("click", () => { shown.marked = place; showTables(shown.tables, place); });
+        // Its row in the rows as read and, where the schedule draws it, on the sheet.
+        b.addEventListener("click", () => {
+          shown.marked = place;
+          showTables(shown.tables, place);
+          Preview.showRow(place.box || null);
+        });
       }
       li.appendChild(b);
       list.appendChild(li);

@@ -167,6 +167,19 @@ struct CDXFReinforcementOptions
 class CDXFDrawing;
 struct CDXFDoublePoint;
 
+/// Where something of a table is drawn: a box in drawing units, its sides along the axes.
+struct CDXFTableBox
+{
+    double x0 = 1;  ///< the left side; x0 > x1 for no box
+    double y0 = 1;  ///< the bottom
+    double x1 = 0;  ///< the right side
+    double y1 = 0;  ///< the top
+
+    /// Tells whether there is no box.
+    /// \return true for the box of nothing
+    bool Empty() const { return x0 > x1; }
+};
+
 /// One part of a reinforcing-steel schedule continued over several tables: a run of its bar rows under the
 /// schedule's whole heading; the last part alone has the empty rows, the totals and the lines under the table.
 struct CDXFSchedulePart
@@ -303,6 +316,20 @@ public:
     /// \param part the part, as Parts or NextPart gives it
     /// \return the width and height of the part, multiplied by s once more
     CDXFDoublePoint PartSize(double s, const CDXFSchedulePart& part) const;
+    /// Returns where a bar row is drawn in the schedule drawn whole (RysujWykazStaliZbrojeniowej): its cells
+    /// from the table's left edge to its right one, between the rules over and under it.
+    /// \param i 1 to Rows()
+    /// \param x, y the top-left corner of the table, as it was drawn
+    /// \param s the scale it was drawn at
+    /// \return the box in drawing units; an empty one for a row the schedule does not hold
+    CDXFTableBox RowBox(int i, double x, double y, double s) const;
+    /// Returns where a bar row is drawn in a part of the schedule (DrawPart).
+    /// \param i 1 to Rows()
+    /// \param x, y the top-left corner of the part's table, as it was drawn
+    /// \param s the scale it was drawn at
+    /// \param part the part, as Parts gives it
+    /// \return the box in drawing units; an empty one when the part does not hold the row
+    CDXFTableBox RowBox(int i, double x, double y, double s, const CDXFSchedulePart& part) const;
 
     // --- Grades -------------------------------------------------------------------------------------
     /// Returns how many grade groups are drawn.
@@ -640,6 +667,13 @@ public:
     /// Returns the title over the table.
     /// \return "WYKAZ STALI PROFILOWEJ NR", with the number after it when one is given
     const dxf::CString& Title() const { return m_title; }
+    /// Returns where a row is drawn in the schedule (RysujWykazStaliProfilowej): its cells from the table's
+    /// left edge to its right one, between the rules over and under it.
+    /// \param i 1 to Rows()
+    /// \param x, y the top-left corner of the table, as it was drawn
+    /// \param s the scale it was drawn at
+    /// \return the box in drawing units; an empty one for a row the schedule does not hold
+    CDXFTableBox RowBox(int i, double x, double y, double s) const;
 
 private:
     const std::vector<CDXFProfileSteelRow>* m_rows;

@@ -30,8 +30,8 @@ public:
     CDXFUtils& operator=(const CDXFUtils&) = delete;
 
     // --- Title block -------------------------------------------------------------------------------
-    /// The width and height of the title block at s = 1.
-    static constexpr double kTitleBlockWidth = 11.2, kTitleBlockHeight = 5.28;
+    static constexpr double kTitleBlockWidth = 11.2;   ///< the title block's width at s = 1
+    static constexpr double kTitleBlockHeight = 5.28;  ///< the title block's height at s = 1
     /// Draws the title block (kTitleBlockWidth by kTitleBlockHeight at s = 1) with the stored texts.
     /// \param x, y the top-left corner
     /// \param s the scale of every length and text height

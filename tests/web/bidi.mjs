@@ -1,11 +1,10 @@
-// A headless Firefox driven through WebDriver BiDi, its remote agent's own protocol, with nothing but node:
-// the browser is started with the agent on a local port, one session is made over a WebSocket, and each
+// A headless Firefox driven through WebDriver BiDi, its remote agent's own protocol: the browser is
+// started with the agent on a local port (remote.mjs), one session is made over a WebSocket, and each
 // command is a JSON message answered by its id. The page's side has the methods of cdp.mjs's Page, so
 // that one test drives either browser.
-import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { writeFileSync } from "node:fs";
 import { join } from "node:path";
+import { Connection, RemoteBrowser, RemotePage, launch, profileFolder } from "./remote.mjs";
 
 // What a test profile needs: no first-run pages, no updates, no requests of the browser's own.
 const kPreferences = {
@@ -23,60 +22,29 @@ const kPreferences = {
   "print.always_print_silent": true,
 };
 
-export class Browser {
+// WebDriver's code of the Control key.
+const kControl = "\uE009";
+
+export class Browser extends RemoteBrowser {
   static async start() {
-    const profile = mkdtempSync(join(tmpdir(), "dxfweb-firefox-"));
+    const profile = profileFolder("dxfweb-firefox-");
     writeFileSync(join(profile, "user.js"),
                   Object.entries(kPreferences).map(([k, v]) => `user_pref(${JSON.stringify(k)}, ${JSON.stringify(v)});\n`).join(""));
     const args = ["--headless", "--no-remote", "--profile", profile, "--remote-debugging-port=0", "about:blank"];
     // The browser on PATH, or the one a setting names.
-    const child = spawn(process.env.DXF_FIREFOX || "firefox-esr", args, {
-      stdio: ["ignore", "ignore", "pipe"],
+    const { child, url } = await launch({
+      program: process.env.DXF_FIREFOX || "firefox-esr", args, name: "firefox", timeout: 60000,
       env: Object.assign({}, process.env, { MOZ_CRASHREPORTER_DISABLE: "1" }),
+      listening: /WebDriver BiDi listening on (ws:\/\/\S+)/,
     });
-    const url = await new Promise((resolve, reject) => {
-      let err = "";
-      const timer = setTimeout(() => reject(new Error("firefox did not start: " + err)), 60000);
-      child.stderr.on("data", (d) => {
-        err += d;
-        const m = /WebDriver BiDi listening on (ws:\/\/\S+)/.exec(err);
-        if (m) { clearTimeout(timer); resolve(m[1]); }
-      });
-      child.on("exit", (code) => reject(new Error("firefox ended with " + code + ": " + err)));
-    });
-    const b = new Browser(child, profile, new WebSocket(url.replace(/\/$/, "") + "/session"));
-    await new Promise((resolve, reject) => { b.ws.onopen = resolve; b.ws.onerror = reject; });
+    const connection = await Connection.open(url.replace(/\/$/, "") + "/session", (msg) =>
+      msg.type === "event" ? null : { id: msg.id, result: msg.result, error: msg.type === "error" && msg.error + ": " + msg.message });
+    const b = new Browser(child, profile, connection);
     await b.send("session.new", { capabilities: {} });
     return b;
   }
 
-  constructor(child, profile, ws) {
-    this.child = child;
-    this.profile = profile;
-    this.ws = ws;
-    this.id = 0;
-    this.pending = new Map();
-    this.listeners = [];
-    ws.onmessage = (event) => {
-      const msg = JSON.parse(event.data);
-      if (msg.id && this.pending.has(msg.id)) {
-        const { resolve, reject } = this.pending.get(msg.id);
-        this.pending.delete(msg.id);
-        if (msg.type === "error") reject(new Error(msg.error + ": " + msg.message));
-        else resolve(msg.result);
-      } else if (msg.type === "event") {
-        for (const l of this.listeners) l(msg);
-      }
-    };
-  }
-
-  send(method, params = {}) {
-    const id = ++this.id;
-    this.ws.send(JSON.stringify({ id, method, params }));
-    return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject }));
-  }
-
-  on(listener) { this.listeners.push(listener); }
+  send(method, params = {}) { return this.connection.send({ method, params }); }
 
   async newPage() {
     const { context } = await this.send("browsingContext.create", { type: "tab" });
@@ -85,16 +53,12 @@ export class Browser {
     return page;
   }
 
-  async close() {
-    try { await this.send("browser.close"); } catch {}
-    await new Promise((resolve) => { if (this.child.exitCode !== null) resolve(); else this.child.on("exit", resolve); setTimeout(resolve, 5000); });
-    try { this.child.kill("SIGKILL"); } catch {}
-    rmSync(this.profile, { recursive: true, force: true });
-  }
+  close() { return this.closeBy(() => this.send("browser.close")); }
 }
 
-export class Page {
+export class Page extends RemotePage {
   constructor(browser, context) {
+    super();
     this.browser = browser;
     this.context = context;
     this.requests = [];
@@ -144,21 +108,45 @@ export class Page {
 
   /// A click of the mouse in the middle of the element, as the user's hand gives it.
   async click(selector) {
-    const [x, y] = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-      return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]; })()`);
+    const [x, y] = await this.centre(selector, true);
     await this.send("input.performActions", { actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" },
       actions: [{ type: "pointerMove", x, y }, { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }] }] });
   }
 
-  /// Pastes text into the element as a user does, Ctrl+V with the text on the clipboard: Firefox gives
-  /// a page's made-up paste event no clipboard, so the text is put there by a real Ctrl+C first.
-  async paste(selector, text) {
+  /// Two fingers on the middle of the element, moved from apart by `from` to apart by `to` CSS pixels, as a
+  /// touch screen gives a pinch: two pointers of the touch kind, moved together tick by tick.
+  async pinch(selector, from, to, steps = 5) {
+    const [x, y] = await this.centre(selector, true);
+    const finger = (id, side) => ({ type: "pointer", id, parameters: { pointerType: "touch" }, actions: [
+      { type: "pointerMove", x: Math.round(x + side * from / 2), y }, { type: "pointerDown", button: 0 },
+      ...Array.from({ length: steps }, (_, i) => ({ type: "pointerMove", x: Math.round(x + side * (from + (to - from) * (i + 1) / steps) / 2), y, duration: 20 })),
+      { type: "pointerUp", button: 0 }] });
+    await this.send("input.performActions", { actions: [finger("finger1", -1), finger("finger2", 1)] });
+    await this.send("input.releaseActions", {});
+  }
+
+  /// A turn of the wheel with Ctrl held over the middle of the element, as the browser sends a touchpad's pinch.
+  async ctrlWheel(selector, deltaY) {
+    const [x, y] = await this.centre(selector, true);
+    await this.send("input.performActions", { actions: [
+      { type: "key", id: "keyboard", actions: [{ type: "keyDown", value: kControl }, { type: "pause" }, { type: "keyUp", value: kControl }] },
+      { type: "wheel", id: "wheel", actions: [{ type: "pause" }, { type: "scroll", x, y, deltaX: 0, deltaY }, { type: "pause" }] }] });
+  }
+
+  /// Pastes into the element as a user does, Ctrl+V with the cells on the clipboard: the text as its
+  /// text/plain and html as its text/html when given. Firefox gives a page's made-up paste event no
+  /// clipboard, so the flavours are put on the real one by a real Ctrl+C first.
+  async paste(selector, text, html) {
     await this.evaluate(`(() => {
-      document.addEventListener("copy", (e) => { e.clipboardData.setData("text/plain", ${JSON.stringify(text)}); e.preventDefault(); }, {once: true});
+      document.addEventListener("copy", (e) => {
+        e.clipboardData.setData("text/plain", ${JSON.stringify(text)});
+        if (${JSON.stringify(html || "")}) e.clipboardData.setData("text/html", ${JSON.stringify(html || "")});
+        e.preventDefault();
+      }, {once: true});
       document.querySelector(${JSON.stringify(selector)}).focus();
       return true;
     })()`);
-    const keys = (key) => [{ type: "keyDown", value: "\uE009" }, { type: "keyDown", value: key }, { type: "keyUp", value: key }, { type: "keyUp", value: "\uE009" }];
+    const keys = (key) => [{ type: "keyDown", value: kControl }, { type: "keyDown", value: key }, { type: "keyUp", value: key }, { type: "keyUp", value: kControl }];
     await this.send("input.performActions", { actions: [{ type: "key", id: "keyboard", actions: [...keys("c"), ...keys("v")] }] });
   }
 
@@ -179,14 +167,5 @@ export class Page {
       background: false, margin: { top: 0, bottom: 0, left: 0, right: 0 }, shrinkToFit: false, page,
     });
     return Buffer.from(pdf.data, "base64");
-  }
-
-  async waitFor(expression, timeout = 30000) {
-    const until = Date.now() + timeout;
-    for (;;) {
-      if (await this.evaluate(expression)) return;
-      if (Date.now() > until) throw new Error("timed out waiting for " + expression);
-      await new Promise((r) => setTimeout(r, 50));
-    }
   }
 }

@@ -1,65 +1,29 @@
-// A headless Chromium driven through the DevTools protocol, with nothing but node: the browser is
-// started with a remote-debugging pipe on a WebSocket, pages are opened as targets, and each command
-// is a JSON message answered by its id.
-import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
+// A headless Chromium driven through the DevTools protocol: the browser is started with its remote
+// debugging on a WebSocket (remote.mjs), pages are opened as targets, and each command is a JSON message
+// answered by its id.
+import { Connection, RemoteBrowser, RemotePage, launch, profileFolder } from "./remote.mjs";
 
-export class Browser {
+export class Browser extends RemoteBrowser {
   static async start() {
-    const profile = mkdtempSync(join(tmpdir(), "dxfweb-"));
+    const profile = profileFolder("dxfweb-");
     const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                   "--disable-component-update", "--disable-sync", "--disable-extensions", "--allow-file-access-from-files",
                   "--remote-debugging-port=0", "--user-data-dir=" + profile, "about:blank"];
     // Chromium refuses to start as root with its sandbox; the project's users are not root.
     if (process.getuid?.() === 0) args.unshift("--no-sandbox");
     // The browser on PATH, or the one a setting names: users' browsers are installed in many places.
-    const child = spawn(process.env.DXF_CHROMIUM || "chromium", args, { stdio: ["ignore", "ignore", "pipe"] });
-    const url = await new Promise((resolve, reject) => {
-      let err = "";
-      const timer = setTimeout(() => reject(new Error("chromium did not start: " + err)), 30000);
-      child.stderr.on("data", (d) => {
-        err += d;
-        const m = /DevTools listening on (ws:\/\/\S+)/.exec(err);
-        if (m) { clearTimeout(timer); resolve(m[1]); }
-      });
-      child.on("exit", (code) => reject(new Error("chromium ended with " + code + ": " + err)));
-    });
-    const b = new Browser(child, profile, new WebSocket(url));
-    await new Promise((resolve, reject) => { b.ws.onopen = resolve; b.ws.onerror = reject; });
-    return b;
-  }
-
-  constructor(child, profile, ws) {
-    this.child = child;
-    this.profile = profile;
-    this.ws = ws;
-    this.id = 0;
-    this.pending = new Map();
-    this.listeners = [];
-    ws.onmessage = (event) => {
-      const msg = JSON.parse(event.data);
-      if (msg.id && this.pending.has(msg.id)) {
-        const { resolve, reject } = this.pending.get(msg.id);
-        this.pending.delete(msg.id);
-        if (msg.error) reject(new Error(JSON.stringify(msg.error)));
-        else resolve(msg.result);
-      } else if (msg.method) {
-        for (const l of this.listeners) l(msg);
-      }
-    };
+    const { child, url } = await launch({ program: process.env.DXF_CHROMIUM || "chromium", args, name: "chromium",
+                                          listening: /DevTools listening on (ws:\/\/\S+)/, timeout: 30000 });
+    const connection = await Connection.open(url, (msg) =>
+      msg.id ? { id: msg.id, result: msg.result, error: msg.error && JSON.stringify(msg.error) } : null);
+    return new Browser(child, profile, connection);
   }
 
   send(method, params = {}, sessionId) {
-    const id = ++this.id;
-    const message = { id, method, params };
+    const message = { method, params };
     if (sessionId) message.sessionId = sessionId;
-    this.ws.send(JSON.stringify(message));
-    return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject }));
+    return this.connection.send(message);
   }
-
-  on(listener) { this.listeners.push(listener); }
 
   async newPage() {
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
@@ -67,16 +31,12 @@ export class Browser {
     return new Page(this, sessionId);
   }
 
-  async close() {
-    try { await this.send("Browser.close"); } catch {}
-    await new Promise((resolve) => { if (this.child.exitCode !== null) resolve(); else this.child.on("exit", resolve); setTimeout(resolve, 5000); });
-    try { this.child.kill("SIGKILL"); } catch {}
-    rmSync(this.profile, { recursive: true, force: true });
-  }
+  close() { return this.closeBy(() => this.send("Browser.close")); }
 }
 
-export class Page {
+export class Page extends RemotePage {
   constructor(browser, sessionId) {
+    super();
     this.browser = browser;
     this.sessionId = sessionId;
     this.requests = [];
@@ -121,8 +81,7 @@ export class Page {
 
   /// A click of the mouse in the middle of the element, as the user's hand gives it.
   async click(selector) {
-    const [x, y] = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-      return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+    const [x, y] = await this.centre(selector);
     for (const type of ["mousePressed", "mouseReleased"])
       await this.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
   }
@@ -131,8 +90,7 @@ export class Page {
   /// touch screen gives a pinch.
   async pinch(selector, from, to, steps = 5) {
     await this.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 2 });
-    const [x, y] = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-      return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+    const [x, y] = await this.centre(selector);
     const fingers = (d) => [{ x: x - d / 2, y, id: 0 }, { x: x + d / 2, y, id: 1 }];
     await this.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(from) });
     for (let i = 1; i <= steps; ++i)
@@ -143,8 +101,7 @@ export class Page {
 
   /// A turn of the wheel with Ctrl held over the middle of the element, as the browser sends a touchpad's pinch.
   async ctrlWheel(selector, deltaY) {
-    const [x, y] = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-      return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+    const [x, y] = await this.centre(selector);
     await this.send("Input.dispatchMouseEvent", { type: "mouseWheel", x, y, deltaX: 0, deltaY, modifiers: 2 });
   }
 
@@ -170,14 +127,5 @@ export class Page {
   async print() {
     const pdf = await this.send("Page.printToPDF", { preferCSSPageSize: true, printBackground: false });
     return Buffer.from(pdf.data, "base64");
-  }
-
-  async waitFor(expression, timeout = 30000) {
-    const until = Date.now() + timeout;
-    for (;;) {
-      if (await this.evaluate(expression)) return;
-      if (Date.now() > until) throw new Error("timed out waiting for " + expression);
-      await new Promise((r) => setTimeout(r, 50));
-    }
   }
 }

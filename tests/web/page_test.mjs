@@ -44,7 +44,7 @@ async function pageSchedule(page, name, bytes, kind, options = {}) {
     const r = await window.dxfsheet.schedule({name: ${JSON.stringify(name)}, bytes, kind: ${JSON.stringify(kind)},
                                                options: ${JSON.stringify(options)}});
     let s = ""; for (const b of r.dxf) s += String.fromCharCode(b);
-    return {dxf: btoa(s), svg: r.svg, warnings: r.warnings, errors: r.errors, tables: r.tables};
+    return {dxf: btoa(s), svg: r.svg, warnings: r.warnings, errors: r.errors, tables: r.tables, warningsAt: r.warningsAt};
   })()`, 120000);
   got.dxf = Buffer.from(got.dxf, "base64");
   return got;
@@ -107,6 +107,10 @@ const listsDir = join(outDir, "lists");
 mkdirSync(listsDir, { recursive: true });
 writeFileSync(join(listsDir, "bars30.csv"), barList(30));
 writeFileSync(join(listsDir, "bars100.csv"), barList(100));
+// 300 rows, the 180th of a grade written in an older name, which dxfsheet warns of by its cell; a column it
+// does not read, warned of by its header.
+writeFileSync(join(listsDir, "bars300.csv"), barList(300).split("\n").map((line, i) =>
+  i === 0 ? line + ";Kolor" : i === 180 ? line.replace(/;[^;]*$/, ";A0") : line).join("\n"));
 
 const browser = await Browser.start();
 let consoleOf = () => [];
@@ -187,6 +191,32 @@ try {
     const got = await pageSchedule(page, "shared.xlsx", z, "rebar");
     check(got.errors.length === 1 && got.dxf.length === 0 && !/bad_alloc|Invalid string length|RuntimeError|Aborted/.test(got.errors[0]),
           "a shared text in 50,000 cells (" + z.length + " bytes) ends with one message: " + got.errors[0].substring(0, 160));
+  }
+
+  // The box of a warning's row in a schedule of an element and in the profile schedule holds that row's
+  // texts, as the SVG letters them, and no other row's.
+  {
+    const lists = [
+      ["elements.csv", "Element;Średnica [mm];Długość [cm];Ilość [szt];Stal\nB-1;12;350;4;B500SP\nB-1;8;120;10;B500SP\n" +
+       "S-2;16;400;6;B500SP\nS-2;10;777;8;A0\nS-2;12;300;2;B500SP\n", { concrete: "C30/37" }, 5, ["777", "8", "62.16"], ["400", "300"]],
+      ["profiles.csv", "Lp.;Profil;Ilość;Długość [mm];Ciężar [kg/mb];Materiał;Ciężar ogólny [kg]\n1;HEB 200;4;3500;61,3;S235JR;858,2\n" +
+       "2;IPE 300;2;6000;42,2;S355J2;506,4\n3;IPE 160;6;2500;15,8;S235JR;300\n4;UPN 100;8;1200;10,6;S235JR;101,76\n",
+       { class: "EXC2" }, 4, ["IPE 160", "2500.00", "237.00"], ["IPE 300", "UPN 100"]],
+    ];
+    for (const [name, text, options, line, want, others] of lists) {
+      const got = await pageSchedule(page, name, Buffer.from(text), "", options);
+      const at = got.warningsAt.find((p) => p && p.line === line);
+      const texts = at && at.box ? await page.evaluate(`(() => {
+        const box = ${JSON.stringify(at.box)}, inside = [];
+        for (const t of new DOMParser().parseFromString(${JSON.stringify(got.svg)}, 'image/svg+xml').querySelectorAll('text')) {
+          const m = t.transform.baseVal.consolidate();
+          if (m && m.matrix.e > box[0] && m.matrix.e < box[2] && m.matrix.f > box[1] && m.matrix.f < box[3]) inside.push(t.textContent);
+        }
+        return inside;
+      })()`) : [];
+      check(want.every((t) => texts.includes(t)) && !others.some((t) => texts.includes(t)),
+            "the box of the warned row " + line + " of " + name + " holds its texts alone: " + JSON.stringify(texts));
+    }
   }
 
   // The office's sheet: a workbook with the title block's fields gives the whole sheet, as dxfsheet's
@@ -274,7 +304,7 @@ try {
         "the preview zooms by key, button and wheel, shows the whole sheet, the real size and the width: " + JSON.stringify(zoom));
   // A pinch, from a touch screen's two fingers and from a touchpad (the wheel with Ctrl, as the browser
   // sends it), zooms the preview and not the page.
-  if (!firefox) {
+  {
     const width = () => page.evaluate("[document.querySelector('#preview img').getBoundingClientRect().width, visualViewport.scale]");
     const [before] = await width();
     await page.pinch("#preview", 100, 250);
@@ -285,6 +315,62 @@ try {
     const [wheeled, wheelScale] = await width();
     check(spread > before * 2 && spread < before * 3 && closed < spread / 2 && wheeled > closed * 1.2 && touchScale === 1 && wheelScale === 1,
           "a pinch zooms the preview, by two fingers and by the touchpad: " + JSON.stringify({ before, spread, closed, wheeled, touchScale, wheelScale }));
+  }
+
+  // A message's place on the sheet: choosing the warning of row 180 of 300 zooms and scrolls the preview to
+  // that row of the schedule, large enough to read, and outlines it; the picture stays the renderer's SVG.
+  {
+    await page.evaluate("(() => { document.getElementById('concrete').value = 'C30/37'; return true; })()");
+    state = await chooseFile(page, join(listsDir, "bars300.csv"));
+    await page.evaluate("(() => { document.getElementById('concrete').value = ''; return true; })()");
+    await page.click("#fit-page");
+    const seen = await page.evaluate(`(() => {
+      const r = window.dxfsheet.shown;
+      const i = r.warningsAt.findIndex((p) => p && p.line === 181);
+      const b = document.querySelectorAll('#messages li.warning button')[i];
+      const p = document.getElementById('preview'), img = p.querySelector('img'), src = img.src;
+      const fitted = r.sheet[0] / img.getBoundingClientRect().width;
+      b.click();
+      const mmPerPx = r.sheet[0] / img.getBoundingClientRect().width;
+      const visible = [p.scrollLeft, p.scrollTop, p.scrollLeft + p.clientWidth, p.scrollTop + p.clientHeight].map((v) => v * mmPerPx);
+      const ir = img.getBoundingClientRect(), mark = p.querySelector('.row-mark');
+      const mr = mark ? mark.getBoundingClientRect() : null;
+      const outline = mr ? [mr.left - ir.left, mr.top - ir.top, mr.right - ir.left, mr.bottom - ir.top].map((v) => v * mmPerPx) : null;
+      // The row numbers of the schedule's NR column, where the SVG letters them, in its millimetres.
+      const svg = new DOMParser().parseFromString(r.svg, 'image/svg+xml');
+      const box = r.warningsAt[i] && r.warningsAt[i].box;
+      const numbers = {};
+      let letterPx = 0;  // the font size of row 180's number on the screen
+      for (const t of svg.querySelectorAll('text')) {
+        const m = t.transform.baseVal.consolidate();
+        if (box && ['179', '180', '181'].includes(t.textContent) && m && m.matrix.e < box[0] + (box[2] - box[0]) * 0.06) {
+          numbers[t.textContent] = [m.matrix.e, m.matrix.f];
+          if (t.textContent === '180') letterPx = Math.hypot(m.matrix.a, m.matrix.b) * Number(t.getAttribute('font-size')) / mmPerPx;
+        }
+      }
+      return {warning: b.textContent, box, visible, outline, numbers, letterPx, fittedPx: letterPx * mmPerPx / fitted,
+              same: img.src === src && src === document.getElementById('download-svg').href};
+    })()`);
+    const { box, visible, outline, numbers } = seen;
+    const inside = (pt) => pt && pt[0] > box[0] && pt[0] < box[2] && pt[1] > box[1] && pt[1] < box[3];
+    check(state === "done" && box && inside(numbers["180"]) && !inside(numbers["179"]) && !inside(numbers["181"]),
+          "the warning of row 180 of 300 gives the box of its schedule row: " + JSON.stringify({ warning: seen.warning, box, numbers }));
+    // Legible: its letters at least 9 CSS pixels, the size of a small screen font.
+    check(box && visible[0] <= box[0] && visible[1] <= box[1] && visible[2] >= box[2] && visible[3] >= box[3] && seen.letterPx >= 9,
+          "choosing it shows that row whole in the preview, its letters " + (seen.letterPx || 0).toFixed(1) + " px (" +
+          (seen.fittedPx || 0).toFixed(1) + " px with the whole sheet shown): " + JSON.stringify({ visible, box }));
+    check(outline && outline.every((v, k) => Math.abs(v - box[k]) < 0.5) && seen.same,
+          "the row is outlined over the picture, which stays the SVG: " + JSON.stringify({ outline, same: seen.same }));
+    writeFileSync(join(outDir, "page-row.png"), await page.screenshot());
+    // The header's warning names no drawn row: its outline goes, and the view stays.
+    const after = await page.evaluate(`(() => {
+      const r = window.dxfsheet.shown, p = document.getElementById('preview');
+      const i = r.warningsAt.findIndex((at) => at && at.line === 1);
+      const before = [p.scrollLeft, p.scrollTop];
+      document.querySelectorAll('#messages li.warning button')[i].click();
+      return {box: i >= 0 && r.warningsAt[i].box, mark: !!p.querySelector('.row-mark'), kept: p.scrollLeft === before[0] && p.scrollTop === before[1]};
+    })()`);
+    check(after.box === undefined && !after.mark && after.kept, "a warning of the header leaves the view and takes the outline away: " + JSON.stringify(after));
   }
 
   // Prints at 1:1: the printed page is the renderer's sheet, and the table measures on it what it measures
@@ -407,7 +493,7 @@ try {
   // The HTML flavour the programs also put on the clipboard, where it says more than its text: a cell with
   // a line break, which this text/plain gives flattened (and its quotes lost), reaches the engine as the
   // cells are, quotes kept; the unknown column is shown as not read, with why.
-  if (!firefox) {
+  {
     const header = ["Lp.", "Profil", "Ilość", "Długość [mm]", "Ciężar [kg/mb]", "Materiał", "Uwagi", "Kolor"];
     const cells = [header, ["1", "HEB 200", "4", "3500", "61,3", "S235JR", "słupy", "szary\nRAL 7035"],
                    ["2", "IPE 300", "2", "6000", "42,2", "S355J2", 'rygle "dach"', ""]];

@@ -113,6 +113,16 @@ std::string RowsSeen::Json() const
 
 namespace {
 
+// The box of a message's schedule row, ",\"box\":[x0,y0,x1,y1]", or nothing.
+std::string BoxJson(const Message& m)
+{
+    if (!m.boxed)
+        return "";
+    char box[128];
+    std::snprintf(box, sizeof box, ",\"box\":[%.4f,%.4f,%.4f,%.4f]", m.box[0], m.box[1], m.box[2], m.box[3]);
+    return box;
+}
+
 // The page's words for its own controls, as the command line has "--concrete".
 std::string PageControl(const std::string& key, dxfsheet::ControlForm form, dxfsheet::Language language)
 {
@@ -151,7 +161,7 @@ void AppendMember(std::string& out, const char* key, const std::string& text)
     AppendJsonString(out, text);
 }
 
-// {identifier, severity, number, pl, en, place: {file, sheet, row, column, cell, control, what} or null}
+// {identifier, severity, number, pl, en, place: {file, sheet, row, column, cell, control, what, box?} or null}
 void AppendValue(std::string& out, const Message& given, const char* severity)
 {
     using dxfsheet::Language;
@@ -183,7 +193,7 @@ void AppendValue(std::string& out, const Message& given, const char* severity)
     AppendMember(out, "control", p.control);
     out += ',';
     AppendMember(out, "what", dxfsheet::Printable(p.what));
-    out += "}}";
+    out += BoxJson(given) + "}}";
 }
 
 void AppendMessages(std::string& out, const char* key, const std::vector<Message>& messages)
@@ -210,7 +220,8 @@ void AppendMessages(std::string& out, const char* key, const std::vector<Message
         AppendJsonString(out, m.where.file);
         out += ",\"sheet\":";
         AppendJsonString(out, m.where.sheet);
-        out += ",\"line\":" + std::to_string(m.where.line) + ",\"column\":" + std::to_string(m.where.column) + "}";
+        out += ",\"line\":" + std::to_string(m.where.line) + ",\"column\":" + std::to_string(m.where.column) +
+               BoxJson(m) + "}";
     }
     out += "],\"";
     out += key == std::string("warnings") ? "warningValues" : "errorValues";

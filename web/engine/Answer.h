@@ -44,6 +44,10 @@ struct Message
     bool placed = false;
     dxfsheet::Message value;  // the message as dxfsheet raised it, when valued
     bool valued = false;
+    /// Where the preview draws the schedule row the message names: x0, y0, x1, y1 in millimetres from the
+    /// sheet's top-left corner, as the SVG's viewBox counts them; when boxed.
+    double box[4] = {0, 0, 0, 0};
+    bool boxed = false;
 };
 
 /// What the drawing holds, what dxfsheet's line of what was written adds (the sheet taken, the encoding),

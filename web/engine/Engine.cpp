@@ -17,9 +17,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -84,6 +86,31 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
     return command;
 }
 
+// Gives each warning that names a row the schedule draws the box of that row on the preview's sheet, in
+// the millimetres of its SVG: the row found by its place in the list, its box mapped as the renderer drew it.
+void BoxRows(std::vector<dxfweb::Message>& messages, const std::vector<DrawnRow>& drawn, const PaperMap& toPaper)
+{
+    std::map<std::tuple<std::string, std::string, int>, const CDXFTableBox*> rows;
+    for (const DrawnRow& row : drawn)
+        rows.emplace(std::make_tuple(row.place.file, row.place.sheet, row.place.line), &row.box);
+    for (dxfweb::Message& m : messages) {
+        if (!m.placed || m.where.line <= 0)
+            continue;
+        const auto found = rows.find(std::make_tuple(m.where.file, m.where.sheet, m.where.line));
+        if (found == rows.end())
+            continue;
+        const CDXFTableBox& b = *found->second;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        toPaper.Apply(b.x0, b.y1, &x0, &y0);
+        toPaper.Apply(b.x1, b.y0, &x1, &y1);
+        m.box[0] = std::min(x0, x1);
+        m.box[1] = std::min(y0, y1);
+        m.box[2] = std::max(x0, x1);
+        m.box[3] = std::max(y0, y1);
+        m.boxed = true;
+    }
+}
+
 // The browser gives the page far less memory than a machine has; said plainly, never as a raw text.
 std::string TooLarge(const std::string& name)
 {
@@ -139,12 +166,16 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         for (size_t i = 0; i < texts.size(); ++i)
             warnings.push_back({texts[i], found.Messages()[i].place, true, found.Messages()[i], true});
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
-        WriteSheet(sheet, output);
+        std::vector<DrawnRow> drawn;
+        WriteSheet(sheet, output, SheetLayout(), &drawn);
         result->dxf = ReadBack(output);
         dxfsheet::Message why;
         const std::string svg = PreviewPath(output, ".svg");
-        if (RenderPreview(output, svg, PictureOptions(), &why, nullptr, &outcome.sheetMm))
+        PaperMap toPaper;
+        if (RenderPreview(output, svg, PictureOptions(), &why, nullptr, &outcome.sheetMm, &toPaper)) {
             result->svg = ReadBack(svg);
+            BoxRows(warnings, drawn, toPaper);
+        }
     } catch (const std::bad_alloc&) {
         errors.push_back({TooLarge(inputName), {}, false, {}, false});
     } catch (const std::length_error&) {
