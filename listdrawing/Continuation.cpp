@@ -81,7 +81,7 @@ struct Table
     double titleRoom;                                           // over its top-left corner, for its title
     std::function<CDXFSchedulePart(int, double)> next;          // the part from a row that fits a height
     std::function<double(const CDXFSchedulePart&)> heightOf;    // a part's height, its title's room included
-    std::string name;                                           // for a message
+    Argument name;                                              // for a message
 };
 
 // Tables laid out on sheets as a sheet is read: left to right while the sheet's width holds them, then in a
@@ -214,7 +214,9 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     const RebarSchedule& rebar = *sheet.rebar;
     const double s = rebar.at.scale;
     const double p = LegiblePaperPerTrue(s);
-    const std::string where = std::string(paper->name) + " at " + ScaleText(p);
+    const Argument where(std::string(paper->name) + " at " + ScaleText(p),
+                         std::string(paper->name) + " w skali " + ScaleText(p));
+    const Argument larger = Argument::Control("paper", ControlForm::Name);
     const Room rooms[] = {RoomOf(*paper, p, true), RoomOf(*paper, p, false)};
 
     // The schedules, each with its element's options and count, and the summary after the elements'.
@@ -247,8 +249,7 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
             any = any || !parts.empty();
         }
         if (!any)
-            throw InputError("the reinforcement schedule with its heading and one row fits no " + where +
-                             ", the scale at which its texts are 1.8 mm high; choose a larger --paper");
+            Fail(Location(), MessageId::NoPaperFits, {where, larger});
     } else {
         for (const Room& room : rooms)
             if (ElementsFit(plans, summary, s, room))
@@ -263,8 +264,9 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
                           [plan, s](const CDXFSchedulePart& part) {
                               return plan->PartHeight(std::max(0, part.last - part.first + 1), part.totals) * s;
                           },
-                          elements ? "the reinforcement schedule of the element " + rebar.parts[e].nameText
-                                   : std::string("the reinforcement schedule")});
+                          elements ? Argument("the reinforcement schedule of the element " + rebar.parts[e].nameText,
+                                              "wykaz stali zbrojeniowej elementu " + rebar.parts[e].nameText)
+                                   : Argument("the reinforcement schedule", "wykaz stali zbrojeniowej")});
     }
     if (elements)
         tables.push_back({PlacedTable::kSummary, -1, CDXFReinforcementSummary::Width() * s, kTitleRoom * s,
@@ -273,7 +275,7 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
                               return CDXFReinforcementSummary::PartHeight(std::max(0, part.last - part.first + 1),
                                                                           part.totals) * s;
                           },
-                          "the summary of the elements' steel"});
+                          Argument("the summary of the elements' steel", "zestawienie stali element\xC3\xB3w")});
     // The profile schedule after them, whole, where a place of its own does not put it elsewhere.
     std::optional<CDXFProfilePlan> profilePlan;
     if (sheet.profiles && !sheet.profiles->at.given) {
@@ -288,7 +290,8 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
                               return part;
                           },
                           [height](const CDXFSchedulePart&) { return height; },
-                          "the steel-profile schedule of " + std::to_string(profilePlan->Rows()) + " rows"});
+                          Argument("the steel-profile schedule of " + std::to_string(profilePlan->Rows()) + " rows",
+                                   "wykaz stali profilowej (wierszy: " + std::to_string(profilePlan->Rows()) + ")")});
     }
     const bool title = sheet.title && !sheet.title->at.given;
     const double ts = title ? sheet.title->at.scale : 0;
@@ -296,7 +299,8 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
 
     // Across or upright, whichever needs fewer sheets (then fewer tables); the first table that fits no sheet
     // either way is named.
-    std::string unfit, whose = "the reinforcement schedule's texts";
+    const Argument scheduleTexts("the reinforcement schedule's texts", "teksty wykazu stali zbrojeniowej");
+    Argument unfit(""), whose = scheduleTexts;
     auto pack = [&](bool corner) {
         std::optional<Packer> best;
         for (const Room& room : rooms) {
@@ -307,8 +311,10 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
             for (const Table& table : tables)
                 if (!packer.Put(table)) {
                     const bool split = table.kind == PlacedTable::kSchedule || table.kind == PlacedTable::kSummary;
-                    unfit = table.name + (split ? " with its heading and one row" : "");
-                    whose = split ? "its texts" : "the reinforcement schedule's texts";
+                    unfit = split ? Argument(table.name.text + " with its heading and one row",
+                                             table.name.polish + " z nag\xC5\x82\xC3\xB3wkiem i jednym wierszem")
+                                  : table.name;
+                    whose = split ? Argument("its texts", "jego teksty") : scheduleTexts;
                     whole = false;
                     break;
                 }
@@ -322,26 +328,23 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     for (const Room& room : rooms)
         titleFits = titleFits || (titleWidth <= room.width && titleHeight <= room.height);
     if (title && !titleFits)
-        throw InputError("the title block fits no " + where + ", the scale at which " + whose +
-                         " are 1.8 mm high; choose a larger --paper");
+        Fail(Location(), MessageId::TitleFitsNoPaper, {where, whose, larger});
     std::optional<Packer> best = pack(title);
     if (!best) {
         // A table that would fit a sheet without the title block in its corner is refused for the title block.
-        const std::string refused = unfit;
+        const Argument refused = unfit;
         if (title && pack(false))
-            throw InputError(refused + " fits no " + where + " beside the title block, which stands in the lower "
-                             "right corner of every sheet; choose a larger --paper");
-        throw InputError(refused + " fits no " + where + ", the scale at which " + whose +
-                         " are 1.8 mm high; choose a larger --paper");
+            Fail(Location(), MessageId::TableBesideTitle, {refused, where, larger});
+        Fail(Location(), MessageId::TableFitsNoPaper, {refused, where, whose, larger});
     }
     const int sheets = best->Sheets();
     if (sheets > kMaxSheets) {
-        const std::string schedules = elements ? "the reinforcement schedules of " + std::to_string(rows) + " rows in " +
-                                                     std::to_string(plans.size()) + " elements need "
-                                               : "the reinforcement schedule of " + std::to_string(rows) + " rows needs ";
-        throw InputError(schedules + std::to_string(sheets) + " sheets of " + where + ", more than the " +
-                         std::to_string(kMaxSheets) + (elements ? " they are" : " it is") +
-                         " continued over; choose a larger --paper");
+        if (elements)
+            Fail(Location(), MessageId::TooManyContinuationSheetsOfElements,
+                 {std::to_string(rows), std::to_string(plans.size()), std::to_string(sheets), where,
+                  std::to_string(kMaxSheets), larger});
+        Fail(Location(), MessageId::TooManyContinuationSheets,
+             {std::to_string(rows), std::to_string(sheets), where, std::to_string(kMaxSheets), larger});
     }
 
     // The sheets stand side by side in the drawing, each the room of a page.
@@ -376,18 +379,17 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     return layout;
 }
 
-std::string SmallTextWarning(const Sheet& sheet, double unitsPerMm)
+std::optional<Message> SmallTextWarning(const Sheet& sheet, double unitsPerMm)
 {
     if (!sheet.rebar || !(unitsPerMm > 0))
-        return "";
+        return std::nullopt;
     const double mm = CDXFReinforcementPlan::BodyTextHeight() * sheet.rebar->at.scale / unitsPerMm;
     if (mm >= CDXFReinforcementPlan::kLegibleTextMm - 1e-9)
-        return "";
+        return std::nullopt;
     char height[32];
     std::snprintf(height, sizeof height, "%.2g", mm);
-    return "the schedule's texts are " + std::string(height) + " mm high on the paper at " +
-           ScaleText(1 / (unitsPerMm * kMmPerUnit)) + ", under the 1.8 mm a drawing's notes need; --paper A4 to A0 "
-           "continues the schedule over sheets at a scale that keeps them legible";
+    return MakeMessage(MessageId::SmallTexts, Severity::Warning, Location(),
+                       {height, ScaleText(1 / (unitsPerMm * kMmPerUnit)), Argument::Control("paper", ControlForm::Name)});
 }
 
 

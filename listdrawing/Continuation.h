@@ -26,7 +26,8 @@ double LegiblePaperPerTrue(double s);
 SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures);
 
 /// Returns the warning for a picture at unitsPerMm drawing units per paper millimetre whose reinforcement
-/// schedule's body texts are under the legible height, naming their height and the scale; "" otherwise.
-std::string SmallTextWarning(const Sheet& sheet, double unitsPerMm);
+/// schedule's body texts are under the legible height, naming their height and the scale, without its
+/// place; none otherwise.
+std::optional<Message> SmallTextWarning(const Sheet& sheet, double unitsPerMm);
 
 }  // namespace dxfsheet

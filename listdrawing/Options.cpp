@@ -21,8 +21,8 @@ auto OptionValue(Read read) -> decltype(read())
 
 Placement ParsePlacement(const CommandRequest& options)
 {
-    static const NumberRule kCoordinate{"a coordinate in drawing units", false, true, true};
-    static const NumberRule kScale{"a scale greater than 0"};
+    static const NumberRule kCoordinate{{"a coordinate in drawing units", "wsp\xC3\xB3\xC5\x82rz\xC4\x99\x64na w jednostkach rysunku"}, false, true, true};
+    static const NumberRule kScale{{"a scale greater than 0", "skala wi\xC4\x99ksza od 0"}};
     return OptionValue([&] {
         Placement placement;
         const Location at = Location::OfControl("at");
@@ -57,7 +57,7 @@ TableOptions ReadOptions(const std::string& encoding, const std::string& sheet, 
 
 Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
 {
-    static const NumberRule kElements{"a whole number of identical elements, 1 or more", true};
+    static const NumberRule kElements{{"a whole number of identical elements, 1 or more", "ca\xC5\x82kowita liczba jednakowych element\xC3\xB3w, 1 lub wi\xC4\x99\x63\x65j"}, true};
     Sheet drawing;
     drawing.sources = {request.input};
     drawing.version = request.r14 ? 0 : 1;
@@ -72,8 +72,8 @@ Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet, request.watcher, request.headerWatcher));
     BarsFromTable(list, warnings, schedule);
     CheckConcrete(schedule, Location{request.input}, Argument::Control("concrete", ControlForm::Example), warnings);
-    if (!list.note.empty())
-        drawing.notes.push_back(list.note);
+    if (list.note)
+        drawing.notes.push_back(*list.note);
     drawing.notes.insert(drawing.notes.end(), schedule.notes.begin(), schedule.notes.end());
     drawing.rebar = std::move(schedule);
     return drawing;
@@ -90,8 +90,8 @@ Sheet ProfilesSheet(const CommandRequest& request, Warnings& warnings)
     schedule.number = OptionText(request.number, "--number");
     InputTable list = ReadTable(request.input, ReadOptions(request.encoding, request.sheet, request.watcher, request.headerWatcher));
     ProfilesFromTable(list, warnings, schedule);
-    if (!list.note.empty())
-        drawing.notes.push_back(list.note);
+    if (list.note)
+        drawing.notes.push_back(*list.note);
     drawing.profiles = std::move(schedule);
     return drawing;
 }

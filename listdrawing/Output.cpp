@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "Paths.h"
+#include "SystemErrors.h"
 #include "platform/DXFPublishFile.h"
 
 #include <algorithm>
@@ -19,17 +20,18 @@ namespace dxfsheet {
 
 const char* const kTableLayer = "TABELE";
 
-OutputError::OutputError(const std::string& text)
-    : OutputError(MakeMessage(MessageId::Text, Severity::Error, Location(), {text}))
-{
-}
-
 OutputError::OutputError(Message message)
     : std::runtime_error(message.Text(Language::English)), m_message(std::move(message))
 {
 }
 
 namespace {
+
+// Why the temporary could not be made or published, in each language.
+Argument WhyNot(const dxf::PublishFile& temporary)
+{
+    return temporary.Error() ? SystemError(temporary.Error()) : Argument(temporary.Why(), temporary.Why());
+}
 
 // Where the next table goes when it has no place of its own.
 class Layout
@@ -281,7 +283,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& 
     dxf::RemoveUnpublishedOnSignals();
     dxf::PublishFile temporary(path, true, true);
     if (temporary.Path().empty())
-        throw OutputError("cannot write " + path + ": " + temporary.Why());
+        throw OutputError(MakeMessage(MessageId::CannotWrite, Severity::Error, Location(), {path, WhyNot(temporary)}));
 
     // The drawing's own sink collects its messages, each of which means the file is not whole; the
     // process's handler is left alone.
@@ -305,12 +307,12 @@ void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& 
         const LibraryMessage& m = messages.front();
         // A tool's text has no English of its own: it is said as it is.
         Message said = MakeMessage(MessageId::LibraryRefused, Severity::Error, Location(),
-                                   {path, m.english.empty() ? m.polish : m.english, m.polish});
+                                   {path, Argument(m.english.empty() ? m.polish : m.english, m.polish)});
         said.library = m.number;
         throw OutputError(said);
     }
     if (!temporary.Publish())
-        throw OutputError("cannot write " + path + ": " + temporary.Why());
+        throw OutputError(MakeMessage(MessageId::CannotWrite, Severity::Error, Location(), {path, WhyNot(temporary)}));
 }
 
 }  // namespace dxfsheet

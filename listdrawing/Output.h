@@ -14,7 +14,6 @@ namespace dxfsheet {
 class OutputError : public std::runtime_error
 {
 public:
-    explicit OutputError(const std::string& text);
     explicit OutputError(Message message);
     const Message& Said() const { return m_message; }
 

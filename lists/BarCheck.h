@@ -40,11 +40,11 @@ public:
         Part& part = PartOf(bar, elementCell, elementsCell, gradeCell);
         CDXFReinforcementRows& bars = *part.bars;
         const int grades = bars.Rows().empty() ? 0 : bars.GradeCount();
-        RefuseBeyondLimit(m_rows++, gradeCell, "bars");
+        RefuseBeyondLimit(m_rows++, gradeCell, Argument("bars", "pr\xC4\x99t\xC3\xB3w"));
         if (bars.Add(bar.diameter, bar.length, bar.count, bar.grade, bar.mark) == CDXFRowFate::FourthGrade)
-            Fail(gradeCell.Where(), "a fourth steel grade, " + Quoted(bar.gradeText) + "; a schedule holds three" +
-                                        part.Of() + ": " + Text(bars.GradeName(1)) + ", " + Text(bars.GradeName(2)) +
-                                        " and " + Text(bars.GradeName(3)));
+            Fail(gradeCell.Where(), MessageId::FourthGrade,
+                 {Quoted(bar.gradeText), part.Of(), Text(bars.GradeName(1)), Text(bars.GradeName(2)),
+                  Text(bars.GradeName(3))});
         part.origins->push_back(RowOrigin(diameterCell));
         const int row = static_cast<int>(bars.Rows().size());
         if (part.seen.insert({std::string(bar.grade.GetString()), bar.diameter}).second)
@@ -67,9 +67,11 @@ public:
             part.markTexts.push_back(bar.markText);
         }
         if (bars.GradeCount() > grades) {
-            const std::string warning = GradeWarning(bar.gradeText);
-            if (!warning.empty() && m_advised.insert(bar.gradeText).second)
-                m_warnings.Add(gradeCell.Where(), warning);
+            std::optional<Message> warning = GradeWarning(bar.gradeText);
+            if (warning && m_advised.insert(bar.gradeText).second) {
+                warning->place = gradeCell.Where();
+                m_warnings.Add(std::move(*warning));
+            }
         }
     }
 
@@ -79,23 +81,22 @@ public:
     {
         using Plan = CDXFReinforcementPlan;
         const Sums& sums = m_since;
-        const std::string bars = std::to_string(sums.bars) + (sums.bars == 1 ? " bar" : " bars");
+        // The Polish is in the genitive: it follows "dla".
+        const std::string n = std::to_string(sums.bars);
+        const Argument bars(n + (sums.bars == 1 ? " bar" : " bars"), n + (sums.bars == 1 ? " pr\xC4\x99ta" : " pr\xC4\x99t\xC3\xB3w"));
         // A sum whose result the file does not hold is left as it is: the bars' own cells say so already.
         auto checkable = [](const Cell& cell) {
             return cell.Given() && !(cell.table && (cell.table->noResult || cell.table->error));
         };
         double given;
-        if (checkable(row[kBarMass]) && CheckedNumber(row[kBarMass], "total mass", m_warnings, given) &&
+        if (checkable(row[kBarMass]) && CheckedNumber(row[kBarMass], {"total mass", "masa ca\xC5\x82kowita"}, m_warnings, given) &&
             !Agrees(row[kBarMass], given, {sums.mass, sums.printedMass, sums.tablesMass}, 2))
-            m_warnings.Add(row[kBarMass].Where(), "the total mass " + row[kBarMass].Written() + " kg differs from " +
-                                                      Plan::MassText(sums.mass).GetString() + " kg, which the schedule "
-                                                      "computes for the " + bars + " above it");
-        if (checkable(row[kBarTotalLength]) && CheckedNumber(row[kBarTotalLength], "total length", m_warnings, given) &&
+            m_warnings.Add(row[kBarMass].Where(), MessageId::TotalMassDiffersAbove,
+                           {row[kBarMass].Written(), Plan::MassText(sums.mass).GetString(), bars});
+        if (checkable(row[kBarTotalLength]) && CheckedNumber(row[kBarTotalLength], {"total length", "d\xC5\x82ugo\xC5\x9B\xC4\x87 ca\xC5\x82kowita"}, m_warnings, given) &&
             !Agrees(row[kBarTotalLength], given, {sums.metres, sums.printedMetres}, 2))
-            m_warnings.Add(row[kBarTotalLength].Where(), "the total length " + row[kBarTotalLength].Written() +
-                                                             " m differs from " + Plan::MetresText(sums.metres).GetString() +
-                                                             " m, which the schedule computes for the " + bars +
-                                                             " above it");
+            m_warnings.Add(row[kBarTotalLength].Where(), MessageId::TotalLengthDiffersAbove,
+                           {row[kBarTotalLength].Written(), Plan::MetresText(sums.metres).GetString(), bars});
         m_since = Sums();
     }
 
@@ -128,7 +129,11 @@ private:
         std::vector<std::string> markTexts;
 
         // " of the element B-1", for messages
-        std::string Of() const { return element ? " of the element " + element->nameText : ""; }
+        Argument Of() const
+        {
+            return element ? Argument(" of the element " + element->nameText, " elementu " + element->nameText)
+                           : Argument("", "");
+        }
     };
 
     Part& PartOf(const ReadBarRow& bar, const Cell& elementCell, const Cell& elementsCell, const Cell& gradeCell)
@@ -149,9 +154,7 @@ private:
             converted = ToCp1250(name, elementCell.Here());
             if (!m_toldUnnamed) {
                 m_toldUnnamed = true;
-                m_warnings.Add(named ? elementCell.Where() : gradeCell.Where(), "no element named; the rows without one are "
-                                                                     "the element " + Quoted(name) +
-                                                                     ", named after the sheet");
+                m_warnings.Add(named ? elementCell.Where() : gradeCell.Where(), MessageId::NoElementNamed, {Quoted(name)});
             }
         }
         auto found = m_partOf.find(name);
@@ -172,11 +175,9 @@ private:
                 part.element->elements = bar.elements;
                 part.firstElements = elementsCell.Where();
             } else if (bar.elements != part.element->elements) {
-                m_warnings.Add(elementsCell.Where(), "the element " + Quoted(name) + " has " +
-                                                         std::to_string(part.element->elements) +
-                                                         " identical elements (" + Where(part.firstElements) +
-                                                         "); this row's " + std::to_string(bar.elements) +
-                                                         " is left out");
+                m_warnings.Add(elementsCell.Where(), MessageId::ElementCountDiffers,
+                               {Quoted(name), std::to_string(part.element->elements), Where(part.firstElements),
+                                std::to_string(bar.elements)});
             }
         }
         return part;
@@ -190,10 +191,10 @@ private:
         const CDXFReinforcementPlan plan(*part.bars, 0, 1, options);
         for (int g = 1; g <= plan.Grades(); ++g)
             if (plan.Wide(g) && told.insert(Text(plan.Grade(g))).second)
-                m_schedule.notes.push_back(Text(plan.Grade(g)) + ": " + std::to_string(plan.ColumnsOf(g)) +
-                                           " diameter columns, wider than the standard " +
-                                           std::to_string(plan.Columns()) +
-                                           (part.element ? " (" + part.element->nameText + ")" : ""));
+                m_schedule.notes.push_back(MakeMessage(
+                    part.element ? MessageId::WideGradeOfElement : MessageId::WideGrade, Severity::Warning, Location(),
+                    {Text(plan.Grade(g)), std::to_string(plan.ColumnsOf(g)), std::to_string(plan.Columns()),
+                     part.element ? part.element->nameText : ""}));
         for (const CDXFBarNote& note : plan.Notes()) {
             // A grade's or a diameter's first row has its place kept.
             auto place = [&] { return part.places.at(note.row); };
@@ -202,32 +203,29 @@ private:
                 // As a grade spelt with other blanks: warned, and refused under --strict.
                 const Place at = place();
                 const Place& first = part.places.at(note.other);
-                m_warnings.Add(at.grade, "the grade " + Quoted(at.gradeText) + " differs from " + Quoted(first.gradeText) +
-                                             " (" + Where(first.grade) + ") only in letter case, so the schedule" +
-                                             part.Of() + " gives it a group of its own, headed by the diameters "
-                                             "of both; write both alike");
+                m_warnings.Add(at.grade, MessageId::GradeCaseOnlyGroup,
+                               {Quoted(at.gradeText), Quoted(first.gradeText), Where(first.grade), part.Of()});
                 break;
             }
             case CDXFBarFault::TooManyDiameters: {
                 const Place at = place();
                 const int columns = plan.Columns();
                 Fail(at.diameter,
-                     "a " + Ordinal(static_cast<size_t>(columns) + 1) + " diameter (" +
-                         Millimetres(plan.Row(note.row).m_diameter) + " mm) for the grade " + at.gradeText +
-                         "; the schedule has " + std::to_string(columns) + " diameter columns per grade" +
-                         (plan.Grades() == CDXFReinforcementRows::kMaxGrades ? " when it holds three grades" : ""));
+                     plan.Grades() == CDXFReinforcementRows::kMaxGrades ? MessageId::TooManyDiametersOfThree
+                                                                        : MessageId::TooManyDiameters,
+                     {Ordinal(static_cast<size_t>(columns) + 1), Millimetres(plan.Row(note.row).m_diameter),
+                      at.gradeText, std::to_string(columns)});
             }
             case CDXFBarFault::DuplicateMark: {
                 const size_t row = static_cast<size_t>(note.row - 1);
                 if (row >= part.marks.size())
                     break;
-                const std::string instead = "; the schedule" + part.Of() +
-                                            " numbers its rows 1, 2, 3 ... in the order they come";
                 if (note.other == 0)
-                    m_warnings.Add(part.marks[row], "no mark, while the rows before have one" + instead);
+                    m_warnings.Add(part.marks[row], MessageId::NoMarkWhileOthers, {part.Of()});
                 else
-                    m_warnings.Add(part.marks[row], "the mark " + Quoted(part.markTexts[row]) + " is also that of " +
-                                                        Where(part.marks[static_cast<size_t>(note.other - 1)]) + instead);
+                    m_warnings.Add(part.marks[row], MessageId::MarkRepeated,
+                                   {Quoted(part.markTexts[row]), Where(part.marks[static_cast<size_t>(note.other - 1)]),
+                                    part.Of()});
                 break;
             }
             case CDXFBarFault::NoUnitMass:
@@ -255,10 +253,8 @@ private:
         const std::string key = GradeKey(bar.gradeText);
         for (const auto& earlier : m_firstOfGrade)
             if (GradeKey(earlier.first) == key && !SameButCase(earlier.first, bar.gradeText)) {
-                m_warnings.Add(gradeCell.Where(), "the grade " + Quoted(bar.gradeText) + " differs from " +
-                                                      Quoted(earlier.first) + " (" + Where(earlier.second) +
-                                                      ") only in blanks or punctuation, so the schedule gives it a "
-                                                      "group of its own; write both alike");
+                m_warnings.Add(gradeCell.Where(), MessageId::GradeSpeltOtherwise,
+                               {Quoted(bar.gradeText), Quoted(earlier.first), Where(earlier.second)});
                 break;
             }
         m_firstOfGrade.emplace_back(bar.gradeText, gradeCell.Where());

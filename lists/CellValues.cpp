@@ -8,11 +8,9 @@ namespace reading {
 void RefuseMissingResult(const Cell& cell)
 {
     if (cell.table && cell.table->noResult)
-        Fail(cell.Where(), "a formula whose result the file does not hold; open the file in a spreadsheet program "
-                         "and save it, so that the results are stored");
+        Fail(cell.Where(), MessageId::NoFormulaResult);
     if (cell.table && cell.table->error)
-        Fail(cell.Where(), "the formula's result is the error value " + Printable(cell.table->text) +
-                               "; mend the formula in the spreadsheet and save the file again");
+        Fail(cell.Where(), MessageId::FormulaErrorValue, {Printable(cell.table->text)});
 }
 
 namespace {
@@ -72,7 +70,7 @@ double NumberOf(const Cell& cell, const NumberRule& rule)
 {
     if (cell.json) {
         if (cell.json->kind != JsonNode::Kind::Number)
-            Fail(cell.Where(), std::string("expected ") + rule.expected + ", got " + cell.json->KindName());
+            Fail(cell.Where(), MessageId::ExpectedGot, {rule.expected, cell.json->KindSaid()});
         return CheckNumber(cell.json->number, cell.json->integral, cell.json->text, rule, cell.Here());
     }
     RefuseMissingResult(cell);
@@ -81,61 +79,56 @@ double NumberOf(const Cell& cell, const NumberRule& rule)
                            rule, cell.Here());
     const NumberWithUnit split = SplitCellUnit(cell.table ? cell.table->text : "");
     if (!ColumnTakes(cell.units, split.unit))
-        Fail(cell.Where(), std::string("expected ") + rule.expected + ", got " + Quoted(cell.Written()) + ", which is in " +
-                               split.unit + ", while the column is in " + UnitOf(cell.units));
+        Fail(cell.Where(), MessageId::CellUnitWrong, {rule.expected, Quoted(cell.Written()), split.unit, UnitOf(cell.units)});
     return ParseNumber(split.number, cell.decimalComma, rule, cell.Here(),
                        cell.fileMark ? *cell.fileMark : std::function<DecimalMark()>());
 }
 
 // A number of a checked column, or false (with a warning) when it is none.
-bool CheckedNumber(const Cell& cell, const char* what, Warnings& warnings, double& value)
+bool CheckedNumber(const Cell& cell, const Phrase& what, Warnings& warnings, double& value)
 {
-    static const NumberRule kAny{"a number", false, true, true};
+    static const NumberRule kAny{{"a number", "liczba"}, false, true, true};
     if (cell.table && cell.table->noResult) {
-        warnings.Add(cell.Where(), "the " + std::string(what) + " is a formula whose result the file does not hold, so "
-                                 "it is not checked; open the file in a spreadsheet program and save it");
+        warnings.Add(cell.Where(), MessageId::CheckedNoResult, {what});
         return false;
     }
     if (cell.table && cell.table->error) {
-        warnings.Add(cell.Where(), "the " + std::string(what) + " is the error value " + Printable(cell.table->text) +
-                                     ", so it is not checked; mend the formula in the spreadsheet");
+        warnings.Add(cell.Where(), MessageId::CheckedErrorValue, {what, Printable(cell.table->text)});
         return false;
     }
     if (cell.table && !cell.table->isNumber && !ColumnTakes(cell.units, SplitCellUnit(cell.table->text).unit)) {
-        warnings.Add(cell.Where(), "the " + std::string(what) + " " + Quoted(cell.Written()) + " is in " +
-                                     SplitCellUnit(cell.table->text).unit + ", while the column is in " +
-                                     UnitOf(cell.units) + ", so it is not checked");
+        warnings.Add(cell.Where(), MessageId::CheckedUnitWrong,
+                     {what, Quoted(cell.Written()), SplitCellUnit(cell.table->text).unit, UnitOf(cell.units)});
         return false;
     }
     try {
         value = NumberOf(cell, kAny);
         return true;
     } catch (const InputError&) {
-        warnings.Add(cell.Where(), "the " + std::string(what) + " " + Quoted(cell.Written()) +
-                                     " is not a number, so it is not checked");
+        warnings.Add(cell.Where(), MessageId::CheckedNotNumber, {what, Quoted(cell.Written())});
         return false;
     }
 }
 
 // Returns the value as written (UTF-8) and checks it can be drawn.
-std::string TextOf(const Cell& cell, bool required, const char* expected, CString& converted)
+std::string TextOf(const Cell& cell, bool required, const Phrase& expected, CString& converted)
 {
     std::string text;
     if (cell.json) {
         if (cell.json->kind != JsonNode::Kind::String)
-            Fail(cell.Where(), std::string("expected ") + expected + ", got " + cell.json->KindName());
+            Fail(cell.Where(), MessageId::ExpectedGot, {expected, cell.json->KindSaid()});
         text = TrimmedText(cell.json->text);
     } else if (cell.table) {
         RefuseMissingResult(cell);
         text = TrimmedText(cell.table->text);
     }
     if (required && text.empty())
-        Fail(cell.Where(), std::string("no value; expected ") + expected);
+        Fail(cell.Where(), MessageId::NoValue, {expected});
     converted = ToCp1250(text, cell.Here());
     return text;
 }
 
-CString TextOf(const Cell& cell, bool required, const char* expected)
+CString TextOf(const Cell& cell, bool required, const Phrase& expected)
 {
     CString converted;
     TextOf(cell, required, expected, converted);

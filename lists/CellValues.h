@@ -65,10 +65,10 @@ NumberWithUnit SplitCellUnit(const std::string& text);
 
 double NumberOf(const Cell& cell, const NumberRule& rule);
 // A number of a checked column, or false (with a warning) when it is none.
-bool CheckedNumber(const Cell& cell, const char* what, Warnings& warnings, double& value);
+bool CheckedNumber(const Cell& cell, const Phrase& what, Warnings& warnings, double& value);
 // Returns the value as written (UTF-8) and checks it can be drawn.
-std::string TextOf(const Cell& cell, bool required, const char* expected, CString& converted);
-CString TextOf(const Cell& cell, bool required, const char* expected);
+std::string TextOf(const Cell& cell, bool required, const Phrase& expected, CString& converted);
+CString TextOf(const Cell& cell, bool required, const Phrase& expected);
 
 using Row = std::vector<Cell>;
 

@@ -98,11 +98,6 @@ void CsvReader::Record(CsvRecord& record)
     }
 }
 
-void CsvReader::FailAt(int line, int column, const std::string& message) const
-{
-    Fail(Location{m_path, line, column, ""}, message);
-}
-
 void CsvReader::FailAt(int line, int column, MessageId id, std::vector<Argument> arguments) const
 {
     Fail(Location{m_path, line, column, ""}, id, std::move(arguments));
@@ -154,8 +149,9 @@ void CsvReader::QuotedField(int column, std::string& text)
         ++m_at;
     if (!AtLineEnd() && m_text[m_at] != m_separator)
         FailAt(m_line, column, MessageId::TextAfterQuote,
-               {m_separator == ';' ? "';'" : m_separator == '\t' ? "a tab" : "','",
-                m_separator == ';' ? "\xE2\x80\x9E;\xE2\x80\x9D" : m_separator == '\t' ? "tabulatora" : "\xE2\x80\x9E,\xE2\x80\x9D"});
+               {m_separator == ';'    ? Argument("';'", "\xE2\x80\x9E;\xE2\x80\x9D")
+                : m_separator == '\t' ? Argument("a tab", "tabulatora")
+                                      : Argument("','", "\xE2\x80\x9E,\xE2\x80\x9D")});
 }
 
 }  // namespace dxfsheet

@@ -41,7 +41,6 @@ private:
     bool AtLineEnd() const;
     void SkipLineEnd();
     void Record(CsvRecord& record);
-    [[noreturn]] void FailAt(int line, int column, const std::string& message) const;
     [[noreturn]] void FailAt(int line, int column, MessageId id, std::vector<Argument> arguments = {}) const;
     void Field(int column, std::string& text);
     void QuotedField(int column, std::string& text);

@@ -190,8 +190,9 @@ std::string DecodeText(std::string bytes, Encoding encoding, const std::string& 
         // Windows file whose bytes happen to pair up ("\xD3\xA3" of "P\xD3\xA3KA" is a Cyrillic letter).
         if (!bom && encoding == Encoding::Detect && reading.foreign > 0 && reading.held == 0 && ReadsAsPolish(text)) {
             decided.used = Encoding::Cp1250;
-            decided.note = "read as code page 1250: as UTF-8 it would hold " + Quoted(CharacterAt(text, reading.firstForeign)) +
-                           ", which no Polish list has; give --encoding utf-8 if it is UTF-8";
+            decided.note = MakeMessage(MessageId::ReadAsCodePage, Severity::Warning, Location(),
+                                       {Quoted(CharacterAt(text, reading.firstForeign)),
+                                        Argument::Control("encoding", ControlForm::Example)});
             return DXFCp1250ToUtf8(text.c_str());
         }
         return text;

@@ -2,6 +2,9 @@
 // Polish Windows saves it, and UTF-16 with its byte order mark; all read into UTF-8.
 #pragma once
 
+#include "Message.h"
+
+#include <optional>
 #include <string>
 
 namespace dxfsheet {
@@ -16,7 +19,7 @@ bool EncodingByName(const std::string& name, Encoding& encoding);
 struct DecodedText
 {
     Encoding used = Encoding::Utf8;
-    std::string note;
+    std::optional<Message> note;
 };
 
 /// Returns the text of a file as UTF-8, without a byte order mark. UTF-16 is known by its byte order

@@ -14,8 +14,6 @@ namespace dxfsheet {
 class InputError : public std::runtime_error
 {
 public:
-    /// A text made at the raise site, said alike in both languages.
-    explicit InputError(const std::string& text);
     explicit InputError(Message message);
     const Message& Said() const { return m_message; }
 
@@ -26,9 +24,6 @@ private:
     Message m_message;
 };
 
-/// Throws an InputError with the place, a colon and the message.
-[[noreturn]] void Fail(const Location& where, const std::string& message);
-
 /// Throws an InputError of a message of the catalogue.
 [[noreturn]] void Fail(const Location& where, MessageId id, std::vector<Argument> arguments = {});
 
@@ -36,7 +31,6 @@ private:
 class UsageError : public std::runtime_error
 {
 public:
-    explicit UsageError(const std::string& text);
     explicit UsageError(Message message);
     const Message& Said() const { return m_message; }
 

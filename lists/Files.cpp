@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "Paths.h"
+#include "SystemErrors.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -21,7 +22,7 @@ std::string ReadWholeFile(const std::string& path)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> file(OpenForReading(path), std::fclose);
     if (!file)
-        Fail(Location(), MessageId::CannotRead, {path, std::strerror(errno)});
+        Fail(Location(), MessageId::CannotRead, {path, SystemError(errno)});
     std::string text;
     // Read into room made once, so that a large file is never held twice while its string grows.
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
@@ -40,7 +41,7 @@ std::string ReadWholeFile(const std::string& path)
             Fail(Location(), MessageId::FileTooLarge, {path});
     }
     if (std::ferror(file.get()))
-        Fail(Location(), MessageId::CannotRead, {path, std::strerror(errno)});
+        Fail(Location(), MessageId::CannotRead, {path, SystemError(errno)});
     return text;
 }
 

@@ -21,11 +21,11 @@ std::string GradeKey(const std::string& grade)
 
 using namespace reading;
 
-std::string GradeWarning(const std::string& grade)
+std::optional<Message> GradeWarning(const std::string& grade)
 {
     using Plan = CDXFReinforcementPlan;
     if (Plan::Smooth(CString(grade.c_str())))
-        return "";
+        return std::nullopt;
     const std::string key = GradeKey(grade);
     // Smooth steel written with a suffix, an older name or a class: the first pattern that fits names
     // the schedule's smooth grade that gets the smooth sign. Longer names are tried first, so that
@@ -59,18 +59,16 @@ std::string GradeWarning(const std::string& grade)
     }();
     for (const LooksSmooth& smooth : kLooksSmooth)
         if (std::regex_match(key, smooth.pattern))
-            return "the grade " + Quoted(grade) + " is drawn as ribbed steel; write " + smooth.write +
-                   " to get the smooth sign";
+            return MakeMessage(MessageId::GradeDrawnRibbed, Severity::Warning, Location(), {Quoted(grade), smooth.write});
     // Ribbed steel: B500SP, RB500W, BSt500S and the like; the classes A-II to A-IIIN; the alloy grades
     // 34GS, 18G2, 20G2Y and the like.
     static const std::regex kRibbed("(R?B|BST)[0-9]{3}[A-Z0-9]*|A(II|III|IIIN)|[0-9]{2}G[0-9]?[A-Z0-9]*");
     if (std::regex_match(key, kRibbed))
-        return "";
+        return std::nullopt;
     std::string smoothList;
     for (const CString& smooth : Plan::SmoothGrades())
         smoothList += (smoothList.empty() ? "" : ", ") + std::string(smooth.GetString());
-    return "the grade " + Quoted(grade) + " is neither a smooth grade (" + smoothList + ") nor a known "
-           "ribbed one; it is drawn as ribbed steel";
+    return MakeMessage(MessageId::GradeNotKnown, Severity::Warning, Location(), {Quoted(grade), smoothList});
 }
 
 }  // namespace dxfsheet

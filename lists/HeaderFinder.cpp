@@ -73,10 +73,11 @@ int MatchColumn(const std::string& header, const std::vector<InputColumn>& colum
         std::string name, unit;
         SplitUnit(header, name, unit);
         if (!*c.units)
-            Fail(where, "the " + KeyOf(c) + " takes no unit");
-        Fail(where, "the " + KeyOf(c) + " is given in " + Split(c.units).front() + ", not in " + unit);
+            Fail(where, MessageId::TakesNoUnit, {KeyOf(c)});
+        Fail(where, MessageId::GivenInOtherUnit, {KeyOf(c), Split(c.units).front(), unit});
     }
-    Fail(where, std::string("unknown ") + nameKind + "; expected " + Listed(columns));
+    Fail(where, std::string(nameKind) == "key" ? MessageId::UnknownKey : MessageId::UnknownColumn,
+         {Argument(Listed(columns), Listed(columns, " albo "))});
 }
 
 namespace {

@@ -97,7 +97,7 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex)
+    bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception& ex)
     {
         // The parser's own text says what it expected; its place is given in our way.
         std::string what = ex.what();
@@ -106,7 +106,12 @@ public:
         if (colon != std::string::npos)
             what = what.substr(colon + 2);
         size_t offset = position > 0 ? position - 1 : 0;
-        error = MakeMessage(MessageId::JsonInvalid, Severity::Error, m_document.At(offset, ""), {Printable(what)});
+        // The parser says it in English alone; in Polish, what it read last in our words.
+        const std::string polish = lastToken.empty() ? "b\xC5\x82\xC4\x85\x64 sk\xC5\x82\x61\x64ni"
+                                                     : "b\xC5\x82\xC4\x85\x64 sk\xC5\x82\x61\x64ni; ostatnio odczytano \xE2\x80\x9E" +
+                                                           Printable(lastToken) + "\xE2\x80\x9D";
+        error = MakeMessage(MessageId::JsonInvalid, Severity::Error, m_document.At(offset, ""),
+                            {Argument(Printable(what), polish)});
         return false;
     }
 
@@ -223,17 +228,18 @@ const JsonNode* JsonNode::Find(const std::string& key) const
     return nullptr;
 }
 
-std::string JsonNode::KindName() const
+Argument JsonNode::KindSaid() const
 {
+    // The Polish words are in the accusative: they follow "podano".
     switch (kind) {
-    case Kind::Null: return "null";
-    case Kind::Boolean: return boolean ? "true" : "false";
-    case Kind::Number: return "the number " + text;
-    case Kind::String: return "a string";
-    case Kind::Array: return "an array";
-    case Kind::Object: return "an object";
+    case Kind::Null: return Argument("null", "null");
+    case Kind::Boolean: return boolean ? Argument("true", "true") : Argument("false", "false");
+    case Kind::Number: return Argument("the number " + text, "liczb\xC4\x99 " + text);
+    case Kind::String: return Argument("a string", "tekst");
+    case Kind::Array: return Argument("an array", "tablic\xC4\x99");
+    case Kind::Object: return Argument("an object", "obiekt");
     }
-    return "";
+    return Argument("");
 }
 
 Location JsonDocument::At(size_t offset, const std::string& what) const

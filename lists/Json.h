@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Input.h"
+#include "Message.h"
 
 #include <string>
 #include <utility>
@@ -25,8 +26,9 @@ struct JsonNode
 
     /// Returns the member of that key, or nullptr.
     const JsonNode* Find(const std::string& key) const;
-    /// Returns "a string", "an object", "true" ... for messages.
-    std::string KindName() const;
+    /// Returns "a string", "an object", "true" ... for messages, in each language.
+    Argument KindSaid() const;
+    std::string KindName() const { return KindSaid().text; }
 };
 
 struct JsonDocument

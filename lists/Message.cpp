@@ -34,7 +34,7 @@ std::string Fill(const char* pattern, const std::vector<Argument>& arguments, La
             const size_t n = static_cast<size_t>(p[1] - '1');
             if (n < arguments.size()) {
                 const Argument& a = arguments[n];
-                out += a.control ? surface.control(a.text, a.form, language) : a.text;
+                out += a.control ? surface.control(a.text, a.form, language) : a.In(language);
             }
             p += 2;
         } else {
@@ -141,10 +141,13 @@ std::string CountedWarnings(size_t n, Language language)
         return n == 0 ? "no warnings" : std::to_string(n) + (n == 1 ? " warning" : " warnings");
     if (n == 0)
         return "brak ostrze\xC5\xBC\x65\xC5\x84";
+    return PolishCounted(n, "ostrze\xC5\xBC\x65nie", "ostrze\xC5\xBC\x65nia", "ostrze\xC5\xBC\x65\xC5\x84");
+}
+
+std::string PolishCounted(size_t n, const char* one, const char* few, const char* many)
+{
     const size_t units = n % 10, tens = n % 100;
-    const char* form = n == 1                                             ? "ostrze\xC5\xBC\x65nie"
-                       : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? "ostrze\xC5\xBC\x65nia"
-                                                                          : "ostrze\xC5\xBC\x65\xC5\x84";
+    const char* form = n == 1 ? one : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? few : many;
     return std::to_string(n) + " " + form;
 }
 

@@ -13,11 +13,9 @@ enum class Language { Polish, English };
 
 enum class Severity { Warning, Error };
 
-/// Every message of dxfsheet's own. Text is a message whose text was made at the raise site and is said
-/// alike in both languages.
+/// Every message of dxfsheet's own.
 enum class MessageId
 {
-    Text,
     StrictError,
     CannotRead,
     FileTooLarge,
@@ -90,6 +88,94 @@ enum class MessageId
     RendererSaid,
     LibraryRefused,
     PreviewFailed,
+    SheetBeforeHoldsNoList,
+    ReadAsCodePage,
+    WideGrade,
+    WideGradeOfElement,
+    NoteOfFile,
+    TitleFitsNoPaper,
+    TableBesideTitle,
+    TableFitsNoPaper,
+    TooManyContinuationSheetsOfElements,
+    GradeCaseOnlyGroup,
+    NeedsInputAndOutput,
+    ExtraArgument,
+    ExtraArguments,
+    OptionNeedsValue,
+    OptionGivenTwice,
+    ParserRefused,
+    PageOutOfMemory,
+    Unexpected,
+    SmallTexts,
+    XmlTooManyNodes,
+    XmlTooManyNodesSoFar,
+    XmlNotWellFormed,
+    RowsOutOfOrder,
+    CellOutOfPlace,
+    CellBeyondLastColumn,
+    SharedTextMissing,
+    TextTooLong,
+    SheetWithoutPart,
+    SheetTooManyRows,
+    ZipNotSpreadsheet,
+    TooManyMerges,
+    ValueBeyondLastColumn,
+    SheetTooManyCells,
+    SheetsTooManyCells,
+    SheetTooMuchText,
+    SheetsTooMuchText,
+    TooManySheets,
+    RowsTooManyCells,
+    CannotWrite,
+    NoPaperFits,
+    TooManyContinuationSheets,
+    NoFormulaResult,
+    FormulaErrorValue,
+    CellUnitWrong,
+    CheckedNoResult,
+    CheckedErrorValue,
+    CheckedUnitWrong,
+    CheckedNotNumber,
+    PositionRenumbered,
+    NoHeaderRow,
+    AboveHeaderNotRead,
+    ColumnNotKnown,
+    SecondColumn,
+    ColumnMissing,
+    LengthsWithoutUnit,
+    FieldsBeyondHeader,
+    FieldsBeyondHeaderComma,
+    ValueRightOfHeader,
+    ValueInUnnamedColumn,
+    LostCharacter,
+    TotalsRowNotRead,
+    RowWithoutNumbers,
+    NoRowsUnderHeader,
+    NoJsonRows,
+    SecondKey,
+    KeyMissing,
+    TakesNoUnit,
+    GivenInOtherUnit,
+    UnknownColumn,
+    UnknownDiameter,
+    LengthNotWholeCentimetre,
+    TotalLengthDiffers,
+    MassDiffers,
+    UnitMassDiffers,
+    WeightDiffers,
+    TooManyListRows,
+    GradeDrawnRibbed,
+    GradeNotKnown,
+    FourthGrade,
+    TotalMassDiffersAbove,
+    TotalLengthDiffersAbove,
+    NoElementNamed,
+    ElementCountDiffers,
+    TooManyDiameters,
+    TooManyDiametersOfThree,
+    NoMarkWhileOthers,
+    MarkRepeated,
+    GradeSpeltOtherwise,
 };
 
 /// A surface's words for its own controls: "--concrete" on the command line, "pole Beton" on the page.
@@ -134,11 +220,26 @@ struct Location
     std::string control;  // the key of a control of the surface, "" for a place in a file
 };
 
-/// One argument of a message: a text said as it is, or the key of a control the surface names.
+/// Words said in each language, for an argument that is a phrase rather than a value.
+struct Phrase
+{
+    const char* english;
+    const char* polish;
+};
+
+/// One argument of a message: a text said as it is, words said in each language, or the key of a
+/// control the surface names.
 struct Argument
 {
     Argument(std::string text_) : text(std::move(text_)) {}  // NOLINT: a text is an argument
     Argument(const char* text_) : text(text_) {}             // NOLINT
+    Argument(const Phrase& phrase) : text(phrase.english), polish(phrase.polish), bilingual(true) {}  // NOLINT
+    Argument(std::string english, std::string polish_)
+        : text(std::move(english)), polish(std::move(polish_)), bilingual(true)
+    {
+    }
+    /// The text in the language.
+    const std::string& In(Language language) const { return bilingual && language == Language::Polish ? polish : text; }
     static Argument Control(std::string key, ControlForm form = ControlForm::Subject)
     {
         Argument a("");
@@ -147,7 +248,9 @@ struct Argument
         a.form = form;
         return a;
     }
-    std::string text;
+    std::string text;    // English when bilingual
+    std::string polish;  // when bilingual
+    bool bilingual = false;
     bool control = false;
     ControlForm form = ControlForm::Subject;
 };
@@ -155,7 +258,7 @@ struct Argument
 /// A message as dxfsheet raises it.
 struct Message
 {
-    MessageId id = MessageId::Text;
+    MessageId id = MessageId::Unexpected;
     Severity severity = Severity::Error;
     std::vector<Argument> arguments;
     Location place;
@@ -198,5 +301,9 @@ bool LanguageOf(const std::string& name, Language& language);
 
 /// "1 ostrzeżenie", "2 ostrzeżenia", "5 ostrzeżeń"; "1 warning", "2 warnings"; "no warnings", "brak ostrzeżeń".
 std::string CountedWarnings(size_t n, Language language);
+
+/// n and the Polish noun in the form the number takes: one for 1, few for 2-4, 22-24 ... (not 12-14), many
+/// for the rest ("2 pręty", "5 prętów", "22 pręty").
+std::string PolishCounted(size_t n, const char* one, const char* few, const char* many);
 
 }  // namespace dxfsheet

@@ -12,7 +12,7 @@ namespace dxfsheet {
 /// What a number may be.
 struct NumberRule
 {
-    const char* expected;    // "a bar length in cm greater than 0", said when the value does not fit
+    Phrase expected;         // "a bar length in cm greater than 0", said when the value does not fit
     bool whole = false;      // digits only
     bool zeroAllowed = false;
     bool negativeAllowed = false;

@@ -7,7 +7,8 @@ std::string MarkOf(const Cell& cell, CString& converted)
 {
     std::string text = cell.Written();
     if (cell.json && cell.json->kind != JsonNode::Kind::Number && cell.json->kind != JsonNode::Kind::String)
-        Fail(cell.Where(), "expected a bar mark, such as 12 or 12a, got " + cell.json->KindName());
+        Fail(cell.Where(), MessageId::ExpectedGot,
+             {Phrase{"a bar mark, such as 12 or 12a", "numer pr\xC4\x99ta, np. 12 albo 12a"}, cell.json->KindSaid()});
     RefuseMissingResult(cell);
     if (text.size() > 1 && text.back() == '.' && text.find_first_not_of("0123456789") == text.size() - 1)
         text.pop_back();

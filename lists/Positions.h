@@ -29,8 +29,7 @@ public:
         if (same)
             return;
         m_told = true;
-        warnings.Add(cell.Where(), "the position " + Quoted(text) + " is number " + std::to_string(number) +
-                                     " in the schedule, which numbers its rows 1, 2, 3 ... in the order they come");
+        warnings.Add(cell.Where(), MessageId::PositionRenumbered, {Quoted(text), std::to_string(number)});
     }
 
 private:

@@ -29,10 +29,10 @@ struct ReadBarRow
 ReadBarRow ReadBar(const Row& row, size_t number, Warnings& warnings);
 CDXFProfileSteelRow ReadProfile(const Row& row, size_t number, PositionCheck& positions, Warnings& warnings);
 
-std::string Ordinal(size_t n);
-std::string Where(const Location& where);
+Argument Ordinal(size_t n);
+Argument Where(const Location& where);
 // Refuses a row beyond the most a list may have, naming its row.
-void RefuseBeyondLimit(size_t rowsBefore, const Cell& cell, const char* rowsName);
+void RefuseBeyondLimit(size_t rowsBefore, const Cell& cell, const Argument& rows);
 // The place of a row of the list, as a message about one of its cells names its row: the cell's place
 // without its column.
 Location RowOrigin(const Cell& cell);

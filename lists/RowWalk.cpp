@@ -5,6 +5,13 @@ namespace reading {
 
 std::string RowName(const InputTable& table) { return table.sheet.empty() ? "line" : "row"; }
 
+Argument RowSaid(const InputTable& table, int line)
+{
+    return Argument(RowName(table) + " " + std::to_string(line), "wiersz " + std::to_string(line));
+}
+
+const Phrase kBarRows{"bar", "pr\xC4\x99t\xC3\xB3w"}, kProfileRows{"profile", "profili"};
+
 // A "?" where a letter stood: at the start of a word, or before a letter or digit ("? 20", "B500?P"), not
 // the question mark that ends a sentence.
 bool LostCharacter(const std::string& text)

@@ -16,6 +16,15 @@ namespace dxfsheet {
 namespace reading {
 
 std::string RowName(const InputTable& table);
+// "line 12" of a text file, "row 12" of a sheet, in each language.
+Argument RowSaid(const InputTable& table, int line);
+// The rows of a list in messages: "bar" ("no bars found"), and in Polish the genitive plural ("prętów").
+extern const Phrase kBarRows, kProfileRows;
+// "diameter (...), length (...) and grade (...)": the columns of a list, in each language.
+inline Argument ColumnsSaid(const std::vector<InputColumn>& columns)
+{
+    return Argument(Listed(columns, " and "), Listed(columns, " i "));
+}
 // A "?" where a letter stood: at the start of a word, or before a letter or digit ("? 20", "B500?P"), not
 // the question mark that ends a sentence.
 bool LostCharacter(const std::string& text);
@@ -24,16 +33,16 @@ bool LostCharacter(const std::string& text);
 // onRow; rows are not kept, so a large list is held only as its text and what onRow keeps of it.
 template <typename OnRow, typename OnTotals>
 void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns, const int (&numbers)[3],
-                     const char* rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow, OnTotals onTotals)
+                     const Phrase& rowsName, const char* lengthUnit, Warnings& warnings, OnRow onRow, OnTotals onTotals)
 {
     table.ChooseSheet([&](const std::vector<TableRow>& rows) { return FindHeader(rows, columns) != kNoHeader; },
-                      "the columns " + Listed(columns, " and "));
+                      Argument("the columns " + Listed(columns, " and "), Listed(columns, " i ")));
     const Location file{table.path, 0, 0, "", table.sheet};
     std::vector<TableRow> head;  // the rows the header is looked for in
     for (TableRow row; head.size() < kRowsAboveHeader && table.Next(row);)
         head.push_back(row);
     if (head.empty())
-        Fail(file, "no header row; expected the columns " + Listed(columns, " and "));
+        Fail(file, MessageId::NoHeaderRow, {ColumnsSaid(columns)});
     const size_t found = FindHeader(head, columns);
     const size_t headerIndex = found == kNoHeader ? 0 : found;
     TableRow header = head[headerIndex];
@@ -41,8 +50,7 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
     if (firstRow < head.size() && JoinUnits(header, head[firstRow], columns))
         ++firstRow;
     if (headerIndex > 0)
-        warnings.Add(table.At(head.front().line, 0, ""),
-                     "not read: what stands above the header (" + RowName(table) + " " + std::to_string(header.line) + ")");
+        warnings.Add(table.At(head.front().line, 0, ""), MessageId::AboveHeaderNotRead, {RowSaid(table, header.line)});
 
     // Empty cells at the end of the header, as a trailing separator leaves, are no columns.
     size_t width = header.cells.size();
@@ -62,13 +70,14 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
         if (match.column < 0 && match.wrongUnit < 0) {
             read[f] = IsRemarks(name);
             if (!read[f])
-                warnings.Add(where, std::string("not read: no column of a ") + rowsName + " list has this name");
+                warnings.Add(where, MessageId::ColumnNotKnown, {rowsName});
             continue;
         }
         const size_t c = static_cast<size_t>(MatchColumn(name, columns, where, "column"));
         if (columnOf[c] >= 0)
-            Fail(where, "a second " + KeyOf(columns[c]) + " column; the first is column " +
-                            (table.sheet.empty() ? std::to_string(columnOf[c] + 1) : ColumnLetters(columnOf[c] + 1)));
+            Fail(where, MessageId::SecondColumn,
+                 {KeyOf(columns[c]),
+                  table.sheet.empty() ? std::to_string(columnOf[c] + 1) : ColumnLetters(columnOf[c] + 1)});
         columnOf[c] = static_cast<int>(f);
         columnAt[c] = where;
         read[f] = true;
@@ -84,7 +93,7 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
     }
     for (size_t s = 0; s < columns.size(); ++s)
         if (columnOf[s] < 0 && !columns[s].optional)
-            Fail(table.At(header.line, 0, ""), "the column " + std::string(columns[s].shown) + " is missing");
+            Fail(table.At(header.line, 0, ""), MessageId::ColumnMissing, {columns[s].shown});
     // A length column without a unit in its header is said to be read in the list's unit, unless its first
     // cell carries that unit itself ("594 cm").
     if (lengthWithoutUnit) {
@@ -93,7 +102,7 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
         const bool shown = first && f < first->cells.size() && !first->cells[f].isNumber &&
                            SplitCellUnit(first->cells[f].text).unit == lengthUnit;
         if (!shown)
-            warnings.Add(*lengthWithoutUnit, std::string("no unit given; the lengths are read as ") + lengthUnit);
+            warnings.Add(*lengthWithoutUnit, MessageId::LengthsWithoutUnit, {lengthUnit});
     }
 
     // A number that reads two ways ("1,250") takes the decimal mark the numbers of the whole table show,
@@ -131,24 +140,19 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
         const size_t used = static_cast<size_t>(record.lastValue);
         if (used > width) {
             if (table.sheet.empty()) {
-                std::string message = std::to_string(used) + " fields, but the header has " + std::to_string(width) +
-                                      " columns";
-                if (table.commaSeparated)
-                    message += "; a decimal comma splits a number in a file separated by commas: "
-                               "separate the columns with ; instead";
-                Fail(table.At(record.line, static_cast<int>(width) + 1, ""), message);
+                Fail(table.At(record.line, static_cast<int>(width) + 1, ""),
+                     table.commaSeparated ? MessageId::FieldsBeyondHeaderComma : MessageId::FieldsBeyondHeader,
+                     {std::to_string(used), std::to_string(width)});
             }
             if (!toldUnread[width]) {
                 toldUnread[width] = true;
-                warnings.Add(table.At(record.line, static_cast<int>(used), ""),
-                             "not read: a value right of the last column with a name in the header");
+                warnings.Add(table.At(record.line, static_cast<int>(used), ""), MessageId::ValueRightOfHeader);
             }
         }
         for (size_t f = 0; f < width && f < used; ++f) {
             if (!read[f] && !toldUnread[f] && HasValue(record.cells[f]) && HeaderText(header, f).empty()) {
                 toldUnread[f] = true;
-                warnings.Add(table.At(record.line, static_cast<int>(f) + 1, ""),
-                             "not read: a value in a column without a name in the header");
+                warnings.Add(table.At(record.line, static_cast<int>(f) + 1, ""), MessageId::ValueInUnnamedColumn);
             }
         }
         for (size_t s = 0; s < columns.size(); ++s) {
@@ -166,9 +170,7 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
         if (table.fromCp1250)
             for (size_t s = 0; s < columns.size(); ++s)
                 if (columnOf[s] >= 0 && columns[s].shown && !*columns[s].units && LostCharacter(row[s].table->text))
-                    warnings.Add(row[s].Where(), "the \"?\" in " + Quoted(TrimmedText(row[s].table->text)) +
-                                                     " may stand for a character the spreadsheet could not save in "
-                                                     "code page 1250, such as \"\xC3\x98\"; save the list as CSV UTF-8");
+                    warnings.Add(row[s].Where(), MessageId::LostCharacter, {Quoted(TrimmedText(row[s].table->text))});
         bool numbered = false, whole = true;
         for (int n : numbers) {
             numbered = numbered || row[static_cast<size_t>(n)].Given();
@@ -179,15 +181,14 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
         if (numbered && totals)
             for (size_t f = 0; f < record.cells.size(); ++f)
                 if (IsTotals(record.cells[f])) {
-                    warnings.Add(table.At(record.line, 0, ""), "not read: a row of totals (" +
-                                                                   Quoted(TrimmedText(record.cells[f].text)) + ")");
+                    warnings.Add(table.At(record.line, 0, ""), MessageId::TotalsRowNotRead,
+                                 {Quoted(TrimmedText(record.cells[f].text))});
                     onTotals(row);
                     return;
                 }
         if (!numbered) {
-            warnings.Add(table.At(record.line, 0, ""), std::string("not read: a row without ") +
-                                                           KeyOf(columns[numbers[0]]) + ", " + KeyOf(columns[numbers[1]]) +
-                                                           " and " + KeyOf(columns[numbers[2]]) + " (a total, or a note?)");
+            warnings.Add(table.At(record.line, 0, ""), MessageId::RowWithoutNumbers,
+                         {KeyOf(columns[numbers[0]]), KeyOf(columns[numbers[1]]), KeyOf(columns[numbers[2]])});
             if (totals)
                 onTotals(row);
             return;
@@ -202,23 +203,24 @@ void ForEachTableRow(InputTable& table, const std::vector<InputColumn>& columns,
     for (TableRow record; table.Next(record);)
         take(record);
     if (rowsFound == 0)
-        Fail(file, std::string("no ") + rowsName + "s found; the rows under the header (" + RowName(table) + " " +
-                       std::to_string(header.line) + ") are empty");
+        Fail(file, MessageId::NoRowsUnderHeader, {rowsName, RowSaid(table, header.line)});
 }
 
 template <typename OnRow>
 void ForEachJsonRow(const JsonDocument& document, const JsonNode& array, const std::string& path,
-                    const std::vector<InputColumn>& columns, const char* rowsName, OnRow onRow)
+                    const std::vector<InputColumn>& columns, const Phrase& rowsName, OnRow onRow)
 {
     if (array.kind != JsonNode::Kind::Array)
-        Fail(document.At(array.offset, path), "expected an array of rows, got " + array.KindName());
+        Fail(document.At(array.offset, path), MessageId::ExpectedGot,
+             {Phrase{"an array of rows", "tablica wierszy"}, array.KindSaid()});
     if (array.items.empty())
-        Fail(document.At(array.offset, path), std::string("no ") + rowsName + "s found; give at least one row");
+        Fail(document.At(array.offset, path), MessageId::NoJsonRows, {rowsName});
     for (size_t r = 0; r < array.items.size(); ++r) {
         const JsonNode& item = array.items[r];
         const std::string rowPath = path + "[" + std::to_string(r) + "]";
         if (item.kind != JsonNode::Kind::Object)
-            Fail(document.At(item.offset, rowPath), "expected a row object, got " + item.KindName());
+            Fail(document.At(item.offset, rowPath), MessageId::ExpectedGot,
+                 {Phrase{"a row object", "obiekt wiersza"}, item.KindSaid()});
         Row row(columns.size());
         std::vector<std::string> keyOf(columns.size());
         for (size_t m = 0; m < item.members.size(); ++m) {
@@ -226,14 +228,14 @@ void ForEachJsonRow(const JsonDocument& document, const JsonNode& array, const s
             Location where = document.At(item.keyOffsets[m], rowPath + "." + key);
             const size_t c = static_cast<size_t>(MatchColumn(key, columns, where, "key"));
             if (row[c].json)
-                Fail(where, "a second " + KeyOf(columns[c]) + "; the first is " + Quoted(keyOf[c]));
+                Fail(where, MessageId::SecondKey, {KeyOf(columns[c]), Quoted(keyOf[c])});
             keyOf[c] = key;
             row[c].json = &item.members[m].second;
             row[c].where = document.At(item.members[m].second.offset, rowPath + "." + key);
         }
         for (size_t s = 0; s < columns.size(); ++s)
             if (!row[s].json && !columns[s].optional)
-                Fail(document.At(item.offset, rowPath), "the " + std::string(columns[s].shown) + " is missing");
+                Fail(document.At(item.offset, rowPath), MessageId::KeyMissing, {columns[s].shown});
         onRow(row);
     }
 }

@@ -16,7 +16,7 @@ void BarsFromTable(InputTable& table, Warnings& warnings, RebarSchedule& schedul
         schedule.defaultElement = table.sheet.empty() ? Utf8Of(PathOf(table.path).stem()) : table.sheet;
     BarCheck check(schedule, warnings);
     ForEachTableRow(
-        table, AsList(kBarColumns), kBarNumbers, "bar", "cm", warnings,
+        table, AsList(kBarColumns), kBarNumbers, kBarRows, "cm", warnings,
         [&](const Row& row) {
             check.Add(ReadBar(row, check.Rows() + 1, warnings), row[kBarGrade], row[kBarDiameter],
                       row[kBarPosition], row[kBarElement], row[kBarElementCount]);
@@ -29,7 +29,7 @@ void ProfilesFromTable(InputTable& table, Warnings& warnings, ProfileSchedule& s
 {
     PositionCheck positions;
     ForEachTableRow(
-        table, AsList(kProfileColumns), kProfileNumbers, "profile", "mm", warnings,
+        table, AsList(kProfileColumns), kProfileNumbers, kProfileRows, "mm", warnings,
         [&](const Row& row) {
             TakeProfile(schedule, ReadProfile(row, schedule.rows.Rows().size() + 1, positions, warnings),
                         row[kProfileCount]);
@@ -43,7 +43,7 @@ void BarsFromJson(const JsonDocument& document, const JsonNode& array, const std
     if (schedule.defaultElement.empty())
         schedule.defaultElement = path;
     BarCheck check(schedule, warnings);
-    ForEachJsonRow(document, array, path, AsList(kBarColumns), "bar", [&](const Row& row) {
+    ForEachJsonRow(document, array, path, AsList(kBarColumns), kBarRows, [&](const Row& row) {
         check.Add(ReadBar(row, check.Rows() + 1, warnings), row[kBarGrade], row[kBarDiameter],
                   row[kBarPosition], row[kBarElement], row[kBarElementCount]);
     });
@@ -54,7 +54,7 @@ void ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const
                       Warnings& warnings, ProfileSchedule& schedule)
 {
     PositionCheck positions;
-    ForEachJsonRow(document, array, path, AsList(kProfileColumns), "profile", [&](const Row& row) {
+    ForEachJsonRow(document, array, path, AsList(kProfileColumns), kProfileRows, [&](const Row& row) {
         TakeProfile(schedule, ReadProfile(row, schedule.rows.Rows().size() + 1, positions, warnings),
                     row[kProfileCount]);
     });

@@ -41,7 +41,7 @@ struct RebarSchedule
     std::vector<Location> origins;  // where each bar was read: its row of the list
     // A list shows its grades whole: a grade with more diameters than the standard columns gets more.
     CDXFReinforcementOptions options;
-    std::vector<std::string> notes;  // what the line that says what was written adds of the schedule
+    std::vector<Message> notes;  // what the line that says what was written adds of the schedule
     // When the list names elements: a schedule for each, in the order they come (bars is then empty), and a
     // summary of all of them after.
     std::deque<RebarElement> parts;
@@ -80,7 +80,7 @@ struct Sheet
     std::optional<ProfileSchedule> profiles;
     std::optional<TitleBlock> title;
     std::vector<std::string> sources;  // the files it was read from
-    std::vector<std::string> notes;    // what the line that says what was written adds of them
+    std::vector<Message> notes;        // what the line that says what was written adds of them
 };
 
 /// Reads the bar rows of a table into the schedule: diameter (mm), length (cm), count, grade, in any
@@ -109,8 +109,8 @@ void ProfilesFromJson(const JsonDocument& document, const JsonNode& array, const
 /// stands; where and how say where and how it is given (an option or a JSON member).
 void CheckConcrete(const RebarSchedule& schedule, const Location& where, const Argument& how, Warnings& warnings);
 
-/// Returns what a warning says of a grade, or "" for a grade the schedule knows: a smooth grade written
-/// in another way names the smooth grade to write; a grade known as neither is drawn as ribbed.
-std::string GradeWarning(const std::string& grade);
+/// Returns the warning of a grade, without its place, or none for a grade the schedule knows: a smooth
+/// grade written in another way names the smooth grade to write; a grade known as neither is drawn as ribbed.
+std::optional<Message> GradeWarning(const std::string& grade);
 
 }  // namespace dxfsheet

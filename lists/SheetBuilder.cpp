@@ -57,8 +57,7 @@ bool IsErrorText(const std::string& text)
 
 [[noreturn]] void TooManySheets(const std::string& path)
 {
-    throw InputError(path + ": the workbook holds more than " + std::to_string(kMostSheets) +
-                     " sheets, far more than any schedule");
+    Fail(Location(path), MessageId::TooManySheets, {std::to_string(kMostSheets)});
 }
 
 std::vector<size_t> SheetsToRead(const std::string& path, const std::string& wanted, const std::vector<std::string>& names)

@@ -91,8 +91,7 @@ public:
         if (merge.lastRow == merge.row && merge.lastColumn == merge.column)
             return;
         if (m_merges.size() >= kMostMerges)
-            throw InputError(m_path + ": sheet " + Quoted(m_sheet.name) + " merges more than " +
-                             std::to_string(kMostMerges) + " ranges of cells, far more than any schedule");
+            Fail(Location(m_path), MessageId::TooManyMerges, {Quoted(m_sheet.name), std::to_string(kMostMerges)});
         m_merges.push_back(merge);
     }
 
@@ -107,7 +106,7 @@ public:
         if (!HasValue(cell))
             return;
         if (column + count - 1 > kLastColumn)
-            Fail(At(row.line, kLastColumn), "a value right of column XFD, the last a spreadsheet has; the file is damaged");
+            Fail(At(row.line, kLastColumn), MessageId::ValueBeyondLastColumn);
         Count(count * row.repeat, cell);
         AddRun(row, static_cast<int>(column), static_cast<int>(column + count - 1), cell);
     }
@@ -118,8 +117,7 @@ public:
         if (row.runs.empty())
             return;
         if (static_cast<long long>(row.line) + row.repeat - 1 > kLastRow)
-            throw InputError(m_path + ": sheet " + Quoted(m_sheet.name) + " has more than " + std::to_string(kLastRow) +
-                             " rows");
+            Fail(Location(m_path), MessageId::SheetTooManyRows, {Quoted(m_sheet.name), std::to_string(kLastRow)});
         Order(row.runs);
         m_sheet.rows.push_back(std::move(row));
     }
@@ -201,18 +199,17 @@ private:
 
     [[noreturn]] void PastLimit() const
     {
-        const std::string sheet = m_path + ": sheet " + Quoted(m_sheet.name);
-        const std::string cells = std::to_string(kMostCells) + " cells with a value";
-        const std::string text = std::to_string(kMostTextBytes / (1024 * 1024)) + " MB of text in ";
-        const char* const beyond = ", far more than any schedule";
+        const Location file(m_path);
+        const std::string sheet = Quoted(m_sheet.name);
+        const std::string cells = std::to_string(kMostCells);
+        const std::string megabytes = std::to_string(kMostTextBytes / (1024 * 1024));
         if (m_cells > kMostCells)
-            throw InputError(sheet + " holds more than " + cells + beyond);
+            Fail(file, MessageId::SheetTooManyCells, {sheet, cells});
         if (m_workbook->cells > kMostCells)
-            throw InputError(sheet + " and the sheets before it hold more than " + cells + beyond);
+            Fail(file, MessageId::SheetsTooManyCells, {sheet, cells});
         if (m_textBytes > kMostTextBytes)
-            throw InputError(sheet + " holds more than " + text + "its cells, each repeated or merged one counted" + beyond);
-        throw InputError(sheet + " and the sheets before it hold more than " + text +
-                         "their cells, each repeated or merged one counted" + beyond);
+            Fail(file, MessageId::SheetTooMuchText, {sheet, megabytes});
+        Fail(file, MessageId::SheetsTooMuchText, {sheet, megabytes});
     }
 
     // Puts a row's runs in column order, apart, keeping what each column shows: a later run stands over an

@@ -88,6 +88,34 @@ void Walk(const pugi::xml_node& root, IsContainer isContainer, Visit visit)
     }
 }
 
+// What the XML parser found wrong: its own English, and our Polish words for it.
+Argument XmlFault(const pugi::xml_parse_result& parsed)
+{
+    static const struct
+    {
+        pugi::xml_parse_status status;
+        const char* polish;
+    } kPolish[] = {
+        {pugi::status_out_of_memory, "brak pami\xC4\x99\x63i"},
+        {pugi::status_internal_error, "b\xC5\x82\xC4\x85\x64 wewn\xC4\x99trzny parsera"},
+        {pugi::status_unrecognized_tag, "nierozpoznany znacznik"},
+        {pugi::status_bad_pi, "b\xC5\x82\xC4\x85\x64 w deklaracji lub instrukcji przetwarzania"},
+        {pugi::status_bad_comment, "b\xC5\x82\xC4\x85\x64 w komentarzu"},
+        {pugi::status_bad_cdata, "b\xC5\x82\xC4\x85\x64 w sekcji CDATA"},
+        {pugi::status_bad_doctype, "b\xC5\x82\xC4\x85\x64 w deklaracji typu dokumentu"},
+        {pugi::status_bad_pcdata, "b\xC5\x82\xC4\x85\x64 w tek\xC5\x9B\x63ie"},
+        {pugi::status_bad_start_element, "b\xC5\x82\xC4\x85\x64 w znaczniku otwieraj\xC4\x85\x63ym"},
+        {pugi::status_bad_attribute, "b\xC5\x82\xC4\x85\x64 w atrybucie"},
+        {pugi::status_bad_end_element, "b\xC5\x82\xC4\x85\x64 w znaczniku zamykaj\xC4\x85\x63ym"},
+        {pugi::status_end_element_mismatch, "znacznik zamykaj\xC4\x85\x63y nie pasuje do otwieraj\xC4\x85\x63\x65go"},
+        {pugi::status_no_document_element, "dokument bez elementu"},
+    };
+    for (const auto& p : kPolish)
+        if (p.status == parsed.status)
+            return Argument(parsed.description(), p.polish);
+    return Argument(parsed.description(), parsed.description());
+}
+
 // Reads and parses one member; fails naming the member when it is missing or not XML, or when it would
 // take the nodes of the workbook's parts past their limit (nodes: those of the parts read before it).
 void ReadXml(const ZipArchive& archive, const std::string& name, size_t& nodes, std::string& text,
@@ -98,17 +126,15 @@ void ReadXml(const ZipArchive& archive, const std::string& name, size_t& nodes, 
     for (size_t at = 0; (at = text.find_first_of("<=", at)) != std::string::npos; ++at)
         ++own;
     if (own > kMostNodes)
-        throw InputError(archive.Path() + ": " + name + " holds more than " + std::to_string(kMostNodes) +
-                         " elements and attributes, too many for a schedule");
+        Fail(Location(archive.Path()), MessageId::XmlTooManyNodes, {name, std::to_string(kMostNodes)});
     nodes += own;
     if (nodes > kMostNodes)
-        throw InputError(archive.Path() + ": " + name + " and the parts read before it hold more than " +
-                         std::to_string(kMostNodes) + " elements and attributes, too many for a schedule");
+        Fail(Location(archive.Path()), MessageId::XmlTooManyNodesSoFar, {name, std::to_string(kMostNodes)});
     pugi::xml_parse_result parsed =
         document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
-        throw InputError(archive.Path() + ": " + name + " is not well-formed XML (" + parsed.description() +
-                         " at byte " + std::to_string(parsed.offset) + "); the file is damaged");
+        Fail(Location(archive.Path()), MessageId::XmlNotWellFormed,
+             {name, XmlFault(parsed), std::to_string(parsed.offset)});
 }
 
 // ---- Office Open XML ----
@@ -187,7 +213,7 @@ void ReadXlsxSheet(const ZipArchive& archive, const std::string& part, size_t& n
             row.line = ParseIndex(r.value(), line) && line <= static_cast<size_t>(kLastRow) ? static_cast<int>(line) : 0;
         }
         if (row.line <= lastRow)
-            throw InputError(path + ": the rows of sheet " + Quoted(into.name) + " are out of order; the file is damaged");
+            Fail(Location(path), MessageId::RowsOutOfOrder, {Quoted(into.name)});
         lastRow = row.line;
         int lastColumn = 0;
         for (pugi::xml_node c : rowNode.children()) {
@@ -196,10 +222,9 @@ void ReadXlsxSheet(const ZipArchive& archive, const std::string& part, size_t& n
             int column = lastColumn + 1, cellRow = row.line;
             if (pugi::xml_attribute reference = Attribute(c, "r"))
                 if (!ParseReference(reference.value(), column, cellRow) || cellRow != row.line || column <= lastColumn)
-                    throw InputError(path + ": sheet " + Quoted(into.name) + " has a cell " + Quoted(reference.value()) +
-                                     " out of its place; the file is damaged");
+                    Fail(Location(path), MessageId::CellOutOfPlace, {Quoted(into.name), Quoted(reference.value())});
             if (column > kLastColumn)
-                throw InputError(path + ": sheet " + Quoted(into.name) + " has a cell right of column XFD; the file is damaged");
+                Fail(Location(path), MessageId::CellBeyondLastColumn, {Quoted(into.name)});
             lastColumn = column;
             const Location where = sheet.At(row.line, column);
             const std::string type = Attribute(c, "t").value();
@@ -212,7 +237,7 @@ void ReadXlsxSheet(const ZipArchive& archive, const std::string& part, size_t& n
             } else if (type == "s") {
                 size_t index = 0;
                 if (!ParseIndex(value.text().get(), index) || index >= shared.size())
-                    Fail(where, "the cell points to a text the file does not hold; the file is damaged");
+                    Fail(where, MessageId::SharedTextMissing);
                 cell.text = shared[index];
             } else if (type == "e") {
                 cell.text = value.text().get();
@@ -225,8 +250,7 @@ void ReadXlsxSheet(const ZipArchive& archive, const std::string& part, size_t& n
                 cell = NumberCell(value.text().get(), where);
             }
             if (cell.text.size() > kLongestText)
-                Fail(where, "a text longer than " + std::to_string(kLongestText) +
-                                " characters, more than a spreadsheet cell holds; the file is damaged");
+                Fail(where, MessageId::TextTooLong, {std::to_string(kLongestText)});
             sheet.Place(row, column, 1, cell);
         }
         sheet.Finish(std::move(row));
@@ -292,7 +316,7 @@ InputTable ReadXlsx(const ZipArchive& archive, const std::string& wanted)
     for (size_t i : toRead) {
         const Listed& l = listed[i];
         if (l.target.empty())
-            throw InputError(path + ": the sheet " + Quoted(l.name) + " has no part of its own; the file is damaged");
+            Fail(Location(path), MessageId::SheetWithoutPart, {Quoted(l.name)});
         const std::string target = l.target[0] == '/' ? l.target.substr(1) : "xl/" + l.target;
         table.sheets.push_back(TableSheet{l.name, l.hidden, {}});
         ReadXlsxSheet(archive, target, nodes, shared, count, table.sheets.back());
@@ -307,8 +331,7 @@ std::string OdsText(const pugi::xml_node& cell, const Location& where)
 {
     std::string text;
     auto tooLong = [&] {
-        Fail(where, "a text longer than " + std::to_string(kLongestText) +
-                        " characters, more than a spreadsheet cell holds; the file is damaged");
+        Fail(where, MessageId::TextTooLong, {std::to_string(kLongestText)});
     };
     bool first = true;
     for (pugi::xml_node p : cell.children()) {
@@ -407,8 +430,7 @@ void ReadOdsSheet(const std::string& path, const pugi::xml_node& table, Workbook
                 at = std::min<long long>(at + times, kLastColumn + 1);
             }
             if (!row.runs.empty() && nextRow + repeated - 1 > kLastRow)
-                throw InputError(path + ": sheet " + Quoted(into.name) + " has more than " + std::to_string(kLastRow) +
-                                 " rows");
+                Fail(Location(path), MessageId::SheetTooManyRows, {Quoted(into.name), std::to_string(kLastRow)});
             sheet.Finish(std::move(row));
         }
         nextRow += repeated;
@@ -469,8 +491,7 @@ InputTable ReadSpreadsheet(const std::string& path, const std::string& bytes, co
         return ReadXlsx(archive, sheet);
     if (archive.Has("content.xml"))
         return ReadOds(archive, sheet);
-    throw InputError(path + ": a zip archive, but neither a .xlsx nor an .ods spreadsheet; save the list as one "
-                            "of them, or as CSV");
+    Fail(Location(path), MessageId::ZipNotSpreadsheet);
 }
 
 }  // namespace dxfsheet

@@ -38,7 +38,7 @@ std::string NameList(const std::vector<std::string>& names)
 }  // namespace
 
 void InputTable::ChooseSheet(const std::function<bool(const std::vector<TableRow>&)>& holdsList,
-                             const std::string& looking)
+                             const Argument& looking)
 {
     if (m_csv || m_sheet)
         return;
@@ -68,7 +68,8 @@ void InputTable::ChooseSheet(const std::function<bool(const std::vector<TableRow
         take(s);
         if (holdsList(Head(20))) {
             if (&s != first)
-                note = "sheet " + Printable(s.name) + ": the sheet " + Printable(first->name) + " before it holds no list";
+                note = MakeMessage(MessageId::SheetBeforeHoldsNoList, Severity::Warning, Location(),
+                                   {Printable(s.name), Printable(first->name)});
             return;
         }
     }
@@ -99,9 +100,7 @@ void InputTable::Expand(const SheetRow& from, int repetition, size_t width, Tabl
     const size_t size = std::min(static_cast<size_t>(last), width);
     m_cellsGiven += static_cast<long long>(size);
     if (m_cellsGiven > kMostCellsGiven)
-        throw InputError(path + ": sheet " + Quoted(m_sheet->name) + " holds rows of more than " +
-                         std::to_string(kMostCellsGiven) + " cells in all, each counted up to its last value, far "
-                         "more than any schedule");
+        Fail(Location(path), MessageId::RowsTooManyCells, {Quoted(m_sheet->name), std::to_string(kMostCellsGiven)});
     row.cells.assign(size, TableCell{});
     for (const CellRun& run : from.runs) {
         const size_t begin = static_cast<size_t>(run.column - 1);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ public:
     bool decimalComma = false;  // a text number may have a decimal comma
     bool commaSeparated = false;
     bool fromCp1250 = false;       // a CSV file read as code page 1250
-    std::string note;              // what the line that says what was written adds: the sheet taken, the encoding
+    std::optional<Message> note;   // what the line that says what was written adds: the sheet taken, the encoding
     std::vector<TableSheet> sheets;  // a workbook's sheets: the one asked for, or all of them
     bool sheetAskedFor = false;      // sheets holds the one --sheet names
     RowWatcher watcher;              // when set, told of each row Next gives
@@ -91,7 +92,7 @@ public:
     /// Takes the sheet of a workbook to read: the one asked for, else the first shown one whose first rows
     /// holdsList accepts (said in the note when it is not the first); looking names what holdsList looks
     /// for, for the message when no sheet has it. Does nothing for a CSV file.
-    void ChooseSheet(const std::function<bool(const std::vector<TableRow>&)>& holdsList, const std::string& looking);
+    void ChooseSheet(const std::function<bool(const std::vector<TableRow>&)>& holdsList, const Argument& looking);
     /// The first rows of the table, for finding its header; nothing is read from a CSV file.
     std::vector<TableRow> Head(size_t count) const;
     /// Puts the next row with a value in row; false after the last.

@@ -4,11 +4,6 @@
 
 namespace dxfsheet {
 
-void Warnings::Add(const Location& where, const std::string& message)
-{
-    Add(MakeMessage(MessageId::Text, Severity::Warning, where, {message}));
-}
-
 void Warnings::Add(const Location& where, MessageId id, std::vector<Argument> arguments)
 {
     Add(MakeMessage(id, Severity::Warning, where, std::move(arguments)));

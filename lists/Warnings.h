@@ -14,7 +14,6 @@ class Warnings
 {
 public:
     explicit Warnings(bool strict = false) : m_strict(strict) {}
-    void Add(const Location& where, const std::string& message);
     void Add(const Location& where, MessageId id, std::vector<Argument> arguments = {});
     void Add(Message message);
     const std::vector<Message>& Messages() const { return m_messages; }

@@ -152,7 +152,8 @@ PublishFile::PublishFile(const std::string& target, bool, bool utf8) : m_target(
         code = GetLastError();
     }
     m_path.clear();
-    m_why = std::strerror(code == ERROR_PATH_NOT_FOUND || code == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES);
+    m_error = code == ERROR_PATH_NOT_FOUND || code == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES;
+    m_why = std::strerror(m_error);
 }
 
 PublishFile::~PublishFile()
@@ -256,6 +257,7 @@ PublishFile::PublishFile(const std::string& target, bool keepMode, bool utf8) : 
         error = errno;
     }
     m_path.clear();
+    m_error = error;
     m_why = std::strerror(error);
 }
 
@@ -271,14 +273,16 @@ bool PublishFile::Publish()
     // The bytes reach the disk before the name does, so a crash leaves the old file or the new one.
     const int written = ::open(m_path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (written < 0 || ::fsync(written) != 0) {
-        m_why = std::strerror(errno);
+        m_error = errno;
+        m_why = std::strerror(m_error);
         if (written >= 0)
             ::close(written);
         return false;
     }
     ::close(written);
     if (::rename(m_path.c_str(), m_target.c_str()) != 0) {
-        m_why = std::strerror(errno);
+        m_error = errno;
+        m_why = std::strerror(m_error);
         return false;
     }
     m_path.clear();

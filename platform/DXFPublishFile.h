@@ -29,11 +29,14 @@ public:
     bool Publish();
     /// Why the last step failed, in the words of strerror on every system.
     const std::string& Why() const { return m_why; }
+    /// The errno value behind Why(), 0 when there is none (a Windows error of its own).
+    int Error() const { return m_error; }
 
 private:
     std::string m_target;
     std::string m_path;
     std::string m_why;
+    int m_error = 0;
     [[maybe_unused]] bool m_utf8;  // the paths' encoding, which only Windows needs told
     int m_slot = -1;  // where a signal handler finds the temporary, -1 when it is not held
 };

@@ -198,7 +198,10 @@ function applyLanguage() {
   // The last result's messages and status line in the new language.
   for (const b of document.querySelectorAll("#messages li button")) if (b.dxfMessage) b.textContent = DxfMessages.textOf(b.dxfMessage, language);
   if (current && shown && shown.status) $("status").textContent = shown.status();
-  if (shown) showTables(shown.tables, shown.marked);
+  if (shown) {
+    if (shown.result) shown.notes = cellNotes(shown.result);
+    showTables(shown.tables, shown.marked);
+  }
 }
 
 function options() {
@@ -250,12 +253,13 @@ function placeKey(file, sheet, line, column) { return file + "\u0000" + sheet + 
 // The messages by the cell (or row, column 0) they name, so that a cell left out shows why.
 function cellNotes(result) {
   const notes = new Map();
-  for (const [messages, places] of [[result.errors, result.errorsAt], [result.warnings, result.warningsAt]]) {
-    (messages || []).forEach((m, i) => {
+  for (const kind of ["error", "warning"]) {
+    const places = result[kind + "sAt"];
+    (result[kind + "s"] || []).forEach((m, i) => {
       const p = places && places[i];
       if (!p || !p.line) return;
       const key = placeKey(p.file, p.sheet, p.line, p.column);
-      const said = typeof m === "string" ? m : (m && (m[language] || m.text)) || "";
+      const said = DxfMessages.textOf(DxfMessages.of((result[kind + "Values"] || [])[i] || m, kind), language);
       notes.set(key, notes.has(key) ? notes.get(key) + "\n" + said : said);
     });
   }
@@ -509,7 +513,7 @@ async function run() {
     result = failed(current.name + ": " + text("engineStopped"));
   }
   if (result.superseded || mine !== runs) return;
-  shown = { tables: result.tables, marked: null, notes: cellNotes(result) };
+  shown = { tables: result.tables, marked: null, notes: cellNotes(result), result };
   window.dxfsheet.shown = result;
   const list = $("messages");
   for (const [kind, messages, places] of [["error", result.errors, result.errorsAt], ["warning", result.warnings, result.warningsAt]]) {
@@ -567,7 +571,7 @@ async function run() {
       $("print").hidden = false;
     }
     shown.status = () => text("done", stem(current.name) + ".dxf") +
-      (result.notes && result.notes.length ? " " + result.notes.join("; ") + "." : "") +
+      (result.notes && result.notes.length ? " " + (language === "pl" && result.notesPl ? result.notesPl : result.notes).join("; ") + "." : "") +
       (result.warnings.length ? " " + DxfMessages.counted(result.warnings.length, "warning", language) + "." : "");
   } else {
     shown.status = () => text("failed");

@@ -44,7 +44,7 @@ function schedule(m, request, bytes, files) {
       const svg = m.UTF8ToString(m._dxfweb_svg(result));
       const messages = JSON.parse(m.UTF8ToString(m._dxfweb_messages(result)));
       if (messages.stopped) return { stopped: true };
-      return { dxf, svg, notes: messages.notes, warnings: messages.warnings, errors: messages.errors, warningsAt: messages.warningsAt,
+      return { dxf, svg, notes: messages.notes, notesPl: messages.notesPl, warnings: messages.warnings, errors: messages.errors, warningsAt: messages.warningsAt,
                errorsAt: messages.errorsAt, warningValues: messages.warningValues, errorValues: messages.errorValues,
                tables: messages.tables, drew: messages.drew, missing: messages.missing, sheet: messages.sheet };
     } finally {

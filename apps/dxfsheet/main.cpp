@@ -193,34 +193,53 @@ std::string Counted(size_t n, const char* one, const char* many)
 }
 
 // What a sheet holds, for the line that says what was written.
-std::string Contents(const Sheet& sheet)
+std::string Contents(const Sheet& sheet, Language language)
 {
+    const bool pl = language == Language::Polish;
     std::vector<std::string> parts;
     if (sheet.rebar) {
         size_t bars = sheet.rebar->bars.Rows().size();
         for (const RebarElement& element : sheet.rebar->parts)
             bars += element.bars.Rows().size();
-        parts.push_back(Counted(bars, "bar", "bars"));
-        if (!sheet.rebar->parts.empty())
-            parts.back() += " in " + Counted(sheet.rebar->parts.size(), "element", "elements");
+        parts.push_back(pl ? PolishCounted(bars, "pr\xC4\x99t", "pr\xC4\x99ty", "pr\xC4\x99t\xC3\xB3w") : Counted(bars, "bar", "bars"));
+        const size_t elements = sheet.rebar->parts.size();
+        if (elements > 0)
+            parts.back() += pl ? " w " + std::to_string(elements) + (elements == 1 ? " elemencie" : " elementach")
+                               : " in " + Counted(elements, "element", "elements");
     }
-    if (sheet.profiles)
-        parts.push_back(Counted(sheet.profiles->rows.Rows().size(), "profile row", "profile rows"));
+    if (sheet.profiles) {
+        const size_t rows = sheet.profiles->rows.Rows().size();
+        parts.push_back(pl ? PolishCounted(rows, "wiersz profili", "wiersze profili", "wierszy profili")
+                           : Counted(rows, "profile row", "profile rows"));
+    }
     if (sheet.title)
-        parts.push_back("the title block");
+        parts.push_back(pl ? "tabela g\xC5\x82\xC3\xB3wna" : "the title block");
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+        text += (i == 0 ? "" : i + 1 == parts.size() ? (pl ? " i " : " and ") : ", ") + parts[i];
     return text;
 }
 
 // " (sheet Pręty: ...)": what was worth saying of the inputs, such as the sheet that was taken.
-std::string Notes(const std::vector<std::string>& notes)
+std::string Notes(const std::vector<Message>& notes, Language language)
 {
     std::string text;
-    for (const std::string& note : notes)
-        text += (text.empty() ? " (" : "; ") + note;
+    for (const Message& note : notes)
+        text += (text.empty() ? " (" : "; ") + note.Body(language);
     return text.empty() ? text : text + ")";
+}
+
+// The line that says what was written: "dxfsheet: wrote out.dxf: 4 bars read from bars.csv; 2 warnings".
+std::string Summary(const Sheet& sheet, const std::string& written, size_t warnings, Language language)
+{
+    const size_t others = sheet.sources.size() - 1;
+    if (language == Language::Polish)
+        return "dxfsheet: zapisano " + written + ": " + Contents(sheet, language) + " z " + sheet.sources.front() +
+               (others > 0 ? " i " + std::to_string(others) + (others == 1 ? " innej listy" : " innych list") : "") +
+               Notes(sheet.notes, language) + "; " + CountedWarnings(warnings, language);
+    return "dxfsheet: wrote " + written + ": " + Contents(sheet, language) + " read from " + sheet.sources.front() +
+           (others > 0 ? " and " + Counted(others, "list", "lists") : "") + Notes(sheet.notes, language) + "; " +
+           Counted(warnings, "warning", "warnings");
 }
 
 // The extensions of the pictures asked for.
@@ -262,26 +281,24 @@ int Write(const Sheet& sheet, const SheetLayout& layout, const std::string& requ
         if (RenderPreview(output, outputs[i], pictureOptions, &why, &unitsPerMm)) {
             // A picture of a file for each sheet is named by its first and last.
             const std::vector<std::string> each = PictureFiles(outputs[i], pictureOptions);
-            made.push_back(each.size() == 1 ? each.front() : each.front() + " to " + each.back());
-            const std::string small = SmallTextWarning(sheet, unitsPerMm);
-            if (!small.empty()) {
-                const Message said = MakeMessage(MessageId::Text, Severity::Warning, Location(outputs[i]), {small});
+            made.push_back(each.size() == 1 ? each.front()
+                                            : each.front() + (language == Language::Polish ? " do " : " to ") + each.back());
+            std::optional<Message> said = SmallTextWarning(sheet, unitsPerMm);
+            if (said) {
+                said->place = Location(outputs[i]);
                 std::cerr << (language == Language::Polish ? "dxfsheet: ostrze\xC5\xBC\x65nie: " : "dxfsheet: warning: ")
-                          << said.Text(language) << "\n";
+                          << said->Text(language) << "\n";
                 ++pictureWarnings;
             }
         } else {
             failed.push_back(MakeMessage(MessageId::PreviewFailed, Severity::Error, Location(),
-                                         {output, outputs[i], why.Body(Language::English), why.Body(Language::Polish)}));
+                                         {output, outputs[i], Argument(why.Body(Language::English), why.Body(Language::Polish))}));
         }
     }
     std::string written = output;
     for (const std::string& picture : made)
-        written += (&picture == &made.back() ? " and " : ", ") + picture;
-    std::cout << "dxfsheet: wrote " << written << ": " << Contents(sheet) << " read from " << sheet.sources.front()
-              << (sheet.sources.size() > 1 ? " and " + Counted(sheet.sources.size() - 1, "list", "lists") : "")
-              << Notes(sheet.notes) << "; "
-              << Counted(warnings.Texts().size() + pictureWarnings, "warning", "warnings") << "\n";
+        written += (&picture == &made.back() ? (language == Language::Polish ? " i " : " and ") : ", ") + picture;
+    std::cout << Summary(sheet, written, warnings.Messages().size() + pictureWarnings, language) << "\n";
     for (const Message& failure : failed)
         std::cerr << "dxfsheet: " << failure.Text(language) << "\n";
     return failed.empty() ? 0 : kExitPreview;
@@ -347,6 +364,44 @@ std::string Listed(const std::vector<std::string>& names, const char* and_ = " a
     throw UsageError(MakeMessage(id, Severity::Error, Location(), std::move(arguments)));
 }
 
+// The parser's own refusals as messages of the catalogue: their option and values come from the parser and
+// the command line, never from its text.
+Message ParserRefusal(const CLI::App& app, const CLI::ParseError& e, int argc, char** argv)
+{
+    const auto said = [](MessageId id, std::vector<Argument> arguments) {
+        return MakeMessage(id, Severity::Error, Location(), std::move(arguments));
+    };
+    if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+        // The parser names the extras last first.
+        const std::vector<std::string> extras = app.remaining(true);
+        std::string listed;
+        for (auto it = extras.rbegin(); it != extras.rend(); ++it)
+            listed += (listed.empty() ? "" : " ") + *it;
+        if (!extras.empty())
+            return said(extras.size() > 1 ? MessageId::ExtraArguments : MessageId::ExtraArgument, {listed});
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+        for (const CLI::App* command : app.get_subcommands())
+            for (const CLI::Option* option : command->get_options()) {
+                if (option->get_positional() || option->get_items_expected_max() == 0)
+                    continue;
+                const std::string equals = option->get_name() + "=";
+                size_t given = 0;
+                bool last = false;
+                for (int i = 2; i < argc; ++i)
+                    if (option->check_name(argv[i]) || std::string(argv[i]).rfind(equals, 0) == 0) {
+                        ++given;
+                        last = i + 1 == argc && option->check_name(argv[i]);
+                    }
+                if (last)
+                    return said(MessageId::OptionNeedsValue, {option->get_name(), option->get_type_name()});
+                if (given > static_cast<size_t>(option->get_items_expected_max()))
+                    return said(MessageId::OptionGivenTwice, {option->get_name(), std::to_string(given)});
+            }
+    }
+    return said(MessageId::ParserRefused, {e.what()});
+}
+
 // Names an unknown command and a mistyped option with what was meant, before the parser's general words.
 void CheckNames(int argc, char** argv)
 {
@@ -355,7 +410,7 @@ void CheckNames(int argc, char** argv)
         commands.push_back(c.command);
     const std::string listed = Listed(commands), listedPl = Listed(commands, " i ");
     if (argc < 2)
-        Usage(MessageId::NoCommand, {listed, listedPl});
+        Usage(MessageId::NoCommand, {Argument(listed, listedPl)});
     const std::string command = argv[1];
     if (command[0] == '-') {
         const std::vector<std::string> top = {"--help", "--version"};
@@ -363,7 +418,7 @@ void CheckNames(int argc, char** argv)
             return;
         const std::string meant = Closest(command, top);
         Usage(meant.empty() ? MessageId::UnknownTopOption : MessageId::UnknownTopOptionMeant,
-              {command, listed, listedPl, meant});
+              {command, Argument(listed, listedPl), meant});
     }
     const CommandOptions* known = nullptr;
     for (const CommandOptions& c : kCommandOptions)
@@ -372,7 +427,7 @@ void CheckNames(int argc, char** argv)
     if (!known) {
         const std::string meant = Closest(command, commands);
         Usage(meant.empty() ? MessageId::UnknownCommand : MessageId::UnknownCommandMeant,
-              {Quoted(command), listed, listedPl, meant});
+              {Quoted(command), Argument(listed, listedPl), meant});
     }
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
@@ -386,7 +441,7 @@ void CheckNames(int argc, char** argv)
             continue;
         const std::string meant = Closest(arg, known->options);
         if (meant.empty())
-            Usage(MessageId::UnknownOptionFor, {arg, command, Listed(known->options), Listed(known->options, " i ")});
+            Usage(MessageId::UnknownOptionFor, {arg, command, Argument(Listed(known->options), Listed(known->options, " i "))});
         Usage(MessageId::UnknownOptionForMeant, {arg, command, meant});
     }
 }
@@ -496,10 +551,11 @@ int Run(int argc, char** argv)
         // Only the input and the output are required.
         const std::string command = argc > 1 ? argv[1] : "rebar";
         const char* example = command == "sheet" ? " sheet.json -o sheet.dxf" : command == "profiles" ? " profiles.csv -o profile.dxf" : " bars.csv -o wykaz.dxf";
-        std::cerr << "dxfsheet: " << command << " needs the input file and -o FILE, e.g. dxfsheet " << command << example << kHint;
+        const Message said = MakeMessage(MessageId::NeedsInputAndOutput, Severity::Error, Location(), {command, example});
+        std::cerr << "dxfsheet: " << said.Text(language) << kHint;
         return kExitUsage;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "dxfsheet: " << e.what() << kHint;
+        std::cerr << "dxfsheet: " << ParserRefusal(app, e, argc, argv).Text(language) << kHint;
         return kExitUsage;
     } catch (const UsageError& e) {
         std::cerr << "dxfsheet: " << e.Said().Text(language) << kHint;

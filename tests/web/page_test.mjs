@@ -447,7 +447,7 @@ try {
         ") in the rows of this file alone");
   // The rows the engine left out are marked, and say why.
   const leftOut = marked.noted.find(([line]) => line === "9");
-  check(leftOut && /not read: a row without/.test(leftOut[1]), "a row the engine did not read is marked with why: " + JSON.stringify(marked.noted));
+  check(leftOut && /nie odczytano: wiersz bez/.test(leftOut[1]), "a row the engine did not read is marked with why, in Polish: " + JSON.stringify(marked.noted));
   writeFileSync(join(outDir, "page-warnings.png"), await page.screenshot());
 
   // English by the switch.
@@ -459,6 +459,40 @@ try {
   check(/^Done: .* [0-9]+ warnings?\.$/.test(switched.status), "the switch puts the status line in English (" + switched.status + ")");
   check(switched.messages.length === polish.messages.length && switched.messages.some((m) => /sheet .*, cell [A-Z]+[0-9]+/.test(m)),
         "the switch puts the messages in English (" + switched.messages[0] + ")");
+
+  // The schedule reading's messages on the Polish face: each one dxfsheet's own under --lang pl, none with
+  // an English body; the English switch gives dxfsheet's English of each.
+  const setLanguage = (l) => page.evaluate(`(() => { const s = document.getElementById('language'); s.value = '${l}';
+    s.dispatchEvent(new Event('change')); })()`);
+  const shownTexts = () => page.evaluate("[...document.querySelectorAll('#messages li button')].map((b) => b.textContent)");
+  const nativeSaid = (name, lang) => spawnSync(resolve(dxfsheet), ["rebar", name, "-o", "said.dxf", "--lang", lang],
+    { cwd: listsDir, encoding: "utf-8" }).stderr.split("\n").filter((l) => l)
+    .map((l) => l.replace(/^dxfsheet: (ostrzeżenie: |warning: )?/, ""));
+  const badLists = [
+    ["a wrong number", "wrong_number.csv", "diameter;length [cm];count;grade\n12;abc;2;B500SP\n",
+     "wrong_number.csv, wiersz 2, kolumna 2 (length [cm]): oczekiwano: długość pręta w cm większa od 0; podano \"abc\""],
+    ["a repeated mark", "repeated_mark.csv", "nr;diameter;length [cm];count;grade\n1;12;100;2;B500SP\n1;10;100;2;B500SP\n",
+     "repeated_mark.csv, wiersz 3, kolumna 1 (nr): numer \"1\" występuje już wcześniej (wiersz 2); wykaz numeruje " +
+     "wiersze 1, 2, 3 ... w kolejności, w jakiej występują"],
+    ["a totals mismatch", "totals.csv", "diameter;length [cm];count;grade;mass\n12;100;2;B500SP;1,78\n;;;razem;9,99\n",
+     "totals.csv, wiersz 3, kolumna 5 (mass): masa całkowita 9,99 kg różni się od wartości 1.78 kg, którą wykaz " +
+     "oblicza dla 1 pręta powyżej"],
+    ["a workbook problem", "archive.xlsx", makeZip([{ name: "notes.txt", data: "x" }]),
+     "archive.xlsx: archiwum zip, ale nie arkusz .xlsx ani .ods; zapisz listę w jednym z tych formatów albo jako CSV"],
+  ];
+  for (const [what, name, content, polishText] of badLists) {
+    writeFileSync(join(listsDir, name), content);
+    await setLanguage("pl");
+    await chooseFile(page, join(listsDir, name));
+    const pl = await shownTexts();
+    await setLanguage("en");
+    const en = await shownTexts();
+    const nativePl = nativeSaid(name, "pl"), nativeEn = nativeSaid(name, "en");
+    const at = nativePl.indexOf(polishText);
+    check(at >= 0 && pl.includes(polishText), what + ": the page says it in Polish as dxfsheet does (" + pl.join(" | ") + ")");
+    check(at >= 0 && en.includes(nativeEn[at]), what + ": the English switch says dxfsheet's English (" + en.join(" | ") + ")");
+    check(pl.length === en.length && pl.every((m, i) => m !== en[i]), what + ": no message keeps an English body on the Polish face");
+  }
 
   // Cells pasted from a spreadsheet program: the clipboard's text/plain (tabs, CR LF, quoted cells) gives
   // native dxfsheet's file of the same text.

@@ -37,7 +37,7 @@ std::string Shortened(std::string text)
     size_t cut = RowsSeen::kLongestShown;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
-    return text.substr(0, cut) + "…";
+    return text.substr(0, cut) + "\xE2\x80\xA6";
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ void AppendValue(std::string& out, const Message& given, const char* severity)
     using dxfsheet::Language;
     dxfsheet::Message m = given.value;
     if (!given.valued)
-        m = dxfsheet::MakeMessage(dxfsheet::MessageId::Text, dxfsheet::Severity::Error, given.where, {given.text});
+        m = dxfsheet::MakeMessage(dxfsheet::MessageId::Unexpected, dxfsheet::Severity::Error, given.where, {given.text});
     const dxfsheet::Location& p = given.valued ? m.place : given.where;
     const bool placed = given.valued ? !p.file.empty() || !p.control.empty() : given.placed;
     out += '{';
@@ -238,12 +238,16 @@ void AppendMessages(std::string& out, const char* key, const std::vector<Message
 std::string AnswerJson(const std::vector<Message>& warnings, const std::vector<Message>& errors, const RowsSeen& rows,
                        const Outcome& outcome)
 {
-    std::string out = "{\"notes\":[";
-    for (size_t i = 0; i < outcome.notes.size(); ++i) {
-        out += i ? "," : "";
-        AppendJsonString(out, outcome.notes[i]);
+    std::string out = "{";
+    for (const auto& [key, language] : {std::pair{"notes", dxfsheet::Language::English},
+                                        std::pair{"notesPl", dxfsheet::Language::Polish}}) {
+        out += std::string("\"") + key + "\":[";
+        for (size_t i = 0; i < outcome.notes.size(); ++i) {
+            out += i ? "," : "";
+            AppendJsonString(out, outcome.notes[i].Body(language, kPage));
+        }
+        out += "],";
     }
-    out += "],";
     AppendMessages(out, "warnings", warnings);
     out += ',';
     AppendMessages(out, "errors", errors);

@@ -55,7 +55,7 @@ struct Message
 struct Outcome
 {
     bool rebar = false, profiles = false, title = false;
-    std::vector<std::string> notes;
+    std::vector<dxfsheet::Message> notes;
     std::vector<std::string> missing;
     double sheetMm[2] = {0, 0};  // the preview's sheet, width and height; 0 when there is none
 };

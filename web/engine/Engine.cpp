@@ -112,10 +112,9 @@ void BoxRows(std::vector<dxfweb::Message>& messages, const std::vector<DrawnRow>
 }
 
 // The browser gives the page far less memory than a machine has; said plainly, never as a raw text.
-std::string TooLarge(const std::string& name)
+dxfsheet::Message TooLarge(const std::string& name)
 {
-    return name + ": the list needs more memory than the browser gives the page; split it, or make the schedule with "
-                  "dxfsheet";
+    return dxfsheet::MakeMessage(dxfsheet::MessageId::PageOutOfMemory, dxfsheet::Severity::Error, dxfsheet::Location(name));
 }
 
 Result* Schedule(const char* requestText, const unsigned char* bytes, int length)
@@ -177,10 +176,10 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
             BoxRows(warnings, drawn, toPaper);
         }
     } catch (const std::bad_alloc&) {
-        errors.push_back({TooLarge(inputName), {}, false, {}, false});
+        errors.push_back({TooLarge(inputName).Text(dxfsheet::Language::English), {}, false, TooLarge(inputName), true});
     } catch (const std::length_error&) {
         // A size past what the module can hold at all: the same want of memory.
-        errors.push_back({TooLarge(inputName), {}, false, {}, false});
+        errors.push_back({TooLarge(inputName).Text(dxfsheet::Language::English), {}, false, TooLarge(inputName), true});
     } catch (const InputError& e) {
         errors.push_back({e.what(), e.where, e.placed, e.Said(), true});
     } catch (const UsageError& e) {
@@ -188,7 +187,9 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
     } catch (const OutputError& e) {
         errors.push_back({e.what(), {}, false, e.Said(), true});
     } catch (const std::exception& e) {
-        errors.push_back({e.what(), {}, false, {}, false});
+        errors.push_back({e.what(), {}, false,
+                          dxfsheet::MakeMessage(dxfsheet::MessageId::Unexpected, dxfsheet::Severity::Error, {}, {e.what()}),
+                          true});
     }
     // The list and what was made of it are not kept: the module's memory is the page's.
     std::error_code ignored;
