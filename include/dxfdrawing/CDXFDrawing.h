@@ -55,9 +55,16 @@ struct CDXFUtf8Path
 /// own units; InsertFile puts the template's base point at its insertion point.
 struct CDXFTemplateArea
 {
-    double frameMinX = 0, frameMinY = 0, frameMaxX = 0, frameMaxY = 0;  ///< the box of its frame
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;                      ///< the drawing area
-    double baseX = 0, baseY = 0;  ///< its base point ($INSBASE)
+    double frameMinX = 0;  ///< the box of its frame: left
+    double frameMinY = 0;  ///< the box of its frame: bottom
+    double frameMaxX = 0;  ///< the box of its frame: right
+    double frameMaxY = 0;  ///< the box of its frame: top
+    double minX = 0;       ///< the drawing area: left
+    double minY = 0;       ///< the drawing area: bottom
+    double maxX = 0;       ///< the drawing area: right
+    double maxY = 0;       ///< the drawing area: top
+    double baseX = 0;      ///< its base point ($INSBASE): x
+    double baseY = 0;      ///< its base point ($INSBASE): y
     double mmPerUnit = 1;         ///< millimetres of its unit ($INSUNITS; 1 when it names none)
     bool framed = false;          ///< the frame is its outer closed polyline, not the box of all it draws
     bool marked = false;          ///< the area is what its layer OBSZAR marks
