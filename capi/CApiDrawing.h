@@ -27,6 +27,13 @@ struct dxf_drawing
 
     /// Raises a message of the drawing, under its rule.
     void Raise(DXFMessageId id) { drawing.Raise(id); }
+    /// Runs a call that draws several entities as one step of the drawing: when it fails it is undone whole
+    /// (a failed allocation is message 15) and gives a value-made result.
+    template <class Call>
+    auto Step(Call call) -> decltype(call())
+    {
+        return CDXFDrawing::Transaction(&drawing, call);
+    }
     void Queue(DXFMessageId id) noexcept
     {
         if (queued < kQueueSize)

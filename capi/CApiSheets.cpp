@@ -3,6 +3,9 @@
 
 #include "CDXFDoublePoint.h"
 
+#include <cmath>
+#include <initializer_list>
+
 using dxfc::Cp1250;
 using dxfc::Guard;
 
@@ -15,6 +18,38 @@ void GiveSize(const CDXFDoublePoint& size, double* width, double* height)
     if (height)
         *height = size.y;
 }
+
+bool Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The part of a continued table of rows that begins at first and fits the room; false when first is not one of
+// the table's rows (1 to rows + 1), or not even the heading and one row fit.
+template <class Table>
+bool FitPart(const Table& table, int rows, int first, double s, double room, CDXFSchedulePart& part)
+{
+    if (first < 1 || first > rows + 1 || !Finite({s, room}))
+        return false;
+    part = table.NextPart(first, s, room);
+    return part.totals || part.last >= part.first;
+}
+
+// The first row of the part after this one; 0 after the last part.
+int NextRow(const CDXFSchedulePart& part)
+{
+    return part.totals ? 0 : part.last + 1;
+}
+
+// A part as a step of the drawing gives it: not drawn when the step failed.
+struct DrawnPart
+{
+    bool drawn = false;
+    CDXFDoublePoint size;
+};
 }  // namespace
 
 void DXF_CALL dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width, double* height)
@@ -122,4 +157,88 @@ void DXF_CALL dxf_rysuj_zestawienie_stali_zbrojeniowej(dxf_drawing* drawing, dou
 {
     GiveSize(CDXFDoublePoint(), width, height);
     Guard(drawing, [&](dxf_drawing& d) { GiveSize(d.summary.Draw(d.drawing, x, y, s), width, height); });
+}
+
+int DXF_CALL dxf_rysuj_czesc_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y, const char* concrete,
+                                                       double s, int a, int b, int first, double room, double* width,
+                                                       double* height)
+{
+    GiveSize(CDXFDoublePoint(), width, height);
+    int next = -1;
+    Guard(drawing, [&](dxf_drawing& d) {
+        if (!Finite({x, y, s, room})) {
+            d.Raise(DXFMessageId::NonFinite);
+            return;
+        }
+        const CString text = Cp1250(d, concrete);
+        const CDXFReinforcementPlan plan = d.drawing.PlanWykazuStaliZbrojeniowej(a, b);
+        CDXFSchedulePart part;
+        if (!FitPart(plan, plan.Rows(), first, s, room, part))
+            return;
+        const DrawnPart done = d.Step([&] { return DrawnPart{true, plan.DrawPart(d.drawing, x, y, text, s, part)}; });
+        if (!done.drawn)
+            return;
+        GiveSize(done.size, width, height);
+        next = NextRow(part);
+        // The totals are those of the whole schedule: the last part says what they lack, as the whole one does.
+        if (part.totals && plan.Overflow())
+            d.Raise(DXFMessageId::TooManyDiameters);
+        if (part.totals && d.drawing.WierszeStaliZbrojeniowej().DroppedRows() > 0)
+            d.Raise(DXFMessageId::FourthGrade);
+    });
+    return next;
+}
+
+int DXF_CALL dxf_czesc_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, double s, int a, int b, int first, double room,
+                                                 double* width, double* height)
+{
+    GiveSize(CDXFDoublePoint(), width, height);
+    return Guard(drawing, -1, [&](dxf_drawing& d) {
+        const CDXFReinforcementPlan plan = d.drawing.PlanWykazuStaliZbrojeniowej(a, b);
+        CDXFSchedulePart part;
+        if (!FitPart(plan, plan.Rows(), first, s, room, part))
+            return -1;
+        GiveSize(plan.PartSize(s, part), width, height);
+        return NextRow(part);
+    });
+}
+
+int DXF_CALL dxf_rysuj_czesc_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y, double s,
+                                                            int first, double room, double* width, double* height)
+{
+    GiveSize(CDXFDoublePoint(), width, height);
+    int next = -1;
+    Guard(drawing, [&](dxf_drawing& d) {
+        if (!Finite({x, y, s, room})) {
+            d.Raise(DXFMessageId::NonFinite);
+            return;
+        }
+        CDXFSchedulePart part;
+        if (!FitPart(d.summary, d.summary.Rows(), first, s, room, part))
+            return;
+        const DrawnPart done = d.Step([&] { return DrawnPart{true, d.summary.DrawPart(d.drawing, x, y, s, part)}; });
+        if (!done.drawn)
+            return;
+        GiveSize(done.size, width, height);
+        next = NextRow(part);
+    });
+    return next;
+}
+
+int DXF_CALL dxf_czesc_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, double s, int first, double room,
+                                                      double* width, double* height)
+{
+    GiveSize(CDXFDoublePoint(), width, height);
+    return Guard(drawing, -1, [&](dxf_drawing& d) {
+        CDXFSchedulePart part;
+        if (!FitPart(d.summary, d.summary.Rows(), first, s, room, part))
+            return -1;
+        GiveSize(d.summary.PartSize(s, part), width, height);
+        return NextRow(part);
+    });
+}
+
+int DXF_CALL dxf_wiersze_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing)
+{
+    return Guard(drawing, 0, [](dxf_drawing& d) { return d.summary.Rows(); });
 }

@@ -408,6 +408,12 @@ CDXFDoublePoint CDXFReinforcementPlan::DrawPart(CDXFDrawing& drawing, double x, 
     return CDXFDoublePoint(layout.Right() * s * s, (-layout.Foot() + kSizeUnderZ) * s * s);
 }
 
+CDXFDoublePoint CDXFReinforcementPlan::PartSize(double s, const CDXFSchedulePart& part) const
+{
+    const Layout layout(*this, part);
+    return CDXFDoublePoint(layout.Right() * s * s, (-layout.Foot() + kSizeUnderZ) * s * s);
+}
+
 CDXFTableBox CDXFReinforcementPlan::RowBox(int i, double x, double y, double s) const
 {
     return RowBox(i, x, y, s, Layout::WholeOf(*this));

@@ -108,6 +108,16 @@ CDXFDoublePoint CDXFReinforcementSummary::Draw(CDXFDrawing& drawing, double x, d
     return DrawPart(drawing, x, y, s, whole);
 }
 
+CDXFDoublePoint CDXFReinforcementSummary::PartSize(double s, const CDXFSchedulePart& part) const
+{
+    // The foot as DrawPart reaches it, a row at a time, so that both give the same size to the last bit.
+    double top = kHeading;
+    const int lines = std::min(part.last, Rows()) - std::max(part.first, 1) + 1;
+    for (int i = 0; i < lines + (part.totals ? 1 : 0); ++i)
+        top = top - kRow;
+    return CDXFDoublePoint(kWidth * s * s, (-top + kSizeUnder) * s * s);
+}
+
 CDXFDoublePoint CDXFReinforcementSummary::DrawPart(CDXFDrawing& drawing, double x, double y, double s,
                                                    const CDXFSchedulePart& part) const
 {

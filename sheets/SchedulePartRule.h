@@ -27,8 +27,9 @@ CDXFSchedulePart DXFNextPart(int rows, int first, double s, double height, PartH
     }
     // The heading's and title's room is fixed; each row adds one row's height.
     const double fixed = partHeight(0, false) * s, row = (partHeight(1, false) - partHeight(0, false)) * s;
-    const int most = static_cast<int>(std::floor((height - fixed) / row + 1e-9));
+    // Counted in doubles: a room or a scale at the ends of the range gives an infinity or no number here.
+    const double most = std::floor((height - fixed) / row + 1e-9);
     if (most >= 1 && left >= 1)
-        part.last = first + std::min(most, left) - 1;
+        part.last = first + static_cast<int>(std::min(most, static_cast<double>(left))) - 1;
     return part;
 }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -440,4 +443,52 @@ TEST(ReinforcementSummary, PartsFitTheirRoomAndTheWholeTableIsDrawnAsItAlwaysIs)
     EXPECT_EQ(Containing(drawn[2], "[ZESTAWIENIE STALI ZBROJENIOWEJ (cd.)]").size(), 1u);
     EXPECT_EQ(Containing(drawn[2], "[MASA CA\xA3KOWITA [kg]]").size(), 1u);
     EXPECT_EQ(Containing(drawn[2], "[RAZEM B500SP [kg]]").size(), 1u);
+}
+
+// A room or scale at the ends of the double range gives the whole table or no part, never a count of rows
+// made from an infinity or no number; a part's size asked for is the size its drawing gives, to the bit.
+TEST(ReinforcementPlan, RoomsAtTheEndsOfTheRangeGiveWholeTablesOrNoPartAndPartSizesAreTheDrawnOnes)
+{
+    CDXFReinforcementRows rows;
+    for (int i = 0; i < 40; ++i)
+        rows.Add(12, 100 + i, 2, "B500SP");
+    const CDXFReinforcementPlan plan(rows, 1, 2);
+    CDXFReinforcementSummary summary;
+    summary.Add(plan);
+    struct Case
+    {
+        double s, height;
+        bool whole;
+    };
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    for (const Case& c : {Case{1, inf, true}, Case{1, -inf, false}, Case{1, nan, false}, Case{5e-324, 0, false},
+                          Case{5e-324, -1, false}, Case{1e308, 1e308, false}, Case{nan, 100, false}}) {
+        SCOPED_TRACE(testing::Message() << c.s << " " << c.height);
+        for (const CDXFSchedulePart& part : {plan.NextPart(1, c.s, c.height), summary.NextPart(1, c.s, c.height)}) {
+            EXPECT_EQ(c.whole, part.totals);
+            if (!c.whole) {
+                EXPECT_LT(part.last, part.first);
+            }
+        }
+    }
+    std::vector<CDXFDoublePoint> drawn, asked;
+    {
+        CDXFDrawing d(dxftest::TempPath("part-sizes.dxf").c_str(), "0", 7, 1);
+        for (double s : {1.0, 0.7, 2.5})
+            for (int first = 1; first > 0;) {
+                const CDXFSchedulePart part = plan.NextPart(first, s, 12 * s);
+                ASSERT_TRUE(part.totals || part.last >= part.first);
+                drawn.push_back(plan.DrawPart(d, 0, 0, "C30/37", s, part));
+                asked.push_back(plan.PartSize(s, part));
+                const CDXFSchedulePart line = summary.NextPart(std::min(first, summary.Rows() + 1), s, 4 * s);
+                drawn.push_back(summary.DrawPart(d, 0, 0, s, line));
+                asked.push_back(summary.PartSize(s, line));
+                first = part.totals ? 0 : part.last + 1;
+            }
+    }
+    ASSERT_GT(drawn.size(), 6u);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].x, asked[i].x) << i;
+        EXPECT_EQ(drawn[i].y, asked[i].y) << i;
+    }
 }

@@ -311,6 +311,11 @@ public:
     /// \return the width and height of the part, multiplied by s once more, as RysujWykazStaliZbrojeniowej does
     CDXFDoublePoint DrawPart(CDXFDrawing& drawing, double x, double y, const dxf::CString& concrete, double s,
                              const CDXFSchedulePart& part) const;
+    /// Returns the size DrawPart gives a part, without drawing it.
+    /// \param s the scale of every length and text height
+    /// \param part the part, as Parts or NextPart gives it
+    /// \return the width and height of the part, multiplied by s once more
+    CDXFDoublePoint PartSize(double s, const CDXFSchedulePart& part) const;
     /// Returns where a bar row is drawn in the schedule drawn whole (RysujWykazStaliZbrojeniowej): its cells
     /// from the table's left edge to its right one, between the rules over and under it.
     /// \param i 1 to Rows()
@@ -559,6 +564,11 @@ public:
     /// \param part the part, as NextPart gives it
     /// \return the width and height of the part, multiplied by s once more
     CDXFDoublePoint DrawPart(CDXFDrawing& drawing, double x, double y, double s, const CDXFSchedulePart& part) const;
+    /// Returns the size DrawPart gives a part, without drawing it.
+    /// \param s the scale of every length and text height
+    /// \param part the part, as NextPart gives it
+    /// \return the width and height of the part, multiplied by s once more
+    CDXFDoublePoint PartSize(double s, const CDXFSchedulePart& part) const;
 
 private:
     struct Grade

@@ -831,6 +831,99 @@ DXFDRAWING_API void DXF_CALL dxf_dodaj_do_zestawienia_stali_zbrojeniowej(dxf_dra
 DXFDRAWING_API void DXF_CALL dxf_rysuj_zestawienie_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y,
                                                                     double s, double* width, double* height);
 
+/**
+ * Draws a part of the reinforcing-steel schedule continued over several tables: the bar rows from first on
+ * that fit a room of the height given. They stand under the schedule's whole heading (its title followed by
+ * " (cd.)" on every part after the first); the part that takes the last rows, when they fit with them, ends
+ * with the totals and the concrete class under the table. A host draws the first part with first 1, then each next
+ * part with the row this one returns, until it returns 0. The part's table has its top-left corner at (x, y)
+ * and its title over it: it takes the room from s above y (kept for the title) to the height it gives divided
+ * by s below y. Messages 9 and 10 come with the last part, as with dxf_rysuj_wykaz_stali_zbrojeniowej; the
+ * schedule's rows stay as they are.
+ * \param drawing the drawing
+ * \param x, y the top-left corner of the part's table
+ * \param concrete the concrete class written under the last part
+ * \param s the scale of every length and text height, greater than 0
+ * \param a non-zero adds a row of the masses for b identical elements (not when b is 1)
+ * \param b the number of identical elements
+ * \param first the part's first bar row, 1 to dxf_wiersze_stali_zbrojeniowej() + 1 (the last: the totals alone)
+ * \param room the height of the room the part fits, in drawing units, from the top of its title
+ * \param width, height receive the part's size multiplied by s once more, 0 by 0 when none was drawn (each
+ * may be null)
+ * \return the first row of the next part; 0 when this part ends the schedule; -1 when nothing was drawn: not
+ * even the heading and one row fit the room, s is not greater than 0, first is not a row of the schedule, a
+ * number is not finite (message 8), or the drawing is null
+ * \sa CDXFReinforcementPlan::DrawPart
+ */
+DXFDRAWING_API int DXF_CALL dxf_rysuj_czesc_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, double x, double y,
+                                                                      const char* concrete, double s, int a, int b,
+                                                                      int first, double room, double* width,
+                                                                      double* height);
+
+/**
+ * Gives the part of the reinforcing-steel schedule that dxf_rysuj_czesc_wykazu_stali_zbrojeniowej would draw
+ * with the same arguments, without drawing it. It gives the part's size and the first row of the next part: a host that lays
+ * the parts out itself asks this first.
+ * \param drawing the drawing
+ * \param s the scale of every length and text height, greater than 0
+ * \param a non-zero adds a row of the masses for b identical elements (not when b is 1)
+ * \param b the number of identical elements
+ * \param first the part's first bar row, 1 to dxf_wiersze_stali_zbrojeniowej() + 1
+ * \param room the height of the room the part fits, in drawing units, from the top of its title
+ * \param width, height receive the part's size multiplied by s once more, 0 by 0 for none (each may be null)
+ * \return the first row of the next part; 0 when the part ends the schedule; -1 for no part (as the drawing
+ * gives it, without a message for a number that is not finite)
+ * \sa CDXFReinforcementPlan::NextPart
+ */
+DXFDRAWING_API int DXF_CALL dxf_czesc_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, double s, int a, int b,
+                                                                int first, double room, double* width,
+                                                                double* height);
+
+/**
+ * Draws a part of the summary of steel over the schedules added, continued over several tables as the
+ * schedule is. It holds the lines from first on that fit the room (a line for each grade and diameter, and one
+ * of each grade's mass) under the whole heading, the title followed by " (cd.)" on every part after the first;
+ * the last part ends with the mass of all. The part takes the room from s above y to its height divided by
+ * s below y; the summary is kept for the drawing's later schedules.
+ * \param drawing the drawing
+ * \param x, y the top-left corner of the part's table
+ * \param s the scale of every length and text height, greater than 0
+ * \param first the part's first line, 1 up (one past the last: the mass of all alone)
+ * \param room the height of the room the part fits, in drawing units, from the top of its title
+ * \param width, height receive the part's size multiplied by s once more, 0 by 0 when none was drawn (each
+ * may be null)
+ * \return the first line of the next part; 0 when this part ends the summary; -1 when nothing was drawn, as
+ * for dxf_rysuj_czesc_wykazu_stali_zbrojeniowej
+ * \sa CDXFReinforcementSummary::DrawPart
+ */
+DXFDRAWING_API int DXF_CALL dxf_rysuj_czesc_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, double x,
+                                                                           double y, double s, int first,
+                                                                           double room, double* width,
+                                                                           double* height);
+
+/**
+ * Gives the part of the summary of steel that dxf_rysuj_czesc_zestawienia_stali_zbrojeniowej would draw with
+ * the same arguments, without drawing it. It gives the part's size and the first line of the next part.
+ * \param drawing the drawing
+ * \param s the scale of every length and text height, greater than 0
+ * \param first the part's first line, 1 up
+ * \param room the height of the room the part fits, in drawing units, from the top of its title
+ * \param width, height receive the part's size multiplied by s once more, 0 by 0 for none (each may be null)
+ * \return the first line of the next part; 0 when the part ends the summary; -1 for no part
+ * \sa CDXFReinforcementSummary::NextPart
+ */
+DXFDRAWING_API int DXF_CALL dxf_czesc_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, double s, int first,
+                                                                     double room, double* width, double* height);
+
+/**
+ * Returns how many lines the summary of steel has over the mass of all: a line for each grade and diameter,
+ * and one of each grade's mass, as its parts count their rows.
+ * \param drawing the drawing
+ * \return the number of lines, 0 for a null drawing or a summary of nothing
+ * \sa CDXFReinforcementSummary::Rows
+ */
+DXFDRAWING_API int DXF_CALL dxf_wiersze_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,14 +1,15 @@
 """Drawing: one drawing of the C interface, written to its file by close() or at the end of a with block."""
 import atexit
+import collections.abc
 import ctypes
 import json
 import numbers
 import os
 import weakref
-from typing import Any, Dict, Iterable, List, Optional, Sequence, Tuple, Union
+from typing import Any, Callable, Dict, Iterable, List, NamedTuple, Optional, Sequence, Tuple, Union
 
 from . import _library, _messages
-from ._arguments import alias, explain_reals, integer, reals, text as _text_bytes, version as _version_flag
+from ._arguments import alias, explain_reals, integer, real, reals, text as _text_bytes, version as _version_flag
 from ._arguments import path as _path
 from ._messages import DXFError, DXFFileError
 
@@ -99,6 +100,56 @@ def _size(draw: Any, handle: Any, *args: Any) -> Tuple[float, float]:
     width, height = ctypes.c_double(), ctypes.c_double()
     draw(handle, *args, ctypes.byref(width), ctypes.byref(height))
     return width.value, height.value
+
+
+def _part(call: Any, handle: Any, *args: Any) -> Tuple[int, float, float]:
+    width, height = ctypes.c_double(), ctypes.c_double()
+    following: int = call(handle, *args, ctypes.byref(width), ctypes.byref(height))
+    return following, width.value, height.value
+
+
+class SchedulePart(NamedTuple):
+    """A part of a table continued over several rooms: its first and last rows (last is first - 1 for a part of
+    the totals alone), whether it ends with the totals, its top-left corner, and its size multiplied by s once
+    more, as the drawing calls give it."""
+    first: int
+    last: int
+    totals: bool
+    x: float
+    y: float
+    width: float
+    height: float
+
+
+def _continued(query: Callable[[int, float], Tuple[int, float, float]],
+               draw: Optional[Callable[[float, int, float], Tuple[int, float, float]]], rows: int, x: float,
+               y: float, heights: Union[float, Iterable[float]], s: float, gap: Optional[float]) -> List[SchedulePart]:
+    """The parts of a continued table, side by side from (x, y): each fits the next of heights (the last one for
+    every further part); all are worked out before the first is drawn."""
+    rooms = [real(h, "heights") for h in heights] if isinstance(heights, collections.abc.Iterable) else \
+        [real(heights, "heights")]
+    if not rooms:
+        raise ValueError("heights: no room was given")
+    space = s if gap is None else real(gap, "gap")
+    parts: List[SchedulePart] = []
+    rooms_taken: List[float] = []
+    first, left = 1, x
+    while first > 0:
+        room = rooms[min(len(parts), len(rooms) - 1)]
+        following, width, height = query(first, room)
+        if following < 0:
+            raise ValueError(f"a room {room:g} high holds not even the heading and one row of the part from row "
+                             f"{first} at s = {s:g}")
+        last = rows if following == 0 else following - 1
+        parts.append(SchedulePart(first, last, following == 0, left, y, width, height))
+        rooms_taken.append(room)
+        # The sizes are multiplied by s once more: a part is width / s wide on the drawing.
+        left += width / s + space
+        first = following
+    if draw is not None:
+        for part, room in zip(parts, rooms_taken):
+            draw(part.x, part.first, room)
+    return parts
 
 
 # Bound once: the drawing calls below are the per-entity path.
@@ -528,3 +579,88 @@ class Drawing:
         """Draws the summary of steel over the schedules added ("ZESTAWIENIE STALI ZBROJENIOWEJ") at its
         top-left corner (x, y), scaled by s; returns its size multiplied by s once more."""
         return _size(_lib.dxf_rysuj_zestawienie_stali_zbrojeniowej, self._handle, x, y, s)
+
+    # --- Continued tables -------------------------------------------------------------------------
+    # A table too long for its room is drawn in parts, by the library's rule: each part holds the rows from
+    # its first on that fit a room's height (drawing units, from the top of its title, which stands s over
+    # y) under the whole heading, the parts after the first titled with " (cd.)", the totals on the last
+    # alone. next is the first row of the next part, 0 after the last part, -1 when nothing fits (or was
+    # drawn).
+    @reals
+    def rysuj_czesc_wykazu_stali_zbrojeniowej(self, x: float, y: float, concrete: Text, first: int, room: float,
+                                              s: float = 1.0, a: Union[bool, int] = False,
+                                              b: int = 1) -> Tuple[int, float, float]:
+        """Draws the part of the reinforcement schedule from bar row first (1 up) that fits a room of height
+        room at its top-left corner (x, y); returns (next, width, height), the size multiplied by s once
+        more."""
+        return _part(_lib.dxf_rysuj_czesc_wykazu_stali_zbrojeniowej, self._handle, x, y,
+                     _text_bytes(concrete, "concrete"), s, 1 if a else 0, integer(b, "b"), integer(first, "first"),
+                     room)
+
+    @reals
+    def czesc_wykazu_stali_zbrojeniowej(self, first: int, room: float, s: float = 1.0, a: Union[bool, int] = False,
+                                        b: int = 1) -> Tuple[int, float, float]:
+        """Returns (next, width, height) of the part rysuj_czesc_wykazu_stali_zbrojeniowej would draw, without
+        drawing it."""
+        return _part(_lib.dxf_czesc_wykazu_stali_zbrojeniowej, self._handle, s, 1 if a else 0, integer(b, "b"),
+                     integer(first, "first"), room)
+
+    def wiersze_zestawienia_stali_zbrojeniowej(self) -> int:
+        """Returns how many lines the summary of steel has over the mass of all (each grade's and diameter's,
+        and each grade's "RAZEM"), as its parts count their rows."""
+        return int(_lib.dxf_wiersze_zestawienia_stali_zbrojeniowej(self._handle))
+
+    @reals
+    def rysuj_czesc_zestawienia_stali_zbrojeniowej(self, x: float, y: float, first: int, room: float,
+                                                   s: float = 1.0) -> Tuple[int, float, float]:
+        """Draws the part of the summary of steel from line first (1 up) that fits a room of height room at its
+        top-left corner (x, y); returns (next, width, height), the size multiplied by s once more."""
+        return _part(_lib.dxf_rysuj_czesc_zestawienia_stali_zbrojeniowej, self._handle, x, y, s,
+                     integer(first, "first"), room)
+
+    @reals
+    def czesc_zestawienia_stali_zbrojeniowej(self, first: int, room: float, s: float = 1.0) -> Tuple[int, float, float]:
+        """Returns (next, width, height) of the part rysuj_czesc_zestawienia_stali_zbrojeniowej would draw,
+        without drawing it."""
+        return _part(_lib.dxf_czesc_zestawienia_stali_zbrojeniowej, self._handle, s, integer(first, "first"), room)
+
+    @reals
+    def rysuj_wykaz_stali_zbrojeniowej_w_czesciach(self, x: float, y: float, concrete: Text,
+                                                   heights: Union[float, Iterable[float]], s: float = 1.0,
+                                                   a: Union[bool, int] = False, b: int = 1,
+                                                   gap: Optional[float] = None,
+                                                   draw: bool = True) -> List[SchedulePart]:
+        """Draws the reinforcement schedule continued in parts side by side from (x, y), gap apart (s, one
+        table unit, by default): each part holds the rows that fit the next of heights (one height, or the
+        rooms' heights in turn, the last for every further part). Returns the parts; with draw=False only
+        what they would be. Raises ValueError, drawing nothing, when a room holds not even the heading and
+        one row."""
+        n, flag, count = self.wiersze_stali_zbrojeniowej(), 1 if a else 0, integer(b, "b")
+        text = _text_bytes(concrete, "concrete")
+
+        def query(first: int, room: float) -> Tuple[int, float, float]:
+            return _part(_lib.dxf_czesc_wykazu_stali_zbrojeniowej, self._handle, s, flag, count, first, room)
+
+        def draw_part(at: float, first: int, room: float) -> Tuple[int, float, float]:
+            return _part(_lib.dxf_rysuj_czesc_wykazu_stali_zbrojeniowej, self._handle, at, y, text, s, flag,
+                         count, first, room)
+
+        return _continued(query, draw_part if draw else None, n, x, y, heights, s, gap)
+
+    @reals
+    def rysuj_zestawienie_stali_zbrojeniowej_w_czesciach(self, x: float, y: float,
+                                                        heights: Union[float, Iterable[float]], s: float = 1.0,
+                                                        gap: Optional[float] = None,
+                                                        draw: bool = True) -> List[SchedulePart]:
+        """Draws the summary of steel continued in parts side by side from (x, y), as
+        rysuj_wykaz_stali_zbrojeniowej_w_czesciach draws the schedule; its rows are its lines (each grade's
+        and diameter's, and each grade's "RAZEM")."""
+
+        def query(first: int, room: float) -> Tuple[int, float, float]:
+            return _part(_lib.dxf_czesc_zestawienia_stali_zbrojeniowej, self._handle, s, first, room)
+
+        def draw_part(at: float, first: int, room: float) -> Tuple[int, float, float]:
+            return _part(_lib.dxf_rysuj_czesc_zestawienia_stali_zbrojeniowej, self._handle, at, y, s, first, room)
+
+        lines = int(_lib.dxf_wiersze_zestawienia_stali_zbrojeniowej(self._handle))
+        return _continued(query, draw_part if draw else None, lines, x, y, heights, s, gap)

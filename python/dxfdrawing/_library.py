@@ -90,6 +90,11 @@ FUNCTIONS = (
     ("dxf_wiersze_stali_zbrojeniowej", _I, ()),
     ("dxf_dodaj_do_zestawienia_stali_zbrojeniowej", None, (_I, _I)),
     ("dxf_rysuj_zestawienie_stali_zbrojeniowej", None, (_D, _D, _D, _DP, _DP)),
+    ("dxf_rysuj_czesc_wykazu_stali_zbrojeniowej", _I, (_D, _D, _S, _D, _I, _I, _I, _D, _DP, _DP)),
+    ("dxf_czesc_wykazu_stali_zbrojeniowej", _I, (_D, _I, _I, _I, _D, _DP, _DP)),
+    ("dxf_rysuj_czesc_zestawienia_stali_zbrojeniowej", _I, (_D, _D, _D, _I, _D, _DP, _DP)),
+    ("dxf_czesc_zestawienia_stali_zbrojeniowej", _I, (_D, _I, _D, _DP, _DP)),
+    ("dxf_wiersze_zestawienia_stali_zbrojeniowej", _I, ()),
 )
 # Those without a drawing first.
 _OWN_ARGUMENTS = {

@@ -123,6 +123,20 @@ int main(int argc, char** argv)
     CDXFReinforcementSummary summary;
     summary.Add(d.PlanWykazuStaliZbrojeniowej(1, 2));
     summary.Draw(d, 1000, -600, 1.0);
+    // Both continued over rooms too low for them whole, each part right of the one before.
+    const CDXFReinforcementPlan continued = d.PlanWykazuStaliZbrojeniowej(1, 2);
+    double x = 1100;
+    for (int first = 1, parts = 0; first > 0 && parts < 10; ++parts) {
+        const CDXFSchedulePart part = continued.NextPart(first, 1.0, 12.0);
+        x += continued.DrawPart(d, x, -300, "C30/37", 1.0, part).x + 1;
+        first = part.totals ? 0 : part.last + 1;
+    }
+    x = 1100;
+    for (int first = 1, parts = 0; first > 0 && parts < 10; ++parts) {
+        const CDXFSchedulePart part = summary.NextPart(first, 1.0, 5.0);
+        x += summary.DrawPart(d, x, -600, 1.0, part).x + 1;
+        first = part.totals ? 0 : part.last + 1;
+    }
 
     const CDXFProfilePlan profiles = d.PlanWykazuStaliProfilowej();
     const CDXFReinforcementPlan bars = d.PlanWykazuStaliZbrojeniowej(1, 2);

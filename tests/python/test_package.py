@@ -441,6 +441,71 @@ def test_the_summary_over_two_elements_prints_the_mass_of_both(tmp_path):
     assert "%.2f" % total in texts
 
 
+def _bars(d, n):
+    for i in range(n):
+        d.dodaj_wiersz_do_tabeli_stali_zbrojeniowej((8, 12, 16, 20)[i % 4], 100 + 10 * i, 2, "B500SP")
+
+
+def test_a_schedule_continued_in_parts_holds_every_row_once_and_its_totals_on_the_last_part(tmp_path):
+    with dxfdrawing.Drawing(tmp_path / "parts.dxf") as d:
+        _bars(d, 30)
+        d.dodaj_do_zestawienia_stali_zbrojeniowej()
+        for parts, rows in [(d.rysuj_wykaz_stali_zbrojeniowej_w_czesciach(0, 0, "C30/37", [16, 13], draw=False), 30),
+                            (d.rysuj_zestawienie_stali_zbrojeniowej_w_czesciach(0, 0, 4.5, draw=False), 5)]:
+            assert len(parts) > 2
+            assert [p.first for p in parts] == [1] + [p.last + 1 for p in parts[:-1]]
+            assert parts[-1].last == rows
+            assert [p.totals for p in parts] == [False] * (len(parts) - 1) + [True]
+            assert all(b.x > a.x + a.width for a, b in zip(parts, parts[1:]))
+        # The heights are taken in turn, the last for every further part: a taller first room holds more rows.
+        first, second = d.rysuj_wykaz_stali_zbrojeniowej_w_czesciach(0, 0, "C30/37", [16, 13], draw=False)[:2]
+        assert first.last - first.first > second.last - second.first
+        # Each part drawn is the part the query gave.
+        drawn = d.rysuj_wykaz_stali_zbrojeniowej_w_czesciach(0, 0, "C30/37", [16, 13])
+        assert drawn == d.rysuj_wykaz_stali_zbrojeniowej_w_czesciach(0, 0, "C30/37", [16, 13], draw=False)
+        assert d.wiersze_zestawienia_stali_zbrojeniowej() == 5
+        assert d.czesc_wykazu_stali_zbrojeniowej(drawn[1].first, 13) == (drawn[2].first, drawn[1].width,
+                                                                         drawn[1].height)
+
+
+def test_a_schedule_that_fits_its_room_is_one_part_drawn_as_the_whole_schedule(tmp_path):
+    files = []
+    for way in range(2):
+        path = tmp_path / f"whole-{way}.dxf"
+        with dxfdrawing.Drawing(path) as d:
+            _bars(d, 6)
+            if way:
+                parts = d.rysuj_wykaz_stali_zbrojeniowej_w_czesciach(2, 3, "C30/37", 1000, 1.5, a=True, b=3)
+                assert [(p.first, p.last, p.totals) for p in parts] == [(1, 6, True)]
+                size = (parts[0].width, parts[0].height)
+            else:
+                whole = d.rysuj_wykaz_stali_zbrojeniowej(2, 3, "C30/37", 1.5, a=True, b=3)
+        files.append(path.read_bytes())
+    assert files[0] == files[1]
+    assert size == whole
+
+
+def test_a_room_too_low_raises_before_anything_is_drawn_and_bad_numbers_draw_nothing(tmp_path):
+    path = tmp_path / "low.dxf"
+    with dxfdrawing.Drawing(path) as d:
+        _bars(d, 30)
+        with pytest.raises(ValueError, match="holds not even the heading"):
+            d.rysuj_wykaz_stali_zbrojeniowej_w_czesciach(0, 0, "C30/37", [12, 3])
+        with pytest.raises(ValueError, match="no room"):
+            d.rysuj_wykaz_stali_zbrojeniowej_w_czesciach(0, 0, "C30/37", [])
+        with pytest.raises(TypeError, match="heights"):
+            d.rysuj_wykaz_stali_zbrojeniowej_w_czesciach(0, 0, "C30/37", ["12"])
+        assert d.rysuj_czesc_wykazu_stali_zbrojeniowej(0, 0, "C30/37", 32, 100) == (-1, 0.0, 0.0)
+        assert d.rysuj_czesc_wykazu_stali_zbrojeniowej(0, 0, "C30/37", 1, 100, s=0) == (-1, 0.0, 0.0)
+        with pytest.warns(dxfdrawing.DXFWarning) as seen:
+            assert d.rysuj_czesc_wykazu_stali_zbrojeniowej(0, 0, "C30/37", 1, float("nan")) == (-1, 0.0, 0.0)
+        assert [w.message.number for w in seen] == [8]
+        with pytest.raises(OverflowError, match="first"):
+            d.czesc_wykazu_stali_zbrojeniowej(2 ** 31, 100)
+    import ezdxf
+    assert len(ezdxf.readfile(str(path)).modelspace()) == 0
+
+
 def test_insert_file_fills_the_template_and_warns_of_what_it_cannot_read(tmp_path):
     template = tmp_path / "szablon.dxf"
     template.write_bytes(b"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nRAMKA\n 10\n0\n 20\n0\n 11\n100\n 21\n0\n"

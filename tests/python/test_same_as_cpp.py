@@ -143,3 +143,16 @@ def test_sheet_example_writes_the_schedules_of_the_cpp_example(tmp_path, cpp_fil
     assert "Słup S-1: zbrojenie i głowica stalowa".encode("cp1250") in data
     assert "żebro".encode("cp1250") in data
 
+
+
+def test_continued_schedule_example_draws_the_parts_of_the_cpp_plan(tmp_path, cpp_file):
+    path = tmp_path / "continued_schedule.dxf"
+    env = dict(os.environ, PYTHONWARNINGS="error")
+    run = subprocess.run([sys.executable, str(SOURCE / "examples/python/continued_schedule.py"), str(path)],
+                         env=env, capture_output=True, text=True, timeout=60)
+    assert run.returncode == 0, run.stderr
+    assert run.stdout == f"{path} (3 parts of the schedule)\n"
+    data = path.read_bytes()
+    assert data == cpp_file("continued_schedule")
+    assert data.count("WYKAZ STALI ZBROJENIOWEJ – B-1 (cd.)".encode("cp1250")) == 2
+    assert data.count(b"ZESTAWIENIE STALI ZBROJENIOWEJ (cd.)") == 2
