@@ -106,7 +106,7 @@ public:
     /// Why the stream is broken, naming the line (the byte of a binary file), or empty.
     const std::string& Error() const { return m_error; }
     /// The same as a value.
-    const struct Fault& Failure() const { return m_fault; }
+    const Fault& Failure() const { return m_fault; }
     /// The file was a binary one.
     bool Binary() const { return m_mode == Mode::Binary; }
 
@@ -130,7 +130,7 @@ private:
     int m_code = 0;
     unsigned long long m_line = 0;
     std::string m_error;
-    struct Fault m_fault;
+    Fault m_fault;
 };
 
 }  // namespace dxfread
