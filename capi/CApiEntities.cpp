@@ -109,6 +109,25 @@ size_t DXF_CALL dxf_get_import_note(dxf_drawing* drawing, char* buffer, size_t s
                  [&](dxf_drawing& d) { return dxfc::FillUtf8(d.drawing.GetImportNote(), buffer, size); });
 }
 
+int DXF_CALL dxf_find_template_area(const char* path, double* values, char* why, size_t size)
+{
+    if (why && size > 0)
+        why[0] = '\0';
+    CDXFTemplateArea area;
+    dxf::CString reason;
+    const bool found = path && CDXFDrawing::FindTemplateArea(CDXFUtf8Path{path}, &area, &reason);
+    if (!found) {
+        dxfc::FillUtf8(path ? reason : dxf::CString("no path was given"), why, size);
+        return 0;
+    }
+    const double got[12] = {area.frameMinX, area.frameMinY, area.frameMaxX, area.frameMaxY, area.minX, area.minY,
+                            area.maxX, area.maxY, area.baseX, area.baseY, area.mmPerUnit, area.marked ? 1.0 : 0.0};
+    if (values)
+        for (int i = 0; i < 12; ++i)
+            values[i] = got[i];
+    return 1;
+}
+
 void DXF_CALL dxf_hatch_polyline(dxf_drawing* drawing, const double* xy, size_t count)
 {
     Guard(drawing, [&](dxf_drawing& d) {

@@ -1,31 +1,11 @@
 #include "interface/ImportFields.h"
 
+#include "DXFTitleFields.h"
+
 #include <cctype>
 #include <cstring>
 
 namespace {
-
-// The title block's fields, each with the Polish names a template may give its tag.
-const char* const kFieldNames[][4] = {
-    {"design_unit_1", "jednostka_projektowa_1", "jednostka_1", nullptr},
-    {"design_unit_2", "jednostka_projektowa_2", "jednostka_2", nullptr},
-    {"subject", "temat", "przedmiot", nullptr},
-    {"object", "obiekt", nullptr, nullptr},
-    {"address", "adres", nullptr, nullptr},
-    {"drawing_title", "tytul_rysunku", "nazwa_rysunku", "tytul"},
-    {"designer_title", "projektant_tytul", "tytul_projektanta", nullptr},
-    {"designer_first_name", "projektant_imie", "imie_projektanta", nullptr},
-    {"designer_surname", "projektant_nazwisko", "nazwisko_projektanta", nullptr},
-    {"checker_title", "sprawdzajacy_tytul", "tytul_sprawdzajacego", nullptr},
-    {"checker_first_name", "sprawdzajacy_imie", "imie_sprawdzajacego", nullptr},
-    {"checker_surname", "sprawdzajacy_nazwisko", "nazwisko_sprawdzajacego", nullptr},
-    {"order_number", "numer_zlecenia", "nr_zlecenia", nullptr},
-    {"phase", "faza", "stadium", nullptr},
-    {"date", "data", nullptr, nullptr},
-    {"issue", "wydanie", "rewizja", nullptr},
-    {"drawing_number", "numer_rysunku", "nr_rysunku", nullptr},
-    {"scale", "skala", nullptr, nullptr},
-};
 
 // Code page 1250's Polish letters without their marks, small and capital.
 char Plain(unsigned char c)
@@ -47,10 +27,15 @@ const std::unordered_map<std::string, std::string>& Aliases()
 {
     static const std::unordered_map<std::string, std::string> aliases = [] {
         std::unordered_map<std::string, std::string> a;
-        for (const auto& names : kFieldNames)
-            for (const char* name : names)
-                if (name)
-                    a[name] = names[0];
+        const DXFTitleField* fields = DXFTitleFields();
+        for (int i = 0; i < kDXFTitleFieldCount; ++i) {
+            a[fields[i].key] = fields[i].key;
+            for (std::string_view rest = fields[i].aliases; !rest.empty();) {
+                const std::size_t bar = rest.find('|');
+                a[std::string(rest.substr(0, bar))] = fields[i].key;
+                rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+            }
+        }
         return a;
     }();
     return aliases;

@@ -1,5 +1,6 @@
 #include "Continuation.h"
 
+#include "Template.h"
 #include "platform/DXFSheetSizes.h"
 #include "platform/DXFStandardScales.h"
 
@@ -30,12 +31,6 @@ constexpr double kTitleRoom = 1.0;
 // The sheets stand side by side in the drawing this far apart, in table units times the scale.
 constexpr double kSheetGap = 4.0;
 
-std::string ScaleText(double paperPerTrue)
-{
-    return paperPerTrue >= 1 ? std::to_string(static_cast<long>(std::lround(paperPerTrue))) + ":1"
-                             : "1:" + std::to_string(static_cast<long>(std::lround(1 / paperPerTrue)));
-}
-
 const Paper* NamedPaper(const std::string& name)
 {
     for (const Paper& paper : kPapers) {
@@ -49,6 +44,12 @@ const Paper* NamedPaper(const std::string& name)
 }
 
 }  // namespace
+
+std::string ScaleText(double paperPerTrue)
+{
+    return paperPerTrue >= 1 ? std::to_string(static_cast<long>(std::lround(paperPerTrue))) + ":1"
+                             : "1:" + std::to_string(static_cast<long>(std::lround(1 / paperPerTrue)));
+}
 
 double LegiblePaperPerTrue(double s)
 {
@@ -209,15 +210,24 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     if (!sheet.rebar || !pictures.scale.empty())
         return {};
     const Paper* paper = NamedPaper(pictures.paper);
-    if (!paper)
+    // The office's sheet stands in for the paper: its drawing area, as the template lies, is the room.
+    const SheetTemplate* office = sheet.sheetTemplate ? &*sheet.sheetTemplate : nullptr;
+    if (!paper && !office)
         return {};
     const RebarSchedule& rebar = *sheet.rebar;
     const double s = rebar.at.scale;
     const double p = LegiblePaperPerTrue(s);
-    const Argument where(std::string(paper->name) + " at " + ScaleText(p),
-                         std::string(paper->name) + " w skali " + ScaleText(p));
+    const Argument where =
+        office ? Argument("the drawing area of the template " + office->path + " at " + ScaleText(p),
+                          "obszar rysunku szablonu " + office->path + " w skali " + ScaleText(p))
+               : Argument(std::string(paper->name) + " at " + ScaleText(p), std::string(paper->name) + " w skali " + ScaleText(p));
     const Argument larger = Argument::Control("paper", ControlForm::Name);
-    const Room rooms[] = {RoomOf(*paper, p, true), RoomOf(*paper, p, false)};
+    Room area;
+    if (office) {
+        area.width = AreaAcrossMm(*office) / (p * kMmPerUnit) * kSlack;
+        area.height = AreaDownMm(*office) / (p * kMmPerUnit) * kSlack;
+    }
+    const Room rooms[] = {office ? area : RoomOf(*paper, p, true), office ? area : RoomOf(*paper, p, false)};
 
     // The schedules, each with its element's options and count, and the summary after the elements'.
     std::deque<CDXFReinforcementOptions> options;
@@ -248,6 +258,9 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
                 return {};
             any = any || !parts.empty();
         }
+        // A heading too wide for the office's sheet at a legible scale: the schedule is drawn whole, smaller.
+        if (!any && office)
+            return {};
         if (!any)
             Fail(Location(), MessageId::NoPaperFits, {where, larger});
     } else {
@@ -293,7 +306,8 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
                           Argument("the steel-profile schedule of " + std::to_string(profilePlan->Rows()) + " rows",
                                    "wykaz stali profilowej (wierszy: " + std::to_string(profilePlan->Rows()) + ")")});
     }
-    const bool title = sheet.title && !sheet.title->at.given;
+    // On the office's sheet its own title block stands in for this one, outside its drawing area.
+    const bool title = sheet.title && !sheet.title->at.given && !office;
     const double ts = title ? sheet.title->at.scale : 0;
     const double titleWidth = CDXFUtils::kTitleBlockWidth * ts, titleHeight = CDXFUtils::kTitleBlockHeight * ts;
 
@@ -330,6 +344,8 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     if (title && !titleFits)
         Fail(Location(), MessageId::TitleFitsNoPaper, {where, whose, larger});
     std::optional<Packer> best = pack(title);
+    if (!best && office)
+        return {};
     if (!best) {
         // A table that would fit a sheet without the title block in its corner is refused for the title block.
         const Argument refused = unfit;
@@ -350,7 +366,7 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     // The sheets stand side by side in the drawing, each the room of a page.
     const Room& room = best->RoomOf();
     const double x0 = rebar.at.given ? rebar.at.x : 0, top = (rebar.at.given ? rebar.at.y : 0) + kTitleRoom * s;
-    const double step = room.width + kSheetGap * s;
+    const double step = (office ? FrameWidthMm(*office) / (p * kMmPerUnit) : room.width) + kSheetGap * s;
     SheetLayout layout;
     for (const Packer::Placed& placed : best->Tables()) {
         PlacedTable table;
@@ -370,6 +386,16 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
         layout.tables.push_back(table);
     }
     pictures.scale = ScaleText(p);
+    if (office) {
+        // Each sheet the office's own, its frames side by side: the pages are the frames.
+        layout.paperPerTrue = p;
+        layout.sheets = sheets;
+        layout.left = x0;
+        layout.top = top;
+        layout.step = step;
+        pictures.pages = TemplateFrames(*office, layout);
+        return layout;
+    }
     pictures.landscape = room.landscape;
     pictures.pages.clear();
     for (int k = 0; k < sheets; ++k) {

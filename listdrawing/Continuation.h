@@ -6,16 +6,23 @@
 #include "Preview.h"
 #include "Schedules.h"
 
+#include <string>
+
 namespace dxfsheet {
 
 /// The most sheets a schedule is continued over; a list that needs more is refused.
 constexpr int kMaxSheets = 50;
 
+/// Returns a scale as a drawing states it: "1:50", "2:1".
+std::string ScaleText(double paperPerTrue);
+
 /// The height the schedule's body texts must reach on paper, and the scale of the pictures that gives it
 /// for a table drawn at s: the largest standard scale (2:1, 1:1, 1:2 ...) whose texts are no smaller.
 double LegiblePaperPerTrue(double s);
 
-/// Lays the sheet's tables out over sheets when the paper of the pictures names a sheet (A4 to A0) and its
+/// Lays the sheet's tables out over sheets when the paper of the pictures names a sheet (A4 to A0), or the
+/// sheet is an office's template (its drawing area the room, the template's own title block in place of
+/// this one, a layout that does not fit drawn whole instead of refused), and its
 /// reinforcement schedule, or the schedules of its elements with their summary, do not fit it whole at the
 /// legible scale; then sets the pictures' scale, orientation and pages. A schedule too long for a sheet is
 /// split into parts side by side, then on further sheets (upright or across, whichever needs fewer). The

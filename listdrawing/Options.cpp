@@ -1,6 +1,10 @@
 #include "Options.h"
 
 #include "SheetJson.h"
+#include "Template.h"
+
+#include <algorithm>
+#include <optional>
 
 #include <utility>
 
@@ -55,6 +59,44 @@ TableOptions ReadOptions(const std::string& encoding, const std::string& sheet, 
     return options;
 }
 
+// The title block's texts given as NAME=TEXT, by the names a sheet description gives them.
+std::optional<TitleBlock> TitleOf(const std::vector<std::string>& fields)
+{
+    if (fields.empty())
+        return std::nullopt;
+    TitleBlock title;
+    const DXFTitleField* names = DXFTitleFields();
+    const Location where;  // the message names the option itself
+    for (const std::string& field : fields) {
+        const size_t equals = field.find('=');
+        if (equals == std::string::npos || equals == 0)
+            throw UsageError(MakeMessage(MessageId::FieldExpected, Severity::Error, where,
+                                         {Argument::Control("field"), Quoted(field)}));
+        const std::string key = field.substr(0, equals);
+        int index = -1;
+        std::string keys;
+        for (int i = 0; i < kDXFTitleFieldCount; ++i) {
+            keys += std::string(i == 0 ? "" : i + 1 == kDXFTitleFieldCount ? " or " : ", ") + names[i].key;
+            if (key == names[i].key)
+                index = i;
+        }
+        if (index < 0)
+            throw UsageError(MakeMessage(MessageId::UnknownField, Severity::Error, where,
+                                         {Argument::Control("field"), Quoted(key), keys}));
+        title.texts[index] = OptionText(field.substr(equals + 1), "--field");
+    }
+    return title;
+}
+
+// The office's sheet, read for its drawing area before anything is drawn.
+void TemplateOf(const CommandRequest& request, Sheet& drawing)
+{
+    if (request.templatePath.empty())
+        return;
+    drawing.sheetTemplate = ReadTemplate(request.templatePath, Location::OfControl("template"));
+    drawing.sources.push_back(request.templatePath);
+}
+
 Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
 {
     static const NumberRule kElements{{"a whole number of identical elements, 1 or more", "ca\xC5\x82kowita liczba jednakowych element\xC3\xB3w, 1 lub wi\xC4\x99\x63\x65j"}, true};
@@ -76,6 +118,8 @@ Sheet RebarSheet(const CommandRequest& request, Warnings& warnings)
         drawing.notes.push_back(*list.note);
     drawing.notes.insert(drawing.notes.end(), schedule.notes.begin(), schedule.notes.end());
     drawing.rebar = std::move(schedule);
+    drawing.title = TitleOf(request.fields);
+    TemplateOf(request, drawing);
     return drawing;
 }
 
@@ -93,6 +137,8 @@ Sheet ProfilesSheet(const CommandRequest& request, Warnings& warnings)
     if (list.note)
         drawing.notes.push_back(*list.note);
     drawing.profiles = std::move(schedule);
+    drawing.title = TitleOf(request.fields);
+    TemplateOf(request, drawing);
     return drawing;
 }
 
@@ -117,7 +163,14 @@ Sheet BuildSheet(const CommandRequest& request, Warnings& warnings)
         return RebarSheet(request, warnings);
     if (kind == "profiles")
         return ProfilesSheet(request, warnings);
-    return ReadSheetJson(request.input, ReadOptions(request.encoding, "", request.watcher, request.headerWatcher), warnings);
+    Sheet sheet = ReadSheetJson(request.input, ReadOptions(request.encoding, "", request.watcher, request.headerWatcher), warnings);
+    // A template on the command line stands in for the description's own.
+    if (!request.templatePath.empty()) {
+        if (sheet.sheetTemplate)
+            sheet.sources.erase(std::find(sheet.sources.begin(), sheet.sources.end(), sheet.sheetTemplate->path));
+        TemplateOf(request, sheet);
+    }
+    return sheet;
 }
 
 }  // namespace dxfsheet

@@ -5,6 +5,7 @@
 #include "Schedules.h"
 
 #include <string>
+#include <vector>
 
 namespace dxfsheet {
 
@@ -25,6 +26,8 @@ struct CommandRequest
     bool strict = false;
     bool total = false;  // the mass of every grade together under the reinforcement schedule
     bool tableUnitMasses = false;  // the printed tables' two-decimal unit masses
+    std::string templatePath;  // the office's sheet (a DXF file); "" for the title block of the tables' own
+    std::vector<std::string> fields;  // the title block's texts, each NAME=TEXT
     RowWatcher watcher;  // told of each row of the list as it is read
     HeaderWatcher headerWatcher;  // told of the header its columns were found by
 };

@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 #include "SystemErrors.h"
+#include "Template.h"
 #include "platform/DXFPublishFile.h"
 
 #include <algorithm>
@@ -118,13 +119,15 @@ void TakeRows(std::vector<DrawnRow>* rows, const std::vector<Location>& origins,
 
 // One schedule for each element, in the order the list names them, then the summary of all of them; the
 // schedules' own masses for their identical elements where the list gives their number, else --elements.
-void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout, std::vector<DrawnRow>* rows)
+void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layout, std::vector<DrawnRow>* rows,
+                  TablesBox& box)
 {
     double x0, y0;
     layout.Place(rebar.at, x0, y0);
     const double s = rebar.at.scale;
     double x = x0, y = y0, rowHeight = 0, right = x0;
     auto place = [&](const CDXFDoublePoint& size) {
+        box.Add(x, y + kTableTitleRoom * s, size.x / s, size.y / s + kTableTitleRoom * s);
         rowHeight = std::max(rowHeight, size.y / s);
         right = std::max(right, x + size.x / s);
         x += size.x / s + kTableGap * s;
@@ -230,17 +233,19 @@ bool Places(const SheetLayout& layout, PlacedTable::Kind kind)
 
 }  // namespace
 
-void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& placed, std::vector<DrawnRow>* rows)
+void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& placed, std::vector<DrawnRow>* rows,
+               TemplatePlacement* office)
 {
     // The schedules are drawn in centimetres; a release 2000 file says so, for readers to scale by.
     constexpr long kCentimetres = 5;
     drawing.SetUnits(kCentimetres);
     Layout layout;
+    TablesBox box;  // of the tables drawn, each with the room of its title above it
     double x, y;
     if (sheet.rebar && !placed.tables.empty()) {
         DrawPlaced(drawing, sheet, placed, rows);
     } else if (sheet.rebar && !sheet.rebar->parts.empty()) {
-        DrawElements(drawing, *sheet.rebar, layout, rows);
+        DrawElements(drawing, *sheet.rebar, layout, rows, box);
     } else if (sheet.rebar) {
         const RebarSchedule& rebar = *sheet.rebar;
         drawing.WprowadzOpcjeWykazuStaliZbrojeniowej(rebar.options);
@@ -252,8 +257,10 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
         const int perElement = rebar.elements > 1 ? 1 : 0;
         const CDXFReinforcementPlan plan = drawing.PlanWykazuStaliZbrojeniowej(perElement, rebar.elements);
         TakeRows(rows, rebar.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, rebar.at.scale); });
-        layout.Drawn(x, drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, rebar.at.scale, perElement, rebar.elements),
-                     rebar.at.scale);
+        const double s = rebar.at.scale;
+        const CDXFDoublePoint size = drawing.RysujWykazStaliZbrojeniowej(x, y, rebar.concrete, s, perElement, rebar.elements);
+        box.Add(x, y + kTableTitleRoom * s, size.x / s, size.y / s + kTableTitleRoom * s);
+        layout.Drawn(x, size, s);
     }
     if (sheet.profiles && !Places(placed, PlacedTable::kProfiles)) {
         const ProfileSchedule& profiles = *sheet.profiles;
@@ -265,8 +272,17 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
         layout.Place(profiles.at, x, y);
         const CDXFProfilePlan plan = drawing.PlanWykazuStaliProfilowej();
         TakeRows(rows, profiles.origins, 1, plan.Rows(), [&](int i) { return plan.RowBox(i, x, y, profiles.at.scale); });
-        layout.Drawn(x, drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, profiles.at.scale),
-                     profiles.at.scale);
+        const double s = profiles.at.scale;
+        const CDXFDoublePoint size = drawing.RysujWykazStaliProfilowej(x, y, profiles.structureClass, s);
+        box.Add(x, y + kTableTitleRoom * s, size.x / s, size.y / s + kTableTitleRoom * s);
+        layout.Drawn(x, size, s);
+    }
+    // On the office's sheet its own title block stands in for this one, filled with its texts.
+    if (sheet.sheetTemplate) {
+        const TemplatePlacement where = PlaceTemplate(drawing, sheet, placed, box);
+        if (office)
+            *office = where;
+        return;
     }
     if (sheet.title && !Places(placed, PlacedTable::kTitle)) {
         const CString* t = sheet.title->texts;
@@ -277,7 +293,8 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
     }
 }
 
-void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout, std::vector<DrawnRow>* rows)
+void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout, std::vector<DrawnRow>* rows,
+                Warnings* warnings, TemplatePlacement* placed)
 {
     // A temporary of this program's, removed on every way out; a replaced file keeps its permissions.
     dxf::RemoveUnpublishedOnSignals();
@@ -288,6 +305,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& 
     // The drawing's own sink collects its messages, each of which means the file is not whole; the
     // process's handler is left alone.
     std::vector<LibraryMessage> messages;
+    TemplatePlacement placement;
     {
         {
             const LibraryPath libraryPath(temporary.Path());
@@ -295,7 +313,7 @@ void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& 
                 messages.push_back({m.number, DXFCp1250ToUtf8(m.text), m.english});
             });
             try {
-                DrawSheet(drawing, sheet, layout, rows);
+                DrawSheet(drawing, sheet, layout, rows, &placement);
             } catch (...) {
                 // Half a drawing is never written, not even by the destructor on the way out.
                 drawing.DXFWillBeDrawn(0);
@@ -303,6 +321,11 @@ void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& 
             }
         }  // written here
     }
+    // What the template held that the drawing cannot carry is worth a warning, not a refusal.
+    const int incomplete = static_cast<int>(DXFMessageId::ImportIncomplete);
+    messages.erase(std::remove_if(messages.begin(), messages.end(),
+                                  [&](const LibraryMessage& m) { return m.number == incomplete; }),
+                   messages.end());
     if (!messages.empty()) {
         const LibraryMessage& m = messages.front();
         // A tool's text has no English of its own: it is said as it is.
@@ -311,6 +334,11 @@ void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& 
         said.library = m.number;
         throw OutputError(said);
     }
+    if (!placement.leftOut.empty() && warnings)
+        warnings->Add(MakeMessage(MessageId::TemplateIncomplete, Severity::Warning, Location(),
+                                  {sheet.sheetTemplate->path, placement.leftOut}));
+    if (placed)
+        *placed = placement;
     if (!temporary.Publish())
         throw OutputError(MakeMessage(MessageId::CannotWrite, Severity::Error, Location(), {path, WhyNot(temporary)}));
 }

@@ -52,7 +52,15 @@ struct PlacedTable
 struct SheetLayout
 {
     std::vector<PlacedTable> tables;  ///< in the order they are drawn
+    /// On an office's template (Template.h), when the tables are continued over sheets of it: the scale
+    /// (paper per true length), how many sheets, the top-left corner of the first one's room and the step
+    /// from one sheet to the next, in drawing units.
+    double paperPerTrue = 0;
+    int sheets = 0;
+    double left = 0, top = 0, step = 0;
 };
+
+struct TemplatePlacement;
 
 /// A row of a schedule as it was drawn: the row of the list it was read from, and the box the schedule's
 /// plan gives it, in drawing units.
@@ -66,13 +74,17 @@ struct DrawnRow
 /// schedule, then the title block. A table without a place is put on y = 0 to the right of the one drawn
 /// before it (the first at x = 0), unless the layout places it. rows, when given, receives every schedule
 /// row drawn.
+/// On an office's template its title block stands in for the sheet's (PlaceTemplate); office, when given,
+/// receives where the template went.
 void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout = SheetLayout(),
-               std::vector<DrawnRow>* rows = nullptr);
+               std::vector<DrawnRow>* rows = nullptr, TemplatePlacement* office = nullptr);
 
 /// Writes the sheet to a temporary file beside path and renames it over path only when the library
 /// reported nothing; the file keeps the mode of the one it replaces. Throws OutputError otherwise. rows,
 /// when given, receives every schedule row drawn.
+/// What a template held that the drawing cannot carry goes to warnings (strict ones throw before the file
+/// is put in place); placed, when given, receives where the template went.
 void WriteSheet(const Sheet& sheet, const std::string& path, const SheetLayout& layout = SheetLayout(),
-                std::vector<DrawnRow>* rows = nullptr);
+                std::vector<DrawnRow>* rows = nullptr, Warnings* warnings = nullptr, TemplatePlacement* placed = nullptr);
 
 }  // namespace dxfsheet

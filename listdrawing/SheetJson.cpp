@@ -1,6 +1,7 @@
 #include "SheetJson.h"
 
 #include "Paths.h"
+#include "Template.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -28,7 +29,7 @@ public:
         Object(root, "", {"the sheet", "arkusz"});
         Sheet sheet;
         sheet.sources.push_back(m_document.path);
-        Keys(root, "", {"version", "title_block", "rebar", "profiles"});
+        Keys(root, "", {"version", "title_block", "rebar", "profiles", "template"});
         if (const JsonNode* version = root.Find("version")) {
             const std::string text = String(*version, "version", {"\"R2000\" or \"R14\"", "\xE2\x80\x9ER2000\xE2\x80\x9D albo \xE2\x80\x9ER14\xE2\x80\x9D"});
             if (text != "R2000" && text != "R14")
@@ -42,8 +43,20 @@ public:
         if (const JsonNode* node = root.Find("title_block"))
             sheet.title = Title(*node);
         sheet.sources.insert(sheet.sources.end(), m_csvFiles.begin(), m_csvFiles.end());
+        if (const JsonNode* node = root.Find("template")) {
+            // The office's sheet, a DXF file relative to the description, as its lists are.
+            static const Phrase kDxfPath{"the path of a DXF file", "\xC5\x9B\x63ie\xC5\xBCka pliku DXF"};
+            const std::string name = String(*node, "template", kDxfPath);
+            if (name.empty())
+                Fail(At(*node, "template"), MessageId::Expected, {Argument(kDxfPath)});
+            std::filesystem::path file = PathOf(name);
+            if (file.is_relative())
+                file = PathOf(m_document.path).parent_path() / file;
+            sheet.sheetTemplate = ReadTemplate(Utf8Of(file), At(*node, "template"));
+            sheet.sources.push_back(Utf8Of(file));
+        }
         sheet.notes = m_notes;
-        if (!sheet.rebar && !sheet.profiles && !sheet.title)
+        if (!sheet.rebar && !sheet.profiles && !sheet.title && !sheet.sheetTemplate)
             Fail(At(root, ""), MessageId::NothingToDraw);
         return sheet;
     }
@@ -223,13 +236,14 @@ private:
             const std::string& key = fields->members[m].first;
             const std::string path = "title_block.fields." + key;
             int index = -1;
-            for (int i = 0; i < 18; ++i)
-                if (key == kTitleFields[i])
+            const DXFTitleField* names = DXFTitleFields();
+            for (int i = 0; i < kDXFTitleFieldCount; ++i)
+                if (key == names[i].key)
                     index = i;
             if (index < 0) {
                 std::string list;
-                for (int i = 0; i < 18; ++i)
-                    list += std::string(i == 0 ? "" : i == 17 ? " or " : ", ") + kTitleFields[i];
+                for (int i = 0; i < kDXFTitleFieldCount; ++i)
+                    list += std::string(i == 0 ? "" : i + 1 == kDXFTitleFieldCount ? " or " : ", ") + names[i].key;
                 Fail(m_document.At(fields->keyOffsets[m], path), MessageId::UnknownText, {list});
             }
             title.texts[index] = Text(fields->members[m].second, path, {"a text", "tekst"});

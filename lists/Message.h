@@ -176,6 +176,11 @@ enum class MessageId
     NoMarkWhileOthers,
     MarkRepeated,
     GradeSpeltOtherwise,
+    TemplateUnreadable,
+    TemplateIncomplete,
+    TemplateTooSmall,
+    FieldExpected,
+    UnknownField,
 };
 
 /// A surface's words for its own controls: "--concrete" on the command line, "pole Beton" on the page.

@@ -336,6 +336,16 @@ const std::vector<MessageEntry> kCatalogue = {
      "{1}: kolumn \xC5\x9Brednic {2}, wi\xC4\x99\x63\x65j ni\xC5\xBC standardowe {3} ({4})"},
     {MessageId::NoteOfFile, "note_of_file", "{1}, {2}",
      "{1}, {2}"},
+    {MessageId::TemplateUnreadable, "template_unreadable", "cannot use the template {1}: {2}",
+     "nie mo\xC5\xBCna u\xC5\xBCy\xC4\x87 szablonu {1}: {2}"},
+    {MessageId::TemplateIncomplete, "template_incomplete", "the template {1} was read without part of it: {2}",
+     "szablon {1} wczytano bez cz\xC4\x99\xC5\x9B""ci: {2}"},
+    {MessageId::TemplateTooSmall, "template_too_small", "the tables ({2} by {3} cm) do not fit the drawing area of the template {1} ({4} by {5} mm, less {6} mm at each edge) even at {7}",
+     "tabele ({2} na {3} cm) nie mieszcz\xC4\x85 si\xC4\x99 w obszarze rysunku szablonu {1} ({4} na {5} mm, bez {6} mm przy ka\xC5\xBC""dej kraw\xC4\x99""dzi) nawet w skali {7}"},
+    {MessageId::FieldExpected, "field_expected", "{1}: expected NAME=TEXT, such as drawing_number=K-01, got {2}",
+     "{1}: oczekiwano NAZWA=TEKST, np. drawing_number=K-01; podano {2}"},
+    {MessageId::UnknownField, "unknown_field", "{1}: unknown title block text {2}; expected {3}",
+     "{1}: nieznany tekst tabeli g\xC5\x82\xC3\xB3wnej {2}; oczekiwano: {3}"},
 };
 
 }  // namespace

@@ -64,13 +64,18 @@ struct ProfileSchedule
 /// this long is read and drawn in about a second and 100 MB.
 constexpr size_t kMaxListRows = 100000;
 
-/// The names of the title block's eighteen texts, in the order the drawing takes them.
-extern const char* const kTitleFields[18];
-
+/// The title block's texts, in the order of the library's table of them (DXFTitleFields()).
 struct TitleBlock
 {
-    CString texts[18];
+    CString texts[kDXFTitleFieldCount];
     Placement at;
+};
+
+/// The office's own sheet the tables are drawn on: a DXF file with its frame and title block.
+struct SheetTemplate
+{
+    std::string path;       // as given, for messages and the library
+    CDXFTemplateArea area;  // its frame and drawing area, in its own units
 };
 
 struct Sheet
@@ -78,7 +83,8 @@ struct Sheet
     int version = 1;  // 1: release 2000; 0: release 14
     std::optional<RebarSchedule> rebar;
     std::optional<ProfileSchedule> profiles;
-    std::optional<TitleBlock> title;
+    std::optional<TitleBlock> title;  // with a template, the texts its title block is filled with
+    std::optional<SheetTemplate> sheetTemplate;
     std::vector<std::string> sources;  // the files it was read from
     std::vector<Message> notes;        // what the line that says what was written adds of them
 };

@@ -531,11 +531,11 @@ TEST(DxfsheetErrors, BadOptionValuesExitWithTwo)
         {"mistyped option", "rebar", bars, {"--elemnts", "3"}, "unknown option --elemnts for rebar; did you mean --elements?",
          "", 2},
         {"option of another command", "sheet", "{}", {"--sheet", "Pr\xC4\x99ty"},
-         "unknown option --sheet for sheet; its options are -o, --output, --png, --pdf, --svg, --paper, --picture-scale, --strict, --encoding and --help", "",
+         "unknown option --sheet for sheet; its options are -o, --output, --png, --pdf, --svg, --paper, --picture-scale, --strict, --encoding, --template and --help", "",
          2},
         {"unknown option", "profiles", "", {"--colour", "3"},
          "unknown option --colour for profiles; its options are -o, --output, --png, --pdf, --svg, --paper, --picture-scale, --strict, --encoding, --sheet, "
-         "--at, --scale, --r14, --class, --number and --help",
+         "--at, --scale, --r14, --class, --number, --template, --field and --help",
          "", 2},
     };
     for (const BadInput& c : cases)
@@ -607,8 +607,8 @@ TEST(DxfsheetErrors, SheetDescriptionsNameLineAndColumnAndWriteNothing)
         {"nothing to draw", "sheet", "{\"version\": \"R14\"}", {},
          "sheet.json, line 1, column 1: nothing to draw; give \"rebar\", \"profiles\" or \"title_block\""},
         {"unknown key", "sheet", "{\"titleblock\": {}}", {},
-         "sheet.json, line 1, column 2 (titleblock): unknown key; expected \"version\", \"title_block\", \"rebar\" or "
-         "\"profiles\""},
+         "sheet.json, line 1, column 2 (titleblock): unknown key; expected \"version\", \"title_block\", \"rebar\", "
+         "\"profiles\" or \"template\""},
         {"unknown version", "sheet", "{\"version\": \"R13\", \"title_block\": {}}", {},
          "sheet.json, line 1, column 13 (version): expected \"R2000\" or \"R14\", got \"R13\""},
         {"unknown title text", "sheet", "{\"title_block\": {\"fields\": {\"subjekt\": \"x\"}}}", {},
@@ -757,7 +757,7 @@ TEST(DxfsheetErrors, ABadCommandLineExitsWithTwoAndSaysWhatWasMeant)
                      "profiles and sheet"},
         {{"rebar", "bars.csv", "-o", "out.dxf", "-x"},
          "unknown option -x for rebar; its options are -o, --output, --png, --pdf, --svg, --paper, --picture-scale, --strict, --encoding, --sheet, --at, "
-         "--scale, --r14, --concrete, --elements, --total, --table-unit-masses and --help"},
+         "--scale, --r14, --concrete, --elements, --total, --table-unit-masses, --template, --field and --help"},
     };
     const std::string folder = Folder("usage");
     for (const Case& c : cases) {

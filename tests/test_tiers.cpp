@@ -27,7 +27,7 @@ const std::map<std::string, int> kTierOfPublicHeader = {
     {"DXFExport.h", 0},      {"DXFString.h", 0},     {"DXFArray.h", 0},    {"DXFMap.h", 0},
     {"DXFMessageBox.h", 0},  {"DXFMessage.h", 0},  {"DXFCodePage.h", 0},   {"CDXFDoublePoint.h", 6},
     {"CDXFDrawing.h", 6},    {"CDXFUtils.h", 6},     {"dxfdrawing.h", 6},  {"dxfdrawing_c.h", 7},
-    {"CDXFSchedulePlan.h", 6},
+    {"CDXFSchedulePlan.h", 6}, {"DXFTitleFields.h", 6},
 };
 const fs::path kRoot = fs::canonical(DXF_SOURCE_DIR);  // as the paths it is compared with
 const fs::path kPublic = kRoot / "include" / "dxfdrawing";

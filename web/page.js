@@ -24,6 +24,8 @@ const Texts = {
     moreFiles: "Pliki wskazane w opisie arkusza:",
     noHeader: "Wklejone komórki zaczynają się od liczb, bez wiersza nagłówka: skopiuj je razem z wierszem nazw kolumn (średnica, długość, ilość, stal).",
     done: (n) => "Gotowe: " + n + ".", failed: "Nie narysowano wykazu.", warnings: "ostrzeżenia", errors: "błędy",
+    template: "Szablon arkusza biura (.dxf, też upuszczony razem z listą): jego rama i tabliczka z wypełnionymi polami, wykaz w jego obszarze rysunku:",
+    templateNone: "Bez szablonu", templateChosen: (name) => "Szablon: " + name + ".",
   },
   en: {
     tagline: "The reinforcement or steel-profile schedule from a workbook, in the browser: nothing to install, nothing sent anywhere.",
@@ -46,6 +48,8 @@ const Texts = {
     moreFiles: "The files the sheet description names:",
     noHeader: "The pasted cells begin with numbers, without their header row: copy them together with the row of column names (diameter, length, count, grade).",
     done: (n) => "Done: " + n + ".", failed: "No schedule was drawn.", warnings: "warnings", errors: "errors",
+    template: "The office's sheet template (.dxf, also dropped with the list): its frame and title block with the fields filled, the schedule in its drawing area:",
+    templateNone: "No template", templateChosen: (name) => "Template: " + name + ".",
   },
 };
 
@@ -55,17 +59,9 @@ function text(key, ...args) {
   return typeof t === "function" ? t(...args) : t;
 }
 
-// The title block's texts by the names a sheet description gives them, with their labels.
-const TitleFields = [
-  ["design_unit_1", "Jednostka projektowa 1", "Design unit 1"], ["design_unit_2", "Jednostka projektowa 2", "Design unit 2"],
-  ["subject", "Temat", "Subject"], ["object", "Obiekt", "Object"], ["address", "Adres", "Address"],
-  ["drawing_title", "Tytuł rysunku", "Drawing title"], ["designer_title", "Projektant: tytuł", "Designer: title"],
-  ["designer_first_name", "Projektant: imię", "Designer: first name"], ["designer_surname", "Projektant: nazwisko", "Designer: surname"],
-  ["checker_title", "Sprawdzający: tytuł", "Checker: title"], ["checker_first_name", "Sprawdzający: imię", "Checker: first name"],
-  ["checker_surname", "Sprawdzający: nazwisko", "Checker: surname"], ["order_number", "Nr zlecenia", "Order number"],
-  ["phase", "Faza", "Phase"], ["date", "Data", "Date"], ["issue", "Wydanie", "Issue"],
-  ["drawing_number", "Nr rysunku", "Drawing number"], ["scale", "Skala", "Scale"],
-];
+// The title block's texts by the names a sheet description gives them, with their labels: [key, Polish,
+// English], from the library's one table of them, which the engine gives when it is ready.
+let TitleFields = [];
 
 // A sheet description with the title block's fields the page was given put in.
 function withTitleFields(bytes, fields) {
@@ -96,7 +92,7 @@ const Engine = (() => {
     let isReady;
     ready = new Promise((resolve) => { isReady = resolve; });
     worker.onmessage = ({ data }) => {
-      if (data.ready) return isReady();
+      if (data.ready) return isReady(data.titleFields);
       const w = waiting.get(data.id);
       if (!w) return;
       waiting.delete(data.id);
@@ -186,6 +182,7 @@ window.dxfsheet = { schedule, engine, shown: null };
 
 const $ = (id) => document.getElementById(id);
 let current = null;  // {name, bytes}
+let office = null;   // the office's sheet template, {name, bytes}, or null
 let shown = null;    // the last result shown, for its rows and messages
 const urls = [];
 
@@ -195,6 +192,7 @@ function applyLanguage() {
   for (const el of document.querySelectorAll("[data-text]")) el.textContent = text(el.dataset.text);
   for (const el of document.querySelectorAll("[data-title]")) el.title = el.ariaLabel = text(el.dataset.title);
   if (!current) $("status").textContent = text("waiting");
+  showTemplate();
   // The last result's messages and status line in the new language.
   for (const b of document.querySelectorAll("#messages li button")) if (b.dxfMessage) b.textContent = DxfMessages.textOf(b.dxfMessage, language);
   if (current && shown && shown.status) $("status").textContent = shown.status();
@@ -212,6 +210,7 @@ function options() {
   if ($("concrete").value.trim()) o.concrete = $("concrete").value.trim();
   if ($("class").value.trim()) o.class = $("class").value.trim();
   if ($("number").value.trim()) o.number = $("number").value.trim();
+  if (office) o.template = office.name;
   const title = {};
   for (const [key] of TitleFields) if ($("title-" + key).value.trim()) title[key] = $("title-" + key).value.trim();
   if (Object.keys(title).length) o.title = title;
@@ -508,7 +507,8 @@ async function run() {
   let result;
   const asked = options();
   try {
-    result = await schedule({ name: current.name, bytes: current.bytes, kind: $("kind").value, options: asked, files: current.extras });
+    const files = (current.extras || []).filter((f) => !office || f.name !== office.name).concat(office ? [office] : []);
+    result = await schedule({ name: current.name, bytes: current.bytes, kind: $("kind").value, options: asked, files });
   } catch (e) {
     result = failed(current.name + ": " + text("engineStopped"));
   }
@@ -583,6 +583,13 @@ async function run() {
 // Several files at once: a sheet description and the lists it names; the description is the input.
 async function useFiles(files, control) {
   files = [...files];
+  // A .dxf among them is the office's sheet template, the rest the input.
+  const dxf = files.find((f) => /\.dxf$/i.test(f.name));
+  if (dxf) {
+    files = files.filter((f) => f !== dxf);
+    if (!(await useTemplate(dxf))) return;
+    if (!files.length) return current ? run() : undefined;
+  }
   if (files.length <= 1) return useFile(files[0], control);
   const main = files.find((f) => /\.json$/i.test(f.name)) || files[0];
   const extras = [];
@@ -592,6 +599,25 @@ async function useFiles(files, control) {
     return unreadable(main, control);
   }
   return useFile(main, control, extras);
+}
+
+// Reads the template; false when it cannot be read (said as a list is).
+async function useTemplate(file) {
+  try {
+    office = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+  } catch (e) {
+    office = null;
+    showTemplate();
+    unreadable(file, $("template"));
+    return false;
+  }
+  showTemplate();
+  return true;
+}
+
+function showTemplate() {
+  $("template-chosen").textContent = office ? text("templateChosen", office.name) : "";
+  $("template-none").hidden = !office;
 }
 
 function unreadable(file, control) {
@@ -664,6 +690,7 @@ function clipboardCells(data) {
 
 function makeTitleInputs() {
   const box = $("title-inputs");
+  box.textContent = "";
   for (const [key] of TitleFields) {
     const label = document.createElement("label");
     label.className = "field";
@@ -680,12 +707,23 @@ function makeTitleInputs() {
 }
 
 function start() {
-  makeTitleInputs();
   Preview.start();
   // Polish first, whatever the browser's language; English is a switch away.
   $("language").value = language;
   $("language").addEventListener("change", () => { language = $("language").value; applyLanguage(); });
   applyLanguage();
+  $("template").addEventListener("change", async () => {
+    const control = $("template");
+    if (!control.files.length) return;
+    const ok = await useTemplate(control.files[0]);
+    control.value = "";
+    if (ok && current) run();
+  });
+  $("template-none").addEventListener("click", () => {
+    office = null;
+    showTemplate();
+    if (current) run();
+  });
   // The control is emptied once the file is read, so that choosing the same file again (saved anew) reads it again.
   $("file").addEventListener("change", () => { if ($("file").files.length) useFiles($("file").files, $("file")); });
   // The lists a sheet description names, given after it: they join the files of the input and it is read again.
@@ -727,7 +765,12 @@ function start() {
   });
   for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict", "total"]) $(id).addEventListener("change", run);
   $("print").addEventListener("click", () => window.print());
-  Engine.ready().then(() => { document.body.dataset.ready = "1"; });
+  Engine.ready().then((fields) => {
+    TitleFields = (fields || []).map((f) => [f.key, f.pl, f.en]);
+    makeTitleInputs();
+    applyLanguage();
+    document.body.dataset.ready = "1";
+  });
 }
 
 start();

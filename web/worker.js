@@ -6,7 +6,8 @@
 "use strict";
 
 const engine = DxfsheetEngine();
-engine.then(() => postMessage({ ready: true }));
+// The title block's texts come from the library's one table of them, with the engine.
+engine.then((m) => postMessage({ ready: true, titleFields: JSON.parse(m.UTF8ToString(m._dxfweb_title_fields())) }));
 
 function addFile(m, name, bytes) {
   const size = m.lengthBytesUTF8(name) + 1;

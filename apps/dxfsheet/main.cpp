@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "Continuation.h"
 #include "Preview.h"
+#include "Template.h"
 
 #include <CLI/CLI.hpp>
 
@@ -97,13 +98,45 @@ const char* const kSheetFooter =
     "                \"rows\": [{\"count\": 4, \"profile\": \"HEB 200\", \"length\": 3500,\n"
     "                          \"unit_weight\": 61.3, \"material\": \"S235JR\", \"remarks\": \"s\xC5\x82upy\"}]},\n"
     "   \"title_block\": {\"fields\": {\"subject\": \"Hala magazynowa\", \"drawing_number\": \"K-01\",\n"
-    "                                \"scale\": \"1:50\"}}}\n"
+    "                                \"scale\": \"1:50\"}},\n"
+    "   \"template\": \"office.dxf\"}\n"
     "Rows are given inline (\"rows\", with the names of the CSV columns) or in a CSV file (\"csv\", relative\n"
     "to the JSON file). A table without \"at\" stands on y = 0 right of the one before, in the order rebar,\n"
-    "profiles, title_block. \"version\" is \"R2000\" (the default) or \"R14\".\n"
-    "Title block texts: design_unit_1, design_unit_2, subject, object, address, drawing_title,\n"
-    "designer_title, designer_first_name, designer_surname, checker_title, checker_first_name,\n"
-    "checker_surname, order_number, phase, date, issue, drawing_number, scale.";
+    "profiles, title_block. \"version\" is \"R2000\" (the default) or \"R14\". \"template\" (relative to the\n"
+    "JSON file) puts the tables on the office's own sheet, its title block filled with title_block's texts\n"
+    "(--template).\n";
+
+// The title block's texts, as the library's table names them, and the rule of the office's sheet.
+std::string TitleTexts()
+{
+    std::string text = "Title block texts (title_block.fields, --field, and a template's tags and {{placeholders}},\n"
+                       "where their Polish names match as well):";
+    size_t column = text.size() - text.rfind('\n') - 1;
+    const DXFTitleField* fields = DXFTitleFields();
+    for (int i = 0; i < kDXFTitleFieldCount; ++i) {
+        const std::string word = std::string(fields[i].key) + (i + 1 == kDXFTitleFieldCount ? "." : ",");
+        if (column + 1 + word.size() > 104) {
+            text += "\n" + word;
+            column = word.size();
+        } else {
+            text += " " + word;
+            column += 1 + word.size();
+        }
+    }
+    return text;
+}
+
+const char* const kTemplateRule =
+    "\nWith --template office.dxf the tables stand on the office's own sheet: its model space (frame and\n"
+    "title block) is drawn around them, the title block filled by tag or {{placeholder}} from the title\n"
+    "block's texts (the scale, unless given, is the one chosen), and the sheet's own title block is not\n"
+    "drawn. The tables go into the template's drawing area: the box of what it draws on a layer named\n"
+    "OBSZAR, else the largest rectangle inside its outer closed polyline (the box of all it draws, without\n"
+    "one) that none of its lines, curves, texts and fills enters. They stand 5 mm of paper inside it, at\n"
+    "its top left, at the largest standard scale (2:1, 1:1, 1:2, 1:5, ...) at which they fit, up to 1:1 or\n"
+    "the scale at which the schedule's texts are 1.8 mm high; schedules that do not fit whole at that\n"
+    "scale are continued over more sheets of the template, side by side, as with --paper.\n"
+    "The template is taken to be drawn in millimetres unless its $INSUNITS says otherwise.";
 
 // What the rebar and profiles commands share.
 struct CommonOptions
@@ -118,7 +151,17 @@ struct CommonOptions
     bool png = false, pdf = false, svg = false;
     bool strict = false;
     PictureOptions pictures;
+    std::string templatePath;
+    std::vector<std::string> fields;
 };
+
+void AddTemplateOption(CLI::App& command, std::string& templatePath)
+{
+    command.add_option("--template", templatePath,
+                       "the office's own sheet, a DXF file whose frame and title block the tables are drawn on, "
+                       "inside its drawing area (see below), e.g. --template office.dxf")
+        ->type_name("FILE");
+}
 
 void AddOutputOptions(CLI::App& command, std::string& output, bool& png, bool& pdf, bool& svg, bool& strict,
                       std::string& encoding, PictureOptions& pictures, const char* outputExample)
@@ -165,6 +208,12 @@ void AddCommon(CLI::App& command, CommonOptions& options, const char* inputHelp,
         ->type_name("X,Y");
     command.add_option("--scale", options.scale, "the table's scale, e.g. --scale 2 (default 1)")->type_name("S");
     command.add_flag("--r14", options.r14, "write DXF release 14 (AC1014) instead of release 2000 (AC1015), e.g. --r14");
+    AddTemplateOption(command, options.templatePath);
+    command.add_option("--field", options.fields,
+                       "a text of the title block, NAME=TEXT, once for each, e.g. --field drawing_number=K-01 "
+                       "--field \"subject=Hala magazynowa\"; with it the title block is drawn beside the table, or "
+                       "the template's is filled")
+        ->type_name("NAME=TEXT");
 }
 
 // A name without .dxf gets it, so that "-o wykaz" writes wykaz.dxf.
@@ -212,7 +261,9 @@ std::string Contents(const Sheet& sheet, Language language)
         parts.push_back(pl ? PolishCounted(rows, "wiersz profili", "wiersze profili", "wierszy profili")
                            : Counted(rows, "profile row", "profile rows"));
     }
-    if (sheet.title)
+    if (sheet.sheetTemplate)
+        parts.push_back((pl ? "arkusz szablonu " : "the sheet of ") + sheet.sheetTemplate->path);
+    else if (sheet.title)
         parts.push_back(pl ? "tabela g\xC5\x82\xC3\xB3wna" : "the title block");
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
@@ -256,7 +307,7 @@ std::vector<const char*> Pictures(bool png, bool pdf, bool svg)
 }
 
 int Write(const Sheet& sheet, const SheetLayout& layout, const std::string& requested, const std::vector<const char*>& pictures,
-          const PictureOptions& pictureOptions, const Warnings& warnings, Language language)
+          PictureOptions pictureOptions, Warnings& warnings, Language language)
 {
     const std::string output = DxfName(requested);
     std::vector<std::string> outputs = {output};
@@ -268,7 +319,11 @@ int Write(const Sheet& sheet, const SheetLayout& layout, const std::string& requ
         files.insert(files.end(), of.begin(), of.end());
     }
     CheckOutputs(sheet.sources, files);
-    WriteSheet(sheet, output, layout);
+    TemplatePlacement placed;
+    WriteSheet(sheet, output, layout, nullptr, &warnings, &placed);
+    // The office's sheet is pictured at its scale (a continued schedule's pages are its frames already).
+    if (placed.paperPerTrue > 0 && pictureOptions.scale.empty())
+        pictureOptions.scale = ScaleText(placed.paperPerTrue);
     for (const Message& warning : warnings.Messages())
         std::cerr << (language == Language::Polish ? "dxfsheet: ostrze\xC5\xBC\x65nie: " : "dxfsheet: warning: ")
                   << warning.Text(language) << "\n";
@@ -312,10 +367,11 @@ struct CommandOptions
 };
 const CommandOptions kCommandOptions[] = {
     {"rebar", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--sheet", "--at", "--scale", "--r14", "--concrete",
-               "--elements", "--total", "--table-unit-masses", "--help"}},
+               "--elements", "--total", "--table-unit-masses", "--template", "--field", "--help"}},
     {"profiles", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--sheet", "--at",
-                  "--scale", "--r14", "--class", "--number", "--help"}},
-    {"sheet", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--help"}},
+                  "--scale", "--r14", "--class", "--number", "--template", "--field", "--help"}},
+    {"sheet", {"--output", "--png", "--pdf", "--svg", "--paper", "--picture-scale", "--strict", "--encoding", "--template",
+               "--help"}},
 };
 
 size_t EditDistance(const std::string& a, const std::string& b)
@@ -526,12 +582,14 @@ int Run(int argc, char** argv)
     PictureOptions sheetPictures;
     AddOutputOptions(*sheet, sheetOutput, sheetPng, sheetPdf, sheetSvg, sheetStrict, sheetEncoding, sheetPictures,
                      "sheet.dxf");
+    std::string sheetTemplate;
+    AddTemplateOption(*sheet, sheetTemplate);
 
     // Set after the commands are made, which would otherwise take the same footer.
     app.footer(kFooter);
-    rebar->footer(kRebarFooter + RebarRules());
-    profiles->footer(kProfilesFooter);
-    sheet->footer(kSheetFooter);
+    rebar->footer(kRebarFooter + RebarRules() + "\n" + TitleTexts() + kTemplateRule);
+    profiles->footer(std::string(kProfilesFooter) + "\n" + TitleTexts() + kTemplateRule);
+    sheet->footer(kSheetFooter + TitleTexts() + kTemplateRule);
 
     Language language = LanguageOfLocale();
     // Said after a usage message, in the language of the rest (known once --lang is read).
@@ -590,6 +648,8 @@ int Run(int argc, char** argv)
             request.tableUnitMasses = tableUnitMasses;
             request.structureClass = structureClass;
             request.number = number;
+            request.templatePath = common.templatePath;
+            request.fields = common.fields;
             Warnings warnings(common.strict);
             Sheet drawing = BuildSheet(request, warnings);
             PictureOptions pictures = common.pictures;
@@ -601,6 +661,7 @@ int Run(int argc, char** argv)
         request.kind = "sheet";
         request.input = sheetInput;
         request.encoding = sheetEncoding;
+        request.templatePath = sheetTemplate;
         Warnings warnings(sheetStrict);
         Sheet drawing = BuildSheet(request, warnings);
         PictureOptions pictures = sheetPictures;

@@ -51,6 +51,18 @@ struct CDXFUtf8Path
     const char* path;  ///< the zero-terminated name in UTF-8
 };
 
+/// Where a sheet template leaves room for a drawing (CDXFDrawing::FindTemplateArea), in the template's
+/// own units; InsertFile puts the template's base point at its insertion point.
+struct CDXFTemplateArea
+{
+    double frameMinX = 0, frameMinY = 0, frameMaxX = 0, frameMaxY = 0;  ///< the box of its frame
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;                      ///< the drawing area
+    double baseX = 0, baseY = 0;  ///< its base point ($INSBASE)
+    double mmPerUnit = 1;         ///< millimetres of its unit ($INSUNITS; 1 when it names none)
+    bool framed = false;          ///< the frame is its outer closed polyline, not the box of all it draws
+    bool marked = false;          ///< the area is what its layer OBSZAR marks
+};
+
 /// One drawing. The file is created (or emptied) by the constructor and written whole by the destructor.
 ///
 /// Angles are in degrees, coordinates in drawing units, text in code page 1250. The version argument
@@ -351,6 +363,15 @@ public:
     /// \return true when the file was read into the drawing
     bool InsertFile(CDXFUtf8Path path, dxf::CString blockName, double x, double y, double scale, double rotation,
                     const dxf::CMapStringToString* fields = nullptr);
+    /// Finds the drawing area of a sheet template: the box of what it draws on a layer named OBSZAR, else
+    /// the largest rectangle inside its outer closed polyline (the box of all it draws, without one) that
+    /// none of its lines, curves, texts and fills enters: beside its title block (docs/import.md). The
+    /// file is read as InsertFile reads it, within the same limits; nothing is raised.
+    /// \param path the file, in UTF-8
+    /// \param area receives the frame and the area
+    /// \param why receives why there is none (code page 1250), when not nullptr
+    /// \return false when the file cannot be read or leaves no free area
+    static bool FindTemplateArea(CDXFUtf8Path path, CDXFTemplateArea* area, dxf::CString* why);
     /// What the last InsertFile said beside its message: the file and why it was not read (message 19), or
     /// the kinds it could not carry, counted, and the tags that named no field (message 20); empty when
     /// it had nothing to say.

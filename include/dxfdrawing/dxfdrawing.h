@@ -10,3 +10,4 @@
 #include "CDXFDoublePoint.h"
 #include "CDXFDrawing.h"
 #include "CDXFUtils.h"
+#include "DXFTitleFields.h"

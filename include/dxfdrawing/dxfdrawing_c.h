@@ -558,6 +558,21 @@ DXFDRAWING_API int DXF_CALL dxf_insert_file(dxf_drawing* drawing, const char* pa
 DXFDRAWING_API size_t DXF_CALL dxf_get_import_note(dxf_drawing* drawing, char* buffer, size_t size);
 
 /**
+ * Finds the drawing area of a sheet template (see docs/import.md): the box of what it draws on a layer
+ * named OBSZAR, else the largest rectangle inside its outer closed polyline that none of its entities
+ * enters. Needs no drawing and raises no message.
+ * \param path the DXF file, in UTF-8
+ * \param values receives 12 numbers in the template's units when not null: the frame's box (min x, min y,
+ *        max x, max y), the area's box (the same), the base point (x, y), the millimetres of a unit, and 1
+ *        when the area is what OBSZAR marks, else 0
+ * \param why receives why there is none, in UTF-8 and a zero; may be null when size is 0
+ * \param size the size of why in bytes
+ * \return 1 when an area was found; 0 when the file cannot be read or leaves none
+ * \sa CDXFDrawing::FindTemplateArea
+ */
+DXFDRAWING_API int DXF_CALL dxf_find_template_area(const char* path, double* values, char* why, size_t size);
+
+/**
  * Hatches the area inside a boundary with the current hatch pattern (nothing when none is set).
  * \param drawing the drawing
  * \param xy the x, y pairs of the boundary's vertices, 2 * count doubles

@@ -18,11 +18,11 @@ beside this package, in its install prefix, or at the path in the environment va
 DXFDRAWING_LIBRARY.
 """
 from . import messages
-from ._drawing import Drawing, SchedulePart, _lib
+from ._drawing import Drawing, SchedulePart, _lib, find_template_area
 from ._messages import DXFError, DXFFileError, DXFWarning
 
-__all__ = ["Drawing", "DXFError", "DXFFileError", "DXFWarning", "SchedulePart", "abi_version", "library_path",
-           "messages"]
+__all__ = ["Drawing", "DXFError", "DXFFileError", "DXFWarning", "SchedulePart", "abi_version", "find_template_area",
+           "library_path", "messages"]
 __version__ = "1.0.0"
 
 #: The path (or name) of the shared library that was loaded.

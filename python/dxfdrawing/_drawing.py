@@ -664,3 +664,16 @@ class Drawing:
 
         lines = int(_lib.dxf_wiersze_zestawienia_stali_zbrojeniowej(self._handle))
         return _continued(query, draw_part if draw else None, lines, x, y, heights, s, gap)
+
+
+def find_template_area(path: Path) -> Dict[str, Any]:
+    """Finds the drawing area of a sheet template (docs/import.md): the box of what it draws on a layer
+    OBSZAR, else the largest rectangle inside its outer closed polyline that none of its entities
+    enters. Returns {"frame": (x0, y0, x1, y1), "area": (x0, y0, x1, y1), "base": (x, y), "mm_per_unit":
+    float, "marked": bool} in the template's units; raises ValueError saying why when it has none."""
+    values = (ctypes.c_double * 12)()
+    why = ctypes.create_string_buffer(1024)
+    if _lib.dxf_find_template_area(_path(path), values, why, len(why)) != 1:
+        raise ValueError(why.value.decode("utf-8", "replace"))
+    return {"frame": tuple(values[0:4]), "area": tuple(values[4:8]), "base": tuple(values[8:10]),
+            "mm_per_unit": values[10], "marked": values[11] == 1}

@@ -70,6 +70,7 @@ FUNCTIONS = (
     ("dxf_insert_block", None, (_S, _D, _D)),
     ("dxf_insert_file", _I, (_S, _S, _D, _D, _D, _D, _TEXTS, _SIZE)),
     ("dxf_get_import_note", _SIZE, (_BUFFER, _SIZE)),
+    ("dxf_find_template_area", _I, None),
     ("dxf_hatch_polyline", None, (_DP, _SIZE)),
     ("dxf_dimension_line", None, (_S, _D, _D, _D, _D, _I, _D, _D, _D, _D, _I, _I)),
     ("dxf_rysuj_tabele_glowna", None, (_D, _D, _D, _DP, _DP)),
@@ -103,6 +104,7 @@ _OWN_ARGUMENTS = {
     "dxf_message_text": (_I, _I, _BUFFER, _SIZE),
     "dxf_drawing_new": (_S, _S, _I, _I),
     "dxf_drawing_new_with_handler": (_S, _S, _I, _I, DRAWING_MESSAGE_HANDLER, _P),
+    "dxf_find_template_area": (_S, _DP, _BUFFER, _SIZE),
 }
 # functions: end
 

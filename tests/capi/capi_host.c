@@ -365,6 +365,18 @@ static void draw(dxf_drawing* d, struct log* log)
         CHECK(dxf_get_import_note(d, note, sizeof note) > 0 && strstr(note, "a block named \"SZABLON\" already") != NULL);
         log->count = 1;
     }
+    {
+        /* The template's drawing area, needing no drawing: without a closed polyline its frame is the box
+           of what it draws, the line and the text; a file that is not there says why. */
+        double area[12];
+        char why[128];
+        CHECK(dxf_find_template_area(template_path, area, why, sizeof why) == 1);
+        CHECK(area[0] == 0 && area[1] == 0 && area[2] == 100 && area[3] > 2.5 && area[10] == 1 && area[11] == 0);
+        CHECK(area[4] >= 0 && area[6] <= 100 && area[6] > area[4] && why[0] == '\0');
+        CHECK(dxf_find_template_area("/no/such/szablon.dxf", NULL, why, sizeof why) == 0);
+        CHECK(strstr(why, "cannot be opened") != NULL);
+        CHECK(log->count == 1);
+    }
     dxf_set_current_hatch(d, 98, 1.0);
     dxf_hatch_polyline(d, square, 4);
     dxf_set_current_hatch(d, 0, 1.0);

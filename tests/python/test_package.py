@@ -525,6 +525,24 @@ def test_insert_file_fills_the_template_and_warns_of_what_it_cannot_read(tmp_pat
     assert b"\nARKUSZ\r\n" in written and b"\n1:50\r\n" in written and b"\nRAMKA\r\n" in written
 
 
+def test_find_template_area_gives_the_free_rectangle_beside_the_title_block_or_why_there_is_none(tmp_path):
+    def polyline(*xy):
+        return b"  0\nLWPOLYLINE\n  8\n0\n 90\n4\n 70\n1\n" + b"".join(
+            b" 10\n%g\n 20\n%g\n" % p for p in xy)
+    template = tmp_path / "arkusz.dxf"
+    template.write_bytes(b"  0\nSECTION\n  2\nENTITIES\n" + polyline((0, 0), (420, 0), (420, 297), (0, 297)) +
+                         polyline((240, 0), (420, 0), (420, 50), (240, 50)) + b"  0\nENDSEC\n  0\nEOF\n")
+    found = dxfdrawing.find_template_area(template)
+    assert found["frame"] == (0, 0, 420, 297) and not found["marked"] and found["mm_per_unit"] == 1
+    x0, y0, x1, y1 = found["area"]
+    cell = 420 / 1024  # the search's grid: the frame's own lines take the cells along it
+    assert 0 <= x0 <= cell and 420 - cell <= x1 <= 420 and 297 - cell <= y1 <= 297 and 50 <= y0 <= 50 + 2 * cell
+    empty = tmp_path / "pusty.dxf"
+    empty.write_bytes(b"  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n")
+    with pytest.raises(ValueError, match="draws no frame"):
+        dxfdrawing.find_template_area(empty)
+
+
 @pytest.mark.parametrize("release", ["R2007", "R12"])
 def test_insert_file_fills_a_template_librecad_wrote(tmp_path, release):
     # LibreCAD keeps no attribute definitions: its templates fill by placeholder.

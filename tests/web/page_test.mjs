@@ -593,6 +593,51 @@ try {
   check(replaced.state === "done" && replaced.name === "bars.dxf" && replaced.errors.length === 0,
         "a file chosen while another is read takes its place (" + replaced.name + ")");
 
+  // The office's sheet template, chosen beside the list: the schedule in its frame and its title block
+  // filled from the page's fields (whose inputs the engine's table gave), byte for byte as dxfsheet's
+  // sheet description naming the same template does; the preview and the print are the template's A3.
+  {
+    const workbook = resolve(casesDir, "../data/dxfsheet/bars_pl.xlsx");
+    const template = join(listsDir, "office.dxf");
+    execFileSync("/usr/bin/python3", [resolve(casesDir, "../import/make_sheet_template.py"), template]);
+    const title = { drawing_title: "Strop nad parterem", drawing_number: "K-07" };
+    const description = join(listsDir, "office-template.json");
+    writeFileSync(description, JSON.stringify({ rebar: { csv: workbook }, title_block: { fields: title }, template: "office.dxf" }));
+    const want = native("sheet", description);
+    const inputs = await page.evaluate(`(() => {
+      const labels = [...document.querySelectorAll('#title-inputs label span')].map((s) => s.textContent);
+      for (const [key, value] of Object.entries(${JSON.stringify(title)})) document.getElementById('title-' + key).value = value;
+      return labels;
+    })()`);
+    // In the page's language of the moment.
+    check(inputs.length === 18 && (inputs.includes("Tytuł rysunku") && inputs.includes("Sprawdzający: nazwisko") ||
+                                   inputs.includes("Drawing title") && inputs.includes("Checker: surname")),
+          "the title block's 18 inputs are the engine's: " + inputs.slice(0, 6).join(", ") + " ...");
+    await page.setFiles("#template", [template]);
+    const state = await chooseFile(page, workbook);
+    const got = await page.evaluate(`(() => {
+      const r = window.dxfsheet.shown;
+      let s = ""; for (const b of r.dxf) s += String.fromCharCode(b);
+      return {state: document.body.dataset.state, dxf: btoa(s), sheet: r.sheet, warnings: r.warnings,
+              chosen: document.getElementById('template-chosen').textContent};
+    })()`);
+    writeFileSync(join(outDir, "page-template.png"), await page.screenshot());
+    const dxf = Buffer.from(got.dxf, "base64");
+    check(state === "done" && want.status === 0 && Buffer.compare(dxf, want.dxf) === 0,
+          "a template beside the list gives dxfsheet's sheet on it (" + dxf.length + " bytes, " + got.chosen + ")");
+    check(got.sheet && Math.abs(got.sheet[0] - 420) < 0.5 && Math.abs(got.sheet[1] - 297) < 0.5,
+          "the preview and the print are the template's A3 sheet: " + JSON.stringify(got.sheet));
+    check(got.warnings.some((w) => w.includes("PIECZATKA_BIURA")), "the template's tag that names no field is a warning");
+    const latin1 = dxf.toString("latin1");
+    check(latin1.includes("Strop nad parterem") && latin1.includes("K-07") && !latin1.includes("PROJEKTOWA:"),
+          "its title block is filled and the sheet's own is not drawn");
+    // Back to no template and no fields for what follows.
+    await page.evaluate(`(() => {
+      for (const i of document.querySelectorAll('#title-inputs input')) i.value = "";
+      document.getElementById('template-none').click();
+    })()`);
+  }
+
   // No raw text of the engine or the browser reaches the engineer.
   const raw = await page.evaluate("[...document.querySelectorAll('#messages li')].map((li) => li.textContent).join('\\n')");
   check(!/bad_alloc|Invalid string length|RuntimeError|Aborted/.test(raw), "no raw engine text is shown");

@@ -140,6 +140,7 @@ std::string PageControl(const std::string& key, dxfsheet::ControlForm form, dxfs
         {"sheet", "Arkusz (nazwa)", "Sheet (name)"},
         {"strict", "Ostrze\xC5\xBC\x65nia jako b\xC5\x82\xC4\x99\x64y", "Warnings as errors"},
         {"encoding", "Kodowanie", "Encoding"},
+        {"template", "Szablon arkusza", "Sheet template"},
     };
     const bool pl = language == dxfsheet::Language::Polish;
     std::string name = key;

@@ -3,10 +3,12 @@
 // list. The list is put in the module's memory file system under its own name and read by the command
 // line's code, so the messages name it as dxfsheet would.
 #include "Answer.h"
+#include "Continuation.h"
 #include "Options.h"
 #include "Output.h"
 #include "Preview.h"
 #include "SheetJson.h"
+#include "Template.h"
 #include "WholeSheet.h"
 
 #include <emscripten/emscripten.h>
@@ -75,6 +77,10 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
     text("elements", command.elements);
     text("class", command.structureClass);
     text("number", command.number);
+    // The office's sheet, given beside the list under its own name (dxfweb_add_file).
+    text("template", command.templatePath);
+    if (!command.templatePath.empty())
+        command.templatePath = std::filesystem::path(command.templatePath).filename().string();
     if (const std::string* version = Member(*options, "version"))
         command.r14 = *version == "R14";
     if (const JsonNode* strict = options->Find("strict"))
@@ -156,22 +162,31 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
             command.input = WholeSheet(command, *title);
             command.kind = "sheet";
         }
-        const Sheet sheet = BuildSheet(command, found);
+        Sheet sheet = BuildSheet(command, found);
         outcome.rebar = sheet.rebar.has_value();
         outcome.profiles = sheet.profiles.has_value();
         outcome.title = sheet.title.has_value();
         outcome.notes = sheet.notes;
+        // On an office's template a long schedule is continued over its sheets, as dxfsheet does.
+        PictureOptions pictures;
+        const SheetLayout layout = ContinueSchedule(sheet, pictures);
+        const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
+        TemplatePlacement placed;
+        std::vector<DrawnRow> drawn;
+        WriteSheet(sheet, output, layout, &drawn, &found, &placed);
         const std::vector<std::string> texts = found.Texts();
         for (size_t i = 0; i < texts.size(); ++i)
             warnings.push_back({texts[i], found.Messages()[i].place, true, found.Messages()[i], true});
-        const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
-        std::vector<DrawnRow> drawn;
-        WriteSheet(sheet, output, SheetLayout(), &drawn);
         result->dxf = ReadBack(output);
         dxfsheet::Message why;
         const std::string svg = PreviewPath(output, ".svg");
+        // The office's sheet is shown at its scale; the preview is its first sheet.
+        if (placed.paperPerTrue > 0 && pictures.scale.empty())
+            pictures.scale = ScaleText(placed.paperPerTrue);
+        if (!placed.frames.empty())
+            pictures.pages = {placed.frames.front()};
         PaperMap toPaper;
-        if (RenderPreview(output, svg, PictureOptions(), &why, nullptr, &outcome.sheetMm, &toPaper)) {
+        if (RenderPreview(output, svg, pictures, &why, nullptr, &outcome.sheetMm, &toPaper)) {
             result->svg = ReadBack(svg);
             BoxRows(warnings, drawn, toPaper);
         }
@@ -227,6 +242,20 @@ EMSCRIPTEN_KEEPALIVE int dxfweb_add_file(const char* name, const unsigned char* 
     } catch (...) {
         return 0;
     }
+}
+
+/// The title block's texts, as the library's table has them: UTF-8 JSON [{"key", "pl", "en"}, ...].
+EMSCRIPTEN_KEEPALIVE const char* dxfweb_title_fields()
+{
+    static const std::string fields = [] {
+        std::string out = "[";
+        const DXFTitleField* all = DXFTitleFields();
+        for (int i = 0; i < kDXFTitleFieldCount; ++i)
+            out += std::string(i ? "," : "") + "{\"key\":\"" + all[i].key + "\",\"pl\":\"" +
+                   DXFCp1250ToUtf8(all[i].polish) + "\",\"en\":\"" + all[i].english + "\"}";
+        return out + "]";
+    }();
+    return fields.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dxfweb_dxf(const Result* r) { return r ? r->dxf.data() : ""; }

@@ -27,6 +27,11 @@ std::vector<std::string> MissingFiles(const std::string& path, const std::string
     const nlohmann::json sheet = nlohmann::json::parse(ReadWholeFile(path), nullptr, false);
     if (!sheet.is_object())
         return missing;
+    // The office's sheet the description names, as its lists are named.
+    const auto office = sheet.find("template");
+    if (office != sheet.end() && office->is_string() &&
+        !std::filesystem::exists(std::filesystem::path(folder) / office->get<std::string>()))
+        missing.push_back(office->get<std::string>());
     for (const char* table : {"rebar", "profiles"}) {
         const auto at = sheet.find(table);
         if (at == sheet.end() || !at->is_object() || !at->contains("csv") || !(*at)["csv"].is_string())
