@@ -110,7 +110,9 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
         // The caller names the path itself: the cause alone is said.
         for (const DXFRenderMessage& m : said)
             if (m.id == DXFRenderMessageId::CannotRender) {
-                *why = MakeMessage(MessageId::RendererSaid, Severity::Error, Location(), {Printable(m.why)});
+                *why = MakeMessage(MessageId::RendererSaid, Severity::Error, Location(),
+                                   {Argument(Printable(m.Why(DXFRenderLanguage::English)),
+                                             Printable(m.Why(DXFRenderLanguage::Polish)))});
                 why->library = m.number;
                 break;
             }

@@ -155,7 +155,7 @@ const std::vector<MessageEntry> kCatalogue = {
      "{1}: oczekiwano pl albo en; podano {2}"},
     {MessageId::SeeHelp, "see_help", "Run dxfsheet --help for the commands and their options.",
      "Polecenia i ich opcje: dxfsheet --help."},
-    // The renderer says its causes in English alone.
+    // The renderer's cause, said in each language by the renderer's own table.
     {MessageId::RendererSaid, "renderer_said", "{1}", "{1}"},
     {MessageId::LibraryRefused, "library_refused", "cannot write {1}: {2}", "nie mo\xC5\xBCna zapisa\xC4\x87 {1}: {2}"},
     {MessageId::PreviewFailed, "preview_failed", "{1} was written, but not its preview {2}: {3}",

@@ -172,7 +172,7 @@ bool RecordReader::FeedText(const char* bytes, std::size_t size)
         std::size_t length = static_cast<std::size_t>((nl ? nl : end) - bytes);
         if (m_partial.size() + length > kMaxLine) {
             ++m_line;
-            Fail("it is longer than " + std::to_string(kMaxLine) + " bytes");
+            Fail(FaultId::LineTooLong);
             break;
         }
         if (!nl) {
@@ -224,7 +224,7 @@ void RecordReader::FeedBinary()
             i = 1;
         }
         if (code < 0 || code > kMaxGroupCode) {
-            Fail(std::to_string(code) + " is not a group code (0 to " + std::to_string(kMaxGroupCode) + ")");
+            Fail(FaultId::NotGroupCode, std::to_string(code));
             return;
         }
         text.clear();
@@ -240,12 +240,12 @@ void RecordReader::FeedBinary()
             const void* nul = std::memchr(p + i, 0, avail - i);
             if (!nul) {
                 if (avail - i > kMaxLine)
-                    Fail("a string is longer than " + std::to_string(kMaxLine) + " bytes");
+                    Fail(FaultId::StringTooLong);
                 break;
             }
             std::size_t length = static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - (p + i));
             if (length > kMaxLine) {
-                Fail("a string is longer than " + std::to_string(kMaxLine) + " bytes");
+                Fail(FaultId::StringTooLong);
                 return;
             }
             text.assign(reinterpret_cast<const char*>(p + i), length);
@@ -291,10 +291,34 @@ void RecordReader::FeedBinary()
     }
 }
 
-void RecordReader::Fail(const std::string& why)
+void RecordReader::Fail(FaultId id, std::string code, unsigned long long bytes)
 {
     if (!m_error.empty())
         return;
+    m_fault = {id, m_mode == Mode::Binary, m_line, std::move(code), bytes};
+    std::string why;
+    switch (id) {
+        case FaultId::LineTooLong:
+            why = "it is longer than " + std::to_string(kMaxLine) + " bytes";
+            break;
+        case FaultId::NotGroupCode:
+            why = m_fault.code + " is not a group code (0 to " + std::to_string(kMaxGroupCode) + ")";
+            break;
+        case FaultId::StringTooLong:
+            why = "a string is longer than " + std::to_string(kMaxLine) + " bytes";
+            break;
+        case FaultId::RecordTooLarge:
+            why = "its record holds more than " + std::to_string(kMaxGroups) + " groups or " +
+                  std::to_string(kMaxRecordBytes >> 20) + " MB";
+            break;
+        case FaultId::EndsInsideGroup:
+            why = "the file ends inside a group (" + std::to_string(bytes) + " bytes of it)";
+            break;
+        case FaultId::EndsAfterCode:
+        case FaultId::None:
+            why = "the file ends after a group code, without its value";
+            break;
+    }
     if (m_mode == Mode::Binary)
         m_error = "the binary group stream is broken at byte " + std::to_string(m_line) + ": " + why;
     else
@@ -313,7 +337,7 @@ void RecordReader::Line(std::string_view line)
             for (char& c : shown)
                 if (static_cast<unsigned char>(c) < 0x20)
                     c = '?';
-            Fail("\"" + shown + "\" is not a group code (0 to " + std::to_string(kMaxGroupCode) + ")");
+            Fail(FaultId::NotGroupCode, "\"" + shown + "\"");
             return;
         }
         m_code = static_cast<int>(code);
@@ -335,8 +359,7 @@ void RecordReader::Group(int code, std::string_view value)
         m_haveRecord = true;
     } else if (m_haveRecord && code != 999) {
         if (m_record.Size() >= kMaxGroups || m_record.Bytes() + value.size() > kMaxRecordBytes) {
-            Fail("its record holds more than " + std::to_string(kMaxGroups) + " groups or " +
-                 std::to_string(kMaxRecordBytes >> 20) + " MB");
+            Fail(FaultId::RecordTooLarge);
             return;
         }
         m_record.Add(code, value);
@@ -358,7 +381,7 @@ bool RecordReader::Finish()
     }
     if (m_mode == Mode::Binary && m_error.empty() && m_used < m_partial.size()) {
         m_line = m_offset + m_used;
-        Fail("the file ends inside a group (" + std::to_string(m_partial.size() - m_used) + " bytes of it)");
+        Fail(FaultId::EndsInsideGroup, std::string(), m_partial.size() - m_used);
     }
     if (!m_error.empty())
         return false;
@@ -366,7 +389,7 @@ bool RecordReader::Finish()
         m_handler(m_record);
     m_haveRecord = false;
     if (m_expectValue) {
-        Fail("the file ends after a group code, without its value");
+        Fail(FaultId::EndsAfterCode);
         return false;
     }
     return true;

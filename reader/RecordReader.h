@@ -81,6 +81,18 @@ long ParseInt(std::string_view text, long fallback = 0);
 constexpr char kBinarySentinel[] = "AutoCAD Binary DXF\r\n\x1a";
 constexpr std::size_t kBinarySentinelSize = 22;  // with its closing NUL
 
+/// What broke a stream, as data: the renderer says it in each language, Error() in English.
+enum class FaultId { None, LineTooLong, NotGroupCode, StringTooLong, RecordTooLarge, EndsInsideGroup, EndsAfterCode };
+
+struct Fault
+{
+    FaultId id = FaultId::None;
+    bool binary = false;
+    unsigned long long at = 0;  ///< the line (the byte of a binary file)
+    std::string code;           ///< NotGroupCode: the code as read, a text's in quotes
+    unsigned long long bytes = 0;  ///< EndsInsideGroup: the bytes of the group there are
+};
+
 class RecordReader
 {
 public:
@@ -93,6 +105,8 @@ public:
     bool Finish();
     /// Why the stream is broken, naming the line (the byte of a binary file), or empty.
     const std::string& Error() const { return m_error; }
+    /// The same as a value.
+    const Fault& Failure() const { return m_fault; }
     /// The file was a binary one.
     bool Binary() const { return m_mode == Mode::Binary; }
 
@@ -102,7 +116,7 @@ private:
     void FeedBinary();
     void Line(std::string_view line);
     void Group(int code, std::string_view value);
-    void Fail(const std::string& why);
+    void Fail(FaultId id, std::string code = std::string(), unsigned long long bytes = 0);
 
     Handler m_handler;
     Record m_record;
@@ -116,6 +130,7 @@ private:
     int m_code = 0;
     unsigned long long m_line = 0;
     std::string m_error;
+    Fault m_fault;
 };
 
 }  // namespace dxfread

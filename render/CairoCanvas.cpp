@@ -57,7 +57,7 @@ public:
     CairoCanvas(const CairoCanvas&) = delete;
     CairoCanvas& operator=(const CairoCanvas&) = delete;
 
-    bool Open(const Layout& layout, const std::string& title, std::string* why);
+    bool Open(const Layout& layout, const std::string& title, DXFRenderCause* why);
 
     double DevPerMm() const override { return m_devPerMm; }
     bool IsRaster() const override { return m_format == Format::Png; }
@@ -111,7 +111,7 @@ public:
     }
     void Text(const LaidText& text, const Matrix& m, Rgb rgb, double anchor, bool fixedWidth) override;
     bool Hairline(Point p, Point q, double width, Rgb rgb) override;
-    bool NextPage(const Layout& layout, std::string* why) override
+    bool NextPage(const Layout& layout, DXFRenderCause* why) override
     {
         if (m_format != Format::Pdf)
             return Canvas::NextPage(layout, why);
@@ -121,7 +121,7 @@ public:
         PlaceOnPaper(layout, m_devPerMm, layout.heightMm * m_devPerMm);
         return true;
     }
-    bool Close(std::string* why) override;
+    bool Close(DXFRenderCause* why) override;
 
 private:
     /// Tells cairo about pixels written behind its back before it draws again.
@@ -152,7 +152,7 @@ private:
     HairlineBatch m_hairlines;
 };
 
-bool CairoCanvas::Open(const Layout& layout, const std::string& title, std::string* why)
+bool CairoCanvas::Open(const Layout& layout, const std::string& title, DXFRenderCause* why)
 {
     double width = 0, height = 0;
     if (m_format == Format::Png) {
@@ -160,8 +160,7 @@ bool CairoCanvas::Open(const Layout& layout, const std::string& title, std::stri
         width = std::ceil(layout.widthMm * m_devPerMm);
         height = std::ceil(layout.heightMm * m_devPerMm);
         if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
-            *why = "the picture would be " + Number(width) + " by " + Number(height) +
-                   " pixels; lower the resolution or the paper size";
+            *why = Cause(DXFRenderCauseId::PictureTooLarge, {Number(width), Number(height)});
             return false;
         }
         // Ink alone is a quarter of the memory, and a picture that stays in the cache draws faster.
@@ -173,7 +172,7 @@ bool CairoCanvas::Open(const Layout& layout, const std::string& title, std::stri
         std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
         m_pixels = static_cast<unsigned char*>(std::aligned_alloc(kHugePage, rounded));
         if (!m_pixels) {
-            *why = "no memory for a picture of " + Number(width) + " by " + Number(height) + " pixels";
+            *why = Cause(DXFRenderCauseId::NoMemoryForPicture, {Number(width), Number(height)});
             return false;
         }
         ::madvise(m_pixels, rounded, MADV_HUGEPAGE);
@@ -188,7 +187,7 @@ bool CairoCanvas::Open(const Layout& layout, const std::string& title, std::stri
                                             : cairo_svg_surface_create(m_file.c_str(), width, height);
     }
     if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
-        *why = cairo_status_to_string(cairo_surface_status(m_surface));
+        *why = Cause(DXFRenderCauseId::Said, {cairo_status_to_string(cairo_surface_status(m_surface))});
         return false;
     }
     if (m_format == Format::Pdf) {
@@ -276,10 +275,10 @@ bool CairoCanvas::Hairline(Point p, Point q, double width, Rgb rgb)
     return true;
 }
 
-bool CairoCanvas::Close(std::string* why)
+bool CairoCanvas::Close(DXFRenderCause* why)
 {
     if (!m_cr) {
-        *why = "nothing was drawn";
+        *why = Cause(DXFRenderCauseId::NothingDrawn);
         return false;
     }
     Touch();
@@ -300,7 +299,7 @@ bool CairoCanvas::Close(std::string* why)
     cairo_surface_destroy(m_surface);
     m_surface = nullptr;
     if (status != CAIRO_STATUS_SUCCESS) {
-        *why = cairo_status_to_string(status);
+        *why = Cause(DXFRenderCauseId::Said, {cairo_status_to_string(status)});
         return false;
     }
     return true;
@@ -308,7 +307,7 @@ bool CairoCanvas::Close(std::string* why)
 }  // namespace
 
 std::unique_ptr<Canvas> OpenCairoCanvas(Format format, const std::string& file, const Layout& layout,
-                                        const DXFRenderOptions& options, const std::string& title, std::string* why)
+                                        const DXFRenderOptions& options, const std::string& title, DXFRenderCause* why)
 {
     auto canvas = std::make_unique<CairoCanvas>(format, file, options.dpi, !options.screenColors);
     if (!canvas->Open(layout, title, why))

@@ -11,6 +11,6 @@ namespace dxfrender {
 
 /// Opens a cairo canvas for the format; nullptr with *why on failure.
 std::unique_ptr<Canvas> OpenCairoCanvas(Format format, const std::string& file, const Layout& layout,
-                                        const DXFRenderOptions& options, const std::string& title, std::string* why);
+                                        const DXFRenderOptions& options, const std::string& title, DXFRenderCause* why);
 
 }  // namespace dxfrender

@@ -57,7 +57,7 @@ void Canvas::PlaceOnPaper(const Layout& layout, double devPerMm, double heightDe
     m_device = Matrix{t.xx, t.yx, t.xy, t.yy, t.x0, t.y0};
 }
 
-bool CanWrite(Format format, const DXFRenderOptions& options, std::string* why)
+bool CanWrite(Format format, const DXFRenderOptions& options, DXFRenderCause* why)
 {
 #if defined(DXF_RENDER_CAIRO)
     (void)format, (void)options, (void)why;
@@ -65,15 +65,15 @@ bool CanWrite(Format format, const DXFRenderOptions& options, std::string* why)
 #else
     if (format == Format::Svg && !options.svgOutlines)
         return true;
-    *why = format == Format::Png   ? "PNG pictures are not available in this build (it has no cairo); write an SVG"
-           : format == Format::Pdf ? "PDF pictures are not available in this build (it has no cairo); write an SVG"
-                                   : "an SVG of outlined letters is not available in this build (it has no cairo)";
+    *why = Cause(format == Format::Png   ? DXFRenderCauseId::NoCairoPng
+                 : format == Format::Pdf ? DXFRenderCauseId::NoCairoPdf
+                                         : DXFRenderCauseId::NoCairoOutlines);
     return false;
 #endif
 }
 
 std::unique_ptr<Canvas> OpenCanvas(Format format, const std::string& file, const Layout& layout,
-                                   const DXFRenderOptions& options, const std::string& title, std::string* why)
+                                   const DXFRenderOptions& options, const std::string& title, DXFRenderCause* why)
 {
     if (!CanWrite(format, options, why))
         return nullptr;

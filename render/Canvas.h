@@ -73,13 +73,13 @@ public:
 
     /// Ends the page and begins another of the same paper, placed by layout; false with *why where the
     /// format has a single page.
-    virtual bool NextPage(const Layout&, std::string* why)
+    virtual bool NextPage(const Layout&, DXFRenderCause* why)
     {
-        *why = "only a PDF has several pages";
+        *why = Cause(DXFRenderCauseId::OnlyPdfPages);
         return false;
     }
     /// Finishes the picture and writes the file; false with *why on failure.
-    virtual bool Close(std::string* why) = 0;
+    virtual bool Close(DXFRenderCause* why) = 0;
 
 protected:
     /// Sets the device matrix for a paper of heightDev device units at devPerMm.
@@ -94,11 +94,11 @@ private:
 void Sweep(double* a0, double* a1);
 
 /// Whether this build can write a format, and why not.
-bool CanWrite(Format format, const DXFRenderOptions& options, std::string* why);
+bool CanWrite(Format format, const DXFRenderOptions& options, DXFRenderCause* why);
 
 /// Opens the canvas that writes the format into file on the paper of layout, with the title (UTF-8) of a
 /// document that keeps one; nullptr with *why on failure.
 std::unique_ptr<Canvas> OpenCanvas(Format format, const std::string& file, const Layout& layout,
-                                   const DXFRenderOptions& options, const std::string& title, std::string* why);
+                                   const DXFRenderOptions& options, const std::string& title, DXFRenderCause* why);
 
 }  // namespace dxfrender

@@ -32,9 +32,21 @@ namespace {
 
 using dxfrender::Format;
 
-void Say(const DXFRenderSink& sink, const std::string& target, const std::string& why)
+using dxfrender::Cause;
+using Id = DXFRenderCauseId;
+
+void Say(const DXFRenderSink& sink, const std::string& target, const DXFRenderCause& why)
 {
     dxfrender::Show(sink, DXFRenderMessageId::CannotRender, target, why);
+}
+
+// A path given as none, in either language.
+DXFRenderWords NoFileName() { return DXFRenderWords("(no file name)", "(bez nazwy pliku)"); }
+
+// Why a temporary could not be made or published: the system's error in our words, or its own text.
+DXFRenderCause PublishCause(const dxf::PublishFile& file)
+{
+    return file.Error() ? dxfrender::SystemCause(file.Error()) : Cause(Id::Said, {file.Why()});
 }
 
 // The file name without its folder and extension, the title of a drawing without one of its own.
@@ -46,7 +58,7 @@ std::string Stem(const std::string& path)
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-using Producer = std::function<bool(dxfrender::Renderer&, std::string*)>;
+using Producer = std::function<bool(dxfrender::Renderer&, DXFRenderCause*)>;
 
 // Checks the target and the options, measures what produce feeds, lays it out, renders it, and
 // publishes the picture. produce is called twice, once for each reading.
@@ -55,10 +67,10 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
 {
     std::string target = path ? path : "";
     Format format;
-    std::string why;
+    DXFRenderCause why;
     if (target.empty() || target.back() == '/' || !dxfrender::FormatOf(target, &format)) {
         Say(options.sink, target.empty() ? std::string("(no file name)") : target,
-            "the picture's name must end in .pdf, .svg or .png");
+            Cause(Id::PictureName));
         return false;
     }
     if (!dxfrender::CheckOptions(options, format, &why) || !dxfrender::CanWrite(format, options, &why)) {
@@ -81,7 +93,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         extent.pixelMm = format == Format::Png ? 25.4 / options.dpi : 0;
         const dxfrender::Box& b = extent.box;
         if (!std::isfinite(b.x1 - b.x0) || !std::isfinite(b.y1 - b.y0)) {
-            Say(options.sink, target, "what it draws spans more units than a number holds (a size of 1e308 or more); it fits no sheet");
+            Say(options.sink, target, Cause(Id::SpanTooLarge));
             return false;
         }
         if (!options.mmPerUnit) {
@@ -94,7 +106,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
             resolved.unitsPerMm = 1.0 / (*options.paperPerTrue * *resolved.mmPerUnit);
         if (!options.sheets.empty()) {
             if (format != Format::Pdf && options.sheets.size() > 1 && !options.sheetFile) {
-                Say(options.sink, target, "a picture of several pages is a PDF");
+                Say(options.sink, target, Cause(Id::SeveralPagesArePdf));
                 return false;
             }
             const DXFRenderSheet& first = options.sheets.front();
@@ -115,7 +127,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
         const std::string file = k == 0 ? target : options.sheetFile(k);
         temporaries.push_back(std::make_unique<dxf::PublishFile>(file, false));
         if (temporaries.back()->Path().empty()) {
-            Say(options.sink, file, temporaries.back()->Why());
+            Say(options.sink, file, PublishCause(*temporaries.back()));
             return false;
         }
     }
@@ -144,7 +156,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     }
     for (std::size_t k = 0; ok && k < temporaries.size(); ++k)
         if (!temporaries[k]->Publish()) {
-            why = temporaries[k]->Why();
+            why = PublishCause(*temporaries[k]);
             ok = false;
         }
     if (!ok) {
@@ -153,7 +165,7 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
     }
     for (const std::pair<int, long>& note : notes)
         dxfrender::Show(options.sink, static_cast<DXFRenderMessageId>(static_cast<int>(DXFRenderMessageId::LightFill) + note.first),
-                        target, std::string(), note.second);
+                        target, DXFRenderCause(), note.second);
     if (placed)
         *placed = DXFRenderPlacement{layout.paper,   layout.landscape, layout.widthMm,  layout.heightMm,
                                      layout.unitsPerMm, layout.left,  layout.bottom,    layout.ownSheet,
@@ -165,17 +177,18 @@ bool Render(const char* path, const DXFRenderOptions& options, const std::string
 
 // Opens a DXF file to read, refusing what is not a regular file (a device or a pipe has no end, or
 // keeps the reader waiting); nullptr with *why.
-std::FILE* OpenDxf(const char* dxfPath, std::string* why)
+std::FILE* OpenDxf(const char* dxfPath, DXFRenderCause* why)
 {
-    std::string cannot = std::string("cannot read ") + (dxfPath ? dxfPath : "(no file name)") + ": ";
+    const DXFRenderWords file = dxfPath ? DXFRenderWords(dxfPath) : NoFileName();
+    auto cannot = [&file](int error) { return Cause(Id::CannotReadFile, {file, dxfrender::SystemWords(error)}, error); };
     if (!dxfPath) {
-        *why = cannot + std::strerror(ENOENT);
+        *why = cannot(ENOENT);
         return nullptr;
     }
 #if defined(_WIN32)
     std::FILE* in = std::fopen(dxfPath, "rb");
     if (!in) {
-        *why = cannot + std::strerror(errno);
+        *why = cannot(errno);
         return nullptr;
     }
     struct _stat64 st;
@@ -186,7 +199,7 @@ std::FILE* OpenDxf(const char* dxfPath, std::string* why)
     // Without waiting for a writer of a FIFO; the descriptor blocks again for the reading.
     int fd = ::open(dxfPath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *why = cannot + std::strerror(errno);
+        *why = cannot(errno);
         return nullptr;
     }
     struct stat st;
@@ -194,13 +207,13 @@ std::FILE* OpenDxf(const char* dxfPath, std::string* why)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         if (std::FILE* in = ::fdopen(fd, "rb"))
             return in;
-        *why = cannot + std::strerror(errno);
+        *why = cannot(errno);
         ::close(fd);
         return nullptr;
     }
     ::close(fd);
 #endif
-    *why = cannot + "it is not a regular file";
+    *why = Cause(Id::NotRegularFile, {file});
     return nullptr;
 }
 
@@ -209,17 +222,21 @@ std::FILE* OpenDxf(const char* dxfPath, std::string* why)
 template <class Call>
 bool Guarded(const char* path, const DXFRenderSink& sink, const Call& render) noexcept
 {
-    char why[256] = "an unexpected error";
+    // The cause is made after the exception is caught: making it may find no memory either.
+    enum { kUnexpected, kNoMemory, kSaid } kind = kUnexpected;
+    char what[256] = "";
     try {
         return render();
     } catch (const std::bad_alloc&) {
-        std::snprintf(why, sizeof why, "%s", "there is not enough memory");
+        kind = kNoMemory;
     } catch (const std::exception& e) {
-        std::snprintf(why, sizeof why, "%s", e.what());
+        kind = kSaid;
+        std::snprintf(what, sizeof what, "%s", e.what());
     } catch (...) {
     }
     try {
-        Say(sink, path && *path ? path : "(no file name)", why);
+        Say(sink, path && *path ? path : "(no file name)",
+            kind == kNoMemory ? Cause(Id::NoMemory) : kind == kSaid ? Cause(Id::Said, {what}) : Cause(Id::Unexpected));
     } catch (...) {
     }
     return false;
@@ -233,12 +250,12 @@ bool DXFRenderDrawing(CDXFDrawing& drawing, const char* path, const DXFRenderOpt
     return Guarded(path, options.sink, [&] {
         return Render(
             path, options, std::string(),
-            [&drawing](dxfrender::Renderer& renderer, std::string* why) {
+            [&drawing](dxfrender::Renderer& renderer, DXFRenderCause* why) {
                 bool going = true;
                 if (!DXFStreamDrawing(drawing, [&renderer, &going](const char* bytes, std::size_t size) {
                         going = going && renderer.Feed(bytes, size);
                     })) {
-                    *why = "the drawing holds no document";
+                    *why = Cause(Id::NoDocument);
                     return false;
                 }
                 return true;
@@ -252,7 +269,7 @@ bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions
     return Guarded(path, options.sink, [&] {
         return Render(
             path, options, dxfPath ? dxfPath : "",
-            [dxfPath](dxfrender::Renderer& renderer, std::string* why) {
+            [dxfPath](dxfrender::Renderer& renderer, DXFRenderCause* why) {
                 std::FILE* in = OpenDxf(dxfPath, why);
                 if (!in)
                     return false;
@@ -264,7 +281,7 @@ bool DXFRenderFile(const char* dxfPath, const char* path, const DXFRenderOptions
                 bool failed = std::ferror(in) != 0;
                 std::fclose(in);
                 if (failed)
-                    *why = std::string("cannot read ") + dxfPath;
+                    *why = Cause(Id::ReadFailed, {dxfPath});
                 return !failed;
             },
             placed);

@@ -35,30 +35,30 @@ bool FormatOf(const std::string& path, Format* format)
     return true;
 }
 
-bool CheckOptions(const DXFRenderOptions& o, Format format, std::string* why)
+bool CheckOptions(const DXFRenderOptions& o, Format format, DXFRenderCause* why)
 {
     if (o.unitsPerMm && (!std::isfinite(*o.unitsPerMm) || *o.unitsPerMm < 0)) {
-        *why = "the scale " + Number(*o.unitsPerMm) + " is not a number of drawing units per millimetre above 0";
+        *why = Cause(DXFRenderCauseId::ScaleNotUnits, {Number(*o.unitsPerMm)});
         return false;
     }
     if (o.paperPerTrue && (!std::isfinite(*o.paperPerTrue) || !(*o.paperPerTrue > 0))) {
-        *why = "the scale " + Number(*o.paperPerTrue) + " is not a length of paper per length drawn above 0";
+        *why = Cause(DXFRenderCauseId::ScaleNotRatio, {Number(*o.paperPerTrue)});
         return false;
     }
     if (o.mmPerUnit && (!std::isfinite(*o.mmPerUnit) || !(*o.mmPerUnit > 0))) {
-        *why = "the drawing unit " + Number(*o.mmPerUnit) + " mm is not a length above 0";
+        *why = Cause(DXFRenderCauseId::UnitNotLength, {Number(*o.mmPerUnit)});
         return false;
     }
     if (o.unitsPerMm && *o.unitsPerMm == 0 && o.paper == DXFPaper::Drawing) {
-        *why = "fitting to the paper needs a sheet size (A4 to A0); the drawing's own size needs a scale";
+        *why = Cause(DXFRenderCauseId::FitNeedsSheet);
         return false;
     }
     if (o.marginMm && (!std::isfinite(*o.marginMm) || *o.marginMm < 0 || *o.marginMm > 1000)) {
-        *why = "the margin " + Number(*o.marginMm) + " mm is not between 0 and 1000";
+        *why = Cause(DXFRenderCauseId::MarginOutOfRange, {Number(*o.marginMm)});
         return false;
     }
     if (format == Format::Png && (!std::isfinite(o.dpi) || o.dpi < 10 || o.dpi > 2400)) {
-        *why = "the resolution " + Number(o.dpi) + " dpi is not between 10 and 2400";
+        *why = Cause(DXFRenderCauseId::ResolutionOutOfRange, {Number(o.dpi)});
         return false;
     }
     return true;

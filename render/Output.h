@@ -14,6 +14,6 @@ enum class Format { Pdf, Svg, Png };
 bool FormatOf(const std::string& path, Format* format);
 
 /// Checks the options that do not depend on the drawing.
-bool CheckOptions(const DXFRenderOptions& o, Format format, std::string* why);
+bool CheckOptions(const DXFRenderOptions& o, Format format, DXFRenderCause* why);
 
 }  // namespace dxfrender

@@ -49,7 +49,11 @@ struct Candidate
     bool landscape;
     double width() const { return landscape ? sheet->longMm : sheet->shortMm; }
     double height() const { return landscape ? sheet->shortMm : sheet->longMm; }
-    std::string Name() const { return std::string(sheet->name) + (landscape ? " across" : " upright"); }
+    DXFRenderWords Name() const
+    {
+        return DXFRenderWords(std::string(sheet->name) + (landscape ? " across" : " upright"),
+                              std::string(sheet->name) + (landscape ? " poziomo" : " pionowo"));
+    }
 };
 
 // The sheets the options allow, smallest first; of one size, first the way the drawing lies.
@@ -127,12 +131,11 @@ void Centre(const Extent& e, const Margins& m, double s, Layout* layout)
     layout->bottom = cy - (m.bottom + freeH / 2) * s;
 }
 
-bool CheckPaper(const Layout& layout, std::string* why)
+bool CheckPaper(const Layout& layout, DXFRenderCause* why)
 {
     if (!(layout.widthMm >= 1 && layout.heightMm >= 1) || layout.widthMm > kMaxPaperMm ||
         layout.heightMm > kMaxPaperMm) {
-        *why = "the paper would be " + Number(layout.widthMm) + " by " + Number(layout.heightMm) +
-               " mm; choose a scale that gives between 1 mm and 10 m";
+        *why = Cause(DXFRenderCauseId::PaperSize, {Number(layout.widthMm), Number(layout.heightMm)});
         return false;
     }
     return true;
@@ -146,7 +149,7 @@ DXFRenderTransform PaperTransform(const Layout& layout, double devPerMm, double 
     return DXFRenderTransform{k, 0, 0, -k, -layout.left * k, heightDev + layout.bottom * k};
 }
 
-bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std::string* why)
+bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, DXFRenderCause* why)
 {
     *layout = Layout();
     Margins m = MarginsOf(o);
@@ -165,7 +168,7 @@ bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std:
     std::vector<Candidate> sheets = Candidates(o, e.box);
     for (const Candidate& c : sheets)
         if (c.width() - m.left - m.right <= 0 || c.height() - m.bottom - m.top <= 0) {
-            *why = "the margin " + Number(o.marginMm.value_or(kBindingMm)) + " mm leaves nothing of " + c.Name();
+            *why = Cause(DXFRenderCauseId::MarginLeavesNothing, {Number(o.marginMm.value_or(kBindingMm)), c.Name()});
             return false;
         }
     std::vector<double> scales;
@@ -209,10 +212,10 @@ bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std:
             largest = &c;
             break;
         }
-    *why = "the drawing is " + Number(std::round(w)) + " by " + Number(std::round(h)) + " mm at " +
-           DXFScaleText(s, o.mmPerUnit.value_or(1.0)) + ", larger than " + largest->Name() + " inside its margins (" +
-           Number(largest->width() - m.left - m.right) + " by " + Number(largest->height() - m.bottom - m.top) +
-           " mm)" + (o.unitsPerMm ? "; choose a smaller scale or a larger sheet" : "");
+    *why = Cause(o.unitsPerMm ? DXFRenderCauseId::DrawingTooLargeAtScale : DXFRenderCauseId::DrawingTooLarge,
+                 {Number(std::round(w)), Number(std::round(h)), DXFScaleText(s, o.mmPerUnit.value_or(1.0)),
+                  largest->Name(), Number(largest->width() - m.left - m.right),
+                  Number(largest->height() - m.bottom - m.top)});
     return false;
 }
 

@@ -35,6 +35,6 @@ DXFRenderTransform PaperTransform(const Layout& layout, double devPerMm, double 
 
 /// The paper and the placement; false with *why when the drawing does not fit what the options ask for
 /// or the options make no sense.
-bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, std::string* why);
+bool MakeLayout(const DXFRenderOptions& o, const Extent& e, Layout* layout, DXFRenderCause* why);
 
 }  // namespace dxfrender

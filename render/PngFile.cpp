@@ -64,11 +64,11 @@ void WriteRows(png_structp png, png_infop info, std::FILE* out, const Image& ima
 }
 }  // namespace
 
-bool WritePng(const Image& image, const std::string& file, std::string* why)
+bool WritePng(const Image& image, const std::string& file, DXFRenderCause* why)
 {
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) {
-        *why = std::strerror(errno);
+        *why = SystemCause(errno);
         return false;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -80,7 +80,7 @@ bool WritePng(const Image& image, const std::string& file, std::string* why)
         ok = false;
     png_destroy_write_struct(&png, &info);
     if (std::fclose(out) != 0 || !ok) {
-        *why = ok ? std::strerror(errno) : "the PNG could not be written (disk full?)";
+        *why = ok ? SystemCause(errno) : Cause(DXFRenderCauseId::PngNotWritten);
         return false;
     }
     return true;

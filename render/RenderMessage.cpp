@@ -36,16 +36,18 @@ const char* DXFRenderMessageName(DXFRenderMessageId id) { return EntryOf(id).nam
 
 namespace dxfrender {
 
-void Show(const DXFRenderSink& sink, DXFRenderMessageId id, const std::string& target, const std::string& why, long count)
+void Show(const DXFRenderSink& sink, DXFRenderMessageId id, const std::string& target, const DXFRenderCause& why,
+          long count)
 {
     DXFRenderMessage m;
     m.id = id;
     m.number = static_cast<int>(id);
     m.target = target;
-    m.why = why;
+    m.cause = why;
+    m.why = id == DXFRenderMessageId::CannotRender ? why.Text(DXFRenderLanguage::English) : std::string();
     m.count = count;
     if (id == DXFRenderMessageId::CannotRender) {
-        m.text = "Cannot render " + target + ": " + why;
+        m.text = "Cannot render " + target + ": " + m.why;
     } else {
         std::string text = EntryOf(id).text;
         const std::string depth = "{depth}";

@@ -4,6 +4,8 @@
 /// process's handler.
 #pragma once
 
+#include "RenderCause.h"
+
 #include <functional>
 #include <string>
 
@@ -24,8 +26,11 @@ struct DXFRenderMessage
     int number = 0;      ///< the id's value
     std::string target;  ///< the picture's path as given
     std::string why;     ///< CannotRender: the cause, in English
+    DXFRenderCause cause;  ///< CannotRender: the cause as a value, its text in either language
     long count = 0;      ///< the notes: how many entities it is about
     std::string text;    ///< the whole English text, as the process's handler is given it
+    /// The cause in the language asked for (why is its English).
+    std::string Why(DXFRenderLanguage language) const { return cause.Text(language); }
 };
 
 /// Receives the renderer's messages; called on the rendering thread, after the picture is in place or
@@ -37,6 +42,6 @@ const char* DXFRenderMessageName(DXFRenderMessageId id);
 
 namespace dxfrender {
 /// Makes a message of the table and gives it to the sink, or to the process's handler without one.
-void Show(const DXFRenderSink& sink, DXFRenderMessageId id, const std::string& target, const std::string& why,
+void Show(const DXFRenderSink& sink, DXFRenderMessageId id, const std::string& target, const DXFRenderCause& why,
           long count = 0);
 }  // namespace dxfrender

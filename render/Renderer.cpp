@@ -8,6 +8,37 @@ namespace dxfrender {
 
 using namespace dxf::group;
 
+namespace {
+// The reader's fault in both languages, its English the reader's own Error().
+DXFRenderCause ReaderCause(const dxfread::Fault& f)
+{
+    using Id = DXFRenderCauseId;
+    DXFRenderCause inner;
+    switch (f.id) {
+        case dxfread::FaultId::LineTooLong:
+            inner = Cause(Id::LineTooLong, {std::to_string(kMaxLine)});
+            break;
+        case dxfread::FaultId::NotGroupCode:
+            inner = Cause(Id::NotGroupCode, {f.code, std::to_string(kMaxGroupCode)});
+            break;
+        case dxfread::FaultId::StringTooLong:
+            inner = Cause(Id::StringTooLong, {std::to_string(kMaxLine)});
+            break;
+        case dxfread::FaultId::RecordTooLarge:
+            inner = Cause(Id::RecordTooLarge, {std::to_string(kMaxGroups), std::to_string(kMaxRecordBytes >> 20)});
+            break;
+        case dxfread::FaultId::EndsInsideGroup:
+            inner = Cause(Id::EndsInsideGroup, {std::to_string(f.bytes)});
+            break;
+        case dxfread::FaultId::EndsAfterCode:
+        case dxfread::FaultId::None:
+            inner = Cause(Id::EndsAfterCode);
+            break;
+    }
+    return Cause(f.binary ? Id::BinaryStreamBroken : Id::StreamBroken, {std::to_string(f.at), WordsOf(inner)});
+}
+}  // namespace
+
 Renderer::Renderer()
     : m_measuring(true), m_format(Format::Svg), m_reader([this](const Record& r) { OnRecord(r); })
 {
@@ -95,8 +126,7 @@ void Renderer::OnRecord(const Record& r)
             m_primitives += m_tables.Primitives(r);
             if (m_primitives > m_maxPrimitives) {
                 m_failed = true;
-                m_why = "it would draw more than " + std::to_string(static_cast<long>(m_maxPrimitives)) +
-                        " lines, curves, texts and fills (blocks inserted inside blocks)";
+                m_why = Cause(DXFRenderCauseId::TooManyPrimitives, {std::to_string(static_cast<long>(m_maxPrimitives))});
                 break;
             }
             if (m_painter)
@@ -111,11 +141,11 @@ void Renderer::OnRecord(const Record& r)
     }
 }
 
-bool Renderer::NextPage(const Layout& layout, std::string* why)
+bool Renderer::NextPage(const Layout& layout, DXFRenderCause* why)
 {
     bool whole = !m_failed && m_reader.Finish();
     if (!StartPicture() || !whole) {
-        *why = m_failed ? m_why : m_reader.Error();
+        *why = m_failed ? m_why : ReaderCause(m_reader.Failure());
         return false;
     }
     m_painter->Finish();
@@ -129,7 +159,7 @@ bool Renderer::NextPage(const Layout& layout, std::string* why)
     return true;
 }
 
-bool Renderer::Finish(std::string* why)
+bool Renderer::Finish(DXFRenderCause* why)
 {
     bool whole = !m_failed && m_reader.Finish();
     if (!StartPicture()) {
@@ -137,7 +167,7 @@ bool Renderer::Finish(std::string* why)
         return false;
     }
     if (!whole) {
-        *why = m_reader.Error();
+        *why = ReaderCause(m_reader.Failure());
         return false;
     }
     if (m_measuring)

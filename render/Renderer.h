@@ -30,9 +30,9 @@ public:
     bool Feed(const char* bytes, std::size_t size) { return m_reader.Feed(bytes, size) && !m_failed; }
     /// Ends the stream and the page, and begins a page placed by layout, on which the same stream is fed
     /// again; false with *why when the stream was broken or the format has one page.
-    bool NextPage(const Layout& layout, std::string* why);
+    bool NextPage(const Layout& layout, DXFRenderCause* why);
     /// Ends the stream and, when drawing, writes the picture; false with *why when there is none.
-    bool Finish(std::string* why);
+    bool Finish(DXFRenderCause* why);
     /// What was drawn otherwise or left out, a line for each kind.
     std::vector<std::pair<int, long>> Notes() const
     {
@@ -72,7 +72,7 @@ private:
     long m_units = 0;
     bool m_blocksChanged = false;
     bool m_failed = false;
-    std::string m_why;
+    DXFRenderCause m_why;
 };
 
 }  // namespace dxfrender

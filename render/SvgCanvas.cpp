@@ -27,7 +27,7 @@ public:
             std::fclose(m_file);
     }
 
-    bool Open(const std::string& file, const Layout& layout, const std::string& title, std::string* why);
+    bool Open(const std::string& file, const Layout& layout, const std::string& title, DXFRenderCause* why);
 
     double DevPerMm() const override { return 1.0; }
 
@@ -64,7 +64,7 @@ public:
     void PushClip(FillRule rule) override;
     void PopClip() override;
     void Text(const LaidText& text, const Matrix& m, Rgb rgb, double anchor, bool fixedWidth) override;
-    bool Close(std::string* why) override;
+    bool Close(DXFRenderCause* why) override;
 
 private:
     void Put(const char* text) { m_out += text; }
@@ -116,11 +116,11 @@ std::string SvgCanvas::Colour(Rgb rgb)
     return text;
 }
 
-bool SvgCanvas::Open(const std::string& file, const Layout& layout, const std::string& title, std::string* why)
+bool SvgCanvas::Open(const std::string& file, const Layout& layout, const std::string& title, DXFRenderCause* why)
 {
     m_file = std::fopen(file.c_str(), "wb");
     if (!m_file) {
-        *why = std::strerror(errno);
+        *why = SystemCause(errno);
         return false;
     }
     PlaceOnPaper(layout, 1.0, layout.heightMm);
@@ -276,7 +276,7 @@ void SvgCanvas::Text(const LaidText& text, const Matrix& m, Rgb rgb, double anch
     Emit();
 }
 
-bool SvgCanvas::Close(std::string* why)
+bool SvgCanvas::Close(DXFRenderCause* why)
 {
     Put("</g>\n</svg>\n");
     bool written = !m_failed && std::fwrite(m_out.data(), 1, m_out.size(), m_file) == m_out.size();
@@ -285,13 +285,13 @@ bool SvgCanvas::Close(std::string* why)
     written = std::fclose(m_file) == 0 && written;
     m_file = nullptr;
     if (!written)
-        *why = std::string("the SVG could not be written: ") + std::strerror(error ? error : EIO);
+        *why = Cause(DXFRenderCauseId::SvgNotWritten, {SystemWords(error ? error : EIO)}, error ? error : EIO);
     return written;
 }
 }  // namespace
 
 std::unique_ptr<Canvas> OpenSvgCanvas(const std::string& file, const Layout& layout, const std::string& title,
-                                      std::string* why)
+                                      DXFRenderCause* why)
 {
     auto canvas = std::make_unique<SvgCanvas>();
     if (!canvas->Open(file, layout, title, why))

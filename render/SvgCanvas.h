@@ -11,6 +11,6 @@ namespace dxfrender {
 
 /// Opens an SVG canvas writing into file; nullptr with *why on failure.
 std::unique_ptr<Canvas> OpenSvgCanvas(const std::string& file, const Layout& layout, const std::string& title,
-                                      std::string* why);
+                                      DXFRenderCause* why);
 
 }  // namespace dxfrender

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,32 @@ TEST(DxfsheetLanguage, TheReadersSpeakPolish)
         if (c.code == 2) {
             EXPECT_EQ(run.err.substr(run.err.find('\n') + 1), "Polecenia i ich opcje: dxfsheet --help.\n");
         }
+    }
+}
+
+// A preview the renderer cannot write is said wholly in Polish: the renderer's cause comes in both languages,
+// the system's error in our own words.
+TEST(DxfsheetLanguage, APreviewNotWrittenIsSaidInPolish)
+{
+    DXFSHEET_PREVIEWS_OR_SKIP();
+    const std::string folder = Folder("preview_pl");
+    WriteFile(folder + "/bars.csv", "diameter,length [cm],count,grade\n12,100,2,B500SP\n");
+    // A folder where the picture is to be: the renamed temporary cannot take its place.
+    std::filesystem::create_directories(folder + "/out.svg");
+    const struct
+    {
+        const char* lang;
+        std::string line;
+    } cases[] = {
+        {"pl", "dxfsheet: zapisano out.dxf, ale nie jego podgl\xC4\x85\x64 out.svg: to jest katalog"},
+        {"en", "dxfsheet: out.dxf was written, but not its preview out.svg: Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const RunResult run =
+            RunDxfsheet({"rebar", "bars.csv", "-o", "out.dxf", "--concrete", "C30/37", "--svg", "--lang", c.lang}, folder);
+        EXPECT_EQ(run.code, 3);
+        EXPECT_EQ(run.err, c.line + "\n");
     }
 }
 

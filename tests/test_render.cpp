@@ -400,9 +400,11 @@ TEST(RenderPaper, TheSmallestSheetAtTheLargestStandardScaleThatHoldsTheDrawing)
         e.box.Add(c.w, c.h);
         e.penMm = 0.25;
         dxfrender::Layout layout;
-        std::string why;
+        DXFRenderCause cause;
         std::string got;
-        if (dxfrender::MakeLayout(o, e, &layout, &why))
+        const bool laid = dxfrender::MakeLayout(o, e, &layout, &cause);
+        const std::string why = cause.Text(DXFRenderLanguage::English);
+        if (laid)
             got = std::string(DXFPaperName(layout.paper)) + (layout.landscape ? " across " : " upright ") +
                   DXFScaleText(layout.unitsPerMm, c.mm) + (layout.ownSheet ? " own" : "");
         else

@@ -33,9 +33,9 @@ TEST(RenderExtents, ExtentsWithoutAreaAreTheBoxTheRendererMeasures)
 
         dxfrender::Renderer measuring;
         ASSERT_TRUE(measuring.Feed(bytes.data(), bytes.size()));
-        std::string why;
+        DXFRenderCause why;
         measuring.Finish(&why);
-        ASSERT_NE(measuring.Measured(), nullptr) << why;
+        ASSERT_NE(measuring.Measured(), nullptr) << why.Text(DXFRenderLanguage::English);
         const dxfrender::Box& drawn = measuring.Measured()->Geometry();
         if (c.degenerate) {
             // The file's six decimals, and a text's corners turned by the rotation written to them.

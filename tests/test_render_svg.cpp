@@ -9,9 +9,11 @@
 #include "TextDecode.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -229,6 +231,77 @@ TEST(RenderSvg, MessagesGoToTheSinkAsValues)
     EXPECT_EQ(processSaw[0].id, DXFMessageId::None);
     EXPECT_EQ(processTexts[0], expected);
     d.DXFWillBeDrawn(0);
+}
+
+// Every cause of the table has its name and both texts with the same arguments; a Polish text that is the
+// English one is left untranslated, but for the causes that pass on words of a library below.
+TEST(RenderSvg, EveryCauseHasItsEnglishAndPolishText)
+{
+    auto placeholders = [](const std::string& text) {
+        std::set<std::string> found;
+        for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+            if (at + 2 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9' && text[at + 2] == '}')
+                found.insert(text.substr(at, 3));
+        return found;
+    };
+    const std::vector<DXFRenderCauseId> ids = DXFRenderCauseIds();
+    ASSERT_EQ(ids.size(), static_cast<std::size_t>(DXFRenderCauseId::EndsAfterCode) + 1);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(DXFRenderCauseName(ids[i]));
+        EXPECT_EQ(static_cast<std::size_t>(ids[i]), i) << "the table out of the identifiers' order";
+        EXPECT_TRUE(names.insert(DXFRenderCauseName(ids[i])).second);
+        const std::string english = DXFRenderCauseTemplate(ids[i], DXFRenderLanguage::English);
+        const std::string polish = DXFRenderCauseTemplate(ids[i], DXFRenderLanguage::Polish);
+        EXPECT_FALSE(english.empty());
+        EXPECT_EQ(placeholders(english), placeholders(polish));
+        if (ids[i] != DXFRenderCauseId::Said && ids[i] != DXFRenderCauseId::SystemError) {
+            EXPECT_NE(english, polish);
+        }
+    }
+}
+
+// A refusal carries its cause as a value: the English why as before, the Polish from the same arguments,
+// the system's error in our own words, a broken file's fault inside the sentence that names its line.
+TEST(RenderSvg, ACauseIsSaidInPolishFromItsArguments)
+{
+    const std::string broken = TempPath("cause_broken.dxf"), missing = TempPath("cause_missing.dxf");
+    std::FILE* f = std::fopen(broken.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("0\nSECTION\n2\nENTITIES\nxyz\nLINE\n", f);
+    std::fclose(f);
+    std::remove(missing.c_str());
+    struct Case
+    {
+        std::string dxf, picture;
+        DXFRenderCauseId id;
+        int error;
+        std::string english, polish;
+    };
+    const Case cases[] = {
+        {broken, TempPath("cause.txt"), DXFRenderCauseId::PictureName, 0,
+         "the picture's name must end in .pdf, .svg or .png",
+         "nazwa obrazu musi si\xC4\x99 ko\xC5\x84\x63zy\xC4\x87 na .pdf, .svg albo .png"},
+        {missing, TempPath("cause.svg"), DXFRenderCauseId::CannotReadFile, ENOENT,
+         "cannot read " + missing + ": No such file or directory",
+         "nie mo\xC5\xBCna odczyta\xC4\x87 " + missing + ": nie ma takiego pliku ani katalogu"},
+        {broken, TempPath("cause.svg"), DXFRenderCauseId::StreamBroken, 0,
+         "the group stream is broken at line 5: \"xyz\" is not a group code (0 to 1071)",
+         "ci\xC4\x85g grup jest uszkodzony w wierszu 5: \"xyz\" nie jest kodem grupy (od 0 do 1071)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        std::vector<DXFRenderMessage> sunk;
+        DXFRenderOptions options;
+        options.sink = [&sunk](const DXFRenderMessage& m) { sunk.push_back(m); };
+        EXPECT_FALSE(DXFRenderFile(c.dxf.c_str(), c.picture.c_str(), options));
+        ASSERT_EQ(sunk.size(), 1u);
+        EXPECT_EQ(sunk[0].cause.id, c.id);
+        EXPECT_EQ(sunk[0].cause.error, c.error);
+        EXPECT_EQ(sunk[0].why, c.english);
+        EXPECT_EQ(sunk[0].Why(DXFRenderLanguage::English), c.english);
+        EXPECT_EQ(sunk[0].Why(DXFRenderLanguage::Polish), c.polish);
+    }
 }
 
 TEST(RenderSvg, ThePlacementMapsTheDrawingOntoTheViewBox)
