@@ -189,6 +189,14 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         if (RenderPreview(output, svg, pictures, &why, nullptr, &outcome.sheetMm, &toPaper)) {
             result->svg = ReadBack(svg);
             BoxRows(warnings, drawn, toPaper);
+        } else {
+            // The DXF stands; the missing preview is said, as dxfsheet says it.
+            const dxfsheet::Message failed =
+                dxfsheet::MakeMessage(dxfsheet::MessageId::PreviewFailed, dxfsheet::Severity::Warning, {},
+                                      {output, std::filesystem::path(svg).filename().string(),
+                                       dxfsheet::Argument(why.Body(dxfsheet::Language::English),
+                                                          why.Body(dxfsheet::Language::Polish))});
+            warnings.push_back({failed.Text(dxfsheet::Language::English), failed.place, false, failed, true});
         }
     } catch (const std::bad_alloc&) {
         errors.push_back({TooLarge(inputName).Text(dxfsheet::Language::English), {}, false, TooLarge(inputName), true});
