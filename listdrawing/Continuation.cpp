@@ -259,19 +259,25 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     for (const CDXFReinforcementPlan& plan : plans)
         rows += plan.Rows();
 
-    // A schedule that fits its sheet whole, and elements that fit it as they are drawn, stay as they always are.
+    // A schedule that fits its sheet whole, and elements that fit it as they are drawn, stay as they always are,
+    // their pictures at the legible scale at which they fit.
+    const auto whole = [&]() {
+        if (!office)
+            pictures.scale = ScaleText(p);
+        return SheetLayout{};
+    };
     if (profilesAlone) {
         // A profile schedule that fits its sheet whole stays as it is.
         const CDXFProfilePlan alone(sheet.profiles->rows, sheet.profiles->number);
         for (const Room& room : rooms)
             if (alone.Width() * s <= room.width && alone.Height() * s <= room.height)
-                return {};
+                return whole();
     } else if (!elements) {
         bool any = false;
         for (const Room& room : rooms) {
             const std::vector<CDXFSchedulePart> parts = plans[0].Parts(s, room.width, room.height);
             if (parts.size() == 1)
-                return {};
+                return whole();
             any = any || !parts.empty();
         }
         // A heading too wide for the office's sheet at a legible scale: the schedule is drawn whole, smaller.
@@ -282,7 +288,7 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     } else {
         for (const Room& room : rooms)
             if (ElementsFit(plans, summary, s, room))
-                return {};
+                return whole();
     }
 
     std::vector<Table> tables;
@@ -429,9 +435,11 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
 
 std::optional<Message> SmallTextWarning(const Sheet& sheet, double unitsPerMm)
 {
-    if (!sheet.rebar || !(unitsPerMm > 0))
+    if (!(sheet.rebar || sheet.profiles) || !(unitsPerMm > 0))
         return std::nullopt;
-    const double mm = CDXFReinforcementPlan::BodyTextHeight() * sheet.rebar->at.scale / unitsPerMm;
+    // Beside bar schedules their body texts set the scale; a profile schedule alone keeps its smallest.
+    const double mm = sheet.rebar ? CDXFReinforcementPlan::BodyTextHeight() * sheet.rebar->at.scale / unitsPerMm
+                                  : CDXFProfilePlan::SmallestTextHeight() * sheet.profiles->at.scale / unitsPerMm;
     if (mm >= CDXFReinforcementPlan::kLegibleTextMm - 1e-9)
         return std::nullopt;
     char height[32];

@@ -99,6 +99,23 @@ TEST(DxfsheetRealisticSheet, ItsPdfPreviewIsAnASheetOfTheSizeAskedFor)
     }
 }
 
+// A profile schedule alone keeps its smallest texts, the 0.096 cm headings, legible; at 1:1 they are not,
+// on a paper it fits whole it is drawn at the scale that keeps them so.
+TEST(DxfsheetRealisticSheet, AProfilePictureSaysItsTextsAreTooSmallUnlessAPaperKeepsThemLegible)
+{
+    DXFSHEET_PREVIEWS_OR_SKIP();
+    const std::string folder = Folder("profiles-small");
+    WriteFile(folder + "/profiles10.csv", dxftest::ReadFile(Fixture("profiles10.csv")));
+    RunResult run = RunDxfsheet({"profiles", "profiles10.csv", "-o", "p.dxf", "--svg"}, folder);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "dxfsheet: warning: p.svg: the schedule's texts are 0.96 mm high on the paper at 1:1, under the "
+                       "1.8 mm a drawing's notes need; --paper A4 to A0 continues the schedule over sheets at a scale "
+                       "that keeps them legible\n");
+    run = RunDxfsheet({"profiles", "profiles10.csv", "-o", "p.dxf", "--svg", "--paper", "A3"}, folder);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(DxfsheetRealisticSheet, WritesAnSvgPreviewWhoseTextsAreText)
 {
     DXFSHEET_PREVIEWS_OR_SKIP();
