@@ -238,6 +238,45 @@ int DXF_CALL dxf_czesc_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, doub
     });
 }
 
+int DXF_CALL dxf_rysuj_czesc_wykazu_stali_profilowej(dxf_drawing* drawing, double x, double y,
+                                                     const char* structure_class, double s, int first, double room,
+                                                     double* width, double* height)
+{
+    GiveSize(CDXFDoublePoint(), width, height);
+    int next = -1;
+    Guard(drawing, [&](dxf_drawing& d) {
+        if (!Finite({x, y, s, room})) {
+            d.Raise(DXFMessageId::NonFinite);
+            return;
+        }
+        const CString text = Cp1250(d, structure_class);
+        const CDXFProfilePlan plan = d.drawing.PlanWykazuStaliProfilowej();
+        CDXFSchedulePart part;
+        if (!FitPart(plan, plan.Rows(), first, s, room, part))
+            return;
+        const DrawnPart done = d.Step([&] { return DrawnPart{true, plan.DrawPart(d.drawing, x, y, text, s, part)}; });
+        if (!done.drawn)
+            return;
+        GiveSize(done.size, width, height);
+        next = NextRow(part);
+    });
+    return next;
+}
+
+int DXF_CALL dxf_czesc_wykazu_stali_profilowej(dxf_drawing* drawing, double s, int first, double room, double* width,
+                                               double* height)
+{
+    GiveSize(CDXFDoublePoint(), width, height);
+    return Guard(drawing, -1, [&](dxf_drawing& d) {
+        const CDXFProfilePlan plan = d.drawing.PlanWykazuStaliProfilowej();
+        CDXFSchedulePart part;
+        if (!FitPart(plan, plan.Rows(), first, s, room, part))
+            return -1;
+        GiveSize(plan.PartSize(s, part), width, height);
+        return NextRow(part);
+    });
+}
+
 int DXF_CALL dxf_wiersze_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing)
 {
     return Guard(drawing, 0, [](dxf_drawing& d) { return d.summary.Rows(); });

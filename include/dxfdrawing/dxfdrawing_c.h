@@ -939,6 +939,47 @@ DXFDRAWING_API int DXF_CALL dxf_czesc_zestawienia_stali_zbrojeniowej(dxf_drawing
  */
 DXFDRAWING_API int DXF_CALL dxf_wiersze_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing);
 
+/**
+ * Draws a part of the steel-profile schedule continued over several tables: the rows from first on that fit a
+ * room of the height given, under the schedule's whole heading (its title followed by " (cd.)" on every part
+ * after the first); the part that takes the last rows, when they fit with them, ends with the empty rows, the
+ * totals, the signatures and the steel-structure class under the table. A host draws the first part with first
+ * 1, then each next part with the row this one returns, until it returns 0. The part's table has its top-left
+ * corner at (x, y) and takes the room from y to the height it gives divided by s below y; the schedule's rows
+ * stay as they are.
+ * \param drawing the drawing
+ * \param x, y the top-left corner of the part's table
+ * \param structure_class the steel-structure class written under the last part
+ * \param s the scale of every length and text height, greater than 0
+ * \param first the part's first row, 1 to the number of rows + 1 (the last: the totals alone)
+ * \param room the height of the room the part fits, in drawing units, from the top of its table
+ * \param width, height receive the part's size multiplied by s once more, 0 by 0 when none was drawn (each
+ * may be null)
+ * \return the first row of the next part; 0 when this part ends the schedule; -1 when nothing was drawn: not
+ * even the heading and one row fit the room, s is not greater than 0, first is not a row of the schedule, a
+ * number is not finite (message 8), or the drawing is null
+ * \sa CDXFProfilePlan::DrawPart
+ */
+DXFDRAWING_API int DXF_CALL dxf_rysuj_czesc_wykazu_stali_profilowej(dxf_drawing* drawing, double x, double y,
+                                                                    const char* structure_class, double s, int first,
+                                                                    double room, double* width, double* height);
+
+/**
+ * Gives the part of the steel-profile schedule that dxf_rysuj_czesc_wykazu_stali_profilowej would draw with the
+ * same arguments, without drawing it. It gives the part's size and the first row of the next part: a host that
+ * lays the parts out itself asks this first.
+ * \param drawing the drawing
+ * \param s the scale of every length and text height, greater than 0
+ * \param first the part's first row, 1 to the number of rows + 1
+ * \param room the height of the room the part fits, in drawing units, from the top of its table
+ * \param width, height receive the part's size multiplied by s once more, 0 by 0 for none (each may be null)
+ * \return the first row of the next part; 0 when the part ends the schedule; -1 for no part (as the drawing
+ * gives it, without a message for a number that is not finite)
+ * \sa CDXFProfilePlan::NextPart
+ */
+DXFDRAWING_API int DXF_CALL dxf_czesc_wykazu_stali_profilowej(dxf_drawing* drawing, double s, int first, double room,
+                                                              double* width, double* height);
+
 #ifdef __cplusplus
 }
 #endif

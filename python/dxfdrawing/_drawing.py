@@ -605,6 +605,21 @@ class Drawing:
         return _part(_lib.dxf_czesc_wykazu_stali_zbrojeniowej, self._handle, s, 1 if a else 0, integer(b, "b"),
                      integer(first, "first"), room)
 
+    @reals
+    def rysuj_czesc_wykazu_stali_profilowej(self, x: float, y: float, structure_class: Text, first: int, room: float,
+                                            s: float = 1.0) -> Tuple[int, float, float]:
+        """Draws the part of the steel-profile schedule from row first (1 up) that fits a room of height room
+        (from the top of its table, which holds its title) at its top-left corner (x, y); returns (next, width,
+        height), the size multiplied by s once more."""
+        return _part(_lib.dxf_rysuj_czesc_wykazu_stali_profilowej, self._handle, x, y,
+                     _text_bytes(structure_class, "structure_class"), s, integer(first, "first"), room)
+
+    @reals
+    def czesc_wykazu_stali_profilowej(self, first: int, room: float, s: float = 1.0) -> Tuple[int, float, float]:
+        """Returns (next, width, height) of the part rysuj_czesc_wykazu_stali_profilowej would draw, without
+        drawing it."""
+        return _part(_lib.dxf_czesc_wykazu_stali_profilowej, self._handle, s, integer(first, "first"), room)
+
     def wiersze_zestawienia_stali_zbrojeniowej(self) -> int:
         """Returns how many lines the summary of steel has over the mass of all (each grade's and diameter's,
         and each grade's "RAZEM"), as its parts count their rows."""
@@ -646,6 +661,25 @@ class Drawing:
                          count, first, room)
 
         return _continued(query, draw_part if draw else None, n, x, y, heights, s, gap)
+
+    @reals
+    def rysuj_wykaz_stali_profilowej_w_czesciach(self, x: float, y: float, structure_class: Text,
+                                                 heights: Union[float, Iterable[float]], s: float = 1.0,
+                                                 gap: Optional[float] = None,
+                                                 draw: bool = True) -> List[SchedulePart]:
+        """Draws the steel-profile schedule continued in parts side by side from (x, y), as
+        rysuj_wykaz_stali_zbrojeniowej_w_czesciach draws the reinforcement schedule; each room's height is
+        measured from the top of the table, which holds the title."""
+        text = _text_bytes(structure_class, "structure_class")
+
+        def query(first: int, room: float) -> Tuple[int, float, float]:
+            return _part(_lib.dxf_czesc_wykazu_stali_profilowej, self._handle, s, first, room)
+
+        def draw_part(at: float, first: int, room: float) -> Tuple[int, float, float]:
+            return _part(_lib.dxf_rysuj_czesc_wykazu_stali_profilowej, self._handle, at, y, text, s, first, room)
+
+        rows = len(self.plan_wykazu_stali_profilowej()["rows"])
+        return _continued(query, draw_part if draw else None, rows, x, y, heights, s, gap)
 
     @reals
     def rysuj_zestawienie_stali_zbrojeniowej_w_czesciach(self, x: float, y: float,

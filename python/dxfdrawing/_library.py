@@ -96,6 +96,8 @@ FUNCTIONS = (
     ("dxf_rysuj_czesc_zestawienia_stali_zbrojeniowej", _I, (_D, _D, _D, _I, _D, _DP, _DP)),
     ("dxf_czesc_zestawienia_stali_zbrojeniowej", _I, (_D, _I, _D, _DP, _DP)),
     ("dxf_wiersze_zestawienia_stali_zbrojeniowej", _I, ()),
+    ("dxf_rysuj_czesc_wykazu_stali_profilowej", _I, (_D, _D, _S, _D, _I, _D, _DP, _DP)),
+    ("dxf_czesc_wykazu_stali_profilowej", _I, (_D, _I, _D, _DP, _DP)),
 )
 # Those without a drawing first.
 _OWN_ARGUMENTS = {

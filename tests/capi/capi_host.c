@@ -143,6 +143,11 @@ static void check_null_drawing(void)
     CHECK(w == 0 && h == 0);
     w = h = 1;
     CHECK(dxf_czesc_zestawienia_stali_zbrojeniowej(NULL, 1.0, 1, 100.0, &w, &h) == -1 && w == 0 && h == 0);
+    w = h = 1;
+    CHECK(dxf_rysuj_czesc_wykazu_stali_profilowej(NULL, 0, 0, "EXC2", 1.0, 1, 100.0, &w, &h) == -1);
+    CHECK(w == 0 && h == 0);
+    w = h = 1;
+    CHECK(dxf_czesc_wykazu_stali_profilowej(NULL, 1.0, 1, 100.0, &w, &h) == -1 && w == 0 && h == 0);
     CHECK(dxf_wiersze_zestawienia_stali_zbrojeniowej(NULL) == 0);
     CHECK(dxf_drawing_close(NULL) == 0);
     CHECK(dxf_last_message(NULL) == 0);
@@ -417,7 +422,7 @@ static void draw(dxf_drawing* d, struct log* log)
     w = h = 0;
     dxf_rysuj_zestawienie_stali_zbrojeniowej(d, 1000, -600, 1.0, &w, &h);
     CHECK(w > 0 && h > 0);
-    /* Both continued over rooms too low for them whole, as capi_twin draws them with the plans' parts: each part
+    /* All three continued over rooms too low for them whole, as capi_twin draws them with the plans' parts: each part
        from the row the last one gave, and the query gives what the drawing then draws. Nothing is drawn for too
        low a room, a row outside the table or a scale of 0. */
     {
@@ -439,6 +444,20 @@ static void draw(dxf_drawing* d, struct log* log)
         }
         CHECK(first == 0 && parts == 3);
         CHECK(dxf_wiersze_zestawienia_stali_zbrojeniowej(d) == 5);
+        for (first = 1, parts = 0, x = 1100; first > 0 && parts < 10; ++parts) {
+            next = dxf_czesc_wykazu_stali_profilowej(d, 1.0, first, 10.0, &qw, &qh);
+            first = dxf_rysuj_czesc_wykazu_stali_profilowej(d, x, -100, "EXC2", 1.0, first, 10.0, &w, &h);
+            CHECK(first == next && w == qw && h == qh && w > 0 && h > 0);
+            x += w + 1;
+        }
+        CHECK(first == 0 && parts == 2);
+        CHECK(dxf_rysuj_czesc_wykazu_stali_profilowej(d, 0, 0, "EXC2", 1.0, 1, 2.0, &w, &h) == -1);
+        CHECK(w == 0 && h == 0);
+        CHECK(dxf_rysuj_czesc_wykazu_stali_profilowej(d, 0, 0, "EXC2", 1.0, 4, 100.0, &w, &h) == -1);
+        CHECK(dxf_rysuj_czesc_wykazu_stali_profilowej(d, 0, 0, "EXC2", 1.0, 0, 100.0, &w, &h) == -1);
+        CHECK(dxf_rysuj_czesc_wykazu_stali_profilowej(d, 0, 0, "EXC2", 0.0, 1, 100.0, &w, &h) == -1);
+        CHECK(dxf_czesc_wykazu_stali_profilowej(d, 1.0, 3, 100.0, NULL, NULL) == 0);
+        CHECK(dxf_czesc_wykazu_stali_profilowej(d, -1.0, 1, 100.0, &w, &h) == -1 && w == 0 && h == 0);
         CHECK(dxf_rysuj_czesc_wykazu_stali_zbrojeniowej(d, 0, 0, "C30/37", 1.0, 1, 2, 1, 5.0, &w, &h) == -1);
         CHECK(w == 0 && h == 0);
         CHECK(dxf_rysuj_czesc_wykazu_stali_zbrojeniowej(d, 0, 0, "C30/37", 1.0, 1, 2, 5, 100.0, &w, &h) == -1);

@@ -123,7 +123,7 @@ int main(int argc, char** argv)
     CDXFReinforcementSummary summary;
     summary.Add(d.PlanWykazuStaliZbrojeniowej(1, 2));
     summary.Draw(d, 1000, -600, 1.0);
-    // Both continued over rooms too low for them whole, each part right of the one before.
+    // All three continued over rooms too low for them whole, each part right of the one before.
     const CDXFReinforcementPlan continued = d.PlanWykazuStaliZbrojeniowej(1, 2);
     double x = 1100;
     for (int first = 1, parts = 0; first > 0 && parts < 10; ++parts) {
@@ -135,6 +135,13 @@ int main(int argc, char** argv)
     for (int first = 1, parts = 0; first > 0 && parts < 10; ++parts) {
         const CDXFSchedulePart part = summary.NextPart(first, 1.0, 5.0);
         x += summary.DrawPart(d, x, -600, 1.0, part).x + 1;
+        first = part.totals ? 0 : part.last + 1;
+    }
+    const CDXFProfilePlan profileParts = d.PlanWykazuStaliProfilowej();
+    x = 1100;
+    for (int first = 1, parts = 0; first > 0 && parts < 10; ++parts) {
+        const CDXFSchedulePart part = profileParts.NextPart(first, 1.0, 10.0);
+        x += profileParts.DrawPart(d, x, -100, "EXC2", 1.0, part).x + 1;
         first = part.totals ? 0 : part.last + 1;
     }
 
