@@ -468,6 +468,27 @@ def test_a_schedule_continued_in_parts_holds_every_row_once_and_its_totals_on_th
                                                                          drawn[1].height)
 
 
+def test_a_profile_schedule_in_parts_draws_every_row_once_and_its_totals_on_the_last_part(tmp_path):
+    path = tmp_path / "profile-parts.dxf"
+    with dxfdrawing.Drawing(path) as d:
+        for i in range(20):
+            d.dodaj_wiersz_do_tabeli_stali_profilowej(2, f"HEB {100 + 20 * i}", 1000 + i, 20.4, "S235JR")
+        # The first room holds 8 rows; the second the 12 left but not with the totals, which follow alone.
+        parts = d.rysuj_wykaz_stali_profilowej_w_czesciach(0, 0, "EXC2", [8, 12])
+        assert [(p.first, p.last, p.totals) for p in parts] == [(1, 8, False), (9, 20, False), (21, 20, True)]
+        assert all(b.x > a.x + a.width for a, b in zip(parts, parts[1:]))
+        assert d.czesc_wykazu_stali_profilowej(9, 12) == (21, parts[1].width, parts[1].height)
+        assert d.rysuj_czesc_wykazu_stali_profilowej(0, 0, "EXC2", 22, 100) == (-1, 0.0, 0.0)
+        with pytest.raises(ValueError, match="holds not even the heading"):
+            d.rysuj_wykaz_stali_profilowej_w_czesciach(0, 0, "EXC2", [8, 6])
+    import ezdxf
+    texts = [e.dxf.text for e in ezdxf.readfile(str(path)).modelspace().query("TEXT")]
+    assert sorted(t for t in texts if t.startswith("HEB ")) == sorted(f"HEB {100 + 20 * i}" for i in range(20))
+    assert [t for t in texts if t.startswith("WYKAZ STALI PROFILOWEJ")] == \
+        ["WYKAZ STALI PROFILOWEJ NR"] + ["WYKAZ STALI PROFILOWEJ NR (cd.)"] * 2
+    assert sum(t.startswith("KLASA KONSTRUKCJI STALOWEJ") for t in texts) == 1
+
+
 def test_a_schedule_that_fits_its_room_is_one_part_drawn_as_the_whole_schedule(tmp_path):
     files = []
     for way in range(2):
