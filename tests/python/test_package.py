@@ -479,6 +479,9 @@ def test_a_profile_schedule_in_parts_draws_every_row_once_and_its_totals_on_the_
         assert all(b.x > a.x + a.width for a, b in zip(parts, parts[1:]))
         assert d.czesc_wykazu_stali_profilowej(9, 12) == (21, parts[1].width, parts[1].height)
         assert d.rysuj_czesc_wykazu_stali_profilowej(0, 0, "EXC2", 22, 100) == (-1, 0.0, 0.0)
+        with pytest.warns(dxfdrawing.DXFWarning) as seen:
+            assert d.rysuj_czesc_wykazu_stali_profilowej(0, float("inf"), "EXC2", 1, 100) == (-1, 0.0, 0.0)
+        assert [w.message.number for w in seen] == [8]
         with pytest.raises(ValueError, match="holds not even the heading"):
             d.rysuj_wykaz_stali_profilowej_w_czesciach(0, 0, "EXC2", [8, 6])
     import ezdxf
