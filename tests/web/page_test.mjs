@@ -6,7 +6,7 @@
 // Usage: DXF_C_DRAWING=c_drawing node --experimental-websocket page_test.mjs [--firefox] PAGE DXFSHEET OUT_DIR CASES.json
 // CASES.json: [{id, input, kind, pageKind?, args: [dxfsheet options], options: {page options}, showsRow?}]
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdirSync, readFileSync, writeFileSync, statSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, writeFileSync, statSync } from "node:fs";
 import { basename, join, resolve } from "node:path";
 import { barsSheet, makeZip, xlsx } from "./zip.mjs";
 
@@ -82,6 +82,13 @@ function pdfPage(pdf) {
   const m = /Page size:\s+([0-9.]+) x ([0-9.]+) pts/.exec(info);
   const pages = /Pages:\s+(\d+)/.exec(info);
   return { mm: m ? [Number(m[1]) * 25.4 / 72, Number(m[2]) * 25.4 / 72] : [0, 0], pages: pages ? Number(pages[1]) : 0 };
+}
+
+// The number of SVG files native dxfsheet wrote beside a DXF: one, or one for each sheet (name-1.svg ...).
+function svgFilesOf(dxf) {
+  let k = 0;
+  while (existsSync(dxf.replace(/\.dxf$/, "-" + (k + 1) + ".svg"))) ++k;
+  return k || 1;
 }
 
 // A bar list of n rows, as the benchmark makes it.
@@ -392,6 +399,39 @@ try {
           sheet + " prints 1:1 on its sheet: page " + p.mm.map((v) => v.toFixed(1)).join(" x ") + " mm (renderer " +
           r.mm.map((v) => v.toFixed(1)).join(" x ") + "), table " + w[0].toFixed(1) + " x " + h[0].toFixed(1) + " mm against " +
           w[1].toFixed(1) + " x " + h[1].toFixed(1) + " (" + (off * 100).toFixed(2) + " %), placed within " + shift.toFixed(2) + " mm");
+  }
+  // A 300-row list on A3 continues over sheets as dxfsheet --paper A3 does: its DXF, a preview of a sheet at
+  // a time with the sheet's size, PageDown to the next, and a print of a page for each sheet.
+  {
+    const list = join(listsDir, "bars300.csv");
+    await page.evaluate("document.getElementById('paper').value = 'A3'");
+    state = await chooseFile(page, list);
+    const want = native("rebar", list, ["--paper", "A3"], ["--svg"]);
+    const nativeSheets = svgFilesOf(want.out);
+    const got = await page.evaluate(`(() => { const r = window.dxfsheet.shown; let s = ""; for (const b of r.dxf) s += String.fromCharCode(b);
+      return {dxf: btoa(s), warnings: r.warnings, errors: r.errors,
+              sizes: (r.sheets || []).map((svg) => /<svg[^>]* width="([0-9.]+)mm" height="([0-9.]+)mm"/.exec(svg).slice(1).map(Number)),
+              of: document.getElementById('sheet-of').textContent, tools: !document.getElementById('sheet-tools').hidden}; })()`);
+    got.dxf = Buffer.from(got.dxf, "base64");
+    compare("300 rows on A3", got, want, list, "bars300.csv");
+    const n = got.sizes.length;
+    const a3 = (s) => Math.abs(Math.min(...s) - 297) < 0.5 && Math.abs(Math.max(...s) - 420) < 0.5;
+    check(state === "done" && n > 1 && n === nativeSheets && got.sizes.every(a3) && got.tools && got.of === "arkusz 1 z " + n,
+          "300 rows on A3: " + n + " sheets in the preview (native " + nativeSheets + "), each A3 " + JSON.stringify(got.sizes) + ", \"" + got.of + "\"");
+    const next = await page.evaluate(`(() => {
+      const p = document.getElementById('preview'); p.focus();
+      p.dispatchEvent(new KeyboardEvent('keydown', {key: 'PageDown', bubbles: true, cancelable: true}));
+      const after = document.getElementById('sheet-of').textContent;
+      document.getElementById('sheet-prev').click();
+      return [after, document.getElementById('sheet-of').textContent, document.querySelector('#preview img').src === document.querySelectorAll('#print-sheets img')[0].src];
+    })()`);
+    check(next[0] === "arkusz 2 z " + n && next[1] === "arkusz 1 z " + n && next[2], "PageDown and the previous button move between sheets: " + JSON.stringify(next));
+    const printed = join(outDir, "print-A3-sheets.pdf");
+    writeFileSync(printed, await page.print());
+    const p = pdfPage(printed);
+    check(p.pages === n && a3(p.mm), "the print of 300 rows on A3 has a page for each sheet: " + p.pages + " pages of " +
+          p.mm.map((v) => v.toFixed(1)).join(" x ") + " mm");
+    await page.evaluate("document.getElementById('paper').value = ''");
   }
   const printedText = spawnSync("pdftotext", [join(outDir, "print-A4.pdf"), "-"], { encoding: "utf-8" }).stdout;
   check(!printedText.includes("dxfsheet") && !printedText.includes("Pobierz"), "the print holds none of the page's controls");
