@@ -426,6 +426,31 @@ try {
       return [after, document.getElementById('sheet-of').textContent, document.querySelector('#preview img').src === document.querySelectorAll('#print-sheets img')[0].src];
     })()`);
     check(next[0] === "arkusz 2 z " + n && next[1] === "arkusz 1 z " + n && next[2], "PageDown and the previous button move between sheets: " + JSON.stringify(next));
+    // The warning of row 180 shows the sheet its row is on, the box around that sheet's own NR text 180.
+    const row = await page.evaluate(`(() => {
+      const r = window.dxfsheet.shown;
+      const i = r.warningsAt.findIndex((p) => p && p.line === 181);
+      document.querySelectorAll('#messages li.warning button')[i].click();
+      const place = r.warningsAt[i], k = (place && place.boxSheet) || 0, box = place && place.box;
+      const svg = new DOMParser().parseFromString(r.sheets[k], 'image/svg+xml');
+      const numbers = {};
+      for (const t of svg.querySelectorAll('text')) {
+        const m = t.transform.baseVal.consolidate();
+        if (box && ['179', '180', '181'].includes(t.textContent) && m && m.matrix.e < box[0] + (box[2] - box[0]) * 0.06)
+          numbers[t.textContent] = [m.matrix.e, m.matrix.f];
+      }
+      return {k, box, numbers, of: document.getElementById('sheet-of').textContent};
+    })()`);
+    const inRow = (pt) => pt && row.box && pt[0] > row.box[0] && pt[0] < row.box[2] && pt[1] > row.box[1] && pt[1] < row.box[3];
+    check(row.k > 0 && row.of === "arkusz " + (row.k + 1) + " z " + n && inRow(row.numbers["180"]) && !inRow(row.numbers["179"]) &&
+          !inRow(row.numbers["181"]), "the warning of row 180 on A3 shows its sheet and its row's box: " + JSON.stringify(row));
+    // A sheet the renderer has no name for is refused before the list is read, naming the page's control.
+    const wrong = await page.evaluate(`(async () => {
+      const r = await window.dxfsheet.schedule({name: 'bars.csv', bytes: new TextEncoder().encode('x'), kind: 'rebar', options: {paper: 'B5'}});
+      return {dxf: r.dxf.length, errors: (r.errorValues || []).map((v) => v.pl)};
+    })()`);
+    check(wrong.dxf === 0 && wrong.errors.length === 1 && wrong.errors[0].startsWith("pole Arkusz: ") && wrong.errors[0].includes("\"B5\""),
+          "an unknown sheet is refused by dxfsheet's message, naming the page's field: " + JSON.stringify(wrong));
     const printed = join(outDir, "print-A3-sheets.pdf");
     writeFileSync(printed, await page.print());
     const p = pdfPage(printed);
