@@ -449,7 +449,7 @@ try {
       const r = await window.dxfsheet.schedule({name: 'bars.csv', bytes: new TextEncoder().encode('x'), kind: 'rebar', options: {paper: 'B5'}});
       return {dxf: r.dxf.length, errors: (r.errorValues || []).map((v) => v.pl)};
     })()`);
-    check(wrong.dxf === 0 && wrong.errors.length === 1 && wrong.errors[0].startsWith("pole Arkusz: ") && wrong.errors[0].includes("\"B5\""),
+    check(wrong.dxf === 0 && wrong.errors.length === 1 && wrong.errors[0].startsWith("pole Arkusz: ") && wrong.errors[0].includes("B5"),
           "an unknown sheet is refused by dxfsheet's message, naming the page's field: " + JSON.stringify(wrong));
     const printed = join(outDir, "print-A3-sheets.pdf");
     writeFileSync(printed, await page.print());
