@@ -410,8 +410,17 @@ const Preview = (() => {
 
   function zoomBy(factor, x, y) { fit = null; apply(zoom * factor, x, y); }
 
-  function show(url, w, h) {
+  // keep: another sheet of the same size takes the picture's place, the zoom and the scroll kept.
+  function show(url, w, h, keep) {
     const b = box();
+    const shown = image();
+    if (keep && shown && url && w === widthMm && h === heightMm) {
+      shown.src = url;
+      marked = null;
+      const mark = b.querySelector(".row-mark");
+      if (mark) mark.remove();
+      return;
+    }
     b.textContent = "";
     marked = null;
     widthMm = w;
@@ -508,7 +517,7 @@ const Sheets = (() => {
   function go(k) {
     if (!urls.length) return;
     at = Math.min(Math.max(k, 0), urls.length - 1);
-    Preview.show(urls[at], size[0], size[1]);
+    Preview.show(urls[at], size[0], size[1], true);
     // The SVG to download is the sheet shown, named as dxfsheet names a picture of several sheets.
     const link = $("download-svg");
     link.href = urls[at];

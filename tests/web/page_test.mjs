@@ -419,13 +419,19 @@ try {
     check(state === "done" && n > 1 && n === nativeSheets && got.sizes.every(a3) && got.tools && got.of === "arkusz 1 z " + n,
           "300 rows on A3: " + n + " sheets in the preview (native " + nativeSheets + "), each A3 " + JSON.stringify(got.sizes) + ", \"" + got.of + "\"");
     const next = await page.evaluate(`(() => {
-      const p = document.getElementById('preview'); p.focus();
+      const p = document.getElementById('preview'), src = () => p.querySelector('img').src;
+      const sheets = [...document.querySelectorAll('#print-sheets img')].map((img) => img.src);
+      document.getElementById('zoom-in').click();
+      const zoom = document.getElementById('zoom-level').textContent;
+      p.focus();
       p.dispatchEvent(new KeyboardEvent('keydown', {key: 'PageDown', bubbles: true, cancelable: true}));
-      const after = document.getElementById('sheet-of').textContent;
+      const after = [document.getElementById('sheet-of').textContent, src() === sheets[1], document.getElementById('zoom-level').textContent === zoom,
+                     document.getElementById('download-svg').download];
       document.getElementById('sheet-prev').click();
-      return [after, document.getElementById('sheet-of').textContent, document.querySelector('#preview img').src === document.querySelectorAll('#print-sheets img')[0].src];
+      return [after, document.getElementById('sheet-of').textContent, src() === sheets[0]];
     })()`);
-    check(next[0] === "arkusz 2 z " + n && next[1] === "arkusz 1 z " + n && next[2], "PageDown and the previous button move between sheets: " + JSON.stringify(next));
+    check(next[0][0] === "arkusz 2 z " + n && next[0][1] && next[0][2] && next[0][3] === "bars300-2.svg" && next[1] === "arkusz 1 z " + n && next[2],
+          "PageDown and the previous button move between sheets, the zoom kept, the SVG to download the sheet shown: " + JSON.stringify(next));
     // The warning of row 180 shows the sheet its row is on, the box around that sheet's own NR text 180.
     const row = await page.evaluate(`(() => {
       const r = window.dxfsheet.shown;
@@ -451,6 +457,7 @@ try {
     })()`);
     check(wrong.dxf === 0 && wrong.errors.length === 1 && wrong.errors[0].startsWith("pole Arkusz: ") && wrong.errors[0].includes("B5"),
           "an unknown sheet is refused by dxfsheet's message, naming the page's field: " + JSON.stringify(wrong));
+    writeFileSync(join(outDir, "page-sheets.png"), await page.screenshot());
     const printed = join(outDir, "print-A3-sheets.pdf");
     writeFileSync(printed, await page.print());
     const p = pdfPage(printed);
