@@ -80,7 +80,8 @@ bool CheckPictureOptions(const PictureOptions& options, Message* why)
 }
 
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
-                   Message* why, double* unitsPerMm, double (*sheetMm)[2], PaperMap* toPaper)
+                   Message* why, double* unitsPerMm, double (*sheetMm)[2], PaperMap* toPaper,
+                   std::vector<Message>* notes)
 {
     // The smallest A sheet at the largest standard scale that holds the tables, unless asked otherwise.
     DXFRenderOptions render;
@@ -106,6 +107,15 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
         const DXFRenderTransform& t = placed.toPaper;
         *toPaper = PaperMap{t.xx, t.yx, t.xy, t.yy, t.x0, t.y0};
     }
+    if (ok && notes)
+        for (const DXFRenderMessage& m : said) {
+            // The note names the picture itself: the place is the file, the words the renderer's whole line.
+            Message note = MakeMessage(MessageId::RendererNote, Severity::Warning, Location(),
+                                       {Argument(Printable(m.Text(DXFRenderLanguage::English)),
+                                                 Printable(m.Text(DXFRenderLanguage::Polish)))});
+            note.library = m.number;
+            notes->push_back(note);
+        }
     if (!ok) {
         // The caller names the path itself: the cause alone is said.
         for (const DXFRenderMessage& m : said)
@@ -125,7 +135,7 @@ bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, c
 bool CheckPictureOptions(const PictureOptions&, Message*) { return true; }
 
 bool RenderPreview(const std::string&, const std::string&, const PictureOptions&, Message* why, double*, double (*)[2],
-                   PaperMap*)
+                   PaperMap*, std::vector<Message>*)
 {
     *why = MakeMessage(MessageId::NoRenderer, Severity::Error, Location());
     return false;

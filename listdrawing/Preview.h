@@ -49,9 +49,10 @@ struct PaperMap
 /// names. The picture appears only when the renderer succeeds with every file; otherwise *why says what went wrong (the renderer's message, by its number)
 /// and false is returned. unitsPerMm, when given, receives the picture's drawing units per paper millimetre,
 /// sheetMm, when given, the width and height of its sheet in millimetres, and toPaper, when given, where the
-/// drawing's points landed.
+/// drawing's points landed; notes, when given, receives the renderer's notes on a picture it made
+/// (hatches drawn as a light fill, inserts left out) as warnings placed at the picture.
 bool RenderPreview(const std::string& dxfPath, const std::string& picturePath, const PictureOptions& options,
                    Message* why, double* unitsPerMm = nullptr, double (*sheetMm)[2] = nullptr,
-                   PaperMap* toPaper = nullptr);
+                   PaperMap* toPaper = nullptr, std::vector<Message>* notes = nullptr);
 
 }  // namespace dxfsheet

@@ -2,12 +2,8 @@
 
 #include "Input.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "platform/DXFLocale.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
 
 namespace dxfsheet {
 
@@ -110,19 +106,7 @@ Message MakeMessage(MessageId id, Severity severity, const Location& place, std:
     return m;
 }
 
-Language LanguageOfLocale()
-{
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return std::strncmp(value, "pl", 2) == 0 ? Language::Polish : Language::English;
-    }
-#if defined(_WIN32)
-    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_POLISH ? Language::Polish : Language::English;
-#else
-    return Language::English;
-#endif
-}
+Language LanguageOfLocale() { return dxf::LocaleIsPolish() ? Language::Polish : Language::English; }
 
 bool LanguageOf(const std::string& name, Language& language)
 {

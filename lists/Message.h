@@ -86,6 +86,7 @@ enum class MessageId
     EmptyCsvPath,
     UnknownText,
     RendererSaid,
+    RendererNote,
     LibraryRefused,
     PreviewFailed,
     SheetBeforeHoldsNoList,

@@ -157,6 +157,7 @@ const std::vector<MessageEntry> kCatalogue = {
      "Polecenia i ich opcje: dxfsheet --help."},
     // The renderer's cause, said in each language by the renderer's own table.
     {MessageId::RendererSaid, "renderer_said", "{1}", "{1}"},
+    {MessageId::RendererNote, "renderer_note", "{1}", "{1}"},
     {MessageId::LibraryRefused, "library_refused", "cannot write {1}: {2}", "nie mo\xC5\xBCna zapisa\xC4\x87 {1}: {2}"},
     {MessageId::PreviewFailed, "preview_failed", "{1} was written, but not its preview {2}: {3}",
      "zapisano {1}, ale nie jego podgl\xC4\x85\x64 {2}: {3}"},

@@ -108,24 +108,31 @@ std::wstring Wide(const std::string& text, bool utf8)
     return wide;
 }
 
-// The causes in the words of the POSIX build, where they are the same.
-std::string WhyOf(DWORD code, const std::wstring& target)
+// The errno of the POSIX build for a cause it has too, 0 for a Windows error of its own.
+int ErrnoOf(DWORD code, const std::wstring& target)
 {
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return std::strerror(EISDIR);
+        return EISDIR;
     switch (code) {
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return "the file is open in another program";
     case ERROR_ACCESS_DENIED:
-        return std::strerror(EACCES);
+        return EACCES;
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        return std::strerror(ENOENT);
+        return ENOENT;
     default:
-        return "system error " + std::to_string(code);
+        return 0;
     }
+}
+
+// The causes in the words of the POSIX build, where they are the same.
+std::string WhyOf(DWORD code, int error)
+{
+    if (error)
+        return std::strerror(error);
+    if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
+        return "the file is open in another program";
+    return "system error " + std::to_string(code);
 }
 }  // namespace
 
@@ -169,7 +176,9 @@ bool PublishFile::Publish()
     // leaves the old file or the new one.
     const std::wstring target = Wide(m_target, m_utf8);
     if (!MoveFileExW(Wide(m_path, m_utf8).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        m_why = WhyOf(GetLastError(), target);
+        const DWORD code = GetLastError();
+        m_error = ErrnoOf(code, target);
+        m_why = WhyOf(code, m_error);
         return false;
     }
     m_path.clear();

@@ -128,7 +128,11 @@ std::vector<DXFRenderCauseId> DXFRenderCauseIds()
 
 std::string DXFRenderCause::Text(DXFRenderLanguage language) const
 {
-    const std::string text = DXFRenderCauseTemplate(id, language);
+    return Fill(DXFRenderCauseTemplate(id, language), language);
+}
+
+std::string DXFRenderCause::Fill(const std::string& text, DXFRenderLanguage language) const
+{
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         // {1} to {9}: the arguments of the table are few.

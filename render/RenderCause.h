@@ -72,6 +72,8 @@ struct DXFRenderCause
     int error = 0;                          ///< the errno value behind it, 0 for none
     /// The table's text with the arguments in place.
     std::string Text(DXFRenderLanguage language) const;
+    /// A template's {1}, {2}, ... filled with the arguments in the language.
+    std::string Fill(const std::string& text, DXFRenderLanguage language) const;
 };
 
 /// The identifier as data: "picture_name", "cannot_read_file", ...

@@ -246,7 +246,7 @@ TEST(DxfsheetLanguage, TheScheduleReadingSpeaksPolish)
 TEST(DxfsheetLanguage, EveryMessageHasItsPolishText)
 {
     using namespace dxfsheet;
-    const std::set<std::string> sameInBoth = {"renderer_said", "note_of_file"};
+    const std::set<std::string> sameInBoth = {"renderer_said", "renderer_note", "note_of_file"};
     auto placeholders = [](const std::string& text) {
         std::multiset<std::string> found;
         for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))

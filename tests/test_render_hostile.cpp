@@ -364,10 +364,12 @@ TEST(RenderHostile, AHostEndedBySignalRemovesTheTemporary)
     }
 }
 
-// Runs dxfrender with args (each quoted); its exit code and what it printed, both streams together.
-int RunDxfrender(const std::string& args, std::string* out)
+// Runs dxfrender with args (each quoted) in the environment env sets; its exit code and what it printed,
+// both streams together. By default its locale is English, whatever the machine's.
+int RunDxfrender(const std::string& args, std::string* out, const std::string& environment = "LC_ALL=C")
 {
-    std::FILE* pipe = ::popen((std::string("'") + DXF_RENDER_TOOL + "' " + args + " 2>&1").c_str(), "r");
+    std::FILE* pipe =
+        ::popen(("env " + environment + " '" + DXF_RENDER_TOOL + "' " + args + " 2>&1").c_str(), "r");
     if (!pipe)
         return -1;
     out->clear();
@@ -457,6 +459,73 @@ TEST(RenderHostile, ABadCommandLineSaysWhy)
         EXPECT_EQ(RunDxfrender(c.args, &said), 2);
         EXPECT_EQ(said.substr(0, said.find('\n')), std::string("dxfrender: ") + c.why);
         EXPECT_NE(said.find("\nusage: dxfrender "), std::string::npos) << said;
+    }
+}
+
+// dxfrender speaks Polish when the locale's language is, English otherwise, and the language --lang names
+// wherever it stands on the line: the renderer's notes and refusals, the line of each picture and the
+// refusals of its options.
+TEST(RenderHostile, TheCommandLineSpeaksTheLocalesLanguageOrTheOneAsked)
+{
+    const std::string folder = TempPath("render_language");
+    ::mkdir(folder.c_str(), 0777);
+    const std::string dxf = folder + "/self.dxf", picture = folder + "/self.svg", missing = folder + "/brak.dxf";
+    {
+        const std::string insertB = "0|INSERT|8|0|2|B|10|0|20|0";
+        const std::string text = WithBlock("0|LINE|8|0|10|0|20|0|11|1|21|1|" + Repeat(insertB, 3), insertB);
+        std::FILE* f = std::fopen(dxf.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    std::remove(missing.c_str());
+    const std::string polish = "-u LC_ALL -u LC_MESSAGES LANG=pl_PL.UTF-8";
+    const std::string files = "'" + dxf + "' '" + picture + "'";
+    const std::string usage = "\nusage: dxfrender ";
+    const struct
+    {
+        std::string environment, args;
+        int code;
+        std::string said;  // every line, in the order printed (standard error first: it is unbuffered)
+    } kCases[] = {
+        {polish, files, 0,
+         picture + ": pomini\xC4\x99to wstawienia bloku w nim samym: 3\n" + picture +
+             ": A4 poziomo, 1:1, jego jednostki przyj\xC4\x99to za milimetry (rysunek ich nie podaje)\n"},
+        {polish, "--lang en " + files, 0,
+         picture + ": 3 insert(s) of a block inside itself are left out\n" + picture +
+             ": A4 across, 1:1, its units taken for millimetres (the drawing names none)\n"},
+        {"LC_ALL=C", "--lang pl --paper drawing --units mm " + files, 0,
+         picture + ": pomini\xC4\x99to wstawienia bloku w nim samym: 3\n" + picture +
+             ": w\xC5\x82\x61sny rozmiar rysunku, 1:1\n"},
+        {polish, "'" + missing + "' '" + picture + "'", 1,
+         "Nie mo\xC5\xBCna narysowa\xC4\x87 " + picture + ": nie mo\xC5\xBCna odczyta\xC4\x87 " + missing +
+             ": nie ma takiego pliku ani katalogu\n"},
+        {polish, "--lang en '" + missing + "' '" + picture + "'", 1,
+         "Cannot render " + picture + ": cannot read " + missing + ": No such file or directory\n"},
+        // LC_ALL, set, wins over LANG.
+        {"LC_ALL=en_GB.UTF-8 LANG=pl_PL.UTF-8", "'" + missing + "' '" + picture + "'", 1,
+         "Cannot render " + picture + ": cannot read " + missing + ": No such file or directory\n"},
+        {polish, "--units km a.dxf a.svg", 2, "dxfrender: --units przyjmuje mm, cm albo m, a nie km" + usage},
+        {polish, "--dpi many a.dxf a.svg", 2, "dxfrender: --dpi wymaga liczby" + usage},
+        {"LC_ALL=C", "a.dxf a.svg --paper B5 --lang pl", 2, "dxfrender: nieznany format papieru B5" + usage},
+        {"LC_ALL=C", "--lang pl a.dxf a.svg --paper", 2,
+         "dxfrender: --paper wymaga warto\xC5\x9B\x63i auto|drawing|A4|A3|A2|A1|A0" + usage},
+        {polish, "--bogus a.dxf a.svg", 2, "dxfrender: nieznana opcja --bogus" + usage},
+        {polish, "--scale 1:0 a.dxf a.svg", 2,
+         "dxfrender: --scale przyjmuje 1:N, N:1, liczb\xC4\x99 wi\xC4\x99ksz\xC4\x85 od 0 albo fit, a nie 1:0" + usage},
+        {polish, "a.dxf", 2, "dxfrender: podaj rysunek i co najmniej jeden obraz" + usage},
+        {polish, "--lang de a.dxf a.svg", 2, "dxfrender: --lang przyjmuje pl albo en, a nie de" + usage},
+        {"LC_ALL=C", "--lang de a.dxf a.svg", 2, "dxfrender: --lang takes pl or en, not de" + usage},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.environment + " " + c.args);
+        std::string said;
+        EXPECT_EQ(RunDxfrender(c.args, &said, c.environment), c.code) << said;
+        if (c.code == 2) {
+            EXPECT_EQ(said.substr(0, c.said.size()), c.said);
+        } else {
+            EXPECT_EQ(said, c.said);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "EveryKind.h"
 #include "GlyphTable.h"
 #include "Lettering.h"
+#include "Limits.h"
 #include "TestSupport.h"
 #include "TextDecode.h"
 
@@ -261,6 +262,45 @@ TEST(RenderSvg, EveryCauseHasItsEnglishAndPolishText)
     }
 }
 
+// Every message of the renderer and of dxfrender has its name and both texts with the same arguments, and a
+// Polish text of its own but for the line whose words are all arguments; its value is its number.
+TEST(RenderSvg, EveryMessageHasItsEnglishAndPolishText)
+{
+    auto placeholders = [](const std::string& text) {
+        std::set<std::string> found;
+        for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+            if (at + 2 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9' && text[at + 2] == '}')
+                found.insert(text.substr(at, 3));
+        return found;
+    };
+    const std::vector<DXFRenderMessageId> ids = DXFRenderMessageIds();
+    ASSERT_EQ(ids.size(), static_cast<std::size_t>(DXFRenderMessageId::UnitAssumed) - 100);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(DXFRenderMessageName(ids[i]));
+        EXPECT_EQ(static_cast<std::size_t>(ids[i]), 101 + i) << "the table out of the numbers' order";
+        EXPECT_TRUE(names.insert(DXFRenderMessageName(ids[i])).second);
+        const std::string english = DXFRenderMessageTemplate(ids[i], DXFRenderLanguage::English);
+        const std::string polish = DXFRenderMessageTemplate(ids[i], DXFRenderLanguage::Polish);
+        EXPECT_FALSE(english.empty());
+        EXPECT_FALSE(polish.empty());
+        EXPECT_EQ(placeholders(english), placeholders(polish));
+        if (ids[i] != DXFRenderMessageId::Placed) {
+            EXPECT_NE(english, polish);
+        }
+    }
+    // The notes keep their English bytes; the count and the depth are arguments in both languages.
+    DXFRenderMessage note;
+    note.id = DXFRenderMessageId::TooDeep;
+    note.target = "plan.svg";
+    note.count = 4;
+    EXPECT_EQ(note.Text(DXFRenderLanguage::English),
+              "plan.svg: 4 insert(s) of blocks nested more than " + std::to_string(dxfrender::kMaxDepth) + " deep are left out");
+    EXPECT_EQ(note.Text(DXFRenderLanguage::Polish),
+              "plan.svg: pomini\xC4\x99to wstawienia blok\xC3\xB3w zagnie\xC5\xBC\x64\xC5\xBConych g\xC5\x82\xC4\x99\x62iej ni\xC5\xBC " +
+                  std::to_string(dxfrender::kMaxDepth) + ": 4");
+}
+
 // A refusal carries its cause as a value: the English why as before, the Polish from the same arguments,
 // the system's error in our own words, a broken file's fault inside the sentence that names its line.
 TEST(RenderSvg, ACauseIsSaidInPolishFromItsArguments)
@@ -301,6 +341,10 @@ TEST(RenderSvg, ACauseIsSaidInPolishFromItsArguments)
         EXPECT_EQ(sunk[0].why, c.english);
         EXPECT_EQ(sunk[0].Why(DXFRenderLanguage::English), c.english);
         EXPECT_EQ(sunk[0].Why(DXFRenderLanguage::Polish), c.polish);
+        // The whole line: the English as the process's handler is given it, the Polish from the same value.
+        EXPECT_EQ(sunk[0].Text(DXFRenderLanguage::English), sunk[0].text);
+        EXPECT_EQ(sunk[0].Text(DXFRenderLanguage::Polish),
+                  "Nie mo\xC5\xBCna narysowa\xC4\x87 " + c.picture + ": " + c.polish);
     }
 }
 

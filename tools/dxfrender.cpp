@@ -10,12 +10,14 @@
 // was asked for, a file cannot be read or written); 2 bad command line.
 #include "DXFMessageBox.h"
 #include "DXFRender.h"
+#include "platform/DXFLocale.h"
 #include "platform/DXFPublishFile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <strings.h>
 #include <string>
 #include <vector>
@@ -28,7 +30,16 @@ struct Choices
     DXFRenderOptions options;
     std::string scale;  // read once the unit is known, which may come later on the line
     bool placement = false;
+    DXFRenderLanguage language = dxf::LocaleIsPolish() ? DXFRenderLanguage::Polish : DXFRenderLanguage::English;
 };
+
+// Why a command line is refused, said in the language chosen once the whole line is read.
+struct Refusal
+{
+    DXFRenderMessageId id;
+    std::vector<DXFRenderWords> arguments;
+};
+using Taken = std::optional<Refusal>;
 
 bool Number(const char* text, double* value)
 {
@@ -47,20 +58,20 @@ struct Option
     const char* value;
     const char* help;
     bool inUsage;
-    std::string (*take)(Choices& c, const std::string& name, const char* value);
+    Taken (*take)(Choices& c, const std::string& name, const char* value);
 };
 
 const Option kOptions[] = {
     {{"--paper"}, nullptr, "auto|drawing|A4|A3|A2|A1|A0",
      "the smallest sheet that holds the drawing (default), the\ndrawing's own size, or that sheet", true,
      [](Choices& c, const std::string&, const char* v) {
-         return DXFPaperOf(v, &c.options.paper) ? std::string() : "unknown paper " + std::string(v);
+         return DXFPaperOf(v, &c.options.paper) ? Taken() : Refusal{DXFRenderMessageId::UnknownPaper, {v}};
      }},
     {{"--portrait", "--landscape"}, nullptr, nullptr, "a sheet's long side upright or across (default: as it fits)",
      true,
      [](Choices& c, const std::string& name, const char*) {
          c.options.landscape = name == "--landscape";
-         return std::string();
+         return Taken();
      }},
     {{"--scale"}, nullptr, "1:N|N:1|S|fit",
      "a standard scale of the drawing's true size, S drawing units per\npaper millimetre, or fitted to the "
@@ -68,12 +79,12 @@ const Option kOptions[] = {
      true,
      [](Choices& c, const std::string&, const char* v) {
          c.scale = v;
-         return std::string();
+         return Taken();
      }},
     {{"--fit"}, nullptr, nullptr, "the drawing fitted to the sheet, as --scale fit", true,
      [](Choices& c, const std::string&, const char*) {
          c.scale = "fit";
-         return std::string();
+         return Taken();
      }},
     {{"--units"}, nullptr, "mm|cm|m", "the drawing's unit (default: the one its header names, else mm)", true,
      [](Choices& c, const std::string&, const char* v) {
@@ -85,9 +96,9 @@ const Option kOptions[] = {
          for (const auto& unit : kUnits)
              if (std::strcmp(v, unit.name) == 0) {
                  c.options.mmPerUnit = unit.mm;
-                 return std::string();
+                 return Taken();
              }
-         return "--units takes mm, cm or m, not " + std::string(v);
+         return Taken(Refusal{DXFRenderMessageId::UnitsTakes, {v}});
      }},
     {{"--margin"}, nullptr, "MM",
      "blank paper on every side (default: 20 at the left edge and 10\nelsewhere on a sheet, 5 around the "
@@ -96,30 +107,40 @@ const Option kOptions[] = {
      [](Choices& c, const std::string& name, const char* v) {
          double mm;
          if (!Number(v, &mm))
-             return name + " takes a number";
+             return Taken(Refusal{DXFRenderMessageId::TakesNumber, {name}});
          c.options.marginMm = mm;
-         return std::string();
+         return Taken();
      }},
     {{"--dpi"}, nullptr, "N", "resolution of a PNG (default 150)", true,
      [](Choices& c, const std::string& name, const char* v) {
          if (!Number(v, &c.options.dpi))
-             return name + " takes a number";
-         return std::string();
+             return Taken(Refusal{DXFRenderMessageId::TakesNumber, {name}});
+         return Taken();
      }},
     {{"--colour"}, "--color", nullptr, "the screen colours instead of black", true,
      [](Choices& c, const std::string&, const char*) {
          c.options.screenColors = true;
-         return std::string();
+         return Taken();
      }},
     {{"--outlines"}, nullptr, nullptr, "an SVG's letters as outlines instead of as text (needs cairo)", true,
      [](Choices& c, const std::string&, const char*) {
          c.options.svgOutlines = true;
-         return std::string();
+         return Taken();
      }},
     {{"--placement"}, nullptr, nullptr, "also print the paper, the scale and the box drawn, as numbers", true,
      [](Choices& c, const std::string&, const char*) {
          c.placement = true;
-         return std::string();
+         return Taken();
+     }},
+    {{"--lang"}, nullptr, "pl|en", "the language of its messages (default: the locale's, Polish or English)", true,
+     [](Choices& c, const std::string&, const char* v) {
+         if (std::strcmp(v, "pl") == 0)
+             c.language = DXFRenderLanguage::Polish;
+         else if (std::strcmp(v, "en") == 0)
+             c.language = DXFRenderLanguage::English;
+         else
+             return Taken(Refusal{DXFRenderMessageId::LangTakes, {v}});
+         return Taken();
      }},
     {{"-h", "--help"}, nullptr, nullptr, "this text", false, nullptr},
 };
@@ -186,10 +207,28 @@ const Option* Find(const std::string& name)
     return nullptr;
 }
 
-int Usage(const std::string& why)
+int Usage(const Refusal& why, DXFRenderLanguage language)
 {
-    std::fprintf(stderr, "dxfrender: %s\n%s", why.c_str(), UsageText().c_str());
+    std::fprintf(stderr, "dxfrender: %s\n%s", DXFRenderMessageText(why.id, why.arguments, language).c_str(),
+                 UsageText().c_str());
     return 2;
+}
+
+// "plan.pdf: A3 across, 1:50" in the language.
+std::string PlacedText(const std::string& picture, const DXFRenderPlacement& p, DXFRenderLanguage language)
+{
+    std::string paper = DXFPaperName(p.paper);
+    if (p.paper == DXFPaper::Drawing)
+        paper = DXFRenderMessageText(DXFRenderMessageId::OwnSize, {}, language);
+    else
+        paper = DXFRenderMessageText(p.landscape ? DXFRenderMessageId::Across : DXFRenderMessageId::Upright, {paper}, language);
+    std::string text = DXFRenderMessageText(DXFRenderMessageId::Placed,
+                                            {picture, paper, DXFScaleText(p.unitsPerMm, p.mmPerUnit)}, language);
+    if (p.ownSheet)
+        text += DXFRenderMessageText(DXFRenderMessageId::OwnSheet, {}, language);
+    if (p.unitAssumed)
+        text += DXFRenderMessageText(DXFRenderMessageId::UnitAssumed, {}, language);
+    return text;
 }
 
 }  // namespace
@@ -201,31 +240,39 @@ int main(int argc, char** argv)
     Choices c;
     DXFRenderOptions& options = c.options;
     std::vector<std::string> files;
+    // The first refusal is said once the whole line is read: a --lang after it still names its language.
+    Taken refused;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const Option* o = Find(a);
-        if (!o && a.size() > 1 && a[0] == '-')
-            return Usage("unknown option " + a);
-        if (!o) {
+        if (!o && a.size() > 1 && a[0] == '-') {
+            if (!refused)
+                refused = Refusal{DXFRenderMessageId::UnknownOption, {a}};
+        } else if (!o) {
             files.push_back(a);
         } else if (!o->take) {
+            if (refused)
+                continue;
             std::printf("%s", HelpText().c_str());
             return 0;
         } else if (o->value && i + 1 >= argc) {
-            return Usage(a + " takes " + o->value);
+            if (!refused)
+                refused = Refusal{DXFRenderMessageId::OptionTakes, {a, o->value}};
         } else {
-            const std::string why = o->take(c, a, o->value ? argv[++i] : nullptr);
-            if (!why.empty())
-                return Usage(why);
+            const Taken why = o->take(c, a, o->value ? argv[++i] : nullptr);
+            if (why && !refused)
+                refused = why;
         }
     }
+    if (refused)
+        return Usage(*refused, c.language);
     // Read after --units, which may come later on the line.
     if (c.scale == "fit") {
         options.unitsPerMm = 0;
     } else if (!c.scale.empty()) {
         double s = 0;
         if (!DXFScaleOf(c.scale.c_str(), options.mmPerUnit.value_or(1.0), &s))
-            return Usage("--scale takes 1:N, N:1, a number above 0 or fit, not " + c.scale);
+            return Usage(Refusal{DXFRenderMessageId::ScaleTakes, {c.scale}}, c.language);
         // Without --units a standard scale waits for the unit each drawing names.
         if (!options.mmPerUnit && c.scale.find(':') != std::string::npos)
             options.paperPerTrue = 1.0 / s;
@@ -233,8 +280,13 @@ int main(int argc, char** argv)
             options.unitsPerMm = s;
     }
     if (files.size() < 2)
-        return Usage("give a drawing and at least one picture");
-    // The library's messages are code page 1250; a terminal takes UTF-8, which the default handler gives.
+        return Usage(Refusal{DXFRenderMessageId::NeedsFiles, {}}, c.language);
+    // The renderer's messages, in the language chosen; paths and texts are UTF-8 as given.
+    const DXFRenderLanguage language = c.language;
+    options.sink = [language](const DXFRenderMessage& m) {
+        std::fprintf(stderr, "%s\n", m.Text(language).c_str());
+        std::fflush(stderr);
+    };
     int status = 0;
     for (std::size_t k = 1; k < files.size(); ++k) {
         DXFRenderPlacement p;
@@ -242,12 +294,7 @@ int main(int argc, char** argv)
             status = 1;
             continue;
         }
-        std::string paper = DXFPaperName(p.paper);
-        if (p.paper != DXFPaper::Drawing)
-            paper += p.landscape ? " across" : " upright";
-        std::printf("%s: %s, %s%s%s\n", files[k].c_str(), paper.c_str(), DXFScaleText(p.unitsPerMm, p.mmPerUnit).c_str(),
-                    p.ownSheet ? ", the drawing's own sheet" : "",
-                    p.unitAssumed ? ", its units taken for millimetres (the drawing names none)" : "");
+        std::printf("%s\n", PlacedText(files[k], p, language).c_str());
         if (c.placement)
             std::printf("placement %.17g %.17g %.17g %.17g %.17g box %.17g %.17g %.17g %.17g pen %g own %d\n", p.widthMm,
                         p.heightMm, p.unitsPerMm, p.left, p.bottom, p.x0, p.y0, p.x1, p.y1, p.penMm, p.ownSheet ? 1 : 0);

@@ -333,7 +333,12 @@ int Write(const Sheet& sheet, const SheetLayout& layout, const std::string& requ
     for (size_t i = 1; i < outputs.size(); ++i) {
         Message why;
         double unitsPerMm = 0;
-        if (RenderPreview(output, outputs[i], pictureOptions, &why, &unitsPerMm)) {
+        std::vector<Message> notes;
+        if (RenderPreview(output, outputs[i], pictureOptions, &why, &unitsPerMm, nullptr, nullptr, &notes)) {
+            for (const Message& note : notes)
+                std::cerr << (language == Language::Polish ? "dxfsheet: ostrze\xC5\xBC\x65nie: " : "dxfsheet: warning: ")
+                          << note.Text(language) << "\n";
+            pictureWarnings += notes.size();
             // A picture of a file for each sheet is named by its first and last.
             const std::vector<std::string> each = PictureFiles(outputs[i], pictureOptions);
             made.push_back(each.size() == 1 ? each.front()

@@ -222,10 +222,14 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         if (!placed.frames.empty() && pictures.paper == "auto")
             pictures.pages = {placed.frames.front()};
         PaperMap toPaper;
-        if (RenderPreview(output, svg, pictures, &why, nullptr, &outcome.sheetMm, &toPaper)) {
+        std::vector<dxfsheet::Message> notes;
+        if (RenderPreview(output, svg, pictures, &why, nullptr, &outcome.sheetMm, &toPaper, &notes)) {
             for (const std::string& file : PictureFiles(svg, pictures))
                 result->sheets.push_back(ReadBack(file));
             result->svg = result->sheets.front();
+            // The renderer's notes on the preview (hatches drawn as a light fill, inserts left out).
+            for (const dxfsheet::Message& note : notes)
+                warnings.push_back({note.Text(dxfsheet::Language::English), note.place, false, note, true});
             BoxRows(warnings, drawn, toPaper, pictures.pages);
         } else {
             // The DXF stands; the missing preview is said, as dxfsheet says it.
