@@ -53,7 +53,12 @@ std::string ScaleText(double paperPerTrue)
 
 double LegiblePaperPerTrue(double s)
 {
-    const double textMmAtOne = CDXFReinforcementPlan::BodyTextHeight() * s * kMmPerUnit;
+    return LegiblePaperPerTrueOf(CDXFReinforcementPlan::BodyTextHeight() * s);
+}
+
+double LegiblePaperPerTrueOf(double textHeight)
+{
+    const double textMmAtOne = textHeight * kMmPerUnit;
     // Of the standard scales, enlargements first, the smallest that keeps the texts legible.
     const std::vector<double> scales = dxf::DXFStandardScales(true);
     double chosen = 1 / scales.front();
@@ -206,17 +211,22 @@ bool ElementsFit(const std::vector<CDXFReinforcementPlan>& plans, const CDXFRein
 
 SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
 {
-    // Pictures at a scale of their own are laid out as the tables stand.
-    if (!sheet.rebar || !pictures.scale.empty())
+    // Pictures at a scale of their own are laid out as the tables stand; a profile schedule alone leads the
+    // layout from its own place as a reinforcement schedule does.
+    const bool profilesAlone = !sheet.rebar && sheet.profiles;
+    if ((!sheet.rebar && !profilesAlone) || !pictures.scale.empty())
         return {};
     const Paper* paper = NamedPaper(pictures.paper);
     // The office's sheet stands in for the paper: its drawing area, as the template lies, is the room.
     const SheetTemplate* office = sheet.sheetTemplate ? &*sheet.sheetTemplate : nullptr;
     if (!paper && !office)
         return {};
-    const RebarSchedule& rebar = *sheet.rebar;
-    const double s = rebar.at.scale;
-    const double p = LegiblePaperPerTrue(s);
+    // The first table sets the scale of the pictures: its texts are the ones kept legible.
+    static const RebarSchedule kNoRebar;
+    const RebarSchedule& rebar = sheet.rebar ? *sheet.rebar : kNoRebar;
+    const Placement& lead = sheet.rebar ? rebar.at : sheet.profiles->at;
+    const double s = lead.scale;
+    const double p = sheet.rebar ? LegiblePaperPerTrue(s) : LegiblePaperPerTrueOf(CDXFProfilePlan::SmallestTextHeight() * s);
     const Argument where =
         office ? Argument("the drawing area of the template " + office->path + " at " + ScaleText(p),
                           "obszar rysunku szablonu " + office->path + " w skali " + ScaleText(p))
@@ -234,7 +244,7 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     std::vector<CDXFReinforcementPlan> plans;
     CDXFReinforcementSummary summary;
     const bool elements = !rebar.parts.empty();
-    if (!elements) {
+    if (sheet.rebar && !elements) {
         options.push_back(rebar.options);
         plans.emplace_back(rebar.bars, rebar.elements > 1 ? 1 : 0, rebar.elements, options.back());
     }
@@ -250,7 +260,13 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
         rows += plan.Rows();
 
     // A schedule that fits its sheet whole, and elements that fit it as they are drawn, stay as they always are.
-    if (!elements) {
+    if (profilesAlone) {
+        // A profile schedule that fits its sheet whole stays as it is.
+        const CDXFProfilePlan alone(sheet.profiles->rows, sheet.profiles->number);
+        for (const Room& room : rooms)
+            if (alone.Width() * s <= room.width && alone.Height() * s <= room.height)
+                return {};
+    } else if (!elements) {
         bool any = false;
         for (const Room& room : rooms) {
             const std::vector<CDXFSchedulePart> parts = plans[0].Parts(s, room.width, room.height);
@@ -270,7 +286,7 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     }
 
     std::vector<Table> tables;
-    for (size_t e = 0; e < plans.size(); ++e) {
+    for (size_t e = 0; sheet.rebar && e < plans.size(); ++e) {
         const CDXFReinforcementPlan* plan = &plans[e];
         tables.push_back({PlacedTable::kSchedule, elements ? static_cast<int>(e) : -1, plan->Width() * s, kTitleRoom * s,
                           [plan, s](int first, double height) { return plan->NextPart(first, s, height); },
@@ -289,20 +305,19 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
                                                                           part.totals) * s;
                           },
                           Argument("the summary of the elements' steel", "zestawienie stali element\xC3\xB3w")});
-    // The profile schedule after them, whole, where a place of its own does not put it elsewhere.
+    // The profile schedule after them, where a place of its own does not put it elsewhere: whole where a
+    // sheet holds it, else in parts as the schedules are.
     std::optional<CDXFProfilePlan> profilePlan;
-    if (sheet.profiles && !sheet.profiles->at.given) {
+    if (sheet.profiles && (profilesAlone || !sheet.profiles->at.given)) {
         profilePlan.emplace(sheet.profiles->rows, sheet.profiles->number);
-        const double ps = sheet.profiles->at.scale, height = profilePlan->Height() * ps;
-        tables.push_back({PlacedTable::kProfiles, -1, profilePlan->Width() * ps, 0,
-                          [height](int first, double room) {
-                              CDXFSchedulePart part;
-                              part.first = first;
-                              part.last = first - 1;
-                              part.totals = height <= room;
-                              return part;
+        const CDXFProfilePlan* plan = &*profilePlan;
+        const double ps = sheet.profiles->at.scale;
+        tables.push_back({PlacedTable::kProfiles, -1, plan->Width() * ps, 0,
+                          [plan, ps](int first, double room) { return plan->NextPart(first, ps, room); },
+                          [ps](const CDXFSchedulePart& part) {
+                              return CDXFProfilePlan::PartHeight(std::max(0, part.last - part.first + 1), part.totals) *
+                                     ps;
                           },
-                          [height](const CDXFSchedulePart&) { return height; },
                           Argument("the steel-profile schedule of " + std::to_string(profilePlan->Rows()) + " rows",
                                    "wykaz stali profilowej (wierszy: " + std::to_string(profilePlan->Rows()) + ")")});
     }
@@ -313,7 +328,9 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
 
     // Across or upright, whichever needs fewer sheets (then fewer tables); the first table that fits no sheet
     // either way is named.
-    const Argument scheduleTexts("the reinforcement schedule's texts", "teksty wykazu stali zbrojeniowej");
+    const Argument scheduleTexts = sheet.rebar
+                                       ? Argument("the reinforcement schedule's texts", "teksty wykazu stali zbrojeniowej")
+                                       : Argument("the steel-profile schedule's texts", "teksty wykazu stali profilowej");
     Argument unfit(""), whose = scheduleTexts;
     auto pack = [&](bool corner) {
         std::optional<Packer> best;
@@ -324,11 +341,13 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
             bool whole = true;
             for (const Table& table : tables)
                 if (!packer.Put(table)) {
-                    const bool split = table.kind == PlacedTable::kSchedule || table.kind == PlacedTable::kSummary;
+                    const bool split = table.kind != PlacedTable::kTitle;
                     unfit = split ? Argument(table.name.text + " with its heading and one row",
                                              table.name.polish + " z nag\xC5\x82\xC3\xB3wkiem i jednym wierszem")
                                   : table.name;
-                    whose = split ? Argument("its texts", "jego teksty") : scheduleTexts;
+                    // A profile schedule beside the reinforcement schedules is drawn at the scale their texts set.
+                    const bool own = split && (table.kind != PlacedTable::kProfiles || profilesAlone);
+                    whose = own ? Argument("its texts", "jego teksty") : scheduleTexts;
                     whole = false;
                     break;
                 }
@@ -355,6 +374,9 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
     }
     const int sheets = best->Sheets();
     if (sheets > kMaxSheets) {
+        if (profilesAlone)
+            Fail(Location(), MessageId::TooManyContinuationSheetsOfProfiles,
+                 {std::to_string(profilePlan->Rows()), std::to_string(sheets), where, std::to_string(kMaxSheets), larger});
         if (elements)
             Fail(Location(), MessageId::TooManyContinuationSheetsOfElements,
                  {std::to_string(rows), std::to_string(plans.size()), std::to_string(sheets), where,
@@ -365,7 +387,7 @@ SheetLayout ContinueSchedule(const Sheet& sheet, PictureOptions& pictures)
 
     // The sheets stand side by side in the drawing, each the room of a page.
     const Room& room = best->RoomOf();
-    const double x0 = rebar.at.given ? rebar.at.x : 0, top = (rebar.at.given ? rebar.at.y : 0) + kTitleRoom * s;
+    const double x0 = lead.given ? lead.x : 0, top = (lead.given ? lead.y : 0) + (sheet.rebar ? kTitleRoom * s : 0);
     const double step = (office ? FrameWidthMm(*office) / (p * kMmPerUnit) : room.width) + kSheetGap * s;
     SheetLayout layout;
     for (const Packer::Placed& placed : best->Tables()) {

@@ -19,12 +19,15 @@ std::string ScaleText(double paperPerTrue);
 /// The height the schedule's body texts must reach on paper, and the scale of the pictures that gives it
 /// for a table drawn at s: the largest standard scale (2:1, 1:1, 1:2 ...) whose texts are no smaller.
 double LegiblePaperPerTrue(double s);
+/// Returns the scale of the pictures that makes texts of a height legible: the largest standard scale at
+/// which they are no smaller.
+double LegiblePaperPerTrueOf(double textHeight);
 
 /// Lays the sheet's tables out over sheets when the paper of the pictures names a sheet (A4 to A0), or the
 /// sheet is an office's template (its drawing area the room, the template's own title block in place of
 /// this one, a layout that does not fit drawn whole instead of refused), and its
 /// reinforcement schedule, or the schedules of its elements with their summary, do not fit it whole at the
-/// legible scale; then sets the pictures' scale, orientation and pages. A schedule too long for a sheet is
+/// legible scale, or a profile schedule alone does not; then sets the pictures' scale, orientation and pages. A schedule too long for a sheet is
 /// split into parts side by side, then on further sheets (upright or across, whichever needs fewer). The
 /// title block stands in the lower right corner of every sheet, and the profile schedule where there is room
 /// after the schedules, else on a sheet of its own; a table given a place of its own stays there. A sheet

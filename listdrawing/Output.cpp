@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,13 +167,14 @@ void DrawElements(CDXFDrawing& drawing, const RebarSchedule& rebar, Layout& layo
 // and the profile schedule and title blocks it places.
 void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& layout, std::vector<DrawnRow>* rows)
 {
-    const RebarSchedule& rebar = *sheet.rebar;
+    static const RebarSchedule kNoRebar;
+    const RebarSchedule& rebar = sheet.rebar ? *sheet.rebar : kNoRebar;
     const double s = rebar.at.scale;
     // The plans of the schedules, each with its element's options and count; the summary of them all.
     std::vector<CDXFReinforcementPlan> plans;
     std::vector<CDXFReinforcementOptions> options(rebar.parts.empty() ? 1 : rebar.parts.size(), rebar.options);
     CDXFReinforcementSummary summary;
-    if (rebar.parts.empty()) {
+    if (sheet.rebar && rebar.parts.empty()) {
         const int perElement = rebar.elements > 1 ? 1 : 0;
         plans.emplace_back(rebar.bars, perElement, rebar.elements, options[0]);
     }
@@ -183,6 +185,9 @@ void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& lay
         plans.emplace_back(element.bars, elements > 1 ? 1 : 0, elements, options[e]);
         summary.Add(plans.back());
     }
+    std::optional<CDXFProfilePlan> profilePlan;
+    if (sheet.profiles)
+        profilePlan.emplace(sheet.profiles->rows, sheet.profiles->number);
     bool titleEntered = false;
     for (const PlacedTable& table : layout.tables) {
         switch (table.kind) {
@@ -199,15 +204,10 @@ void DrawPlaced(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& lay
             break;
         case PlacedTable::kProfiles: {
             const ProfileSchedule& profiles = *sheet.profiles;
-            for (const CDXFProfileSteelRow& row : profiles.rows.Rows())
-                drawing.DodajWierszDoTabeliStaliProfilowej(row.m_count, row.m_profile, row.m_length,
-                                                           row.m_unitWeight, row.m_material, row.m_remarks);
-            if (!profiles.number.IsEmpty())
-                drawing.WprowadzNumerWykazuStaliProfilowej(profiles.number);
-            const CDXFProfilePlan plan = drawing.PlanWykazuStaliProfilowej();
-            TakeRows(rows, profiles.origins, 1, plan.Rows(),
-                     [&](int i) { return plan.RowBox(i, table.x, table.y, profiles.at.scale); });
-            drawing.RysujWykazStaliProfilowej(table.x, table.y, profiles.structureClass, profiles.at.scale);
+            const CDXFProfilePlan& plan = *profilePlan;
+            plan.DrawPart(drawing, table.x, table.y, profiles.structureClass, profiles.at.scale, table.part);
+            TakeRows(rows, profiles.origins, table.part.first, table.part.last,
+                     [&](int i) { return plan.RowBox(i, table.x, table.y, profiles.at.scale, table.part); });
             break;
         }
         case PlacedTable::kTitle: {
@@ -242,7 +242,7 @@ void DrawSheet(CDXFDrawing& drawing, const Sheet& sheet, const SheetLayout& plac
     Layout layout;
     TablesBox box;  // of the tables drawn, each with the room of its title above it
     double x, y;
-    if (sheet.rebar && !placed.tables.empty()) {
+    if (!placed.tables.empty()) {
         DrawPlaced(drawing, sheet, placed, rows);
     } else if (sheet.rebar && !sheet.rebar->parts.empty()) {
         DrawElements(drawing, *sheet.rebar, layout, rows, box);

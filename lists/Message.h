@@ -182,6 +182,7 @@ enum class MessageId
     TemplateTooSmall,
     FieldExpected,
     UnknownField,
+    TooManyContinuationSheetsOfProfiles,
 };
 
 /// A surface's words for its own controls: "--concrete" on the command line, "pole Beton" on the page.

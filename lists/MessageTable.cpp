@@ -347,6 +347,8 @@ const std::vector<MessageEntry> kCatalogue = {
      "{1}: oczekiwano NAZWA=TEKST, np. drawing_number=K-01; podano {2}"},
     {MessageId::UnknownField, "unknown_field", "{1}: unknown title block text {2}; expected {3}",
      "{1}: nieznany tekst tabeli g\xC5\x82\xC3\xB3wnej {2}; oczekiwano: {3}"},
+    {MessageId::TooManyContinuationSheetsOfProfiles, "too_many_continuation_sheets_of_profiles", "the steel-profile schedule of {1} rows needs {2} sheets of {3}, more than the {4} it is continued over; choose a larger {5}",
+     "liczba wierszy wykazu stali profilowej: {1}; potrzebna liczba arkuszy {3}: {2}, wi\xC4\x99\x63\x65j ni\xC5\xBC {4}, na ilu wykaz mo\xC5\xBC\x65 by\xC4\x87 kontynuowany; wybierz wi\xC4\x99kszy arkusz w {5}"},
 };
 
 }  // namespace

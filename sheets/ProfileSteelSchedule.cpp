@@ -3,6 +3,7 @@
 #include "CDXFUtils.h"
 
 #include "sheets/CDXFSheetPen.h"
+#include "sheets/SchedulePartRule.h"
 #include "platform/DXFFormat.h"
 #include "CDXFDrawing.h"
 
@@ -163,11 +164,19 @@ CDXFProfilePlan CDXFUtils::PlanWykazuStaliProfilowej() const
 
 CDXFTableBox CDXFProfilePlan::RowBox(int i, double x, double y, double s) const
 {
+    CDXFSchedulePart whole;
+    whole.last = Rows();
+    return RowBox(i, x, y, s, whole);
+}
+
+CDXFTableBox CDXFProfilePlan::RowBox(int i, double x, double y, double s, const CDXFSchedulePart& part) const
+{
     CDXFTableBox box;
-    if (i < 1 || i > Rows())
+    if (i < 1 || i > Rows() || i < part.first || i > part.last)
         return box;
-    // Row i lies between the rules i - 1 and i under the heading.
-    const double top = kBodyTop - kRowHeight * (i - 1), bottom = kBodyTop - kRowHeight * i;
+    // The k-th row of the part lies between the rules k - 1 and k under the heading.
+    const int k = i - part.first + 1;
+    const double top = kBodyTop - kRowHeight * (k - 1), bottom = kBodyTop - kRowHeight * k;
     box.x0 = x + std::min(0.0, kWidth * s);
     box.x1 = x + std::max(0.0, kWidth * s);
     box.y0 = y + std::min(top * s, bottom * s);
@@ -185,74 +194,151 @@ double CDXFProfilePlan::Height() const
     return -(kBodyTop - kRowHeight * (Rows() + kEmptyRows) - kFrameUnderBody) + kSizeUnderFrame;
 }
 
+namespace {
+
+// The rows of a part: from its first to its last, within the schedule's.
+int PartRows(const CDXFProfilePlan& plan, const CDXFSchedulePart& part)
+{
+    return std::max(0, std::min(part.last, plan.Rows()) - std::max(part.first, 1) + 1);
+}
+
+// The bottom of the body of a part: its rows, with the empty rows on the last part.
+double BodyBottom(int rows, bool totals)
+{
+    return kBodyTop - kRowHeight * (rows + (totals ? kEmptyRows : 0));
+}
+
+// The size a part is drawn at: the last to the room under the lines below its frame, a part before it to
+// a row's room under its body.
+double PartFoot(int rows, bool totals)
+{
+    const double B = BodyBottom(rows, totals);
+    return totals ? -(B - kFrameUnderBody) + kSizeUnderFrame : -B + kRowHeight;
+}
+
+// What a layout keeps under the last part's frame: the two lines of text, not the drawing's wider room.
+constexpr double kLinesUnderFrame = 1.0;
+
+// Draws a part of the schedule: its rows under the whole heading; the last part with the empty rows, the
+// totals, the signature band and the lines under the frame.
+void DrawProfileSchedule(CDXFDrawing& drawing, const CDXFProfilePlan& plan, double x, double y,
+                         const CString& structureClass, double s, const CDXFSchedulePart& part)
+{
+    CDXFSheetPen pen(drawing, x, y, s);
+    const int first = std::max(part.first, 1), n = PartRows(plan, part);
+    const int bodyRows = n + (part.totals ? kEmptyRows : 0);
+    const double B = BodyBottom(n, part.totals);               // bottom of the body
+    const double F = part.totals ? B - kFrameUnderBody : B;  // bottom of the frame
+
+    drawing.SetCurrentColor(kSheetByLayer);
+    long c1 = drawing.GetCurrentColor();
+    drawing.SetCurrentColor(kSheetHeavyColor);
+    pen.Rectangle(0, F, kWidth, 0);
+
+    drawing.SetCurrentColor(c1);
+    pen.Line(1, kHeadingSplit, kWidth, kHeadingSplit);
+
+    long c2 = drawing.GetCurrentColor();
+    drawing.SetCurrentColor(kSheetHeavyColor);
+    for (const RowRule& rule : kHeavyRowRules)
+        if (part.totals || !rule.underBody)
+            pen.Line(rule.dx1, rule.Y(B), rule.dx2, rule.Y(B));
+
+    drawing.SetCurrentColor(c2);
+    for (int k = 1; k < bodyRows; ++k)
+        pen.Line(0, kBodyTop - kRowHeight * k, kWidth, kBodyTop - kRowHeight * k);
+    if (part.totals)
+        for (const RowRule& rule : kTotalsRules)
+            pen.Line(rule.dx1, rule.Y(B), rule.dx2, rule.Y(B));
+
+    // Before the last part every column stops at the body, the frame's foot.
+    for (const ColumnRule& rule : kColumnRules)
+        if (part.totals)
+            pen.Line(rule.dx, rule.fromHeading ? kTitleBottom : B - kSignatureUnderBody, rule.dx, B - rule.bottomUnderB);
+        else if (rule.fromHeading)
+            pen.Line(rule.dx, kTitleBottom, rule.dx, B);
+
+    for (int k = 1; k <= n; ++k) {
+        const int i = first + k - 1;
+        const CDXFProfileSteelRow& row = plan.Row(i);
+        const double dy = kFirstRowTextY - kRowHeight * k;
+        pen.Text(kPositionX, dy, kRowTextHeight, DXFFormatC("%d", i), 1, 1);
+        pen.Text(kCountX, dy, kRowTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
+        pen.Text(kProfileX, dy, kRowTextHeight, row.m_profile, 1, 1);
+        pen.Text(kLengthX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(row.m_length), 1, 1);
+        pen.Text(kMetresX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(plan.RowMetres(i)), 1, 1);
+        pen.Text(kUnitWeightX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(row.m_unitWeight), 1, 1);
+        pen.Text(kTotalX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(plan.RowWeight(i)), 1, 1);
+        pen.Text(kMaterialX, dy, kRowTextHeight, row.m_material, 1, 1);
+        pen.Text(kRemarksX, dy, kRowTextHeight, row.m_remarks, 1, 1);
+    }
+
+    for (const DXFSheetLabel& label : kHeadings)
+        pen.Text(label);
+    if (part.totals)
+        for (const TotalsRow& label : kSignatureLabels)
+            pen.Text(kSignatureLabelX, B - label.underBody, kHeadingHeight, label.label, 0, 4);
+    pen.Text(kTitle.dx, kTitle.dy, kTitle.height, first > 1 ? plan.Title() + " (cd.)" : plan.Title(), kTitle.horizontal,
+             kTitle.vertical);
+    if (!part.totals)
+        return;
+
+    // Allowance and grand total come from the unrounded sum, so the printed three may differ in the last digit.
+    pen.Text(kTotalsValueX, B - kTotalsRows[0].underBody, kRowTextHeight, CDXFProfilePlan::NumberText(plan.Total()), 1, 1);
+    for (const TotalsRow& row : kTotalsRows)
+        pen.Text(kTotalsLabelX, B - row.underBody, kRowTextHeight, row.label, 1, 1);
+    pen.Text(kTotalsValueX, B - kTotalsRows[1].underBody, kRowTextHeight, CDXFProfilePlan::NumberText(plan.Allowance()),
+             1, 1);
+    pen.Text(kTotalsValueX, B - kTotalsRows[2].underBody, kRowTextHeight,
+             CDXFProfilePlan::NumberText(plan.WithAllowance()), 1, 1);
+
+    pen.Text(0, F - kClassUnderFrame, kRowTextHeight, "KLASA KONSTRUKCJI STALOWEJ " + structureClass, 0, 1);
+    pen.Text(0, F - kMaterialsUnderFrame, kRowTextHeight, "STAL PROFILOWA " + plan.MaterialList(), 0, 1);
+}
+
+// The whole schedule as one part.
+CDXFSchedulePart WholeOf(const CDXFProfilePlan& plan)
+{
+    CDXFSchedulePart whole;
+    whole.last = plan.Rows();
+    return whole;
+}
+
+}  // namespace
+
+double CDXFProfilePlan::SmallestTextHeight()
+{
+    return kHeadingHeight;
+}
+
+double CDXFProfilePlan::PartHeight(int rows, bool totals)
+{
+    return totals ? -(BodyBottom(rows, true) - kFrameUnderBody) + kLinesUnderFrame : PartFoot(rows, false);
+}
+
+CDXFSchedulePart CDXFProfilePlan::NextPart(int first, double s, double height) const
+{
+    return DXFNextPart(Rows(), first, s, height, PartHeight);
+}
+
+CDXFDoublePoint CDXFProfilePlan::DrawPart(CDXFDrawing& drawing, double x, double y, const CString& structureClass,
+                                          double s, const CDXFSchedulePart& part) const
+{
+    DrawProfileSchedule(drawing, *this, x, y, structureClass, s, part);
+    return PartSize(s, part);
+}
+
+CDXFDoublePoint CDXFProfilePlan::PartSize(double s, const CDXFSchedulePart& part) const
+{
+    return CDXFDoublePoint(kWidth * s * s, PartFoot(PartRows(*this, part), part.totals) * s * s);
+}
+
 CDXFDoublePoint CDXFUtils::RysujWykazStaliProfilowej(double x, double y, CString structureClass, double s)
 {
     return CDXFDrawing::Transaction(m_drawing, [&] {
         if (!m_drawing)
             return CDXFDoublePoint();
-        CDXFDrawing& drawing = *m_drawing;
-        CDXFSheetPen pen(drawing, x, y, s);
-
         const CDXFProfilePlan plan(m_profiles, m_profileNumber);
-        const int n = plan.Rows();
-        const int bodyRows = n + kEmptyRows;
-        const double B = kBodyTop - kRowHeight * bodyRows;  // bottom of the body
-        const double F = B - kFrameUnderBody;               // bottom of the frame
-
-        drawing.SetCurrentColor(kSheetByLayer);
-        long c1 = drawing.GetCurrentColor();
-        drawing.SetCurrentColor(kSheetHeavyColor);
-        pen.Rectangle(0, F, kWidth, 0);
-
-        drawing.SetCurrentColor(c1);
-        pen.Line(1, kHeadingSplit, kWidth, kHeadingSplit);
-
-        long c2 = drawing.GetCurrentColor();
-        drawing.SetCurrentColor(kSheetHeavyColor);
-        for (const RowRule& rule : kHeavyRowRules)
-            pen.Line(rule.dx1, rule.Y(B), rule.dx2, rule.Y(B));
-
-        drawing.SetCurrentColor(c2);
-        for (int k = 1; k < bodyRows; ++k)
-            pen.Line(0, kBodyTop - kRowHeight * k, kWidth, kBodyTop - kRowHeight * k);
-        for (const RowRule& rule : kTotalsRules)
-            pen.Line(rule.dx1, rule.Y(B), rule.dx2, rule.Y(B));
-
-        for (const ColumnRule& rule : kColumnRules)
-            pen.Line(rule.dx, rule.fromHeading ? kTitleBottom : B - kSignatureUnderBody, rule.dx, B - rule.bottomUnderB);
-
-        for (int i = 1; i <= n; ++i) {
-            const CDXFProfileSteelRow& row = plan.Row(i);
-            const double dy = kFirstRowTextY - kRowHeight * i;
-            pen.Text(kPositionX, dy, kRowTextHeight, DXFFormatC("%d", i), 1, 1);
-            pen.Text(kCountX, dy, kRowTextHeight, DXFFormatC("%d", row.m_count), 1, 1);
-            pen.Text(kProfileX, dy, kRowTextHeight, row.m_profile, 1, 1);
-            pen.Text(kLengthX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(row.m_length), 1, 1);
-            pen.Text(kMetresX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(plan.RowMetres(i)), 1, 1);
-            pen.Text(kUnitWeightX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(row.m_unitWeight), 1, 1);
-            pen.Text(kTotalX, dy, kRowTextHeight, CDXFProfilePlan::NumberText(plan.RowWeight(i)), 1, 1);
-            pen.Text(kMaterialX, dy, kRowTextHeight, row.m_material, 1, 1);
-            pen.Text(kRemarksX, dy, kRowTextHeight, row.m_remarks, 1, 1);
-        }
-
-        for (const DXFSheetLabel& label : kHeadings)
-            pen.Text(label);
-        for (const TotalsRow& label : kSignatureLabels)
-            pen.Text(kSignatureLabelX, B - label.underBody, kHeadingHeight, label.label, 0, 4);
-        pen.Text(kTitle.dx, kTitle.dy, kTitle.height, plan.Title(), kTitle.horizontal, kTitle.vertical);
-
-        // Allowance and grand total come from the unrounded sum, so the printed three may differ in the last digit.
-        pen.Text(kTotalsValueX, B - kTotalsRows[0].underBody, kRowTextHeight, CDXFProfilePlan::NumberText(plan.Total()), 1, 1);
-        for (const TotalsRow& row : kTotalsRows)
-            pen.Text(kTotalsLabelX, B - row.underBody, kRowTextHeight, row.label, 1, 1);
-        pen.Text(kTotalsValueX, B - kTotalsRows[1].underBody, kRowTextHeight, CDXFProfilePlan::NumberText(plan.Allowance()),
-                 1, 1);
-        pen.Text(kTotalsValueX, B - kTotalsRows[2].underBody, kRowTextHeight,
-                 CDXFProfilePlan::NumberText(plan.WithAllowance()), 1, 1);
-
-        pen.Text(0, F - kClassUnderFrame, kRowTextHeight, "KLASA KONSTRUKCJI STALOWEJ " + structureClass, 0, 1);
-        pen.Text(0, F - kMaterialsUnderFrame, kRowTextHeight, "STAL PROFILOWA " + plan.MaterialList(), 0, 1);
-
-        return CDXFDoublePoint(kWidth * s * s, (-F + kSizeUnderFrame) * s * s);
+        return plan.DrawPart(*m_drawing, x, y, structureClass, s, WholeOf(plan));
     });
 }

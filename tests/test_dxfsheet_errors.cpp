@@ -226,13 +226,18 @@ TEST(DxfsheetErrors, BarListsNameTheCellAndWriteNothing)
          "stands in the lower right corner of every sheet; choose a larger --paper",
          Bars(Repeated("8,100,2,B500SP\n10,100,2,B500SP\n12,100,2,B500SP\n16,100,2,B500SP\n20,100,2,B500SP\n"
                        "8,100,2,St0S\n10,100,2,St0S\n12,100,2,St0S\n16,100,2,St0S\n20,100,2,St0S\n", 30))},
-        {"a profile schedule taller than the sheets of a continued schedule", "sheet",
-         "{\"rebar\": {\"csv\": \"bars.csv\"}, \"profiles\": {\"rows\": [" + Repeated(kProfileRow, 39) + kProfileLast +
-             "]}}",
+        {"a profile schedule whose heading and one row fit no sheet of a continued schedule", "sheet",
+         "{\"rebar\": {\"csv\": \"bars.csv\"}, \"profiles\": {\"scale\": 3, \"rows\": [" + Repeated(kProfileRow, 39) +
+             kProfileLast + "]}}",
          {"--paper", "A2"},
-         "the steel-profile schedule of 40 rows fits no A2 at 2:1, the scale at which the reinforcement schedule's "
-         "texts are 1.8 mm high; choose a larger --paper",
+         "the steel-profile schedule of 40 rows with its heading and one row fits no A2 at 2:1, the scale at which "
+         "the reinforcement schedule's texts are 1.8 mm high; choose a larger --paper",
          Bars(Repeated("12,100,2,B500SP\n", 300))},
+        {"more sheets than a profile schedule is continued over", "profiles",
+         "count,profile,length [mm],unit_weight [kg/m],material\n" + Repeated("1,IPE 100,1000,8.1,S235JR\n", 600),
+         {"--paper", "A4"},
+         "the steel-profile schedule of 600 rows needs 61 sheets of A4 at 2:1, more than the 50 it is continued over; "
+         "choose a larger --paper"},
         {"a title block larger than the sheets of a continued schedule", "sheet",
          "{\"rebar\": {\"csv\": \"bars.csv\", \"scale\": 0.5}, \"title_block\": {\"scale\": 3}}", {"--paper", "A2"},
          "the title block fits no A2 at 5:1, the scale at which the reinforcement schedule's texts are 1.8 mm high; "

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -221,4 +222,63 @@ TEST(DxfsheetLists, TheSummaryTheProfilesAndTheTitleBlockOfAContinuedListAreOnIt
                     svg.find("width=\"420mm\" height=\"594mm\"") != std::string::npos)
             << k << ": " << svg.substr(0, 400);
     }
+}
+
+// A profile list too long for its sheet at a legible scale continues as a bar list does: its rows in parts
+// under the whole heading, later parts titled "(cd.)", the totals at the end of the last part alone, a page
+// of the PDF for each sheet, and every text at least 1.8 mm on its sheet.
+TEST(DxfsheetLists, AContinuedProfileListKeepsEveryRowAndItsTotalsOnTheSheetsOfA4)
+{
+    DXFSHEET_PNG_AND_PDF_OR_SKIP();
+    DXF_SKIP_WITHOUT_READERS();
+    const std::string folder = Folder("lists-continued-profiles");
+    struct Section
+    {
+        const char* profile;
+        double unitWeight;
+        const char* material;
+    };
+    const Section sections[] = {{"HEB 200", 61.3, "S235JR"}, {"IPE 300", 42.2, "S355J2"}, {"L 50x5", 3.77, "S235JR"},
+                                {"RK 100x5", 14.4, "S355J2"}};
+    std::string list = "count,profile,length [mm],unit_weight [kg/m],material,remarks\n";
+    double total = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Section& section = sections[i % 4];
+        const int count = 1 + i % 5, length = 1000 + 25 * i;
+        list += std::to_string(count) + "," + section.profile + "," + std::to_string(length) + "," +
+                std::to_string(section.unitWeight) + "," + section.material + ",\n";
+        total += count * section.unitWeight * length / 1000;
+    }
+    WriteFile(folder + "/profiles.csv", list);
+    RunResult run = RunDxfsheet({"profiles", "profiles.csv", "-o", "out.dxf", "--class", "EXC2", "--paper", "A4", "--pdf"},
+                                folder);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "dxfsheet: wrote out.dxf and out.pdf: 60 profile rows read from profiles.csv; no warnings\n");
+    EXPECT_EQ(run.err, "");
+    const std::string dxf = dxftest::ReadFile(folder + "/out.dxf");
+    // 10 rows a sheet of A4 across at 2:1, the empty rows, totals and signatures on a seventh.
+    EXPECT_EQ(Count(dxf, "\r\nWYKAZ STALI PROFILOWEJ NR\r\n"), 1u);
+    EXPECT_EQ(Count(dxf, "\r\nWYKAZ STALI PROFILOWEJ NR (cd.)\r\n"), 6u);
+    for (const char* once : {"\r\nRAZEM [kg]\r\n", "\r\nOG\xD3\xA3""EM [kg]\r\n", "\r\nOpracowa\xB3:\r\n",
+                             "\r\nKLASA KONSTRUKCJI STALOWEJ EXC2\r\n", "\r\nSTAL PROFILOWA S235JR, S355J2\r\n"})
+        EXPECT_EQ(Count(dxf, once), 1u) << once;
+    for (int i = 1; i <= 60; ++i)
+        EXPECT_NE(dxf.find("\r\n" + std::to_string(1000 + 25 * (i - 1)) + ".00\r\n"), std::string::npos) << "row " << i;
+    char grand[32];
+    std::snprintf(grand, sizeof grand, "\r\n%.2f\r\n", total * 1.018);
+    EXPECT_EQ(Count(dxf, grand), 1u) << grand;
+    for (size_t at = dxf.find("\r\nTEXT\r\n"); at != std::string::npos; at = dxf.find("\r\nTEXT\r\n", at + 1)) {
+        const size_t height = dxf.find("\r\n 40\r\n", at);
+        ASSERT_NE(height, std::string::npos);
+        EXPECT_GE(std::atof(dxf.c_str() + height + 8), 0.09) << "1.8 mm at 2:1: " << dxf.substr(at, 200);
+    }
+    const dxftest::ReaderResult audit = dxftest::EzdxfAudit(folder + "/out.dxf");
+    EXPECT_TRUE(audit.ok) << audit.output;
+    const dxftest::ReaderResult pages = dxftest::EzdxfSheetPages(folder + "/out.dxf", folder + "/out.pdf");
+    EXPECT_TRUE(pages.ok) << pages.output;
+    EXPECT_NE(pages.output.find("page 1: WYKAZ STALI PROFILOWEJ NR\n"), std::string::npos) << pages.output;
+    EXPECT_NE(pages.output.find("page 7: WYKAZ STALI PROFILOWEJ NR (cd.)\n"), std::string::npos) << pages.output;
+    const std::string info = PdfInfo(folder + "/out.pdf");
+    EXPECT_NE(info.find("Pages:           7\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("841.89 x 595.276 pts (A4)"), std::string::npos) << info;
 }

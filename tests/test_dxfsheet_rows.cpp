@@ -101,26 +101,39 @@ TEST(DxfsheetDrawnRows, EachBarRowsBoxHoldsItsNumberWholeAndContinuedOverSheets)
     }
 }
 
-TEST(DxfsheetDrawnRows, EachProfileRowsBoxHoldsItsTexts)
+TEST(DxfsheetDrawnRows, EachProfileRowsBoxHoldsItsTextsWholeAndContinuedOverSheets)
 {
     const std::string list = dxftest::TempPath("drawn_profiles.csv");
+    const char* const profiles[] = {"HEB 200", "IPE 300", "IPE 160"};
     {
         std::ofstream out(list);
-        out << "Profil;Ilo\xC5\x9B\xC4\x87;D\xC5\x82ugo\xC5\x9B\xC4\x87 [mm];Ci\xC4\x99\xC5\xBC" "ar [kg/mb];Materia\xC5\x82\n"
-            << "HEB 200;4;3500;61.3;S235JR\nIPE 300;2;6000;42.2;S355J2\nIPE 160;6;2500;15.8;S235JR\n";
+        out << "Profil;Ilo\xC5\x9B\xC4\x87;D\xC5\x82ugo\xC5\x9B\xC4\x87 [mm];Ci\xC4\x99\xC5\xBC" "ar [kg/mb];Materia\xC5\x82\n";
+        for (int i = 1; i <= 60; ++i)
+            out << profiles[(i - 1) % 3] << ";" << i << ";" << 1000 + i << ";61.3;S235JR\n";
     }
-    Sheet sheet;
-    SheetLayout layout;
-    const std::vector<DrawnRow> rows = Drawn(list, "profiles", "auto", &sheet, &layout);
-    ASSERT_EQ(rows.size(), 3u);
-    const std::vector<std::string> entities = sheettest::Entities(list + ".dxf");
-    const char* const profiles[] = {"HEB 200", "IPE 300", "IPE 160"};
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(rows[static_cast<size_t>(i - 1)].place.line, i + 1);
-        const std::vector<std::string> texts = TextsIn(entities, rows[static_cast<size_t>(i - 1)].box);
-        ASSERT_GE(texts.size(), 3u) << "row " << i;
-        EXPECT_EQ(texts[0], std::to_string(i));
-        EXPECT_EQ(texts[2], profiles[i - 1]);
+    for (const char* paper : {"auto", "A4"}) {
+        Sheet sheet;
+        SheetLayout layout;
+        const std::vector<DrawnRow> rows = Drawn(list, "profiles", paper, &sheet, &layout);
+        // On A4 the 60 rows go on in parts, a sheet each.
+        size_t parts = 0;
+        for (const PlacedTable& table : layout.tables)
+            parts += table.kind == PlacedTable::kProfiles;
+        EXPECT_EQ(parts == 0, std::string(paper) == "auto") << paper;
+        if (parts) {
+            EXPECT_GT(parts, 4u);
+        }
+        ASSERT_EQ(rows.size(), 60u) << paper;
+        const std::vector<std::string> entities = sheettest::Entities(list + ".dxf");
+        for (int i = 1; i <= 60; ++i) {
+            EXPECT_EQ(rows[static_cast<size_t>(i - 1)].place.line, i + 1);
+            const std::vector<std::string> texts = TextsIn(entities, rows[static_cast<size_t>(i - 1)].box);
+            ASSERT_GE(texts.size(), 4u) << paper << " row " << i;
+            EXPECT_EQ(texts[0], std::to_string(i)) << paper << " row " << i;
+            EXPECT_EQ(texts[1], std::to_string(i)) << paper << " row " << i;
+            EXPECT_EQ(texts[2], profiles[(i - 1) % 3]) << paper << " row " << i;
+            EXPECT_EQ(texts[3], std::to_string(1000 + i) + ".00") << paper << " row " << i;
+        }
     }
 }
 #else

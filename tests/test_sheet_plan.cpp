@@ -492,3 +492,90 @@ TEST(ReinforcementPlan, RoomsAtTheEndsOfTheRangeGiveWholeTablesOrNoPartAndPartSi
         EXPECT_EQ(drawn[i].y, asked[i].y) << i;
     }
 }
+
+// The profile schedule continues as the reinforcement schedule does: parts that fit their room cover every
+// row once in order, the totals and signatures at the end of the last alone, later parts titled "(cd.)",
+// each row's box holding its own texts; the whole schedule as one part is drawn as it always is, and a
+// part's size asked for is the size its drawing gives.
+TEST(ProfilePlan, PartsCoverEachRowOnceWithTheTotalsLastAndTheWholeIsDrawnAsItAlwaysIs)
+{
+    CDXFProfileRows rows;
+    for (int i = 1; i <= 37; ++i)
+        rows.Add(CDXFProfileSteelRow(1 + i % 4, i % 2 ? "HEB 200" : "IPE 300", 1000.0 + 10 * i, i % 2 ? 61.3 : 42.2,
+                                     i % 3 ? "S235JR" : "S355J2", ""));
+    const CDXFProfilePlan plan(rows, "3");
+    const double height = 9.45;  // A4 across at 2:1
+    for (double s : {1.0, 0.6}) {
+        SCOPED_TRACE(s);
+        std::vector<CDXFSchedulePart> parts;
+        for (int first = 1; parts.empty() || !parts.back().totals; first = parts.back().last + 1) {
+            parts.push_back(plan.NextPart(first, s, height));
+            const CDXFSchedulePart& part = parts.back();
+            ASSERT_TRUE(part.totals || part.last >= part.first);
+            EXPECT_EQ(part.first, first);
+            EXPECT_LE(CDXFProfilePlan::PartHeight(part.last - part.first + 1, part.totals) * s, height);
+            ASSERT_LT(parts.size(), 40u);
+        }
+        ASSERT_GT(parts.size(), 2u);
+        EXPECT_EQ(parts.back().last, 37);
+        EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const CDXFSchedulePart& p) { return p.totals; }), 1);
+
+        const std::string path = dxftest::TempPath("profile-parts.dxf");
+        std::vector<CDXFDoublePoint> drawn, asked;
+        {
+            CDXFDrawing d(path.c_str(), "RYS", 7, 1);
+            for (size_t p = 0; p < parts.size(); ++p) {
+                drawn.push_back(plan.DrawPart(d, 20.0 * p, 0, "EXC2", s, parts[p]));
+                asked.push_back(plan.PartSize(s, parts[p]));
+            }
+        }
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].x, asked[i].x) << i;
+            EXPECT_EQ(drawn[i].y, asked[i].y) << i;
+        }
+        const std::vector<std::string> entities = sheettest::Entities(path);
+        EXPECT_EQ(Containing(entities, "[WYKAZ STALI PROFILOWEJ NR 3]").size(), 1u);
+        EXPECT_EQ(Containing(entities, "[WYKAZ STALI PROFILOWEJ NR 3 (cd.)]").size(), parts.size() - 1);
+        for (const char* once : {"[RAZEM [kg]]", "[OG\xD3\xA3""EM [kg]]", "[Opracowa\xB3:]", "[KLASA KONSTRUKCJI STALOWEJ EXC2]"})
+            EXPECT_EQ(Containing(entities, once).size(), 1u) << once;
+        // Each row's number once, in the box of its part alone.
+        for (int i = 1; i <= 37; ++i) {
+            int boxes = 0;
+            for (size_t p = 0; p < parts.size(); ++p) {
+                const CDXFTableBox box = plan.RowBox(i, 20.0 * p, 0, s, parts[p]);
+                if (box.Empty())
+                    continue;
+                ++boxes;
+                const std::vector<std::string> in = TextsIn(entities, box);
+                ASSERT_FALSE(in.empty()) << "row " << i;
+                EXPECT_EQ(in.front(), " [" + std::to_string(i) + "]") << "row " << i;
+                EXPECT_EQ(in[4], " [" + Text(CDXFProfilePlan::NumberText(plan.RowMetres(i))) + "]") << "row " << i;
+            }
+            EXPECT_EQ(boxes, 1) << "row " << i;
+        }
+    }
+
+    std::vector<std::string> drawn[2];
+    for (int way = 0; way < 2; ++way) {
+        const std::string path = dxftest::TempPath(way ? "profile-part-whole.dxf" : "profile-whole.dxf");
+        {
+            CDXFDrawing d(path.c_str(), "RYS", 7, 1);
+            for (const CDXFProfileSteelRow& row : rows.Rows())
+                d.DodajWierszDoTabeliStaliProfilowej(row.m_count, row.m_profile, row.m_length, row.m_unitWeight,
+                                                     row.m_material, row.m_remarks);
+            d.WprowadzNumerWykazuStaliProfilowej("3");
+            const CDXFSchedulePart whole = plan.NextPart(1, 1.5, 1000);
+            ASSERT_TRUE(whole.totals);
+            ASSERT_EQ(whole.last, 37);
+            const CDXFDoublePoint size =
+                way ? plan.DrawPart(d, 2, 3, "EXC2", 1.5, whole) : d.RysujWykazStaliProfilowej(2, 3, "EXC2", 1.5);
+            EXPECT_NEAR(size.y, plan.Height() * 1.5 * 1.5, 1e-9);
+        }
+        drawn[way] = sheettest::Entities(path);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    // Too low a room for the heading and one row gives none.
+    const CDXFSchedulePart none = plan.NextPart(1, 1, 3.5);
+    EXPECT_FALSE(none.totals);
+    EXPECT_LT(none.last, none.first);
+}

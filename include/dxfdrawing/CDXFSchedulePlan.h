@@ -674,6 +674,51 @@ public:
     /// \param s the scale it was drawn at
     /// \return the box in drawing units; an empty one for a row the schedule does not hold
     CDXFTableBox RowBox(int i, double x, double y, double s) const;
+    /// Returns where a row is drawn in a part of the schedule (DrawPart).
+    /// \param i 1 to Rows()
+    /// \param x, y the top-left corner of the part's table, as it was drawn
+    /// \param s the scale it was drawn at
+    /// \param part the part, as NextPart gives it
+    /// \return the box in drawing units; an empty one when the part does not hold the row
+    CDXFTableBox RowBox(int i, double x, double y, double s, const CDXFSchedulePart& part) const;
+
+    // --- Continued tables ----------------------------------------------------------------------------
+    /// Returns the height of the schedule's smallest texts (the column headings and signature labels), which
+    /// a continued schedule keeps legible.
+    /// \return the height in table units at scale 1
+    static double SmallestTextHeight();
+    /// Returns the height a layout keeps for a part of the schedule at scale 1, from its top (the title stands
+    /// inside the frame) to the foot of the lines under the last part's frame, or a row's room under the body
+    /// of a part before it; less than the drawn size gives the last part, whose room under the lines is the
+    /// gap a table stacked under it keeps anyway.
+    /// \param rows the rows of the part
+    /// \param totals whether it is the last part, with the empty rows, totals, signatures and lines under it
+    /// \return the height in table units
+    static double PartHeight(int rows, bool totals);
+    /// Returns the part that begins at a row and fits a height: the rows left with the totals when they fit,
+    /// else as many rows as fit (the totals then follow in a later part), by the rule the reinforcement
+    /// schedule follows (CDXFReinforcementPlan::NextPart).
+    /// \param first the part's first row, 1 to Rows() + 1 (Rows() + 1: the totals alone)
+    /// \param s the scale the schedule is drawn at
+    /// \param height the room's height, in drawing units
+    /// \return the part; one of no rows and without the totals when not even the heading and one row fit
+    CDXFSchedulePart NextPart(int first, double s, double height) const;
+    /// Draws one part of the schedule: its rows under the whole heading (the title followed by " (cd.)" on
+    /// every part after the first), and on the last part the empty rows, the totals, the signature band and
+    /// the lines under the frame. The whole schedule as one part is what RysujWykazStaliProfilowej draws.
+    /// \param drawing the drawing
+    /// \param x, y the top-left corner of the part's table
+    /// \param structureClass the structure class written under the last part
+    /// \param s the scale of every length and text height
+    /// \param part the part, as NextPart gives it
+    /// \return the width and height of the part, multiplied by s once more, as RysujWykazStaliProfilowej does
+    CDXFDoublePoint DrawPart(CDXFDrawing& drawing, double x, double y, const dxf::CString& structureClass, double s,
+                             const CDXFSchedulePart& part) const;
+    /// Returns the size DrawPart gives a part, without drawing it.
+    /// \param s the scale of every length and text height
+    /// \param part the part, as NextPart gives it
+    /// \return the width and height of the part, multiplied by s once more
+    CDXFDoublePoint PartSize(double s, const CDXFSchedulePart& part) const;
 
 private:
     const std::vector<CDXFProfileSteelRow>* m_rows;
