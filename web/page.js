@@ -26,6 +26,8 @@ const Texts = {
     done: (n) => "Gotowe: " + n + ".", failed: "Nie narysowano wykazu.", warnings: "ostrzeżenia", errors: "błędy",
     template: "Szablon arkusza biura (.dxf, też upuszczony razem z listą): jego rama i tabliczka z wypełnionymi polami, wykaz w jego obszarze rysunku:",
     templateNone: "Bez szablonu", templateChosen: (name) => "Szablon: " + name + ".",
+    paper: "Arkusz", paperAuto: "dobrany do wykazu", sheetPrev: "Poprzedni arkusz (PageUp)", sheetNext: "Następny arkusz (PageDown)",
+    sheetOf: (n, count) => "arkusz " + n + " z " + count,
   },
   en: {
     tagline: "The reinforcement or steel-profile schedule from a workbook, in the browser: nothing to install, nothing sent anywhere.",
@@ -50,6 +52,8 @@ const Texts = {
     done: (n) => "Done: " + n + ".", failed: "No schedule was drawn.", warnings: "warnings", errors: "errors",
     template: "The office's sheet template (.dxf, also dropped with the list): its frame and title block with the fields filled, the schedule in its drawing area:",
     templateNone: "No template", templateChosen: (name) => "Template: " + name + ".",
+    paper: "Sheet", paperAuto: "fitted to the schedule", sheetPrev: "Previous sheet (PageUp)", sheetNext: "Next sheet (PageDown)",
+    sheetOf: (n, count) => "sheet " + n + " of " + count,
   },
 };
 
@@ -192,6 +196,7 @@ function applyLanguage() {
   for (const el of document.querySelectorAll("[data-text]")) el.textContent = text(el.dataset.text);
   for (const el of document.querySelectorAll("[data-title]")) el.title = el.ariaLabel = text(el.dataset.title);
   if (!current) $("status").textContent = text("waiting");
+  Sheets.showing();
   showTemplate();
   // The last result's messages and status line in the new language.
   for (const b of document.querySelectorAll("#messages li button")) if (b.dxfMessage) b.textContent = DxfMessages.textOf(b.dxfMessage, language);
@@ -211,6 +216,7 @@ function options() {
   if ($("class").value.trim()) o.class = $("class").value.trim();
   if ($("number").value.trim()) o.number = $("number").value.trim();
   if (office) o.template = office.name;
+  if ($("paper").value) o.paper = $("paper").value;
   const title = {};
   for (const [key] of TitleFields) if ($("title-" + key).value.trim()) title[key] = $("title-" + key).value.trim();
   if (Object.keys(title).length) o.title = title;
@@ -404,8 +410,17 @@ const Preview = (() => {
 
   function zoomBy(factor, x, y) { fit = null; apply(zoom * factor, x, y); }
 
-  function show(url, w, h) {
+  // keep: another sheet of the same size takes the picture's place, the zoom and the scroll kept.
+  function show(url, w, h, keep) {
     const b = box();
+    const shown = image();
+    if (keep && shown && url && w === widthMm && h === heightMm) {
+      shown.src = url;
+      marked = null;
+      const mark = b.querySelector(".row-mark");
+      if (mark) mark.remove();
+      return;
+    }
     b.textContent = "";
     marked = null;
     widthMm = w;
@@ -485,8 +500,67 @@ function download(id, data, type, name) {
 // millimetres, an A sheet with its own margins), and nothing is added around it.
 function setPageSize(widthMm, heightMm) {
   $("page-size").textContent = widthMm ? "@page { size: " + widthMm + "mm " + heightMm + "mm; margin: 0; }\n" +
-    "@media print { #preview img { width: " + widthMm + "mm !important; height: " + heightMm + "mm !important; } }" : "";
+    "@media print { #preview img, #print-sheets img { width: " + widthMm + "mm !important; height: " + heightMm + "mm !important; } }" : "";
 }
+
+// The sheets of the preview: a schedule continued over sheets has an SVG for each, shown one at a time.
+const Sheets = (() => {
+  let urls = [], at = 0, size = [0, 0], name = "wykaz";
+
+  function showing() {
+    $("sheet-tools").hidden = urls.length <= 1;
+    $("sheet-of").textContent = urls.length ? text("sheetOf", at + 1, urls.length) : "";
+    $("sheet-prev").disabled = at === 0;
+    $("sheet-next").disabled = at + 1 >= urls.length;
+  }
+
+  function go(k) {
+    if (!urls.length) return;
+    at = Math.min(Math.max(k, 0), urls.length - 1);
+    Preview.show(urls[at], size[0], size[1], true);
+    // The SVG to download is the sheet shown, named as dxfsheet names a picture of several sheets.
+    const link = $("download-svg");
+    link.href = urls[at];
+    link.download = urls.length > 1 ? name + "-" + (at + 1) + ".svg" : name + ".svg";
+    showing();
+  }
+
+  // svgs: the sheets' SVGs; w, h: their size in millimetres. The print holds every sheet, a page each.
+  function set(svgs, w, h, stemName) {
+    name = stemName;
+    size = [w, h];
+    urls = svgs.map((svg) => download("download-svg", svg, "image/svg+xml", stemName + ".svg"));
+    at = 0;
+    const print = $("print-sheets");
+    print.textContent = "";
+    document.body.classList.toggle("sheets", urls.length > 1);
+    if (urls.length > 1)
+      for (const url of urls) {
+        const img = document.createElement("img");
+        img.alt = text("result");
+        img.src = url;
+        print.appendChild(img);
+      }
+    if (urls.length) go(0);
+    else showing();
+  }
+
+  function start() {
+    $("sheet-prev").addEventListener("click", () => go(at - 1));
+    $("sheet-next").addEventListener("click", () => go(at + 1));
+    const keys = (e) => {
+      if (urls.length <= 1 || e.ctrlKey || e.metaKey || e.altKey) return;
+      if (e.key === "PageUp" || e.key === "PageDown") {
+        e.preventDefault();
+        go(at + (e.key === "PageDown" ? 1 : -1));
+      }
+    };
+    $("preview").addEventListener("keydown", keys);
+    $("tools").addEventListener("keydown", keys);
+  }
+
+  return { set, go, start, count: () => urls.length, at: () => at, showing };
+})();
 
 let runs = 0;
 
@@ -500,6 +574,7 @@ async function run() {
   $("status").textContent = text("working");
   $("messages").textContent = "";
   Preview.show(null, 0, 0);
+  Sheets.set([], 0, 0, "wykaz");
   shown = null;
   showTables([], null);
   setPageSize(0, 0);
@@ -531,6 +606,8 @@ async function run() {
         b.addEventListener("click", () => {
           shown.marked = place;
           showTables(shown.tables, place);
+          // A row on a later sheet of a continued schedule: that sheet first.
+          if (place.box && (place.boxSheet || 0) !== Sheets.at()) Sheets.go(place.boxSheet || 0);
           Preview.showRow(place.box || null);
         });
       }
@@ -564,9 +641,8 @@ async function run() {
   if (result.dxf.length) {
     download("download-dxf", result.dxf, "application/dxf", stem(current.name) + ".dxf");
     if (result.svg) {
-      const url = download("download-svg", result.svg, "image/svg+xml", stem(current.name) + ".svg");
       const [w, h] = result.sheet || [0, 0];
-      Preview.show(url, w, h);
+      Sheets.set(result.sheets && result.sheets.length ? result.sheets : [result.svg], w, h, stem(current.name));
       setPageSize(w, h);
       $("print").hidden = false;
     }
@@ -708,6 +784,7 @@ function makeTitleInputs() {
 
 function start() {
   Preview.start();
+  Sheets.start();
   // Polish first, whatever the browser's language; English is a switch away.
   $("language").value = language;
   $("language").addEventListener("change", () => { language = $("language").value; applyLanguage(); });
@@ -763,7 +840,7 @@ function start() {
     current = { name: "wklejone.txt", bytes: new TextEncoder().encode(plain), extras: [], pasted: true };
     run();
   });
-  for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict", "total"]) $(id).addEventListener("change", run);
+  for (const id of ["kind", "sheet", "elements", "concrete", "class", "number", "version", "strict", "total", "paper"]) $(id).addEventListener("change", run);
   $("print").addEventListener("click", () => window.print());
   Engine.ready().then((fields) => {
     TitleFields = (fields || []).map((f) => [f.key, f.pl, f.en]);

@@ -1,7 +1,7 @@
 // The engine's worker: dxfsheet's WebAssembly module runs here, off the page's own thread, so that the
 // page answers the engineer while a large workbook is read. Everything about the list, workbooks from
 // their zip on, is read by the engine; this only hands the bytes over and the results back.
-// The page sends {id, request, bytes, files}; the worker answers {id, dxf, svg, warnings, errors, tables}, or
+// The page sends {id, request, bytes, files}; the worker answers {id, dxf, svg, sheets, warnings, errors, tables}, or
 // {id, stopped: true} when the module itself stopped (the page then starts a new worker).
 "use strict";
 
@@ -43,9 +43,12 @@ function schedule(m, request, bytes, files) {
       const dxfPtr = m._dxfweb_dxf(result), dxfLength = m._dxfweb_dxf_length(result);
       const dxf = m.HEAPU8.slice(dxfPtr, dxfPtr + dxfLength);
       const svg = m.UTF8ToString(m._dxfweb_svg(result));
+      // A schedule continued over sheets has an SVG for each; the first is svg.
+      const sheets = [];
+      for (let k = 0, n = m._dxfweb_sheet_count(result); k < n; ++k) sheets.push(m.UTF8ToString(m._dxfweb_sheet_svg(result, k)));
       const messages = JSON.parse(m.UTF8ToString(m._dxfweb_messages(result)));
       if (messages.stopped) return { stopped: true };
-      return { dxf, svg, notes: messages.notes, notesPl: messages.notesPl, warnings: messages.warnings, errors: messages.errors, warningsAt: messages.warningsAt,
+      return { dxf, svg, sheets, notes: messages.notes, notesPl: messages.notesPl, warnings: messages.warnings, errors: messages.errors, warningsAt: messages.warningsAt,
                errorsAt: messages.errorsAt, warningValues: messages.warningValues, errorValues: messages.errorValues,
                tables: messages.tables, drew: messages.drew, missing: messages.missing, sheet: messages.sheet };
     } finally {

@@ -6,7 +6,7 @@
 // Usage: DXF_C_DRAWING=c_drawing node --experimental-websocket page_test.mjs [--firefox] PAGE DXFSHEET OUT_DIR CASES.json
 // CASES.json: [{id, input, kind, pageKind?, args: [dxfsheet options], options: {page options}, showsRow?}]
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdirSync, readFileSync, writeFileSync, statSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, writeFileSync, statSync } from "node:fs";
 import { basename, join, resolve } from "node:path";
 import { barsSheet, makeZip, xlsx } from "./zip.mjs";
 
@@ -82,6 +82,13 @@ function pdfPage(pdf) {
   const m = /Page size:\s+([0-9.]+) x ([0-9.]+) pts/.exec(info);
   const pages = /Pages:\s+(\d+)/.exec(info);
   return { mm: m ? [Number(m[1]) * 25.4 / 72, Number(m[2]) * 25.4 / 72] : [0, 0], pages: pages ? Number(pages[1]) : 0 };
+}
+
+// The number of SVG files native dxfsheet wrote beside a DXF: one, or one for each sheet (name-1.svg ...).
+function svgFilesOf(dxf) {
+  let k = 0;
+  while (existsSync(dxf.replace(/\.dxf$/, "-" + (k + 1) + ".svg"))) ++k;
+  return k || 1;
 }
 
 // A bar list of n rows, as the benchmark makes it.
@@ -392,6 +399,71 @@ try {
           sheet + " prints 1:1 on its sheet: page " + p.mm.map((v) => v.toFixed(1)).join(" x ") + " mm (renderer " +
           r.mm.map((v) => v.toFixed(1)).join(" x ") + "), table " + w[0].toFixed(1) + " x " + h[0].toFixed(1) + " mm against " +
           w[1].toFixed(1) + " x " + h[1].toFixed(1) + " (" + (off * 100).toFixed(2) + " %), placed within " + shift.toFixed(2) + " mm");
+  }
+  // A 300-row list on A3 continues over sheets as dxfsheet --paper A3 does: its DXF, a preview of a sheet at
+  // a time with the sheet's size, PageDown to the next, and a print of a page for each sheet.
+  {
+    const list = join(listsDir, "bars300.csv");
+    await page.evaluate("document.getElementById('paper').value = 'A3'");
+    state = await chooseFile(page, list);
+    const want = native("rebar", list, ["--paper", "A3"], ["--svg"]);
+    const nativeSheets = svgFilesOf(want.out);
+    const got = await page.evaluate(`(() => { const r = window.dxfsheet.shown; let s = ""; for (const b of r.dxf) s += String.fromCharCode(b);
+      return {dxf: btoa(s), warnings: r.warnings, errors: r.errors,
+              sizes: (r.sheets || []).map((svg) => /<svg[^>]* width="([0-9.]+)mm" height="([0-9.]+)mm"/.exec(svg).slice(1).map(Number)),
+              of: document.getElementById('sheet-of').textContent, tools: !document.getElementById('sheet-tools').hidden}; })()`);
+    got.dxf = Buffer.from(got.dxf, "base64");
+    compare("300 rows on A3", got, want, list, "bars300.csv");
+    const n = got.sizes.length;
+    const a3 = (s) => Math.abs(Math.min(...s) - 297) < 0.5 && Math.abs(Math.max(...s) - 420) < 0.5;
+    check(state === "done" && n > 1 && n === nativeSheets && got.sizes.every(a3) && got.tools && got.of === "arkusz 1 z " + n,
+          "300 rows on A3: " + n + " sheets in the preview (native " + nativeSheets + "), each A3 " + JSON.stringify(got.sizes) + ", \"" + got.of + "\"");
+    const next = await page.evaluate(`(() => {
+      const p = document.getElementById('preview'), src = () => p.querySelector('img').src;
+      const sheets = [...document.querySelectorAll('#print-sheets img')].map((img) => img.src);
+      document.getElementById('zoom-in').click();
+      const zoom = document.getElementById('zoom-level').textContent;
+      p.focus();
+      p.dispatchEvent(new KeyboardEvent('keydown', {key: 'PageDown', bubbles: true, cancelable: true}));
+      const after = [document.getElementById('sheet-of').textContent, src() === sheets[1], document.getElementById('zoom-level').textContent === zoom,
+                     document.getElementById('download-svg').download];
+      document.getElementById('sheet-prev').click();
+      return [after, document.getElementById('sheet-of').textContent, src() === sheets[0]];
+    })()`);
+    check(next[0][0] === "arkusz 2 z " + n && next[0][1] && next[0][2] && next[0][3] === "bars300-2.svg" && next[1] === "arkusz 1 z " + n && next[2],
+          "PageDown and the previous button move between sheets, the zoom kept, the SVG to download the sheet shown: " + JSON.stringify(next));
+    // The warning of row 180 shows the sheet its row is on, the box around that sheet's own NR text 180.
+    const row = await page.evaluate(`(() => {
+      const r = window.dxfsheet.shown;
+      const i = r.warningsAt.findIndex((p) => p && p.line === 181);
+      document.querySelectorAll('#messages li.warning button')[i].click();
+      const place = r.warningsAt[i], k = (place && place.boxSheet) || 0, box = place && place.box;
+      const svg = new DOMParser().parseFromString(r.sheets[k], 'image/svg+xml');
+      const numbers = {};
+      for (const t of svg.querySelectorAll('text')) {
+        const m = t.transform.baseVal.consolidate();
+        if (box && ['179', '180', '181'].includes(t.textContent) && m && m.matrix.e < box[0] + (box[2] - box[0]) * 0.06)
+          numbers[t.textContent] = [m.matrix.e, m.matrix.f];
+      }
+      return {k, box, numbers, of: document.getElementById('sheet-of').textContent};
+    })()`);
+    const inRow = (pt) => pt && row.box && pt[0] > row.box[0] && pt[0] < row.box[2] && pt[1] > row.box[1] && pt[1] < row.box[3];
+    check(row.k > 0 && row.of === "arkusz " + (row.k + 1) + " z " + n && inRow(row.numbers["180"]) && !inRow(row.numbers["179"]) &&
+          !inRow(row.numbers["181"]), "the warning of row 180 on A3 shows its sheet and its row's box: " + JSON.stringify(row));
+    // A sheet the renderer has no name for is refused before the list is read, naming the page's control.
+    const wrong = await page.evaluate(`(async () => {
+      const r = await window.dxfsheet.schedule({name: 'bars.csv', bytes: new TextEncoder().encode('x'), kind: 'rebar', options: {paper: 'B5'}});
+      return {dxf: r.dxf.length, errors: (r.errorValues || []).map((v) => v.pl)};
+    })()`);
+    check(wrong.dxf === 0 && wrong.errors.length === 1 && wrong.errors[0].startsWith("pole Arkusz: ") && wrong.errors[0].includes("B5"),
+          "an unknown sheet is refused by dxfsheet's message, naming the page's field: " + JSON.stringify(wrong));
+    writeFileSync(join(outDir, "page-sheets.png"), await page.screenshot());
+    const printed = join(outDir, "print-A3-sheets.pdf");
+    writeFileSync(printed, await page.print());
+    const p = pdfPage(printed);
+    check(p.pages === n && a3(p.mm), "the print of 300 rows on A3 has a page for each sheet: " + p.pages + " pages of " +
+          p.mm.map((v) => v.toFixed(1)).join(" x ") + " mm");
+    await page.evaluate("document.getElementById('paper').value = ''");
   }
   const printedText = spawnSync("pdftotext", [join(outDir, "print-A4.pdf"), "-"], { encoding: "utf-8" }).stdout;
   check(!printedText.includes("dxfsheet") && !printedText.includes("Pobierz"), "the print holds none of the page's controls");

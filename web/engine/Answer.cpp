@@ -120,7 +120,8 @@ std::string BoxJson(const Message& m)
         return "";
     char box[128];
     std::snprintf(box, sizeof box, ",\"box\":[%.4f,%.4f,%.4f,%.4f]", m.box[0], m.box[1], m.box[2], m.box[3]);
-    return box;
+    // A box past the first sheet names its sheet.
+    return m.sheetIndex > 0 ? box + (",\"boxSheet\":" + std::to_string(m.sheetIndex)) : std::string(box);
 }
 
 // The page's words for its own controls, as the command line has "--concrete".
@@ -141,6 +142,7 @@ std::string PageControl(const std::string& key, dxfsheet::ControlForm form, dxfs
         {"strict", "Ostrze\xC5\xBC\x65nia jako b\xC5\x82\xC4\x99\x64y", "Warnings as errors"},
         {"encoding", "Kodowanie", "Encoding"},
         {"template", "Szablon arkusza", "Sheet template"},
+        {"paper", "Arkusz", "Sheet"},
     };
     const bool pl = language == dxfsheet::Language::Polish;
     std::string name = key;

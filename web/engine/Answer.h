@@ -48,6 +48,7 @@ struct Message
     /// sheet's top-left corner, as the SVG's viewBox counts them; when boxed.
     double box[4] = {0, 0, 0, 0};
     bool boxed = false;
+    int sheetIndex = 0;  // the sheet of the preview the box is on, from 0
 };
 
 /// What the drawing holds, what dxfsheet's line of what was written adds (the sheet taken, the encoding),

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,7 @@ struct Result
 {
     std::string dxf;
     std::string svg;
+    std::vector<std::string> sheets;  // the SVG of each sheet, the first being svg
     std::string messages;  // {"warnings": [...], "errors": [...], "tables": [...], "drew": {...}, "missing": [...]}
 };
 
@@ -55,6 +57,14 @@ const std::string* Member(const JsonNode& object, const char* key)
 }
 
 // The request's options as the command line's options are written.
+// The paper of the pictures, as dxfsheet's --paper gives it: "auto" unless the request names one.
+std::string PaperOf(const JsonDocument& request)
+{
+    const JsonNode* options = request.root.Find("options");
+    const JsonNode* paper = options && options->kind == JsonNode::Kind::Object ? options->Find("paper") : nullptr;
+    return paper && !paper->text.empty() ? paper->text : "auto";
+}
+
 CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
 {
     CommandRequest command;
@@ -94,7 +104,8 @@ CommandRequest RequestOf(const JsonDocument& request, const std::string& input)
 
 // Gives each warning that names a row the schedule draws the box of that row on the preview's sheet, in
 // the millimetres of its SVG: the row found by its place in the list, its box mapped as the renderer drew it.
-void BoxRows(std::vector<dxfweb::Message>& messages, const std::vector<DrawnRow>& drawn, const PaperMap& toPaper)
+void BoxRows(std::vector<dxfweb::Message>& messages, const std::vector<DrawnRow>& drawn, const PaperMap& toPaper,
+             const std::vector<std::array<double, 4>>& pages)
 {
     std::map<std::tuple<std::string, std::string, int>, const CDXFTableBox*> rows;
     for (const DrawnRow& row : drawn)
@@ -106,9 +117,22 @@ void BoxRows(std::vector<dxfweb::Message>& messages, const std::vector<DrawnRow>
         if (found == rows.end())
             continue;
         const CDXFTableBox& b = *found->second;
+        // On a schedule continued over sheets the row is on the sheet that holds its middle, placed on it
+        // as the first sheet's drawing is on the first.
+        double dx = 0, dy = 0;
+        const double mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
+        for (size_t k = 0; k < pages.size(); ++k) {
+            const std::array<double, 4>& p = pages[k];
+            if (mx >= p[0] && mx <= p[2] && my >= p[1] && my <= p[3]) {
+                m.sheetIndex = static_cast<int>(k);
+                dx = p[0] - pages.front()[0];
+                dy = p[1] - pages.front()[1];
+                break;
+            }
+        }
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        toPaper.Apply(b.x0, b.y1, &x0, &y0);
-        toPaper.Apply(b.x1, b.y0, &x1, &y1);
+        toPaper.Apply(b.x0 - dx, b.y1 - dy, &x0, &y0);
+        toPaper.Apply(b.x1 - dx, b.y0 - dy, &x1, &y1);
         m.box[0] = std::min(x0, x1);
         m.box[1] = std::min(y0, y1);
         m.box[2] = std::max(x0, x1);
@@ -154,6 +178,15 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         command.headerWatcher = [&rows](const InputTable& table, int line, const std::vector<std::string>& keys) {
             rows.Header(table, line, keys);
         };
+        // The sheet is checked before the list is read, as dxfsheet checks --paper.
+        const std::string paper = PaperOf(request);
+        {
+            PictureOptions asked;
+            asked.paper = paper;
+            dxfsheet::Message why;
+            if (!CheckPictureOptions(asked, &why))
+                throw UsageError(why);
+        }
         Warnings found(command.strict);
         const JsonNode* title = request.root.Find("title");
         if (IsSheetDescription(bytes, static_cast<size_t>(std::max(length, 0)))) {
@@ -167,8 +200,10 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         outcome.profiles = sheet.profiles.has_value();
         outcome.title = sheet.title.has_value();
         outcome.notes = sheet.notes;
-        // On an office's template a long schedule is continued over its sheets, as dxfsheet does.
+        // On an office's template, or on the sheet asked for, a long schedule is continued over sheets, as
+        // dxfsheet does.
         PictureOptions pictures;
+        pictures.paper = paper;
         const SheetLayout layout = ContinueSchedule(sheet, pictures);
         const std::string output = std::filesystem::path(name).stem().string() + ".dxf";
         TemplatePlacement placed;
@@ -183,16 +218,19 @@ Result* Schedule(const char* requestText, const unsigned char* bytes, int length
         // The office's sheet is shown at its scale; the preview is its first sheet.
         if (placed.paperPerTrue > 0 && pictures.scale.empty())
             pictures.scale = ScaleText(placed.paperPerTrue);
-        if (!placed.frames.empty())
+        // Without a sheet asked for, the template's first sheet; with one, every sheet of the schedule.
+        if (!placed.frames.empty() && pictures.paper == "auto")
             pictures.pages = {placed.frames.front()};
         PaperMap toPaper;
         std::vector<dxfsheet::Message> notes;
         if (RenderPreview(output, svg, pictures, &why, nullptr, &outcome.sheetMm, &toPaper, &notes)) {
-            result->svg = ReadBack(svg);
+            for (const std::string& file : PictureFiles(svg, pictures))
+                result->sheets.push_back(ReadBack(file));
+            result->svg = result->sheets.front();
             // The renderer's notes on the preview (hatches drawn as a light fill, inserts left out).
             for (const dxfsheet::Message& note : notes)
                 warnings.push_back({note.Text(dxfsheet::Language::English), note.place, false, note, true});
-            BoxRows(warnings, drawn, toPaper);
+            BoxRows(warnings, drawn, toPaper, pictures.pages);
         } else {
             // The DXF stands; the missing preview is said, as dxfsheet says it.
             const dxfsheet::Message failed =
@@ -273,6 +311,13 @@ EMSCRIPTEN_KEEPALIVE const char* dxfweb_title_fields()
 EMSCRIPTEN_KEEPALIVE const char* dxfweb_dxf(const Result* r) { return r ? r->dxf.data() : ""; }
 EMSCRIPTEN_KEEPALIVE int dxfweb_dxf_length(const Result* r) { return r ? static_cast<int>(r->dxf.size()) : 0; }
 EMSCRIPTEN_KEEPALIVE const char* dxfweb_svg(const Result* r) { return r ? r->svg.c_str() : ""; }
+/// The number of sheets the preview has (1 unless a schedule is continued over sheets, 0 without one).
+EMSCRIPTEN_KEEPALIVE int dxfweb_sheet_count(const Result* r) { return r ? static_cast<int>(r->sheets.size()) : 0; }
+/// The SVG of sheet k, 0 to dxfweb_sheet_count - 1.
+EMSCRIPTEN_KEEPALIVE const char* dxfweb_sheet_svg(const Result* r, int k)
+{
+    return r && k >= 0 && k < static_cast<int>(r->sheets.size()) ? r->sheets[static_cast<size_t>(k)].c_str() : "";
+}
 EMSCRIPTEN_KEEPALIVE const char* dxfweb_messages(const Result* r)
 {
     return r ? r->messages.c_str() : "{\"warnings\":[],\"errors\":[],\"tables\":[],\"stopped\":true}";
