@@ -287,8 +287,11 @@ bool CStdioFile::Open(const char* path, CFileException* error, bool)
     int fd = OpenForWriting(path, &err);
     if (fd < 0)
         return fail(err);
-    // Truncate only once the lock is ours, so that a file held by another writer is never emptied.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    struct stat st;
+    const bool known = ::fstat(fd, &st) == 0;
+    // Truncate only once the lock is ours, so that a file held by another writer is never emptied. A device
+    // or pipe (/dev/null, /dev/stdout) is no file of one writer: programs side by side may all write it.
+    if ((!known || S_ISREG(st.st_mode)) && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         err = errno;
         ::close(fd);
         return fail(err);
@@ -298,8 +301,6 @@ bool CStdioFile::Open(const char* path, CFileException* error, bool)
         ::close(fd);
         return fail(err);
     }
-    struct stat st;
-    const bool known = ::fstat(fd, &st) == 0;
     m_pipe = known && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
     m_regular = known && S_ISREG(st.st_mode);
     m_offset = 0;

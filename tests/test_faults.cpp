@@ -566,6 +566,27 @@ TEST(Faults, LinksOfTheHostAndFifosWithAReaderAreWritten)
 // only root may write (renameat2 RENAME_EXCHANGE, in a child as that user), while root writes drawings
 // into it: each is written into the folder, or refused as the link it met (message 5); none lands in
 // root's folder, whatever the kernel's protected_symlinks setting.
+// A device is no file of one writer: while another program holds its lock, a drawing still writes it.
+TEST(Faults, ADeviceAnotherProgramWritesIsWrittenToo)
+{
+    for (const char* device : {"/dev/null", "/dev/full"}) {
+        SCOPED_TRACE(device);
+        const int other = open(device, O_WRONLY);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(0, flock(other, LOCK_EX | LOCK_NB));
+        dxftest::MessageCapture capture;
+        {
+            CDXFDrawing d(device, "RYSUNEK", 7, 1);
+            HostCalls(d, 0);
+        }
+        const std::vector<std::string> expected =
+            std::string(device) == "/dev/full" ? std::vector<std::string>{DXFMessageText(DXFMessageId::DiskFull)}
+                                               : std::vector<std::string>{};
+        EXPECT_EQ(expected, capture.Messages());
+        close(other);
+    }
+}
+
 TEST(Faults, AFolderSwappedWithALinkNeverTakesTheDrawingThroughIt)
 {
     if (geteuid() != 0)
