@@ -290,8 +290,9 @@ bool CStdioFile::Open(const char* path, CFileException* error, bool)
     struct stat st;
     const bool known = ::fstat(fd, &st) == 0;
     // Truncate only once the lock is ours, so that a file held by another writer is never emptied. A device
-    // or pipe (/dev/null, /dev/stdout) is no file of one writer: programs side by side may all write it.
-    if ((!known || S_ISREG(st.st_mode)) && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // (/dev/null, a terminal) is no file of one writer: programs side by side may all write it.
+    const bool device = known && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode));
+    if (!device && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         err = errno;
         ::close(fd);
         return fail(err);
