@@ -28,15 +28,16 @@ void Draw(const char* bytes, std::size_t size, dxfrender::Format format)
 {
     DXFRenderOptions options;
     options.dpi = 10;
-    std::string why;
+    DXFRenderCause why;
     dxfrender::Extent extent;
     {
         dxfrender::Renderer measure;
         measure.LimitPrimitives(kMost);
         Feed(measure, bytes, size);
         if (!measure.Finish(&why)) {
-            if (why.empty())
-                std::abort();  // a refusal always says why
+            // A refusal always says why.
+            if (why.id == DXFRenderCauseId::Said && (why.arguments.empty() || why.arguments[0].english.empty()))
+                std::abort();
             return;
         }
         extent.box = measure.Measured()->Geometry();
