@@ -57,18 +57,6 @@ void Box::Add(const Box& b)
     Add(b.maxX, b.maxY);
 }
 
-Footprint::Place Footprint::Place::Then(const Place& inner) const
-{
-    Place m;
-    m.xx = xx * inner.xx + xy * inner.yx;
-    m.yx = yx * inner.xx + yy * inner.yx;
-    m.xy = xx * inner.xy + xy * inner.yy;
-    m.yy = yx * inner.xy + yy * inner.yy;
-    m.x0 = xx * inner.x0 + xy * inner.y0 + x0;
-    m.y0 = yx * inner.x0 + yy * inner.y0 + y0;
-    return m;
-}
-
 bool Footprint::Marks(const Record& r, const dxfread::Inherit& in, bool* hidden) const
 {
     const dxfread::Look look = m_tables.Resolve(r, in);
@@ -78,9 +66,12 @@ bool Footprint::Marks(const Record& r, const dxfread::Inherit& in, bool* hidden)
 
 void Footprint::Line(double x1, double y1, double x2, double y2, const Place& at, bool marks)
 {
+    const dxfread::Point from = at.Apply(x1, y1), to = at.Apply(x2, y2);
     Segment s;
-    at.Apply(x1, y1, &s.x1, &s.y1);
-    at.Apply(x2, y2, &s.x2, &s.y2);
+    s.x1 = from.x;
+    s.y1 = from.y;
+    s.x2 = to.x;
+    s.y2 = to.y;
     if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) || !std::isfinite(s.y2))
         return;
     ++m_pieces;
@@ -95,9 +86,8 @@ void Footprint::Corners(const double (*xy)[2], int n, const Place& at, bool mark
 {
     Box b;
     for (int i = 0; i < n; ++i) {
-        double x, y;
-        at.Apply(xy[i][0], xy[i][1], &x, &y);
-        b.Add(x, y);
+        const dxfread::Point q = at.Apply(xy[i][0], xy[i][1]);
+        b.Add(q.x, q.y);
     }
     if (b.Empty())
         return;
@@ -148,9 +138,8 @@ void Footprint::Polyline(const std::vector<Vertex>& v, bool closed, const Place&
     for (std::size_t i = 0; i < spans; ++i) {
         const Vertex& a = v[i];
         const Vertex& b = v[(i + 1) % v.size()];
-        double x, y;
-        at.Apply(a.x, a.y, &x, &y);
-        outline.Add(x, y);
+        const dxfread::Point q = at.Apply(a.x, a.y);
+        outline.Add(q.x, q.y);
         if (a.bulge == 0 || !std::isfinite(a.bulge)) {
             Line(a.x, a.y, b.x, b.y, at, marks);
             continue;
@@ -169,15 +158,14 @@ void Footprint::Polyline(const std::vector<Vertex>& v, bool closed, const Place&
             const double t = start + theta * k / n;
             const double ex = cx + r * std::cos(t), ey = cy + r * std::sin(t);
             Line(px, py, ex, ey, at, marks);
-            at.Apply(ex, ey, &x, &y);
-            outline.Add(x, y);
+            const dxfread::Point e = at.Apply(ex, ey);
+            outline.Add(e.x, e.y);
             px = ex;
             py = ey;
         }
     }
-    double x, y;
-    at.Apply(v.back().x, v.back().y, &x, &y);
-    outline.Add(x, y);
+    const dxfread::Point last = at.Apply(v.back().x, v.back().y);
+    outline.Add(last.x, last.y);
     const bool shut = closed || (v.size() > 2 && v.front().x == v.back().x && v.front().y == v.back().y);
     if (shut && !marks && outline.Area() > frame.Area()) {
         frame = outline;

@@ -3,6 +3,7 @@
 // the layer that marks the area; its inserts followed into their blocks.
 #pragma once
 
+#include "reader/Matrix.h"
 #include "reader/RecordReader.h"
 #include "reader/Tables.h"
 
@@ -52,16 +53,7 @@ public:
     bool framed = false;
 
 private:
-    struct Place
-    {
-        double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
-        void Apply(double x, double y, double* px, double* py) const
-        {
-            *px = xx * x + xy * y + x0;
-            *py = yx * x + yy * y + y0;
-        }
-        Place Then(const Place& inner) const;
-    };
+    using Place = dxfread::Matrix;
     struct Vertex
     {
         double x, y, bulge;
