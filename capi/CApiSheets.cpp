@@ -50,6 +50,32 @@ struct DrawnPart
     bool drawn = false;
     CDXFDoublePoint size;
 };
+
+// Draws the part of a continued table that begins at first and fits the room, as one step of the drawing,
+// and gives its size; false when no part fits or the step failed.
+template <class Table, class Draw>
+bool DrawFittingPart(dxf_drawing& d, const Table& table, int first, double s, double room, double* width,
+                     double* height, CDXFSchedulePart& part, Draw draw)
+{
+    if (!FitPart(table, table.Rows(), first, s, room, part))
+        return false;
+    const DrawnPart done = d.Step([&] { return DrawnPart{true, draw(part)}; });
+    if (done.drawn)
+        GiveSize(done.size, width, height);
+    return done.drawn;
+}
+
+// The first row of the part after the one that begins at first and fits the room, with its size; -1 when
+// none fits.
+template <class Table>
+int MeasurePart(const Table& table, int first, double s, double room, double* width, double* height)
+{
+    CDXFSchedulePart part;
+    if (!FitPart(table, table.Rows(), first, s, room, part))
+        return -1;
+    GiveSize(table.PartSize(s, part), width, height);
+    return NextRow(part);
+}
 }  // namespace
 
 void DXF_CALL dxf_rysuj_tabele_glowna(dxf_drawing* drawing, double x, double y, double s, double* width, double* height)
@@ -173,12 +199,10 @@ int DXF_CALL dxf_rysuj_czesc_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, dou
         const CString text = Cp1250(d, concrete);
         const CDXFReinforcementPlan plan = d.drawing.PlanWykazuStaliZbrojeniowej(a, b);
         CDXFSchedulePart part;
-        if (!FitPart(plan, plan.Rows(), first, s, room, part))
+        if (!DrawFittingPart(d, plan, first, s, room, width, height, part, [&](const CDXFSchedulePart& p) {
+                return plan.DrawPart(d.drawing, x, y, text, s, p);
+            }))
             return;
-        const DrawnPart done = d.Step([&] { return DrawnPart{true, plan.DrawPart(d.drawing, x, y, text, s, part)}; });
-        if (!done.drawn)
-            return;
-        GiveSize(done.size, width, height);
         next = NextRow(part);
         // The totals are those of the whole schedule: the last part says what they lack, as the whole one does.
         if (part.totals && plan.Overflow())
@@ -194,12 +218,7 @@ int DXF_CALL dxf_czesc_wykazu_stali_zbrojeniowej(dxf_drawing* drawing, double s,
 {
     GiveSize(CDXFDoublePoint(), width, height);
     return Guard(drawing, -1, [&](dxf_drawing& d) {
-        const CDXFReinforcementPlan plan = d.drawing.PlanWykazuStaliZbrojeniowej(a, b);
-        CDXFSchedulePart part;
-        if (!FitPart(plan, plan.Rows(), first, s, room, part))
-            return -1;
-        GiveSize(plan.PartSize(s, part), width, height);
-        return NextRow(part);
+        return MeasurePart(d.drawing.PlanWykazuStaliZbrojeniowej(a, b), first, s, room, width, height);
     });
 }
 
@@ -214,13 +233,10 @@ int DXF_CALL dxf_rysuj_czesc_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing
             return;
         }
         CDXFSchedulePart part;
-        if (!FitPart(d.summary, d.summary.Rows(), first, s, room, part))
-            return;
-        const DrawnPart done = d.Step([&] { return DrawnPart{true, d.summary.DrawPart(d.drawing, x, y, s, part)}; });
-        if (!done.drawn)
-            return;
-        GiveSize(done.size, width, height);
-        next = NextRow(part);
+        if (DrawFittingPart(d, d.summary, first, s, room, width, height, part, [&](const CDXFSchedulePart& p) {
+                return d.summary.DrawPart(d.drawing, x, y, s, p);
+            }))
+            next = NextRow(part);
     });
     return next;
 }
@@ -230,11 +246,7 @@ int DXF_CALL dxf_czesc_zestawienia_stali_zbrojeniowej(dxf_drawing* drawing, doub
 {
     GiveSize(CDXFDoublePoint(), width, height);
     return Guard(drawing, -1, [&](dxf_drawing& d) {
-        CDXFSchedulePart part;
-        if (!FitPart(d.summary, d.summary.Rows(), first, s, room, part))
-            return -1;
-        GiveSize(d.summary.PartSize(s, part), width, height);
-        return NextRow(part);
+        return MeasurePart(d.summary, first, s, room, width, height);
     });
 }
 
@@ -252,13 +264,10 @@ int DXF_CALL dxf_rysuj_czesc_wykazu_stali_profilowej(dxf_drawing* drawing, doubl
         const CString text = Cp1250(d, structure_class);
         const CDXFProfilePlan plan = d.drawing.PlanWykazuStaliProfilowej();
         CDXFSchedulePart part;
-        if (!FitPart(plan, plan.Rows(), first, s, room, part))
-            return;
-        const DrawnPart done = d.Step([&] { return DrawnPart{true, plan.DrawPart(d.drawing, x, y, text, s, part)}; });
-        if (!done.drawn)
-            return;
-        GiveSize(done.size, width, height);
-        next = NextRow(part);
+        if (DrawFittingPart(d, plan, first, s, room, width, height, part, [&](const CDXFSchedulePart& p) {
+                return plan.DrawPart(d.drawing, x, y, text, s, p);
+            }))
+            next = NextRow(part);
     });
     return next;
 }
@@ -268,12 +277,7 @@ int DXF_CALL dxf_czesc_wykazu_stali_profilowej(dxf_drawing* drawing, double s, i
 {
     GiveSize(CDXFDoublePoint(), width, height);
     return Guard(drawing, -1, [&](dxf_drawing& d) {
-        const CDXFProfilePlan plan = d.drawing.PlanWykazuStaliProfilowej();
-        CDXFSchedulePart part;
-        if (!FitPart(plan, plan.Rows(), first, s, room, part))
-            return -1;
-        GiveSize(plan.PartSize(s, part), width, height);
-        return NextRow(part);
+        return MeasurePart(d.drawing.PlanWykazuStaliProfilowej(), first, s, room, width, height);
     });
 }
 
